@@ -1,0 +1,6 @@
+# System libraries installed by scripts/setup.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+find_package(Threads REQUIRED)

@@ -1,0 +1,26 @@
+# halvo_library(<name> DIR <folder> [DEPS <targets>...])
+# One static library from the sources of one folder (not its subfolders). Folders are added by hand, files
+# are picked up by glob so adding a file needs no change here.
+function(halvo_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    file(GLOB headers CONFIGURE_DEPENDS "${ARG_DIR}/*.h")
+    add_library(${name} STATIC ${sources} ${headers})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# halvo_tests(<name> DIR <folder> LIBS <targets>... LABEL <layer>)
+# One test executable from the *.cpp files of a folder under tests/, registered with CTest.
+function(halvo_tests name)
+    cmake_parse_arguments(ARG "" "DIR;LABEL" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE HALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "HALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
