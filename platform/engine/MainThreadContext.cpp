@@ -1,0 +1,86 @@
+#include "platform/engine/MainThreadContext.h"
+
+#include "platform/runtime/Log.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+struct SendState {
+    bool done = false;
+    std::exception_ptr error;
+};
+
+MainThreadContext& MainThreadContext::Main() {
+    static MainThreadContext context;
+    return context;
+}
+
+void MainThreadContext::BindToCurrentThread() {
+    std::lock_guard lock(_mutex);
+    _mainThread = std::this_thread::get_id();
+}
+
+bool MainThreadContext::IsMainThread() const {
+    std::lock_guard lock(_mutex);
+    return _mainThread == std::this_thread::get_id();
+}
+
+void MainThreadContext::Send(Callback callback) {
+    if (IsMainThread()) {
+        callback();
+        return;
+    }
+    SendState state;
+    std::unique_lock lock(_mutex);
+    _queue.push_back(Item{std::move(callback), &state});
+    _sent.wait(lock, [&] { return state.done; });
+    if (state.error) std::rethrow_exception(state.error);
+}
+
+void MainThreadContext::Post(Callback callback) {
+    std::lock_guard lock(_mutex);
+    _queue.push_back(Item{std::move(callback), nullptr});
+}
+
+std::size_t MainThreadContext::Drain() {
+    std::deque<Item> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_queue);
+    }
+    for (auto& item : batch) {
+        std::exception_ptr error;
+        try {
+            item.callback();
+        } catch (...) {
+            error = std::current_exception();
+            if (!item.send) Runtime::Log::Exception(error);
+        }
+        if (item.send) {
+            std::lock_guard lock(_mutex);
+            item.send->error = error;
+            item.send->done = true;
+            _sent.notify_all();
+        }
+    }
+    return batch.size();
+}
+
+std::size_t MainThreadContext::Pending() const {
+    std::lock_guard lock(_mutex);
+    return _queue.size();
+}
+
+void MainThreadContext::Clear() {
+    std::lock_guard lock(_mutex);
+    for (auto& item : _queue) {
+        if (!item.send) continue;
+        item.send->error = std::make_exception_ptr(std::runtime_error("main-thread context cleared before Send ran"));
+        item.send->done = true;
+    }
+    _queue.clear();
+    _sent.notify_all();
+}
+
+} // namespace Engine
