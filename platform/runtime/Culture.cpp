@@ -12,15 +12,21 @@ Culture& CurrentCulture() {
 
 } // namespace
 
-const Culture& Culture::Current() { return CurrentCulture(); }
+const Culture& Culture::Current() {
+    return CurrentCulture();
+}
 
-void Culture::Set(Culture culture) { CurrentCulture() = std::move(culture); }
+void Culture::Set(Culture culture) {
+    CurrentCulture() = std::move(culture);
+}
 
 Culture::Scope::Scope(Culture culture)
     : _previous(Current()) {
     Set(std::move(culture));
 }
 
-Culture::Scope::~Scope() { Set(std::move(_previous)); }
+Culture::Scope::~Scope() {
+    Set(std::move(_previous));
+}
 
 } // namespace Runtime

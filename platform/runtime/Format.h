@@ -22,7 +22,9 @@ concept Hooked = requires(const T& value, std::string_view spec) {
     { ToFormattedString(value, spec) } -> std::convertible_to<std::string>;
 };
 
-template <class T> std::string Call(const T& value, std::string_view spec) { return ToFormattedString(value, spec); }
+template <class T> std::string Call(const T& value, std::string_view spec) {
+    return ToFormattedString(value, spec);
+}
 } // namespace FormatHook
 
 namespace FormatDetail {
@@ -51,8 +53,9 @@ template <class T> std::string Text(const T& value, std::string_view spec) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else {
-        static_assert(AlwaysFalse<T>, "Runtime::Format cannot write this argument type; declare "
-                                      "std::string ToFormattedString(const T&, std::string_view spec) in its namespace");
+        static_assert(AlwaysFalse<T>,
+                      "Runtime::Format cannot write this argument type; declare "
+                      "std::string ToFormattedString(const T&, std::string_view spec) in its namespace");
     }
 }
 

@@ -67,8 +67,12 @@ NumberDigits NumberDigits::Exact(double value) {
     return FromScientific(std::signbit(value), std::string_view(buffer, result.ptr - buffer));
 }
 
-NumberDigits NumberDigits::Shortest(double value) { return ShortestOf(value); }
-NumberDigits NumberDigits::Shortest(float value) { return ShortestOf(value); }
+NumberDigits NumberDigits::Shortest(double value) {
+    return ShortestOf(value);
+}
+NumberDigits NumberDigits::Shortest(float value) {
+    return ShortestOf(value);
+}
 
 void NumberDigits::RoundTo(int count) {
     if (count < 0) {

@@ -16,12 +16,14 @@ namespace {
 constexpr int MaxPrecision = 999;
 
 struct Standard {
-    char letter;       // as written
-    char upper;        // upper-case letter
-    int precision;     // -1 when absent
+    char letter;   // as written
+    char upper;    // upper-case letter
+    int precision; // -1 when absent
 };
 
-std::string Quoted(std::string_view format) { return "\"" + std::string(format) + "\""; }
+std::string Quoted(std::string_view format) {
+    return "\"" + std::string(format) + "\"";
+}
 
 // A letter followed only by digits is a standard format; anything else is a custom pattern.
 std::optional<Standard> ParseStandard(std::string_view format) {
@@ -45,8 +47,9 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 }
 
 [[noreturn]] void ThrowUnknown(std::string_view format) {
-    throw std::invalid_argument("NumberFormat: " + Quoted(format) +
-                                " is not a number format; use G, D, X, F, N, P, E, R or a custom pattern like \"0.##\"");
+    throw std::invalid_argument(
+        "NumberFormat: " + Quoted(format) +
+        " is not a number format; use G, D, X, F, N, P, E, R or a custom pattern like \"0.##\"");
 }
 
 std::string Sign(const NumberDigits& number, const Culture& culture) {
@@ -121,7 +124,8 @@ std::string Hex(std::uint64_t bits, bool upper, int precision) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, bits, 16);
     std::string text(buffer, result.ptr);
     if (upper)
-        std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
     if (static_cast<int>(text.size()) < precision)
         text.insert(0, precision - text.size(), '0');
     return text;
@@ -156,25 +160,33 @@ template <class T> std::string FloatingText(T value, std::string_view format) {
         return General(number, std::max(static_cast<int>(number.digits.size()), single ? 9 : 17), standard->letter,
                        culture);
     }
-    case 'F': return Fixed(NumberDigits::Exact(value), precision < 0 ? 2 : precision, false, culture);
-    case 'N': return Fixed(NumberDigits::Exact(value), precision < 0 ? 2 : precision, true, culture);
-    case 'P': return Percent(NumberDigits::Exact(value), precision < 0 ? 2 : precision, culture);
-    case 'E': return Scientific(NumberDigits::Exact(value), precision < 0 ? 6 : precision, standard->letter, culture);
+    case 'F':
+        return Fixed(NumberDigits::Exact(value), precision < 0 ? 2 : precision, false, culture);
+    case 'N':
+        return Fixed(NumberDigits::Exact(value), precision < 0 ? 2 : precision, true, culture);
+    case 'P':
+        return Percent(NumberDigits::Exact(value), precision < 0 ? 2 : precision, culture);
+    case 'E':
+        return Scientific(NumberDigits::Exact(value), precision < 0 ? 6 : precision, standard->letter, culture);
     case 'D':
     case 'X':
         throw std::invalid_argument("NumberFormat: " + Quoted(format) +
                                     " needs an integer; use F or a custom pattern for floating-point numbers");
-    default: ThrowUnknown(format);
+    default:
+        ThrowUnknown(format);
     }
 }
 
 } // namespace
 
-std::string NumberFormat::ToString(float value, std::string_view format) { return FloatingText(value, format); }
-std::string NumberFormat::ToString(double value, std::string_view format) { return FloatingText(value, format); }
+std::string NumberFormat::ToString(float value, std::string_view format) {
+    return FloatingText(value, format);
+}
+std::string NumberFormat::ToString(double value, std::string_view format) {
+    return FloatingText(value, format);
+}
 
-std::string NumberFormat::Integer(bool negative, std::uint64_t magnitude, std::uint64_t bits,
-                                  std::string_view format) {
+std::string NumberFormat::Integer(bool negative, std::uint64_t magnitude, std::uint64_t bits, std::string_view format) {
     const Culture& culture = Culture::Current();
     const NumberDigits number = NumberDigits::FromInteger(negative, magnitude);
     const auto standard = ParseStandard(format);
@@ -192,15 +204,21 @@ std::string NumberFormat::Integer(bool negative, std::uint64_t magnitude, std::u
             digits.insert(0, precision - digits.size(), '0');
         return Sign(number, culture) + digits;
     }
-    case 'X': return Hex(bits, standard->letter == 'X', precision);
-    case 'F': return Fixed(number, precision < 0 ? 2 : precision, false, culture);
-    case 'N': return Fixed(number, precision < 0 ? 2 : precision, true, culture);
-    case 'P': return Percent(number, precision < 0 ? 2 : precision, culture);
-    case 'E': return Scientific(number, precision < 0 ? 6 : precision, standard->letter, culture);
+    case 'X':
+        return Hex(bits, standard->letter == 'X', precision);
+    case 'F':
+        return Fixed(number, precision < 0 ? 2 : precision, false, culture);
+    case 'N':
+        return Fixed(number, precision < 0 ? 2 : precision, true, culture);
+    case 'P':
+        return Percent(number, precision < 0 ? 2 : precision, culture);
+    case 'E':
+        return Scientific(number, precision < 0 ? 6 : precision, standard->letter, culture);
     case 'R':
         throw std::invalid_argument("NumberFormat: " + Quoted(format) +
                                     " applies to floating-point numbers only; use G or D for integers");
-    default: ThrowUnknown(format);
+    default:
+        ThrowUnknown(format);
     }
 }
 

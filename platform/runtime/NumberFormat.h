@@ -10,9 +10,9 @@ namespace Runtime {
 
 // Integer types that are written as numbers: bool is written as a word and the character types as characters.
 template <class T>
-concept FormattableInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                             !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> &&
-                             !std::same_as<T, char32_t>;
+concept FormattableInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+    !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
 // Number texts laid out as the managed runtime our texts were written for does, in Culture::Current().
 //

@@ -10,8 +10,12 @@
 namespace Runtime {
 namespace {
 
-bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front()))
@@ -23,9 +27,10 @@ std::string_view Trim(std::string_view text) {
 
 template <class T> std::optional<T> ParseInteger(std::string_view text) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+')
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus)
         text.remove_prefix(1);
-    const std::size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t digitsFrom = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
     if (text.size() == digitsFrom)
         return std::nullopt;
     for (std::size_t i = digitsFrom; i < text.size(); ++i)
@@ -120,8 +125,12 @@ template <class T> std::optional<T> ParseFloating(std::string_view text, bool ac
 
 } // namespace
 
-std::optional<std::int32_t> ParseInt(std::string_view text) { return ParseInteger<std::int32_t>(text); }
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    return ParseInteger<std::int32_t>(text);
+}
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return ParseInteger<std::int64_t>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text, bool acceptCommaMark) {
     return ParseFloating<float>(text, acceptCommaMark);

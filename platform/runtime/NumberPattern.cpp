@@ -49,12 +49,12 @@ Sections SplitSections(std::string_view pattern) {
 }
 
 struct Layout {
-    int placeholders = 0;      // '#' and '0'
-    int decimalPos = -1;       // placeholders before the decimal mark
-    int firstZero = INT_MAX;   // index of the first '0' placeholder
-    int lastZero = 0;          // index just past the last '0' placeholder
+    int placeholders = 0;    // '#' and '0'
+    int decimalPos = -1;     // placeholders before the decimal mark
+    int firstZero = INT_MAX; // index of the first '0' placeholder
+    int lastZero = 0;        // index just past the last '0' placeholder
     bool groups = false;
-    int scaleAdjust = 0;       // powers of ten: +2 per '%', -3 per scaling ','
+    int scaleAdjust = 0; // powers of ten: +2 per '%', -3 per scaling ','
 };
 
 Layout Analyse(std::string_view section) {
@@ -67,7 +67,9 @@ Layout Analyse(std::string_view section) {
             layout.firstZero = std::min(layout.firstZero, layout.placeholders);
             layout.lastZero = ++layout.placeholders;
             break;
-        case '#': ++layout.placeholders; break;
+        case '#':
+            ++layout.placeholders;
+            break;
         case '.':
             if (layout.decimalPos < 0)
                 layout.decimalPos = layout.placeholders;
@@ -84,8 +86,11 @@ Layout Analyse(std::string_view section) {
                 commaRun = 1;
             }
             break;
-        case '%': layout.scaleAdjust += 2; break;
-        default: break;
+        case '%':
+            layout.scaleAdjust += 2;
+            break;
+        default:
+            break;
         }
     }
     if (layout.decimalPos < 0)
@@ -135,7 +140,9 @@ private:
     void Put(char c) {
         switch (c) {
         case '0':
-        case '#': _inFraction ? PutFractionDigit() : PutWholeDigits(_layout.decimalPos - _wholeSeen++); break;
+        case '#':
+            _inFraction ? PutFractionDigit() : PutWholeDigits(_layout.decimalPos - _wholeSeen++);
+            break;
         case '.':
             if (_inFraction)
                 break;
@@ -145,9 +152,14 @@ private:
             if (_fractionZeros > 0 || _fractionShown > 0)
                 _out += _culture.decimalMark;
             break;
-        case ',': break;
-        case '%': _out += _culture.percentSymbol; break;
-        default: _out.push_back(c); break;
+        case ',':
+            break;
+        case '%':
+            _out += _culture.percentSymbol;
+            break;
+        default:
+            _out.push_back(c);
+            break;
         }
     }
 

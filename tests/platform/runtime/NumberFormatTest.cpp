@@ -1,8 +1,8 @@
-#include "platform/runtime/Culture.h"
 #include "platform/runtime/NumberFormat.h"
+#include "platform/runtime/Culture.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -156,9 +156,12 @@ TEST(NumberFormat, FollowsTheCurrentCulture) {
     culture.groupSeparator = "\xC2\xA0"; // no-break space
     {
         Culture::Scope scope(culture);
-        EXPECT_EQ(NumberFormat::ToString(1234.5, "N2"), "1\xC2\xA0" "234,50");
+        EXPECT_EQ(NumberFormat::ToString(1234.5, "N2"), "1\xC2\xA0"
+                                                        "234,50");
         EXPECT_EQ(NumberFormat::ToString(0.5f), "0,5");
-        EXPECT_EQ(NumberFormat::ToString(1234567, "#,##0"), "1\xC2\xA0" "234\xC2\xA0" "567");
+        EXPECT_EQ(NumberFormat::ToString(1234567, "#,##0"), "1\xC2\xA0"
+                                                            "234\xC2\xA0"
+                                                            "567");
         EXPECT_EQ(NumberFormat::ToString(1.25, "E1"), "1,3E+000");
     }
     EXPECT_EQ(NumberFormat::ToString(0.5f), "0.5");
