@@ -103,4 +103,9 @@ private:
     DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
+// Composite-format hook: "{0:HH:mm}" formats with the pattern, "{0}" with the default text.
+inline std::string ToFormattedString(const DateTime& value, std::string_view spec) {
+    return spec.empty() ? value.ToString() : value.ToString(spec);
+}
+
 } // namespace Runtime

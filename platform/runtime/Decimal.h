@@ -51,4 +51,7 @@ private:
     int _scale = 0;
 };
 
+// Composite-format hook: amounts print their exact text.
+inline std::string ToFormattedString(const Decimal& value, std::string_view) { return value.ToString(); }
+
 } // namespace Runtime

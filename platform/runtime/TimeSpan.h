@@ -65,4 +65,9 @@ private:
     int64_t _ticks = 0;
 };
 
+// Composite-format hook: "{0:HH:mm}" formats with the pattern, "{0}" with the default text.
+inline std::string ToFormattedString(const TimeSpan& value, std::string_view spec) {
+    return spec.empty() ? value.ToString() : value.ToString(spec);
+}
+
 } // namespace Runtime
