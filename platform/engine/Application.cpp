@@ -48,7 +48,9 @@ Application::State& Application::Current() {
     return state;
 }
 
-void Application::SetDataRoot(std::filesystem::path root) { Current().dataRoot = std::move(root); }
+void Application::SetDataRoot(std::filesystem::path root) {
+    Current().dataRoot = std::move(root);
+}
 
 std::filesystem::path Application::dataRoot() {
     const auto& root = Current().dataRoot;
@@ -71,49 +73,82 @@ std::filesystem::path Application::persistentDataPath() {
     return Ensured(dataRoot() / "persistent", Current().failedFolders);
 }
 
-std::filesystem::path Application::filesDir() { return Ensured(dataRoot() / "files", Current().failedFolders); }
+std::filesystem::path Application::filesDir() {
+    return Ensured(dataRoot() / "files", Current().failedFolders);
+}
 
 std::filesystem::path Application::temporaryCachePath() {
     return Ensured(dataRoot() / "cache", Current().failedFolders);
 }
 
-void Application::SetStreamingAssetsPath(std::filesystem::path path) { Current().streamingAssets = std::move(path); }
+void Application::SetStreamingAssetsPath(std::filesystem::path path) {
+    Current().streamingAssets = std::move(path);
+}
 
 std::filesystem::path Application::streamingAssetsPath() {
     const auto& path = Current().streamingAssets;
     return path.empty() ? dataRoot() / "streaming" : path;
 }
 
-void Application::SetContentPath(std::filesystem::path path) { Current().content = std::move(path); }
+void Application::SetContentPath(std::filesystem::path path) {
+    Current().content = std::move(path);
+}
 
 std::filesystem::path Application::contentPath() {
     const auto& path = Current().content;
     return path.empty() ? std::filesystem::current_path() / "content" : path;
 }
 
-void Application::SetFocused(bool focused) { Current().focused = focused; }
-bool Application::isFocused() { return Current().focused; }
-void Application::SetPlaying(bool playing) { Current().playing = playing; }
-bool Application::isPlaying() { return Current().playing; }
+void Application::SetFocused(bool focused) {
+    Current().focused = focused;
+}
+bool Application::isFocused() {
+    return Current().focused;
+}
+void Application::SetPlaying(bool playing) {
+    Current().playing = playing;
+}
+bool Application::isPlaying() {
+    return Current().playing;
+}
 
 void Application::OpenURL(std::string_view url) {
     Current().openedUrls.emplace_back(url);
     Runtime::Log::Info("OpenURL: " + std::string(url));
 }
 
-std::vector<std::string> Application::OpenedUrls() { return Current().openedUrls; }
+std::vector<std::string> Application::OpenedUrls() {
+    return Current().openedUrls;
+}
 
-void Application::SetVersion(std::string version) { Current().version = std::move(version); }
-std::string Application::version() { return Current().version; }
-void Application::SetIdentifier(std::string identifier) { Current().identifier = std::move(identifier); }
-std::string Application::identifier() { return Current().identifier; }
-void Application::SetPlatform(RuntimePlatform platform) { Current().platform = platform; }
-RuntimePlatform Application::platform() { return Current().platform; }
+void Application::SetVersion(std::string version) {
+    Current().version = std::move(version);
+}
+std::string Application::version() {
+    return Current().version;
+}
+void Application::SetIdentifier(std::string identifier) {
+    Current().identifier = std::move(identifier);
+}
+std::string Application::identifier() {
+    return Current().identifier;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    Current().platform = platform;
+}
+RuntimePlatform Application::platform() {
+    return Current().platform;
+}
 
-void Application::Quit() { Current().quitRequested = true; }
-bool Application::QuitRequested() { return Current().quitRequested; }
+void Application::Quit() {
+    Current().quitRequested = true;
+}
+bool Application::QuitRequested() {
+    return Current().quitRequested;
+}
 
-TestDataRoot::TestDataRoot() : _saved(std::make_unique<Application::State>(Application::Current())) {
+TestDataRoot::TestDataRoot()
+    : _saved(std::make_unique<Application::State>(Application::Current())) {
     std::random_device random;
     std::error_code ec;
     do {

@@ -142,8 +142,8 @@ Store& Loaded() {
     if (store.loaded && store.loadedFrom == file)
         return store;
     if (store.loaded && store.dirty)
-        Runtime::Log::Warning("Preferences: the data folder changed; unsaved changes for " +
-                              store.loadedFrom.string() + " are dropped");
+        Runtime::Log::Warning("Preferences: the data folder changed; unsaved changes for " + store.loadedFrom.string() +
+                              " are dropped");
     Load(store, file);
     return store;
 }
@@ -180,17 +180,25 @@ void RequireUtf8(std::string_view text, std::string_view what, std::string_view 
 
 } // namespace
 
-std::filesystem::path Preferences::FilePath() { return Application::persistentDataPath() / "prefs.json"; }
+std::filesystem::path Preferences::FilePath() {
+    return Application::persistentDataPath() / "prefs.json";
+}
 
-bool Preferences::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+bool Preferences::HasKey(std::string_view key) {
+    return Loaded().values.contains(key);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
 
-int Preferences::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
 
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     RequireUtf8(key, "name", key);
@@ -251,6 +259,8 @@ bool Preferences::Save() {
     return true;
 }
 
-void Preferences::Reload() { TheStore() = Store{}; }
+void Preferences::Reload() {
+    TheStore() = Store{};
+}
 
 } // namespace Engine

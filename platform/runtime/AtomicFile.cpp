@@ -11,7 +11,9 @@
 namespace Runtime {
 namespace {
 
-std::string ErrnoText(int error) { return std::generic_category().message(error); }
+std::string ErrnoText(int error) {
+    return std::generic_category().message(error);
+}
 
 WriteResult Failure(std::string_view what, const std::filesystem::path& path, int error) {
     return {false, std::string(what) + " " + path.string() + ": " + ErrnoText(error)};

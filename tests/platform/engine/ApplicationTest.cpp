@@ -15,7 +15,8 @@ namespace {
 // Sets (or with nullptr unsets) an environment variable for the scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
+    ScopedEnv(const char* name, const char* value)
+        : _name(name) {
         if (const char* old = std::getenv(name))
             _old = old;
         value ? ::setenv(name, value, 1) : ::unsetenv(name);

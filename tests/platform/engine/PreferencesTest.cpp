@@ -177,7 +177,9 @@ struct CorruptCase {
     const char* text;
 };
 
-void PrintTo(const CorruptCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PreferencesCorruptTest : public PreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
 
