@@ -20,6 +20,8 @@ void DownloadHandlerBuffer::ReceiveContentLengthHeader(std::uint64_t contentLeng
     _data.reserve(static_cast<std::size_t>(std::min(contentLength, MaxReserve)));
 }
 
-std::string DownloadHandlerBuffer::text() const { return Runtime::Utf8::GetString(_data); }
+std::string DownloadHandlerBuffer::text() const {
+    return Runtime::Utf8::GetString(_data);
+}
 
 } // namespace Net

@@ -46,7 +46,8 @@ private:
 // Base of streaming handlers: derive and override ReceiveData (and the other callbacks as needed).
 class DownloadHandlerScript : public DownloadHandler {
 public:
-    explicit DownloadHandlerScript(std::size_t bufferCapacity = 0) : _bufferCapacity(bufferCapacity) {}
+    explicit DownloadHandlerScript(std::size_t bufferCapacity = 0)
+        : _bufferCapacity(bufferCapacity) {}
 
     std::size_t bufferCapacity() const override { return _bufferCapacity; }
 

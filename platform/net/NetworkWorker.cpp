@@ -10,7 +10,8 @@ namespace {
 
 void InitCurlOnce() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (code != CURLE_OK) throw std::runtime_error(std::string("curl_global_init failed: ") + curl_easy_strerror(code));
+    if (code != CURLE_OK)
+        throw std::runtime_error(std::string("curl_global_init failed: ") + curl_easy_strerror(code));
 }
 
 } // namespace
@@ -18,15 +19,19 @@ void InitCurlOnce() {
 NetworkTransfer::NetworkTransfer() {
     InitCurlOnce();
     _easy = curl_easy_init();
-    if (!_easy) throw std::runtime_error("curl_easy_init failed");
+    if (!_easy)
+        throw std::runtime_error("curl_easy_init failed");
     // Signals cannot carry time-outs in a multi-threaded process.
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
 }
 
-NetworkTransfer::~NetworkTransfer() { curl_easy_cleanup(_easy); }
+NetworkTransfer::~NetworkTransfer() {
+    curl_easy_cleanup(_easy);
+}
 
 void NetworkTransfer::RequestAbort() {
-    if (_abortRequested.exchange(true)) return;
+    if (_abortRequested.exchange(true))
+        return;
     NetworkWorker::Instance().Wake();
 }
 
@@ -40,7 +45,8 @@ NetworkWorker& NetworkWorker::Instance() {
 NetworkWorker::NetworkWorker() {
     InitCurlOnce();
     _multi = curl_multi_init();
-    if (!_multi) throw std::runtime_error("curl_multi_init failed");
+    if (!_multi)
+        throw std::runtime_error("curl_multi_init failed");
 }
 
 NetworkWorker::~NetworkWorker() {
@@ -49,11 +55,13 @@ NetworkWorker::~NetworkWorker() {
 }
 
 void NetworkWorker::Start(std::shared_ptr<NetworkTransfer> transfer) {
-    if (!transfer) throw std::invalid_argument("NetworkWorker::Start: pass a transfer");
+    if (!transfer)
+        throw std::invalid_argument("NetworkWorker::Start: pass a transfer");
     std::lock_guard lock(_mutex);
     _pending.push_back(std::move(transfer));
     // While Shutdown joins, the transfer waits for it to restart the thread.
-    if (!_thread.joinable() && !_stopping) _thread = std::thread([this] { Run(); });
+    if (!_thread.joinable() && !_stopping)
+        _thread = std::thread([this] { Run(); });
     curl_multi_wakeup(_multi);
 }
 
@@ -66,7 +74,8 @@ void NetworkWorker::Shutdown() {
     std::thread thread;
     {
         std::lock_guard lock(_mutex);
-        if (!_thread.joinable()) return;
+        if (!_thread.joinable())
+            return;
         _stopping = true;
         thread = std::move(_thread);
     }
@@ -77,14 +86,16 @@ void NetworkWorker::Shutdown() {
     curl_multi_cleanup(_multi);
     _multi = curl_multi_init();
     _stopping = false;
-    if (!_pending.empty()) _thread = std::thread([this] { Run(); });
+    if (!_pending.empty())
+        _thread = std::thread([this] { Run(); });
 }
 
 void NetworkWorker::Run() {
     for (;;) {
         {
             std::lock_guard lock(_mutex);
-            if (_stopping) break;
+            if (_stopping)
+                break;
         }
         AddPending();
         RemoveAborted();
@@ -119,30 +130,36 @@ void NetworkWorker::AddPending() {
 void NetworkWorker::RemoveAborted() {
     std::vector<CURL*> aborted;
     for (const auto& [easy, transfer] : _active)
-        if (transfer->AbortRequested()) aborted.push_back(easy);
-    for (CURL* easy : aborted) End(easy, CURLE_ABORTED_BY_CALLBACK);
+        if (transfer->AbortRequested())
+            aborted.push_back(easy);
+    for (CURL* easy : aborted)
+        End(easy, CURLE_ABORTED_BY_CALLBACK);
 }
 
 void NetworkWorker::CollectFinished() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(_multi, &left)) {
-        if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
+        if (message->msg == CURLMSG_DONE)
+            End(message->easy_handle, message->data.result);
     }
 }
 
 void NetworkWorker::FinishAll() {
-    while (!_active.empty()) End(_active.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+    while (!_active.empty())
+        End(_active.begin()->first, CURLE_ABORTED_BY_CALLBACK);
     std::vector<std::shared_ptr<NetworkTransfer>> batch;
     {
         std::lock_guard lock(_mutex);
         batch.swap(_pending);
     }
-    for (auto& transfer : batch) transfer->Finish(CURLE_ABORTED_BY_CALLBACK);
+    for (auto& transfer : batch)
+        transfer->Finish(CURLE_ABORTED_BY_CALLBACK);
 }
 
 void NetworkWorker::End(CURL* easy, CURLcode code) {
     auto found = _active.find(easy);
-    if (found == _active.end()) return;
+    if (found == _active.end())
+        return;
     auto transfer = std::move(found->second);
     _active.erase(found);
     curl_multi_remove_handle(_multi, easy);

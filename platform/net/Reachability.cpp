@@ -8,8 +8,12 @@ namespace {
 std::atomic<NetworkReachability> current{NetworkReachability::ReachableViaLocalAreaNetwork};
 } // namespace
 
-NetworkReachability Reachability::Get() { return current.load(); }
+NetworkReachability Reachability::Get() {
+    return current.load();
+}
 
-void Reachability::Set(NetworkReachability reachability) { current.store(reachability); }
+void Reachability::Set(NetworkReachability reachability) {
+    current.store(reachability);
+}
 
 } // namespace Net

@@ -14,25 +14,34 @@ namespace Net {
 
 namespace {
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // The reason the message cannot be sent, or empty.
 std::string Refusal(const MailMessage& message) {
-    if (message.from.empty()) return "the sender address is empty";
-    if (message.to.empty()) return "there is no recipient";
+    if (message.from.empty())
+        return "the sender address is empty";
+    if (message.to.empty())
+        return "there is no recipient";
     struct Field {
         const char* name;
         const std::string* value;
     };
-    std::vector<Field> fields{{"sender address", &message.from}, {"reply-to address", &message.replyTo},
-                              {"subject", &message.subject}};
-    for (const auto& to : message.to) fields.push_back({"recipient address", &to});
-    if (message.attachment) fields.push_back({"attachment name", &message.attachment->name});
-    for (const auto& field : fields)
-        if (HasLineBreak(*field.value)) return std::string("the ") + field.name + " holds a line break";
+    std::vector<Field> fields{
+        {"sender address", &message.from}, {"reply-to address", &message.replyTo}, {"subject", &message.subject}};
     for (const auto& to : message.to)
-        if (to.empty()) return "a recipient address is empty";
-    if (message.attachment && message.attachment->name.empty()) return "the attachment has no name";
+        fields.push_back({"recipient address", &to});
+    if (message.attachment)
+        fields.push_back({"attachment name", &message.attachment->name});
+    for (const auto& field : fields)
+        if (HasLineBreak(*field.value))
+            return std::string("the ") + field.name + " holds a line break";
+    for (const auto& to : message.to)
+        if (to.empty())
+            return "a recipient address is empty";
+    if (message.attachment && message.attachment->name.empty())
+        return "the attachment has no name";
     return {};
 }
 
@@ -42,14 +51,17 @@ bool IsPlainAscii(std::string_view text) {
 
 // RFC 2047 "B" encoded words of at most 75 characters, split between code points and folded onto new lines.
 std::string EncodeHeaderText(std::string_view text) {
-    if (IsPlainAscii(text)) return std::string(text);
+    if (IsPlainAscii(text))
+        return std::string(text);
     constexpr std::size_t MaxBytesPerWord = 45; // 60 Base64 characters plus "=?UTF-8?B?" and "?="
     std::string encoded;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = std::min(start + MaxBytesPerWord, text.size());
-        while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        if (!encoded.empty()) encoded += "\r\n ";
+        while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        if (!encoded.empty())
+            encoded += "\r\n ";
         encoded += "=?UTF-8?B?" + Runtime::Base64::Encode(text.substr(start, end - start)) + "?=";
         start = end;
     }
@@ -63,7 +75,8 @@ std::string WithCrLf(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
             out += "\r\n";
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
         } else if (text[i] == '\n') {
             out += "\r\n";
         } else {
@@ -89,7 +102,8 @@ std::string DateHeader() {
 std::string Join(const std::vector<std::string>& items, std::string_view separator) {
     std::string out;
     for (const auto& item : items) {
-        if (!out.empty()) out += separator;
+        if (!out.empty())
+            out += separator;
         out += item;
     }
     return out;
@@ -127,7 +141,8 @@ void SmtpClient::Transfer::Setup(const SmtpSettings& settings, const MailMessage
                                                              : static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
+    if (!settings.caFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
     if (!settings.username.empty()) {
         curl_easy_setopt(easy, CURLOPT_USERNAME, settings.username.c_str());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, settings.password.c_str());
@@ -136,13 +151,15 @@ void SmtpClient::Transfer::Setup(const SmtpSettings& settings, const MailMessage
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
 
     curl_easy_setopt(easy, CURLOPT_MAIL_FROM, ("<" + message.from + ">").c_str());
-    for (const auto& to : message.to) recipients = curl_slist_append(recipients, ("<" + to + ">").c_str());
+    for (const auto& to : message.to)
+        recipients = curl_slist_append(recipients, ("<" + to + ">").c_str());
     curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
 
     headers = curl_slist_append(headers, DateHeader().c_str());
     headers = curl_slist_append(headers, ("From: " + message.from).c_str());
     headers = curl_slist_append(headers, ("To: " + Join(message.to, ", ")).c_str());
-    if (!message.replyTo.empty()) headers = curl_slist_append(headers, ("Reply-To: " + message.replyTo).c_str());
+    if (!message.replyTo.empty())
+        headers = curl_slist_append(headers, ("Reply-To: " + message.replyTo).c_str());
     if (!message.subject.empty())
         headers = curl_slist_append(headers, ("Subject: " + EncodeHeaderText(message.subject)).c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -172,20 +189,24 @@ void SmtpClient::Transfer::Finish(CURLcode code) {
         error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
     }
     // The transport's texts name the server and the command, never the credentials.
-    if (code != CURLE_OK) Runtime::Log::Error("SmtpClient: sending mail via " + server + " failed: " + error);
+    if (code != CURLE_OK)
+        Runtime::Log::Error("SmtpClient: sending mail via " + server + " failed: " + error);
     Engine::MainThreadContext::Main().Post([client = client, callback = std::move(callback), error, code] {
-        if (!client.expired() && callback) callback(code == CURLE_OK, error);
+        if (!client.expired() && callback)
+            callback(code == CURLE_OK, error);
     });
 }
 
-SmtpClient::SmtpClient(SmtpSettings settings) : _settings(std::move(settings)) {
+SmtpClient::SmtpClient(SmtpSettings settings)
+    : _settings(std::move(settings)) {
     if (_settings.host.empty() || HasLineBreak(_settings.host) || _settings.port <= 0 || _settings.port > 65535)
         throw std::invalid_argument("SmtpClient: give a host name and a port between 1 and 65535");
 }
 
 SmtpClient::~SmtpClient() {
     for (auto& weak : _sends)
-        if (auto send = weak.lock()) send->RequestAbort();
+        if (auto send = weak.lock())
+            send->RequestAbort();
 }
 
 void SmtpClient::Send(const MailMessage& message, Callback callback) {
@@ -205,9 +226,11 @@ void SmtpClient::Send(const MailMessage& message, Callback callback) {
 }
 
 void SmtpClient::Fail(const std::string& error, Callback callback) {
-    Engine::MainThreadContext::Main().Post([client = std::weak_ptr<bool>(_alive), callback = std::move(callback), error] {
-        if (!client.expired() && callback) callback(false, error);
-    });
+    Engine::MainThreadContext::Main().Post(
+        [client = std::weak_ptr<bool>(_alive), callback = std::move(callback), error] {
+            if (!client.expired() && callback)
+                callback(false, error);
+        });
 }
 
 } // namespace Net

@@ -41,8 +41,6 @@ public:
 
     void Send(const MailMessage& message, Callback callback);
 
-    const SmtpSettings& settings() const { return _settings; }
-
 private:
     struct Transfer;
 

@@ -23,12 +23,15 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }
 
-bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 } // namespace
 
@@ -74,16 +77,19 @@ struct WebRequest::State final : NetworkTransfer, std::enable_shared_from_this<S
 };
 
 void WebRequest::State::DeliverContentLength() {
-    if (lengthDelivered) return;
+    if (lengthDelivered)
+        return;
     lengthDelivered = true;
     const auto length = contentLength.load();
-    if (length >= 0 && handler) handler->ReceiveContentLengthHeader(static_cast<std::uint64_t>(length));
+    if (length >= 0 && handler)
+        handler->ReceiveContentLengthHeader(static_cast<std::uint64_t>(length));
 }
 
 std::size_t WebRequest::State::OnWrite(char* data, std::size_t, std::size_t count, void* user) {
     auto& state = *static_cast<State*>(user);
     std::lock_guard lock(state.handlerMutex);
-    if (state.disposed || count == 0) return 0;
+    if (state.disposed || count == 0)
+        return 0;
     state.DeliverContentLength();
     state.downloaded += count;
     if (state.handler && !state.handler->ReceiveData(reinterpret_cast<const std::uint8_t*>(data), count)) {
@@ -108,12 +114,14 @@ std::size_t WebRequest::State::OnHeader(char* data, std::size_t, std::size_t cou
         return count;
     }
     const auto colon = line.find(':');
-    if (colon == std::string_view::npos) return count;
+    if (colon == std::string_view::npos)
+        return count;
     HttpHeader header{std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1)))};
     if (EqualsIgnoreCase(header.name, "Content-Length")) {
         std::int64_t length = -1;
         const auto* end = header.value.data() + header.value.size();
-        if (std::from_chars(header.value.data(), end, length).ec == std::errc{}) state.contentLength = length;
+        if (std::from_chars(header.value.data(), end, length).ec == std::errc{})
+            state.contentLength = length;
     }
     state.headers.push_back(std::move(header));
     return count;
@@ -121,7 +129,8 @@ std::size_t WebRequest::State::OnHeader(char* data, std::size_t, std::size_t cou
 
 int WebRequest::State::OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t upTotal, curl_off_t upNow) {
     auto& state = *static_cast<State*>(user);
-    if (upTotal > 0) state.uploadProgress = static_cast<double>(upNow) / static_cast<double>(upTotal);
+    if (upTotal > 0)
+        state.uploadProgress = static_cast<double>(upNow) / static_cast<double>(upTotal);
     return 0;
 }
 
@@ -152,7 +161,8 @@ void WebRequest::State::Finish(CURLcode code) {
         outcome.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
     }
     Engine::MainThreadContext::Main().Post([state = shared_from_this(), outcome = std::move(outcome)]() mutable {
-        if (state->owner) state->owner->Complete(std::move(outcome));
+        if (state->owner)
+            state->owner->Complete(std::move(outcome));
     });
 }
 
@@ -179,13 +189,17 @@ std::unique_ptr<WebRequest> WebRequest::Head(std::string url) {
 }
 
 WebRequest::WebRequest(std::string method, std::string url)
-    : _method(std::move(method)), _url(std::move(url)), _state(std::make_shared<State>()) {
+    : _method(std::move(method))
+    , _url(std::move(url))
+    , _state(std::make_shared<State>()) {
     if (_method.empty() || HasLineBreak(_method) || _method.find(' ') != std::string::npos)
         throw std::invalid_argument("WebRequest: the method must be one token such as \"GET\"");
     _state->owner = this;
 }
 
-WebRequest::~WebRequest() { Dispose(); }
+WebRequest::~WebRequest() {
+    Dispose();
+}
 
 void WebRequest::RequireNotSent(const char* operation) const {
     if (_sent || _state->disposed)
@@ -198,7 +212,8 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
         throw std::invalid_argument("WebRequest::SetRequestHeader: header names must be non-empty without ':', and "
                                     "neither name nor value may hold CR or LF");
     for (auto& header : _requestHeaders) {
-        if (!EqualsIgnoreCase(header.name, name)) continue;
+        if (!EqualsIgnoreCase(header.name, name))
+            continue;
         header.value = value;
         return;
     }
@@ -207,7 +222,8 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
 
 void WebRequest::SetTimeout(int seconds) {
     RequireNotSent("SetTimeout");
-    if (seconds < 0) throw std::invalid_argument("WebRequest::SetTimeout: pass 0 (none) or a positive number");
+    if (seconds < 0)
+        throw std::invalid_argument("WebRequest::SetTimeout: pass 0 (none) or a positive number");
     _timeout = seconds;
 }
 
@@ -216,7 +232,9 @@ void WebRequest::SetDownloadHandler(std::unique_ptr<DownloadHandler> handler) {
     _state->handler = std::move(handler);
 }
 
-DownloadHandler* WebRequest::downloadHandler() const { return _state->handler.get(); }
+DownloadHandler* WebRequest::downloadHandler() const {
+    return _state->handler.get();
+}
 
 std::string WebRequest::text() const {
     auto* buffer = dynamic_cast<DownloadHandlerBuffer*>(_state->handler.get());
@@ -257,7 +275,8 @@ void WebRequest::SendWebRequest(Callback onCompleted) {
     } else if (_method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
-        if (_method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, _method.c_str());
+        if (_method != "POST")
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, _method.c_str());
         if (_method == "POST" || !state.body.empty()) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, state.body.data());
@@ -276,13 +295,15 @@ void WebRequest::SendWebRequest(Callback onCompleted) {
 }
 
 void WebRequest::Abort() {
-    if (_sent && !_done) _state->RequestAbort();
+    if (_sent && !_done)
+        _state->RequestAbort();
 }
 
 void WebRequest::Dispose() {
     {
         std::lock_guard lock(_state->handlerMutex);
-        if (_state->disposed) return;
+        if (_state->disposed)
+            return;
         _state->disposed = true;
     }
     _state->owner = nullptr;
@@ -299,7 +320,8 @@ void WebRequest::Complete(Outcome outcome) {
     auto state = _state;
     auto callback = std::move(_onCompleted);
     completed.Raise(*this);
-    if (state->owner && callback) callback(*this);
+    if (state->owner && callback)
+        callback(*this);
 }
 
 bool WebRequest::isNetworkError() const {
@@ -308,20 +330,28 @@ bool WebRequest::isNetworkError() const {
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
     for (const auto& header : _responseHeaders)
-        if (EqualsIgnoreCase(header.name, name)) return header.value;
+        if (EqualsIgnoreCase(header.name, name))
+            return header.value;
     return std::nullopt;
 }
 
-std::uint64_t WebRequest::downloadedBytes() const { return _state->downloaded; }
+std::uint64_t WebRequest::downloadedBytes() const {
+    return _state->downloaded;
+}
 
 double WebRequest::downloadProgress() const {
-    if (_done) return 1.0;
-    if (!_sent) return 0.0;
+    if (_done)
+        return 1.0;
+    if (!_sent)
+        return 0.0;
     const auto length = _state->contentLength.load();
-    if (length <= 0) return -1.0;
+    if (length <= 0)
+        return -1.0;
     return std::min(1.0, static_cast<double>(_state->downloaded.load()) / static_cast<double>(length));
 }
 
-double WebRequest::uploadProgress() const { return _done ? 1.0 : _state->uploadProgress.load(); }
+double WebRequest::uploadProgress() const {
+    return _done ? 1.0 : _state->uploadProgress.load();
+}
 
 } // namespace Net

@@ -8,7 +8,8 @@ namespace NetTest {
 const Runtime::Bytes& TestHttpServer::Blob() {
     static const Runtime::Bytes blob = [] {
         Runtime::Bytes bytes(64 * 1024);
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
         return bytes;
     }();
     return blob;
@@ -16,11 +17,14 @@ const Runtime::Bytes& TestHttpServer::Blob() {
 
 TestHttpServer::TestHttpServer() {
     _server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-        res.set_content("Gr\xC3\xBC\xC3\x9F" "e, world", "text/plain; charset=utf-8");
+        res.set_content("Gr\xC3\xBC\xC3\x9F"
+                        "e, world",
+                        "text/plain; charset=utf-8");
     });
     _server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
         std::string bytes(256, '\0');
-        for (int i = 0; i < 256; ++i) bytes[i] = static_cast<char>(i);
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = static_cast<char>(i);
         res.set_content(bytes, "application/octet-stream");
     });
     _server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
@@ -52,14 +56,16 @@ TestHttpServer::TestHttpServer() {
         res.set_content_provider(Blob().size(), "application/octet-stream",
                                  [this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                      constexpr std::size_t First = 4096;
-                                     if (offset >= First) HoldUntilReleased();
+                                     if (offset >= First)
+                                         HoldUntilReleased();
                                      const auto size = offset < First ? First - offset : length;
                                      const auto* data = reinterpret_cast<const char*>(Blob().data()) + offset;
                                      return sink.write(data, size);
                                  });
     });
     _port = _server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0) throw std::runtime_error("TestHttpServer: cannot bind 127.0.0.1");
+    if (_port <= 0)
+        throw std::runtime_error("TestHttpServer: cannot bind 127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
 }
 

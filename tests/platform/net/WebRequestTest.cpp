@@ -36,13 +36,16 @@ struct Record {
 class RecordingHandler : public Net::DownloadHandlerScript {
 public:
     RecordingHandler(std::shared_ptr<Record> record, int refuseAtChunk = 0)
-        : DownloadHandlerScript(1024), _record(std::move(record)), _refuseAtChunk(refuseAtChunk) {}
+        : DownloadHandlerScript(1024)
+        , _record(std::move(record))
+        , _refuseAtChunk(refuseAtChunk) {}
     ~RecordingHandler() override { _record->destroyed = true; }
 
     bool ReceiveData(const std::uint8_t* data, std::size_t length) override {
         Note();
         const int chunk = ++_record->chunks;
-        if (length > _record->largestChunk) _record->largestChunk = length;
+        if (length > _record->largestChunk)
+            _record->largestChunk = length;
         std::lock_guard lock(_record->mutex);
         _record->bytes.insert(_record->bytes.end(), data, data + length);
         return chunk != _refuseAtChunk;
@@ -58,7 +61,8 @@ public:
 
 private:
     void Note() {
-        if (MainThreadContext::Main().IsMainThread()) _record->ranOnFrameThread = true;
+        if (MainThreadContext::Main().IsMainThread())
+            _record->ranOnFrameThread = true;
     }
     std::shared_ptr<Record> _record;
     int _refuseAtChunk;
@@ -85,8 +89,10 @@ protected:
 
 TEST_F(WebRequestTest, GetCollectsTextAndBytes) {
     Runtime::Bytes allBytes(256);
-    for (int i = 0; i < 256; ++i) allBytes[i] = static_cast<std::uint8_t>(i);
-    const std::string text = "Gr\xC3\xBC\xC3\x9F" "e, world";
+    for (int i = 0; i < 256; ++i)
+        allBytes[i] = static_cast<std::uint8_t>(i);
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e, world";
     struct Case {
         const char* path;
         Runtime::Bytes body;
@@ -124,8 +130,7 @@ TEST_F(WebRequestTest, PostSendsBodyAndCustomHeaders) {
     } cases[] = {
         {WebRequest::Post(server.Url("/echo"), envelope, "text/xml; charset=utf-8"),
          Runtime::Bytes(envelope.begin(), envelope.end()), "text/xml; charset=utf-8"},
-        {WebRequest::Post(server.Url("/echo"), binary, "application/octet-stream"), binary,
-         "application/octet-stream"},
+        {WebRequest::Post(server.Url("/echo"), binary, "application/octet-stream"), binary, "application/octet-stream"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.contentType);
@@ -150,7 +155,8 @@ TEST_F(WebRequestTest, HeadReadsHeadersWithoutBody) {
     EXPECT_EQ(request->downloadedBytes(), 0u);
     EXPECT_EQ(request->downloadHandler(), nullptr);
     const auto& headers = request->GetResponseHeaders();
-    const auto date = std::find(headers.begin(), headers.end(), Net::HttpHeader{"Date", "Mon, 01 Jan 2024 10:00:00 GMT"});
+    const auto date =
+        std::find(headers.begin(), headers.end(), Net::HttpHeader{"Date", "Mon, 01 Jan 2024 10:00:00 GMT"});
     EXPECT_NE(date, headers.end());
 }
 
@@ -295,7 +301,8 @@ TEST_F(WebRequestTest, MisuseIsAProgrammingError) {
     auto request = WebRequest::Get(server.Url("/text"));
     const std::pair<std::string, std::string> badHeaders[] = {
         {"X-Bad\r\nInjected", "1"}, {"X-Bad", "1\r\nInjected: 2"}, {"X-Bad", "1\n"}, {"", "1"}, {"X:Bad", "1"}};
-    for (const auto& [name, value] : badHeaders) EXPECT_THROW(request->SetRequestHeader(name, value), std::invalid_argument);
+    for (const auto& [name, value] : badHeaders)
+        EXPECT_THROW(request->SetRequestHeader(name, value), std::invalid_argument);
     EXPECT_THROW(request->SetTimeout(-1), std::invalid_argument);
     request->SendWebRequest();
     EXPECT_THROW(request->SendWebRequest(), std::logic_error);
