@@ -1,17 +1,19 @@
 #pragma once
 
+#include "platform/engine/SystemInfo.h"
+
 namespace Net {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+using Engine::NetworkReachability;
 
-// What the device reports about its network. Nothing here probes the network and requests do not consult it: the
-// callers ask before they send. Safe from any thread.
+// What the device reports about its network: the engine's reachability setting, seen from the net layer. Nothing
+// here probes the network and requests do not consult it: the callers ask before they send.
 class Reachability {
 public:
     // ReachableViaLocalAreaNetwork until Set says otherwise.
-    static NetworkReachability Get();
+    static NetworkReachability Get() { return Engine::SystemInfo::internetReachability(); }
     // For the platform glue that hears about network changes, and for tests.
-    static void Set(NetworkReachability reachability);
+    static void Set(NetworkReachability reachability) { Engine::SystemInfo::SetInternetReachability(reachability); }
 };
 
 } // namespace Net
