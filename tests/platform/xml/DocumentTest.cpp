@@ -1,0 +1,67 @@
+#include "platform/xml/Document.h"
+
+#include <gtest/gtest.h>
+
+using namespace Xml;
+
+TEST(XmlDocument, ReadsTheResultOfAReplyWhateverItsPrefixes) {
+    const std::string_view reply = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                   "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\">\n"
+                                   "  <S:Body>\n"
+                                   "    <ns2:addCommentsResponse xmlns:ns2=\"urn:support\">\n"
+                                   "      <ns2:addCommentsResult>true</ns2:addCommentsResult>\n"
+                                   "    </ns2:addCommentsResponse>\n"
+                                   "  </S:Body>\n"
+                                   "</S:Envelope>";
+    const auto parsed = Document::Parse(reply);
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(LocalName(parsed.document->Root()), "Envelope");
+    EXPECT_EQ(parsed.document->FindElement("Envelope"), parsed.document->Root());
+
+    const auto result = parsed.document->FindElement("addCommentsResult");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Text(result), "true");
+    EXPECT_NE(Text(parsed.document->FindElement("addCommentsResponse")).find("true"), std::string::npos);
+    EXPECT_FALSE(parsed.document->FindElement("Fault"));
+    EXPECT_EQ(Text(parsed.document->FindElement("Fault")), "");
+}
+
+TEST(XmlDocument, FindsTheFirstMatchInDocumentOrderBelowANode) {
+    const auto parsed = Document::Parse("<r><a><v>1</v></a><b><v>2</v><x:v>3</x:v></b></r>");
+    ASSERT_TRUE(parsed.Ok());
+    EXPECT_EQ(Text(parsed.document->FindElement("v")), "1");
+    const auto b = parsed.document->FindElement("b");
+    EXPECT_EQ(Text(FindElement(b, "v")), "2");
+    EXPECT_EQ(Text(b), "23");
+}
+
+TEST(XmlDocument, DecodesTextAsWritten) {
+    const auto parsed = Document::Parse("<t>a &lt;b&gt; &amp; &quot;c&quot; &#x41;&#1071; <![CDATA[<raw>]]> Я</t>");
+    ASSERT_TRUE(parsed.Ok());
+    EXPECT_EQ(Text(parsed.document->Root()), "a <b> & \"c\" AЯ <raw> Я");
+
+    const auto spaces = Document::Parse("<t>  </t>");
+    ASSERT_TRUE(spaces.Ok());
+    EXPECT_EQ(Text(spaces.document->Root()), "  ");
+}
+
+TEST(XmlDocument, ReportsMalformedInputWithoutThrowing) {
+    const std::string_view malformed[] = {
+        "",
+        "   ",
+        "not xml at all",
+        "<a><b>x</a>",
+        "<a>",
+        "<a x=\"1></a>",
+        "<a/><b/>",
+        "<?xml version=\"1.0\"?>",
+        std::string_view("<a>\0</a>", 8),
+    };
+    for (const auto text : malformed) {
+        ParseResult parsed;
+        EXPECT_NO_THROW(parsed = Document::Parse(text));
+        EXPECT_EQ(parsed.status, ParseStatus::Malformed) << text;
+        EXPECT_FALSE(parsed.error.empty()) << text;
+        EXPECT_EQ(parsed.document, nullptr) << text;
+    }
+}
