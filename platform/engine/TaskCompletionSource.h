@@ -11,7 +11,8 @@ namespace Engine {
 
 // The producer of a task completed by hand. Copies share one source; completing from any thread is safe (see Task
 // for where continuations then run). When the last copy goes away before completing, the task can never complete and
-// the coroutines waiting on it are destroyed.
+// the coroutines waiting on it are destroyed, on the thread that dropped it: a worker should complete its source
+// (SetCanceled, say) rather than drop it.
 template <class T = void>
 class TaskCompletionSource {
 public:

@@ -67,7 +67,8 @@ public:
     // Runs the callback once the task completes; at once on the calling thread when it already has.
     void OnCompleted(std::function<void()> callback);
     // Called when nothing can complete the task any more: drops its continuations, destroying the frames waiting
-    // on it. The task stays running.
+    // on it, on the calling thread. It must not reach the main-thread context: it runs while Clear() holds its lock.
+    // The task stays running.
     void Abandon();
 
 protected:
