@@ -73,14 +73,19 @@ std::size_t MainThreadContext::Pending() const {
 }
 
 void MainThreadContext::Clear() {
-    std::lock_guard lock(_mutex);
-    for (auto& item : _queue) {
-        if (!item.send) continue;
-        item.send->error = std::make_exception_ptr(std::runtime_error("main-thread context cleared before Send ran"));
-        item.send->done = true;
+    std::deque<Item> dropped;
+    {
+        std::lock_guard lock(_mutex);
+        dropped.swap(_queue);
+        for (auto& item : dropped) {
+            if (!item.send) continue;
+            item.send->error = std::make_exception_ptr(std::runtime_error("main-thread context cleared before Send ran"));
+            item.send->done = true;
+        }
+        _sent.notify_all();
     }
-    _queue.clear();
-    _sent.notify_all();
+    // Destroyed outside the lock: a dropped callback may own state whose destructor posts again.
+    dropped.clear();
 }
 
 } // namespace Engine

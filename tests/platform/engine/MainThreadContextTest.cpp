@@ -72,3 +72,18 @@ TEST(MainThreadContext, ClearReleasesWaitingSender) {
     worker.join();
     EXPECT_TRUE(released);
 }
+
+TEST(MainThreadContext, ClearDestroysDroppedCallbacksOutsideItsLock) {
+    MainThreadContext context;
+    struct PostsOnDestruction {
+        MainThreadContext* context;
+        ~PostsOnDestruction() {
+            if (context) context->Post([] {});
+        }
+    };
+    auto guard = std::make_shared<PostsOnDestruction>(PostsOnDestruction{&context});
+    context.Post([guard] {});
+    guard.reset();
+    context.Clear();
+    EXPECT_EQ(context.Pending(), 1u);
+}
