@@ -18,7 +18,8 @@
 //
 // Fields are listed in declaration order under their stored names. A derived record uses
 // HALVO_FIELDS_DERIVED(Derived, Base, ...): the base's fields come first, as the stored form keeps
-// inherited fields before the record's own. The macros may name private members.
+// inherited fields before the record's own. The macros may name private members but must stand in a public
+// section, so that visitors can reach the list.
 
 namespace Runtime {
 
