@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Metagame {
+
+// Equipment slots of a hero; only the first three carry catalogue items.
+enum class EquipmentType : std::int32_t {
+    Weapon = 0,
+    Cuirass = 1,
+    Scapular = 2,
+    Wrist = 3,
+    Boots = 4,
+    Unknown = 5,
+};
+
+} // namespace Metagame

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Metagame::MetagameTablesData::Events {
+
+// The seven kinds of timed events; EventsCount is their number, also used as "no event".
+enum class GameEventType : std::int32_t {
+    BigRacing = 0,
+    HorseOnThrone = 1,
+    BogatyrTournament = 2,
+    LookingForYouth = 3,
+    StealGoldGamumu = 4,
+    LittleFancyKnyaz = 5,
+    PupZemli = 6,
+    EventsCount = 7,
+};
+
+} // namespace Metagame::MetagameTablesData::Events

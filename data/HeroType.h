@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Metagame {
+
+// The three heroes in table order; All marks items every hero uses.
+enum class HeroType : std::int32_t {
+    Alesha = 0,
+    Dobrynya = 1,
+    Ilya = 2,
+    Unknown = 3,
+    All = 4,
+};
+
+} // namespace Metagame
