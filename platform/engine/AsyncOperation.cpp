@@ -11,7 +11,8 @@ AsyncOperation::AsyncOperation(Kind kind, std::string path, LoadSceneMode mode, 
     , _immediate(immediate) {}
 
 Subscription AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> listener) {
-    if (!_done) return _completed.Connect(std::move(listener));
+    if (!_done)
+        return _completed.Connect(std::move(listener));
     try {
         listener(*this);
     } catch (...) {

@@ -41,16 +41,11 @@ public:
     // True between OnEnable and OnDisable.
     bool isActiveAndEnabled() const { return _activeAndEnabled; }
 
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Runs the routine now up to its first suspension, then from the frame loop. Routines stop when the
     // component is destroyed or its object deactivated (not when only the component is disabled). On an

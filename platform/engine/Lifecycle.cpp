@@ -30,8 +30,7 @@ LifecycleState& State() {
     return state;
 }
 
-template <class... P, class... A>
-void Invoke(Component& component, void (Component::*callback)(P...), A... args) {
+template <class... P, class... A> void Invoke(Component& component, void (Component::*callback)(P...), A... args) {
     try {
         (component.*callback)(args...);
     } catch (...) {
@@ -41,16 +40,18 @@ void Invoke(Component& component, void (Component::*callback)(P...), A... args) 
 
 } // namespace
 
-template <class Ref>
-void Lifecycle::CollectComponents(SceneObject& object, std::vector<Ref>& out) {
+template <class Ref> void Lifecycle::CollectComponents(SceneObject& object, std::vector<Ref>& out) {
     for (auto& component : object._components)
-        if (component->_callbacks) out.emplace_back(component.get());
-    for (auto& child : object._children) CollectComponents(*child, out);
+        if (component->_callbacks)
+            out.emplace_back(component.get());
+    for (auto& child : object._children)
+        CollectComponents(*child, out);
 }
 
 void Lifecycle::CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneObject>>& out) {
     out.emplace_back(&object);
-    for (auto& child : object._children) CollectObjects(*child, out);
+    for (auto& child : object._children)
+        CollectObjects(*child, out);
 }
 
 void Lifecycle::Register(Component& component) {
@@ -60,7 +61,8 @@ void Lifecycle::Register(Component& component) {
 }
 
 void Lifecycle::Reconcile(Component& component) {
-    if (!component._callbacks) return;
+    if (!component._callbacks)
+        return;
     ObjectRef<Component> alive(&component);
     SceneObject& owner = *component._owner;
     auto eligible = [&] {
@@ -69,28 +71,34 @@ void Lifecycle::Reconcile(Component& component) {
     if (!component._awoken && eligible()) {
         component._awoken = true;
         Invoke(component, &Component::Awake);
-        if (!alive) return;
+        if (!alive)
+            return;
     }
     bool wanted = component._awoken && component._enabled && eligible();
     if (wanted && !component._activeAndEnabled) {
         component._activeAndEnabled = true;
         Invoke(component, &Component::OnEnable);
-        if (!alive) return;
-        if (!component._started) State().starts.push_back(alive);
+        if (!alive)
+            return;
+        if (!component._started)
+            State().starts.push_back(alive);
     } else if (!wanted && component._activeAndEnabled) {
         component._activeAndEnabled = false;
         Invoke(component, &Component::OnDisable);
-        if (!alive) return;
+        if (!alive)
+            return;
     }
     // The engine stops routines when the object goes inactive, not when only the component is disabled.
-    if (!owner.activeInHierarchy()) RoutineScheduler::StopAll(component);
+    if (!owner.activeInHierarchy())
+        RoutineScheduler::StopAll(component);
 }
 
 void Lifecycle::RefreshSubtree(SceneObject& root) {
     std::vector<ObjectRef<Component>> components;
     CollectComponents(root, components);
     for (auto& ref : components)
-        if (auto* component = ref.Get()) Reconcile(*component);
+        if (auto* component = ref.Get())
+            Reconcile(*component);
 }
 
 void Lifecycle::ScheduleDestroy(Object& object, double delay) {
@@ -101,7 +109,8 @@ void Lifecycle::ScheduleDestroy(Object& object, double delay) {
 }
 
 void Lifecycle::DestroyNow(Object& object) {
-    if (object._destroying) return;
+    if (object._destroying)
+        return;
     if (auto* component = dynamic_cast<Component*>(&object)) {
         if (!component->_callbacks)
             throw std::logic_error("DestroyImmediate: a Transform can't be destroyed; destroy its SceneObject");
@@ -117,11 +126,14 @@ void Lifecycle::DestroyComponent(Component& component) {
     if (component._activeAndEnabled) {
         component._activeAndEnabled = false;
         Invoke(component, &Component::OnDisable);
-        if (!alive) return;
+        if (!alive)
+            return;
     }
     RoutineScheduler::StopAll(component);
-    if (component._awoken) Invoke(component, &Component::OnDestroy);
-    if (!alive) return;
+    if (component._awoken)
+        Invoke(component, &Component::OnDestroy);
+    if (!alive)
+        return;
     component._owner->RemoveComponent(component);
 }
 
@@ -140,24 +152,29 @@ void Lifecycle::DestroyObject(SceneObject& root) {
     }
     for (auto& ref : components) {
         Component* component = ref.Get();
-        if (!component || !component->_activeAndEnabled) continue;
+        if (!component || !component->_activeAndEnabled)
+            continue;
         component->_activeAndEnabled = false;
         Invoke(*component, &Component::OnDisable);
     }
     for (auto& ref : components)
-        if (auto* component = ref.Get()) RoutineScheduler::StopAll(*component);
+        if (auto* component = ref.Get())
+            RoutineScheduler::StopAll(*component);
     for (auto& ref : components) {
         Component* component = ref.Get();
-        if (component && component->_awoken) Invoke(*component, &Component::OnDestroy);
+        if (component && component->_awoken)
+            Invoke(*component, &Component::OnDestroy);
     }
-    if (objects.front()) objects.front()->Detach();
+    if (objects.front())
+        objects.front()->Detach();
 }
 
 void Lifecycle::RunStarts() {
     auto starts = std::exchange(State().starts, {});
     for (auto& ref : starts) {
         Component* component = ref.Get();
-        if (!component || !component->_activeAndEnabled || component->_started) continue;
+        if (!component || !component->_activeAndEnabled || component->_started)
+            continue;
         component->_started = true;
         Invoke(*component, &Component::Start);
     }
@@ -171,21 +188,30 @@ void Lifecycle::Dispatch(Pass pass) {
     std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i].Get();
-        if (component && component->_activeAndEnabled && component->_started) Invoke(*component, callback);
+        if (component && component->_activeAndEnabled && component->_started)
+            Invoke(*component, callback);
     }
 }
 
 void Lifecycle::Send(Broadcast message, bool value) {
     std::vector<ObjectRef<Component>> components;
     for (auto& scene : SceneManager::LiveScenes())
-        for (auto& root : scene->roots) CollectComponents(*root, components);
+        for (auto& root : scene->roots)
+            CollectComponents(*root, components);
     for (auto& ref : components) {
         Component* component = ref.Get();
-        if (!component || !component->_activeAndEnabled) continue;
+        if (!component || !component->_activeAndEnabled)
+            continue;
         switch (message) {
-        case Broadcast::Focus: Invoke(*component, &Component::OnApplicationFocus, value); break;
-        case Broadcast::Pause: Invoke(*component, &Component::OnApplicationPause, value); break;
-        case Broadcast::Quit: Invoke(*component, &Component::OnApplicationQuit); break;
+        case Broadcast::Focus:
+            Invoke(*component, &Component::OnApplicationFocus, value);
+            break;
+        case Broadcast::Pause:
+            Invoke(*component, &Component::OnApplicationPause, value);
+            break;
+        case Broadcast::Quit:
+            Invoke(*component, &Component::OnApplicationQuit);
+            break;
         }
     }
 }
@@ -198,9 +224,12 @@ void Lifecycle::ProcessDestroys() {
     double now = Time::time();
     for (auto& request : requests) {
         Object* target = request.target.Get();
-        if (!target) continue;
-        if (request.due <= now) DestroyNow(*target);
-        else later.push_back(std::move(request));
+        if (!target)
+            continue;
+        if (request.due <= now)
+            DestroyNow(*target);
+        else
+            later.push_back(std::move(request));
     }
     later.insert(later.end(), std::make_move_iterator(state.destroys.begin()),
                  std::make_move_iterator(state.destroys.end()));
@@ -211,10 +240,13 @@ void Lifecycle::MergeAdded() {
     auto& state = State();
     std::erase_if(state.components, [](const auto& ref) { return ref == nullptr; });
     for (auto& ref : state.added)
-        if (ref) state.components.push_back(std::move(ref));
+        if (ref)
+            state.components.push_back(std::move(ref));
     state.added.clear();
 }
 
-void Lifecycle::Reset() { State() = LifecycleState{}; }
+void Lifecycle::Reset() {
+    State() = LifecycleState{};
+}
 
 } // namespace Engine::Detail

@@ -37,8 +37,7 @@ public:
     static void Reset();
 
 private:
-    template <class Ref>
-    static void CollectComponents(SceneObject& object, std::vector<Ref>& out);
+    template <class Ref> static void CollectComponents(SceneObject& object, std::vector<Ref>& out);
     static void CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneObject>>& out);
     static void DestroyComponent(Component& component);
     static void DestroyObject(SceneObject& object);

@@ -13,7 +13,8 @@ namespace {
 int NextInstanceId() {
     static std::atomic<int> next{0};
     int id = ++next;
-    if (id <= 0) throw std::overflow_error("Object: instance ids are exhausted");
+    if (id <= 0)
+        throw std::overflow_error("Object: instance ids are exhausted");
     return id;
 }
 
@@ -24,19 +25,25 @@ Object::Object(std::string name)
     , _name(std::move(name))
     , _instanceId(NextInstanceId()) {}
 
-Object::~Object() { _anchor->object = nullptr; }
+Object::~Object() {
+    _anchor->object = nullptr;
+}
 
 void Object::Destroy(Object* object, double delay) {
-    if (object) Detail::Lifecycle::ScheduleDestroy(*object, delay);
+    if (object)
+        Detail::Lifecycle::ScheduleDestroy(*object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
-    if (object) Detail::Lifecycle::DestroyNow(*object);
+    if (object)
+        Detail::Lifecycle::DestroyNow(*object);
 }
 
 void Object::DontDestroyOnLoad(Object* object) {
-    if (!object) return;
-    if (auto* component = dynamic_cast<Component*>(object)) object = &component->sceneObject();
+    if (!object)
+        return;
+    if (auto* component = dynamic_cast<Component*>(object))
+        object = &component->sceneObject();
     SceneManager::MoveToPersistent(static_cast<SceneObject&>(*object));
 }
 
@@ -45,7 +52,8 @@ std::vector<Object*> Object::LoadedComponents(bool includeInactive) {
     std::vector<Component*> components;
     for (auto& scene : SceneManager::LiveScenes()) {
         for (auto& root : scene->roots) {
-            if (!includeInactive && !root->activeSelf()) continue;
+            if (!includeInactive && !root->activeSelf())
+                continue;
             components.clear();
             root->Collect(components, includeInactive, false);
             found.insert(found.end(), components.begin(), components.end());

@@ -25,6 +25,8 @@ public:
 
     // Destroys a scene object (with its children and components) or a component at the end of the frame, or
     // `delay` scaled seconds later. Until then it stays fully usable. Null is ignored; a Transform throws.
+    // Teardown of an object: OnDisable for its components and then its descendants' (depth first), then
+    // OnDestroy in the same order, parent before children; their routines stop; then every handle goes null.
     static void Destroy(Object* object, double delay = 0.0);
     // Destroys at once: OnDisable, OnDestroy and freeing happen before the call returns.
     static void DestroyImmediate(Object* object);
@@ -34,17 +36,17 @@ public:
 
     // Components of type T (a component class or an interface) on objects of the loaded scenes and the
     // persistent scene, roots in order, depth first. Components on inactive objects only with includeInactive.
-    template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
         for (Object* object : LoadedComponents(includeInactive))
-            if (auto* match = dynamic_cast<T*>(object)) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(object))
+                found.push_back(match);
         return found;
     }
-    template <class T>
-    static T* FindObjectOfType(bool includeInactive = false) {
+    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
         for (Object* object : LoadedComponents(includeInactive))
-            if (auto* match = dynamic_cast<T*>(object)) return match;
+            if (auto* match = dynamic_cast<T*>(object))
+                return match;
         return nullptr;
     }
 
@@ -52,8 +54,7 @@ protected:
     explicit Object(std::string name = {});
 
 private:
-    template <class>
-    friend class ObjectRef;
+    template <class> friend class ObjectRef;
     friend class Detail::Lifecycle;
 
     // Cleared when the object is freed; weak handles share it.

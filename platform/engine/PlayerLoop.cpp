@@ -38,7 +38,8 @@ void PlayerLoop::Tick(double unscaledDelta) {
     auto& state = State();
     if (state.phase != FramePhase::Idle)
         throw std::logic_error("PlayerLoop::Tick: called from inside a frame; the frame loop is not reentrant");
-    if (state.quitting) return;
+    if (state.quitting)
+        return;
     using Detail::Lifecycle;
     using Detail::Pass;
     using Detail::ResumePoint;
@@ -80,17 +81,26 @@ void PlayerLoop::Tick(double unscaledDelta) {
     }
 }
 
-PlayerLoop::Hooks& PlayerLoop::hooks() { return *State().hooks; }
+PlayerLoop::Hooks& PlayerLoop::hooks() {
+    return *State().hooks;
+}
 
-FramePhase PlayerLoop::phase() { return State().phase; }
+FramePhase PlayerLoop::phase() {
+    return State().phase;
+}
 
-void PlayerLoop::SetFocus(bool focused) { Detail::Lifecycle::Send(Detail::Broadcast::Focus, focused); }
+void PlayerLoop::SetFocus(bool focused) {
+    Detail::Lifecycle::Send(Detail::Broadcast::Focus, focused);
+}
 
-void PlayerLoop::SetPaused(bool paused) { Detail::Lifecycle::Send(Detail::Broadcast::Pause, paused); }
+void PlayerLoop::SetPaused(bool paused) {
+    Detail::Lifecycle::Send(Detail::Broadcast::Pause, paused);
+}
 
 void PlayerLoop::Quit() {
     auto& state = State();
-    if (state.quitting) return;
+    if (state.quitting)
+        return;
     if (state.phase != FramePhase::Idle) {
         state.quitRequested = true;
         return;
@@ -100,7 +110,9 @@ void PlayerLoop::Quit() {
     SceneManager::DestroyAllObjects();
 }
 
-bool PlayerLoop::isQuitting() { return State().quitting; }
+bool PlayerLoop::isQuitting() {
+    return State().quitting;
+}
 
 void PlayerLoop::Reset() {
     auto& state = State();

@@ -62,9 +62,7 @@ public:
     struct WaitAwaiter {
         Detail::RoutineRunner* runner;
         Detail::RoutineWait wait;
-        bool await_ready() {
-            return wait.kind == Detail::WaitKind::Until && wait.predicate() == wait.expected;
-        }
+        bool await_ready() { return wait.kind == Detail::WaitKind::Until && wait.predicate() == wait.expected; }
         void await_suspend(std::coroutine_handle<> handle) { Detail::SuspendRoutine(runner, handle, std::move(wait)); }
         void await_resume() { Detail::RethrowWaitError(runner); }
     };
@@ -72,13 +70,16 @@ public:
     // Owns the nested routine's frame for the time of the co_await.
     struct NestedAwaiter {
         Handle child;
-        explicit NestedAwaiter(Handle handle) : child(handle) {}
-        NestedAwaiter(NestedAwaiter&& other) noexcept : child(std::exchange(other.child, {})) {}
+        explicit NestedAwaiter(Handle handle)
+            : child(handle) {}
+        NestedAwaiter(NestedAwaiter&& other) noexcept
+            : child(std::exchange(other.child, {})) {}
         NestedAwaiter(const NestedAwaiter&) = delete;
         NestedAwaiter& operator=(const NestedAwaiter&) = delete;
         NestedAwaiter& operator=(NestedAwaiter&&) = delete;
         ~NestedAwaiter() {
-            if (child) child.destroy();
+            if (child)
+                child.destroy();
         }
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle parent) {
@@ -89,7 +90,8 @@ public:
             return child;
         }
         void await_resume() {
-            if (auto error = child.promise().error) std::rethrow_exception(error);
+            if (auto error = child.promise().error)
+                std::rethrow_exception(error);
         }
     };
 
@@ -97,7 +99,8 @@ public:
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle self) noexcept {
             auto& promise = self.promise();
-            if (!promise.continuation) return std::noop_coroutine();
+            if (!promise.continuation)
+                return std::noop_coroutine();
             Detail::SetCurrentFrame(promise.runner, promise.continuation);
             return promise.continuation;
         }
@@ -132,13 +135,15 @@ public:
             return {runner, std::move(wait)};
         }
         WaitAwaiter Predicate(std::function<bool()> predicate, bool expected) {
-            if (!predicate) throw std::logic_error("WaitUntil/WaitWhile: the predicate is empty; pass a callable");
+            if (!predicate)
+                throw std::logic_error("WaitUntil/WaitWhile: the predicate is empty; pass a callable");
             return {runner, {Detail::WaitKind::Until, 0.0, std::move(predicate), expected}};
         }
     };
 
     Routine() = default;
-    Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
+    Routine(Routine&& other) noexcept
+        : _handle(std::exchange(other._handle, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
             Reset();
@@ -154,9 +159,11 @@ public:
 
 private:
     friend class Detail::RoutineScheduler;
-    explicit Routine(Handle handle) : _handle(handle) {}
+    explicit Routine(Handle handle)
+        : _handle(handle) {}
     void Reset() {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = {};
     }
 
@@ -172,12 +179,14 @@ public:
 
 private:
     friend class Detail::RoutineScheduler;
-    explicit Coroutine(std::weak_ptr<Detail::RoutineRunner> runner) : _runner(std::move(runner)) {}
+    explicit Coroutine(std::weak_ptr<Detail::RoutineRunner> runner)
+        : _runner(std::move(runner)) {}
     std::weak_ptr<Detail::RoutineRunner> _runner;
 };
 
 inline Routine::NestedAwaiter Routine::promise_type::await_transform(Routine&& nested) {
-    if (!nested._handle) throw std::logic_error("co_await on an empty Routine: it was already moved or awaited");
+    if (!nested._handle)
+        throw std::logic_error("co_await on an empty Routine: it was already moved or awaited");
     return NestedAwaiter(std::exchange(nested._handle, {}));
 }
 

@@ -44,9 +44,11 @@ SchedulerState& State() {
 
 // Frees the frames. Only for a runner that is not executing.
 void RoutineScheduler::Kill(RoutineRunner& runner) {
-    if (runner.state == RunnerState::Done) return;
+    if (runner.state == RunnerState::Done)
+        return;
     runner.state = RunnerState::Done;
-    if (auto* owner = runner.owner.Get()) --owner->_routineCount;
+    if (auto* owner = runner.owner.Get())
+        --owner->_routineCount;
     Routine frames = std::move(runner.top);
     runner.current = {};
     runner.wait = {};
@@ -59,7 +61,8 @@ void RoutineScheduler::Step(RoutineRunner& runner) {
         auto error = runner.top._handle.promise().error;
         runner.state = RunnerState::Waiting; // let Kill account for it
         Kill(runner);
-        if (error) Runtime::Log::Exception(error);
+        if (error)
+            Runtime::Log::Exception(error);
     } else if (runner.stopRequested) {
         runner.state = RunnerState::Waiting;
         Kill(runner);
@@ -80,9 +83,12 @@ bool Due(RoutineRunner& runner, ResumePoint point) {
     }
     bool laterFrame = Time::frameCount() > runner.mark;
     switch (wait.kind) {
-    case WaitKind::NextFrame: return laterFrame;
-    case WaitKind::Seconds: return laterFrame && Time::time() >= runner.until;
-    case WaitKind::Realtime: return laterFrame && RealClock::Now() >= runner.until;
+    case WaitKind::NextFrame:
+        return laterFrame;
+    case WaitKind::Seconds:
+        return laterFrame && Time::time() >= runner.until;
+    case WaitKind::Realtime:
+        return laterFrame && RealClock::Now() >= runner.until;
     case WaitKind::Until:
         try {
             return wait.predicate() == wait.expected;
@@ -90,7 +96,8 @@ bool Due(RoutineRunner& runner, ResumePoint point) {
             runner.waitError = std::current_exception();
             return true;
         }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -102,35 +109,46 @@ void Compact() {
 } // namespace
 
 void SuspendRoutine(RoutineRunner* runner, std::coroutine_handle<> handle, RoutineWait wait) {
-    if (!runner) throw std::logic_error("Routine: awaited outside StartCoroutine; start it with StartCoroutine");
+    if (!runner)
+        throw std::logic_error("Routine: awaited outside StartCoroutine; start it with StartCoroutine");
     runner->current = handle;
     runner->state = RunnerState::Waiting;
     runner->mark = Time::frameCount();
     switch (wait.kind) {
-    case WaitKind::Seconds: runner->until = Time::time() + wait.seconds; break;
-    case WaitKind::Realtime: runner->until = RealClock::Now() + wait.seconds; break;
-    case WaitKind::FixedUpdate: runner->mark = State().fixedSteps; break;
+    case WaitKind::Seconds:
+        runner->until = Time::time() + wait.seconds;
+        break;
+    case WaitKind::Realtime:
+        runner->until = RealClock::Now() + wait.seconds;
+        break;
+    case WaitKind::FixedUpdate:
+        runner->mark = State().fixedSteps;
+        break;
     case WaitKind::EndOfFrame: {
         auto phase = PlayerLoop::phase();
         bool beforeEnd = phase != FramePhase::Idle && phase != FramePhase::EndOfFrame;
         runner->mark = Time::frameCount() + (beforeEnd ? 0 : 1);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     runner->wait = std::move(wait);
 }
 
 void RethrowWaitError(RoutineRunner* runner) {
-    if (runner && runner->waitError) std::rethrow_exception(std::exchange(runner->waitError, nullptr));
+    if (runner && runner->waitError)
+        std::rethrow_exception(std::exchange(runner->waitError, nullptr));
 }
 
 void SetCurrentFrame(RoutineRunner* runner, std::coroutine_handle<> handle) {
-    if (runner) runner->current = handle;
+    if (runner)
+        runner->current = handle;
 }
 
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
-    if (!routine) throw std::logic_error("StartCoroutine: the routine is empty (already moved or started)");
+    if (!routine)
+        throw std::logic_error("StartCoroutine: the routine is empty (already moved or started)");
     if (!owner.sceneObject().activeInHierarchy()) {
         Runtime::Log::Error("StartCoroutine: '" + owner.name() +
                             "' is inactive, so the routine was not started; activate the object first");
@@ -150,36 +168,46 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
 
 void RoutineScheduler::Stop(Component& owner, const Coroutine& routine) {
     auto runner = routine._runner.lock();
-    if (!runner || runner->state == RunnerState::Done) return;
+    if (!runner || runner->state == RunnerState::Done)
+        return;
     if (runner->ownerAddress != &owner)
         throw std::logic_error("StopCoroutine: the routine belongs to another component; stop it there");
-    if (runner->state == RunnerState::Running) runner->stopRequested = true;
-    else Kill(*runner);
+    if (runner->state == RunnerState::Running)
+        runner->stopRequested = true;
+    else
+        Kill(*runner);
 }
 
 void RoutineScheduler::StopAll(Component& owner) {
-    if (owner._routineCount == 0) return;
+    if (owner._routineCount == 0)
+        return;
     auto& runners = State().runners;
     for (std::size_t i = 0; i < runners.size(); ++i) {
         auto runner = runners[i];
-        if (runner->ownerAddress != &owner || runner->state == RunnerState::Done) continue;
-        if (runner->state == RunnerState::Running) runner->stopRequested = true;
-        else Kill(*runner);
+        if (runner->ownerAddress != &owner || runner->state == RunnerState::Done)
+            continue;
+        if (runner->state == RunnerState::Running)
+            runner->stopRequested = true;
+        else
+            Kill(*runner);
     }
 }
 
 void RoutineScheduler::Resume(ResumePoint point) {
     auto& state = State();
-    if (point == ResumePoint::FixedStep) ++state.fixedSteps;
+    if (point == ResumePoint::FixedStep)
+        ++state.fixedSteps;
     std::size_t count = state.runners.size();
     for (std::size_t i = 0; i < count; ++i) {
         auto runner = state.runners[i];
-        if (runner->state != RunnerState::Waiting) continue;
+        if (runner->state != RunnerState::Waiting)
+            continue;
         if (!runner->owner) {
             Kill(*runner);
             continue;
         }
-        if (Due(*runner, point)) Step(*runner);
+        if (Due(*runner, point))
+            Step(*runner);
     }
     Compact();
 }
@@ -188,7 +216,8 @@ void RoutineScheduler::Reset() {
     auto& state = State();
     auto runners = std::move(state.runners);
     state.runners.clear();
-    for (auto& runner : runners) Kill(*runner);
+    for (auto& runner : runners)
+        Kill(*runner);
     state.fixedSteps = 0;
 }
 

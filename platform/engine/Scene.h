@@ -52,7 +52,8 @@ private:
     friend class SceneManager;
     friend class SceneObject;
     friend class AsyncOperation;
-    explicit Scene(std::shared_ptr<Detail::SceneState> state) : _state(std::move(state)) {}
+    explicit Scene(std::shared_ptr<Detail::SceneState> state)
+        : _state(std::move(state)) {}
 
     std::shared_ptr<Detail::SceneState> _state;
 };

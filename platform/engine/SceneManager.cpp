@@ -47,7 +47,9 @@ std::unique_ptr<ManagerState>& StateHolder() {
     return state;
 }
 
-ManagerState& State() { return *StateHolder(); }
+ManagerState& State() {
+    return *StateHolder();
+}
 
 std::string NameFromPath(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -59,7 +61,10 @@ std::string NameFromPath(const std::string& path) {
 // Marks the scene as the one new root objects land in, for the scope's life.
 class LoadingScope {
 public:
-    explicit LoadingScope(SceneState& scene) : _previous(State().loading) { State().loading = &scene; }
+    explicit LoadingScope(SceneState& scene)
+        : _previous(State().loading) {
+        State().loading = &scene;
+    }
     ~LoadingScope() { State().loading = _previous; }
     LoadingScope(const LoadingScope&) = delete;
     LoadingScope& operator=(const LoadingScope&) = delete;
@@ -71,12 +76,15 @@ private:
 } // namespace
 
 void SceneManager::RegisterScene(const std::string& path, Builder builder) {
-    if (!builder) throw std::logic_error("SceneManager::RegisterScene: the builder for '" + path + "' is empty");
+    if (!builder)
+        throw std::logic_error("SceneManager::RegisterScene: the builder for '" + path + "' is empty");
     if (!State().builders.emplace(path, std::move(builder)).second)
         throw std::logic_error("SceneManager::RegisterScene: '" + path + "' is already registered; register it once");
 }
 
-void SceneManager::SetSceneLoader(Loader loader) { State().loader = std::move(loader); }
+void SceneManager::SetSceneLoader(Loader loader) {
+    State().loader = std::move(loader);
+}
 
 void SceneManager::LoadScene(const std::string& path, LoadSceneMode mode) {
     State().operations.push_back(
@@ -101,18 +109,28 @@ AsyncOperationHandle SceneManager::UnloadSceneAsync(const Scene& scene) {
     return operation;
 }
 
-Signal<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return State().sceneLoaded; }
+Signal<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return State().sceneLoaded;
+}
 
-Signal<Scene>& SceneManager::sceneUnloaded() { return State().sceneUnloaded; }
+Signal<Scene>& SceneManager::sceneUnloaded() {
+    return State().sceneUnloaded;
+}
 
-Signal<Scene, Scene>& SceneManager::activeSceneChanged() { return State().activeSceneChanged; }
+Signal<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return State().activeSceneChanged;
+}
 
-Scene SceneManager::GetActiveScene() { return Scene(State().active); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(State().active);
+}
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     auto& state = State();
-    if (!scene.isLoaded() || scene._state == state.persistent) return false;
-    if (scene._state == state.active) return true;
+    if (!scene.isLoaded() || scene._state == state.persistent)
+        return false;
+    if (scene._state == state.active)
+        return true;
     Scene previous(state.active);
     state.active = scene._state;
     state.activeSceneChanged.Emit(previous, scene);
@@ -121,17 +139,21 @@ bool SceneManager::SetActiveScene(const Scene& scene) {
 
 Scene SceneManager::GetSceneByPath(const std::string& path) {
     for (auto& scene : State().loaded)
-        if (scene->path == path) return Scene(scene);
+        if (scene->path == path)
+            return Scene(scene);
     return {};
 }
 
 Scene SceneManager::GetSceneByName(const std::string& name) {
     for (auto& scene : State().loaded)
-        if (scene->name == name) return Scene(scene);
+        if (scene->name == name)
+            return Scene(scene);
     return {};
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(State().loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(State().loaded.size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto& loaded = State().loaded;
@@ -143,15 +165,18 @@ Scene SceneManager::GetSceneAt(int index) {
 
 SceneState* SceneManager::CreationScene() {
     auto& state = State();
-    if (state.loading) return state.loading;
-    if (!state.active) throw std::logic_error("SceneObject::Create: no scene is loaded (the player loop has quit)");
+    if (state.loading)
+        return state.loading;
+    if (!state.active)
+        throw std::logic_error("SceneObject::Create: no scene is loaded (the player loop has quit)");
     return state.active.get();
 }
 
 std::vector<StatePtr> SceneManager::LiveScenes() {
     auto& state = State();
     std::vector<StatePtr> scenes = state.loaded;
-    if (state.persistent) scenes.push_back(state.persistent);
+    if (state.persistent)
+        scenes.push_back(state.persistent);
     return scenes;
 }
 
@@ -161,8 +186,10 @@ void SceneManager::MoveToPersistent(SceneObject& object) {
         Runtime::Log::Warning("DontDestroyOnLoad: '" + object.name() + "' is not a root object; it stays where it is");
         return;
     }
-    if (!state.persistent) state.persistent = NewScene(state, PersistentSceneName, "", SceneStage::Loaded);
-    if (object._scene == state.persistent.get()) return;
+    if (!state.persistent)
+        state.persistent = NewScene(state, PersistentSceneName, "", SceneStage::Loaded);
+    if (object._scene == state.persistent.get())
+        return;
     SceneObject::Place(object.Detach(), nullptr, state.persistent.get());
     Detail::Lifecycle::RefreshSubtree(object);
 }
@@ -177,10 +204,13 @@ void SceneManager::ProcessOperations() {
             continue;
         }
         if (!operation->_built) {
-            if (!Build(*operation)) continue;
-            if (!operation->_immediate) continue;
+            if (!Build(*operation))
+                continue;
+            if (!operation->_immediate)
+                continue;
         }
-        if (operation->_allowActivation) Activate(*operation);
+        if (operation->_allowActivation)
+            Activate(*operation);
     }
     std::erase_if(State().operations, [](const auto& operation) { return operation->isDone(); });
 }
@@ -224,7 +254,8 @@ void SceneManager::Activate(AsyncOperation& operation) {
     StatePtr scene = operation._scene;
     if (operation._mode == LoadSceneMode::Single) {
         StatePtr previous = state.active;
-        for (auto& other : std::vector<StatePtr>(state.loaded)) UnloadNow(other, false);
+        for (auto& other : std::vector<StatePtr>(state.loaded))
+            UnloadNow(other, false);
         state.loaded.push_back(scene);
         scene->stage = SceneStage::Loaded;
         state.active = scene;
@@ -236,11 +267,14 @@ void SceneManager::Activate(AsyncOperation& operation) {
     {
         LoadingScope loading(*scene);
         std::vector<ObjectRef<SceneObject>> roots;
-        for (auto& root : scene->roots) roots.emplace_back(root.get());
+        for (auto& root : scene->roots)
+            roots.emplace_back(root.get());
         for (auto& root : roots)
-            if (root) Detail::Lifecycle::RefreshSubtree(*root);
+            if (root)
+                Detail::Lifecycle::RefreshSubtree(*root);
     }
-    if (scene->stage == SceneStage::Loaded) state.sceneLoaded.Emit(Scene(scene), operation._mode);
+    if (scene->stage == SceneStage::Loaded)
+        state.sceneLoaded.Emit(Scene(scene), operation._mode);
     operation.Complete(false);
 }
 
@@ -279,14 +313,17 @@ void SceneManager::UnloadNow(const StatePtr& scene, bool pickActive) {
 // Objects that callbacks create in the dying scene are freed without callbacks.
 void SceneManager::DestroyRoots(SceneState& scene) {
     std::vector<ObjectRef<SceneObject>> roots;
-    for (auto& root : scene.roots) roots.emplace_back(root.get());
+    for (auto& root : scene.roots)
+        roots.emplace_back(root.get());
     for (auto& root : roots)
-        if (auto* object = root.Get()) Detail::Lifecycle::DestroyNow(*object);
+        if (auto* object = root.Get())
+            Detail::Lifecycle::DestroyNow(*object);
     scene.roots.clear();
 }
 
 void SceneManager::DestroyAllObjects() {
-    for (auto& scene : LiveScenes()) DestroyRoots(*scene);
+    for (auto& scene : LiveScenes())
+        DestroyRoots(*scene);
 }
 
 void SceneManager::Reset() {
@@ -296,12 +333,15 @@ void SceneManager::Reset() {
     holder = Fresh();
     // Handles that callers still hold must not keep objects alive.
     auto drop = [](const StatePtr& scene) {
-        if (!scene) return;
+        if (!scene)
+            return;
         scene->stage = SceneStage::Unloaded;
         scene->roots.clear();
     };
-    for (auto& operation : old->operations) drop(operation->_scene);
-    for (auto& scene : old->loaded) drop(scene);
+    for (auto& operation : old->operations)
+        drop(operation->_scene);
+    for (auto& scene : old->loaded)
+        drop(scene);
     drop(old->persistent);
 }
 

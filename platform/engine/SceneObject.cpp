@@ -16,16 +16,22 @@ SceneObject*& Constructing() {
 }
 } // namespace
 
-ComponentConstruction::ComponentConstruction(SceneObject& owner) : _previous(Constructing()) {
+ComponentConstruction::ComponentConstruction(SceneObject& owner)
+    : _previous(Constructing()) {
     Constructing() = &owner;
 }
 
-ComponentConstruction::~ComponentConstruction() { Constructing() = _previous; }
+ComponentConstruction::~ComponentConstruction() {
+    Constructing() = _previous;
+}
 
-SceneObject* ComponentConstruction::Take() { return std::exchange(Constructing(), nullptr); }
+SceneObject* ComponentConstruction::Take() {
+    return std::exchange(Constructing(), nullptr);
+}
 } // namespace Detail
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
+SceneObject::SceneObject(std::string name)
+    : Object(std::move(name)) {
     Detail::ComponentConstruction construction(*this);
     _components.push_back(std::unique_ptr<Component>(new Transform()));
 }
@@ -33,7 +39,8 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
 SceneObject::~SceneObject() {
     // Children first, then components last to first, the Transform last of all.
     _children.clear();
-    while (!_components.empty()) _components.pop_back();
+    while (!_components.empty())
+        _components.pop_back();
 }
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
@@ -48,17 +55,21 @@ namespace {
 
 // The active object at `path` below `object`, which is the path's first part.
 SceneObject* ResolveActive(SceneObject& object, std::string_view rest) {
-    if (rest.empty()) return &object;
+    if (rest.empty())
+        return &object;
     Transform* found = object.transform().Find(rest);
     return found && found->sceneObject().activeInHierarchy() ? &found->sceneObject() : nullptr;
 }
 
 SceneObject* FindBelow(SceneObject& object, std::string_view first, std::string_view rest) {
-    if (!object.activeSelf()) return nullptr;
+    if (!object.activeSelf())
+        return nullptr;
     if (object.name() == first)
-        if (auto* found = ResolveActive(object, rest)) return found;
+        if (auto* found = ResolveActive(object, rest))
+            return found;
     for (int i = 0; i < object.transform().childCount(); ++i)
-        if (auto* found = FindBelow(object.transform().GetChild(i)->sceneObject(), first, rest)) return found;
+        if (auto* found = FindBelow(object.transform().GetChild(i)->sceneObject(), first, rest))
+            return found;
     return nullptr;
 }
 
@@ -66,7 +77,8 @@ SceneObject* FindBelow(SceneObject& object, std::string_view first, std::string_
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     bool rooted = !nameOrPath.empty() && nameOrPath.front() == '/';
-    if (rooted) nameOrPath.remove_prefix(1);
+    if (rooted)
+        nameOrPath.remove_prefix(1);
     auto slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
@@ -74,7 +86,8 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
         for (auto& root : scene->roots) {
             if (rooted) {
                 if (root->activeSelf() && root->name() == first)
-                    if (auto* found = ResolveActive(*root, rest)) return found;
+                    if (auto* found = ResolveActive(*root, rest))
+                        return found;
             } else if (auto* found = FindBelow(*root, first, rest)) {
                 return found;
             }
@@ -85,19 +98,25 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* object = this; object; object = object->_parent)
-        if (!object->_activeSelf) return false;
+        if (!object->_activeSelf)
+            return false;
     return true;
 }
 
 void SceneObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     _activeSelf = active;
     Detail::Lifecycle::RefreshSubtree(*this);
 }
 
-Scene SceneObject::scene() const { return _scene ? Scene(_scene->shared_from_this()) : Scene(); }
+Scene SceneObject::scene() const {
+    return _scene ? Scene(_scene->shared_from_this()) : Scene();
+}
 
-Transform& SceneObject::transform() const { return static_cast<Transform&>(*_components.front()); }
+Transform& SceneObject::transform() const {
+    return static_cast<Transform&>(*_components.front());
+}
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -110,7 +129,8 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 std::unique_ptr<Component> SceneObject::RemoveComponent(Component& component) {
     auto it = std::find_if(_components.begin(), _components.end(),
                            [&](const auto& owned) { return owned.get() == &component; });
-    if (it == _components.end()) return nullptr;
+    if (it == _components.end())
+        return nullptr;
     auto owned = std::move(*it);
     _components.erase(it);
     return owned;
@@ -123,7 +143,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto& siblings = Siblings();
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == this; });
-    if (it == siblings.end()) throw std::logic_error("SceneObject: '" + name() + "' is missing from its parent");
+    if (it == siblings.end())
+        throw std::logic_error("SceneObject: '" + name() + "' is missing from its parent");
     auto owned = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
@@ -133,15 +154,19 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Detail::SceneState* scene) {
     SceneObject& placed = *object;
     placed._parent = parent;
-    if (placed._scene != scene) placed.SetSceneRecursive(scene);
+    if (placed._scene != scene)
+        placed.SetSceneRecursive(scene);
     (parent ? parent->_children : scene->roots).push_back(std::move(object));
 }
 
 void SceneObject::SetSceneRecursive(Detail::SceneState* scene) {
     _scene = scene;
-    for (auto& child : _children) child->SetSceneRecursive(scene);
+    for (auto& child : _children)
+        child->SetSceneRecursive(scene);
 }
 
-bool SceneObject::IsLive() const { return _scene && _scene->stage == Detail::SceneStage::Loaded; }
+bool SceneObject::IsLive() const {
+    return _scene && _scene->stage == Detail::SceneStage::Loaded;
+}
 
 } // namespace Engine

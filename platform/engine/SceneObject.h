@@ -60,24 +60,17 @@ public:
 
     // Adds a component; Awake and OnEnable run before it returns when the object is active. Returns nullptr
     // when a callback destroyed the new component right away.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    template <class T, class... Args> T* AddComponent(Args&&... args);
     // The first component of type T (a component class or an interface), or nullptr.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
-    template <class T>
-    T* GetOrAddComponent();
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetOrAddComponent();
     // This object, then its ancestors. Inactive objects count only with includeInactive.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
     // This object, then its descendants depth first in child order. Inactive objects (and so their subtrees)
     // count only with includeInactive.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
 private:
     friend class Transform;
@@ -89,8 +82,7 @@ private:
     explicit SceneObject(std::string name);
 
     // Depth first from this object, which the caller found eligible.
-    template <class T>
-    void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+    template <class T> void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
     Component* Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Component> RemoveComponent(Component& component);
     // The list this object sits in: its parent's children or its scene's roots.
@@ -111,8 +103,7 @@ private:
     bool _activeSelf = true;
 };
 
-template <class T, class... Args>
-T* SceneObject::AddComponent(Args&&... args) {
+template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::derived_from<T, Component>, "AddComponent: T must derive from Engine::Component");
     static_assert(!std::same_as<T, Transform>, "AddComponent: every object already has its Transform");
     std::unique_ptr<T> component;
@@ -124,83 +115,81 @@ T* SceneObject::AddComponent(Args&&... args) {
     return Attach(std::move(component)) ? raw : nullptr;
 }
 
-template <class T>
-T* SceneObject::GetComponent() const {
+template <class T> T* SceneObject::GetComponent() const {
     for (auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            return match;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponents() const {
+template <class T> std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = dynamic_cast<T*>(component.get()))
+            found.push_back(match);
     return found;
 }
 
-template <class T>
-T* SceneObject::GetOrAddComponent() {
-    if (auto* existing = GetComponent<T>()) return existing;
+template <class T> T* SceneObject::GetOrAddComponent() {
+    if (auto* existing = GetComponent<T>())
+        return existing;
     return AddComponent<T>();
 }
 
-template <class T>
-T* SceneObject::GetComponentInParent(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInParent(bool includeInactive) const {
     for (const SceneObject* object = this; object; object = object->_parent) {
-        if (!includeInactive && !object->activeInHierarchy()) continue;
-        if (auto* match = object->GetComponent<T>()) return match;
+        if (!includeInactive && !object->activeInHierarchy())
+            continue;
+        if (auto* match = object->GetComponent<T>())
+            return match;
     }
     return nullptr;
 }
 
-template <class T>
-void SceneObject::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
+template <class T> void SceneObject::Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
     for (auto& component : _components) {
         if (auto* match = dynamic_cast<T*>(component.get())) {
             found.push_back(match);
-            if (firstOnly) return;
+            if (firstOnly)
+                return;
         }
     }
     for (auto& child : _children) {
-        if (!includeInactive && !child->_activeSelf) continue;
+        if (!includeInactive && !child->_activeSelf)
+            continue;
         child->Collect(found, includeInactive, firstOnly);
-        if (firstOnly && !found.empty()) return;
+        if (firstOnly && !found.empty())
+            return;
     }
 }
 
-template <class T>
-T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (includeInactive || activeInHierarchy()) Collect(found, includeInactive, true);
+    if (includeInactive || activeInHierarchy())
+        Collect(found, includeInactive, true);
     return found.empty() ? nullptr : found.front();
 }
 
-template <class T>
-std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (includeInactive || activeInHierarchy()) Collect(found, includeInactive, false);
+    if (includeInactive || activeInHierarchy())
+        Collect(found, includeInactive, false);
     return found;
 }
 
-template <class T>
-T* Component::GetComponent() const {
+template <class T> T* Component::GetComponent() const {
     return _owner->GetComponent<T>();
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
     return _owner->GetComponentInParent<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return _owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponents() const {
+template <class T> std::vector<T*> Component::GetComponents() const {
     return _owner->GetComponents<T>();
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _owner->GetComponentsInChildren<T>(includeInactive);
 }
 

@@ -23,8 +23,12 @@ public:
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<Detail::SignalSlots> slots, std::uint64_t id) : _slots(std::move(slots)), _id(id) {}
-    Subscription(Subscription&& other) noexcept : _slots(std::move(other._slots)), _id(std::exchange(other._id, 0)) {}
+    Subscription(std::weak_ptr<Detail::SignalSlots> slots, std::uint64_t id)
+        : _slots(std::move(slots))
+        , _id(id) {}
+    Subscription(Subscription&& other) noexcept
+        : _slots(std::move(other._slots))
+        , _id(std::exchange(other._id, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Disconnect();
@@ -38,7 +42,8 @@ public:
     ~Subscription() { Disconnect(); }
 
     void Disconnect() {
-        if (auto slots = _slots.lock()) slots->Remove(_id);
+        if (auto slots = _slots.lock())
+            slots->Remove(_id);
         _slots.reset();
         _id = 0;
     }
@@ -49,12 +54,12 @@ private:
 };
 
 // An engine event with scoped listeners. Main thread only.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
-    Signal() : _slots(std::make_shared<Slots>()) {}
+    Signal()
+        : _slots(std::make_shared<Slots>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
@@ -69,7 +74,8 @@ public:
     void Emit(Args... args) const {
         auto snapshot = _slots->slots;
         for (auto& slot : snapshot) {
-            if (!slot->connected) continue;
+            if (!slot->connected)
+                continue;
             try {
                 slot->listener(args...);
             } catch (...) {
@@ -91,7 +97,8 @@ private:
         std::uint64_t nextId = 1;
         void Remove(std::uint64_t id) override {
             auto it = std::find_if(slots.begin(), slots.end(), [id](const auto& s) { return s->id == id; });
-            if (it == slots.end()) return;
+            if (it == slots.end())
+                return;
             (*it)->connected = false;
             slots.erase(it);
         }

@@ -10,10 +10,13 @@ TestWorld::TestWorld() {
     MainThreadContext::Main().BindToCurrentThread();
 }
 
-TestWorld::~TestWorld() { PlayerLoop::Reset(); }
+TestWorld::~TestWorld() {
+    PlayerLoop::Reset();
+}
 
 void TestWorld::Tick(double dt, int frames) {
-    for (int i = 0; i < frames; ++i) PlayerLoop::Tick(dt);
+    for (int i = 0; i < frames; ++i)
+        PlayerLoop::Tick(dt);
 }
 
 } // namespace Engine

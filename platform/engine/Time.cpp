@@ -40,20 +40,30 @@ void RequirePositive(double value, const char* what) {
 
 } // namespace
 
-double Time::deltaTime() { return State().inFixedStep ? State().fixedDelta : State().delta; }
+double Time::deltaTime() {
+    return State().inFixedStep ? State().fixedDelta : State().delta;
+}
 
-double Time::unscaledDeltaTime() { return State().inFixedStep ? State().fixedUnscaledDelta : State().unscaledDelta; }
+double Time::unscaledDeltaTime() {
+    return State().inFixedStep ? State().fixedUnscaledDelta : State().unscaledDelta;
+}
 
-double Time::fixedDeltaTime() { return State().fixedDelta; }
+double Time::fixedDeltaTime() {
+    return State().fixedDelta;
+}
 
 void Time::SetFixedDeltaTime(double seconds) {
     RequirePositive(seconds, "Time::SetFixedDeltaTime");
     State().fixedDelta = seconds;
 }
 
-double Time::fixedUnscaledDeltaTime() { return State().fixedUnscaledDelta; }
+double Time::fixedUnscaledDeltaTime() {
+    return State().fixedUnscaledDelta;
+}
 
-double Time::timeScale() { return State().scale; }
+double Time::timeScale() {
+    return State().scale;
+}
 
 void Time::SetTimeScale(double scale) {
     if (!(scale >= 0.0) || !std::isfinite(scale))
@@ -61,28 +71,46 @@ void Time::SetTimeScale(double scale) {
     State().scale = scale;
 }
 
-double Time::time() { return State().inFixedStep ? State().fixedTime : State().time; }
+double Time::time() {
+    return State().inFixedStep ? State().fixedTime : State().time;
+}
 
-double Time::unscaledTime() { return State().unscaledTime; }
+double Time::unscaledTime() {
+    return State().unscaledTime;
+}
 
-double Time::fixedTime() { return State().fixedTime; }
+double Time::fixedTime() {
+    return State().fixedTime;
+}
 
-int Time::frameCount() { return State().frameCount; }
+int Time::frameCount() {
+    return State().frameCount;
+}
 
-double Time::realtimeSinceStartup() { return RealClock::Now(); }
+double Time::realtimeSinceStartup() {
+    return RealClock::Now();
+}
 
-double Time::maximumDeltaTime() { return State().maximumDelta; }
+double Time::maximumDeltaTime() {
+    return State().maximumDelta;
+}
 
 void Time::SetMaximumDeltaTime(double seconds) {
     RequirePositive(seconds, "Time::SetMaximumDeltaTime");
     State().maximumDelta = seconds;
 }
 
-int Time::targetFrameRate() { return State().targetFrameRate; }
+int Time::targetFrameRate() {
+    return State().targetFrameRate;
+}
 
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
 
-bool Time::inFixedTimeStep() { return State().inFixedStep; }
+bool Time::inFixedTimeStep() {
+    return State().inFixedStep;
+}
 
 void Time::BeginFrame(double unscaledDelta) {
     if (!(unscaledDelta >= 0.0) || !std::isfinite(unscaledDelta))
@@ -98,14 +126,19 @@ void Time::BeginFrame(double unscaledDelta) {
 bool Time::BeginFixedStep() {
     auto& s = State();
     s.inFixedStep = s.fixedTime + s.fixedDelta <= s.time + Epsilon;
-    if (!s.inFixedStep) return false;
+    if (!s.inFixedStep)
+        return false;
     s.fixedTime += s.fixedDelta;
     s.fixedUnscaledDelta = s.scale > 0.0 ? s.fixedDelta / s.scale : s.fixedDelta;
     return true;
 }
 
-void Time::EndFixedSteps() { State().inFixedStep = false; }
+void Time::EndFixedSteps() {
+    State().inFixedStep = false;
+}
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 } // namespace Engine

@@ -18,7 +18,9 @@ Vector3 Unscale(Vector3 v, Vector3 scale) {
 
 } // namespace
 
-Transform::Transform() { _callbacks = false; }
+Transform::Transform() {
+    _callbacks = false;
+}
 
 Transform* Transform::parent() const {
     SceneObject* parent = sceneObject()._parent;
@@ -27,20 +29,23 @@ Transform* Transform::parent() const {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (Transform* p = t->parent()) t = p;
+    while (Transform* p = t->parent())
+        t = p;
     return const_cast<Transform*>(t);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent())
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     return false;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject& self = sceneObject();
     SceneObject* newParent = parent ? &parent->sceneObject() : nullptr;
-    if (newParent == self._parent) return;
+    if (newParent == self._parent)
+        return;
     if (parent && parent->IsChildOf(*this))
         throw std::logic_error("Transform::SetParent: '" + self.name() +
                                "' can't be parented to itself or to one of its descendants");
@@ -59,7 +64,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detail::Lifecycle::RefreshSubtree(self);
 }
 
-int Transform::childCount() const { return static_cast<int>(sceneObject()._children.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(sceneObject()._children.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = sceneObject()._children;
@@ -72,7 +79,8 @@ Transform* Transform::GetChild(int index) const {
 int Transform::GetSiblingIndex() const {
     auto& siblings = sceneObject().Siblings();
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &sceneObject()) return static_cast<int>(i);
+        if (siblings[i].get() == &sceneObject())
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -80,13 +88,19 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = sceneObject().Siblings();
     auto from = static_cast<std::size_t>(GetSiblingIndex());
     auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
-    if (from < to) std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
-    else if (to < from) std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    if (from < to)
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    else if (to < from)
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
 }
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(sceneObject().Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(sceneObject().Siblings().size()) - 1);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -94,7 +108,8 @@ Transform* Transform::Find(std::string_view path) const {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
+        if (part.empty())
+            continue;
         const Transform* next = nullptr;
         for (auto& child : current->sceneObject()._children) {
             if (child->name() == part) {
@@ -102,7 +117,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
@@ -116,7 +132,8 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent()) chain.push_back(t);
+    for (const Transform* t = this; t; t = t->parent())
+        chain.push_back(t);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const Transform* t = *it;
         point = Unscale(Quaternion::Inverse(t->_localRotation) * (point - t->_localPosition), t->_localScale);
@@ -136,7 +153,8 @@ void Transform::SetPosition(Vector3 position) {
 
 Quaternion Transform::rotation() const {
     Quaternion q = _localRotation;
-    for (const Transform* t = parent(); t; t = t->parent()) q = t->_localRotation * q;
+    for (const Transform* t = parent(); t; t = t->parent())
+        q = t->_localRotation * q;
     return q;
 }
 
@@ -147,7 +165,8 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = _localScale;
-    for (const Transform* t = parent(); t; t = t->parent()) s = Vector3::Scale(t->_localScale, s);
+    for (const Transform* t = parent(); t; t = t->parent())
+        s = Vector3::Scale(t->_localScale, s);
     return s;
 }
 

@@ -10,7 +10,8 @@ constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 float Wrap360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
-    if (r < 0.0f) r += 360.0f;
+    if (r < 0.0f)
+        r += 360.0f;
     // The addition can round up to exactly 360.
     return r >= 360.0f ? 0.0f : r;
 }

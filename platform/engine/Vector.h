@@ -12,7 +12,9 @@ struct Vector2 {
     float y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vector2(float x_, float y_)
+        : x(x_)
+        , y(y_) {}
     constexpr Vector2(const Vector3& v); // drops z
 
     static constexpr Vector2 zero() { return {0.0f, 0.0f}; }
@@ -52,8 +54,14 @@ struct Vector3 {
     float z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0.0f) {}
+    constexpr Vector3(float x_, float y_, float z_ = 0.0f)
+        : x(x_)
+        , y(y_)
+        , z(z_) {}
+    constexpr Vector3(Vector2 v)
+        : x(v.x)
+        , y(v.y)
+        , z(0.0f) {}
 
     static constexpr Vector3 zero() { return {0.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 one() { return {1.0f, 1.0f, 1.0f}; }
@@ -88,7 +96,9 @@ struct Vector3 {
     friend bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 };
 
-constexpr Vector2::Vector2(const Vector3& v) : x(v.x), y(v.y) {}
+constexpr Vector2::Vector2(const Vector3& v)
+    : x(v.x)
+    , y(v.y) {}
 
 // Unit quaternion. Euler angles are in degrees, applied z, then x, then y; a 2D game only turns about z.
 struct Quaternion {

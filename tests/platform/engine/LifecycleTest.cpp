@@ -82,7 +82,8 @@ TEST_F(LifecycleTest, DeferredDestroyKeepsTheObjectUntilTheEndOfTheFrame) {
     ObjectRef<SceneObject> ref = &target->sceneObject();
     bool reachableInLateUpdate = false;
     killer->onUpdate = [&] {
-        if (ref) Object::Destroy(ref.Get());
+        if (ref)
+            Object::Destroy(ref.Get());
     };
     killer->onLateUpdate = [&] { reachableInLateUpdate = ref != nullptr; };
     world.Tick();
@@ -143,7 +144,8 @@ TEST_F(LifecycleTest, OnDestroyOnlyForComponentsThatWoke) {
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateFirstUpdatesNextFrame) {
     Recorder* spawner = Recorded(journal, "A");
     spawner->onUpdate = [&] {
-        if (!SceneObject::Find("B")) Recorded(journal, "B");
+        if (!SceneObject::Find("B"))
+            Recorded(journal, "B");
     };
     world.Tick();
     EXPECT_EQ(Only(journal, {"awake", "enable", "start", "update", "late"}),

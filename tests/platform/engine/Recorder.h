@@ -16,7 +16,8 @@ using Journal = std::vector<std::string>;
 // callback after it was recorded.
 class Recorder : public Engine::Component {
 public:
-    explicit Recorder(Journal& journal) : _journal(journal) {}
+    explicit Recorder(Journal& journal)
+        : _journal(journal) {}
 
     std::function<void()> onAwake, onStart, onUpdate, onLateUpdate, onDestroy;
 
@@ -36,7 +37,8 @@ protected:
 private:
     void Note(const std::string& what, const std::function<void()>& hook = {}) {
         _journal.push_back(what + ":" + name());
-        if (hook) hook();
+        if (hook)
+            hook();
     }
     Journal& _journal;
 };
@@ -51,7 +53,8 @@ inline Journal Only(const Journal& journal, std::initializer_list<std::string> k
     Journal kept;
     for (auto& entry : journal) {
         auto kind = entry.substr(0, entry.find(':'));
-        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) kept.push_back(entry);
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+            kept.push_back(entry);
     }
     return kept;
 }

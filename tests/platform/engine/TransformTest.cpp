@@ -74,10 +74,12 @@ TEST_F(TransformTest, SetParentRejectsCycles) {
 }
 
 TEST_F(TransformTest, SiblingOrderMovesAndClamps) {
-    for (const char* name : {"b", "c", "d"}) SceneObject::Create(name, &parent->sceneObject());
+    for (const char* name : {"b", "c", "d"})
+        SceneObject::Create(name, &parent->sceneObject());
     auto names = [&] {
         std::string all;
-        for (int i = 0; i < parent->childCount(); ++i) all += parent->GetChild(i)->sceneObject().name() + " ";
+        for (int i = 0; i < parent->childCount(); ++i)
+            all += parent->GetChild(i)->sceneObject().name() + " ";
         return all;
     };
     EXPECT_EQ(names(), "child b c d ");
@@ -114,7 +116,8 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
     const Vector3 cases[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 270}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
     for (const Vector3& euler : cases) {
         Vector3 back = Quaternion::Euler(euler).eulerAngles();
-        EXPECT_TRUE((Quaternion::Euler(back) == Quaternion::Euler(euler))) << euler.x << "," << euler.y << "," << euler.z;
+        EXPECT_TRUE((Quaternion::Euler(back) == Quaternion::Euler(euler)))
+            << euler.x << "," << euler.y << "," << euler.z;
     }
     EXPECT_NEAR(Quaternion::Euler(0, 0, -90).eulerAngles().z, 270.0f, 1e-3f);
     ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
