@@ -1,0 +1,252 @@
+#include "platform/engine/Lifecycle.h"
+
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/Log.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace Engine::Detail {
+namespace {
+
+struct DestroyRequest {
+    ObjectRef<Object> target;
+    double due; // scaled time; -infinity for the end of this frame
+};
+
+struct LifecycleState {
+    std::vector<ObjectRef<Component>> components; // frame-pass order
+    std::vector<ObjectRef<Component>> added;      // added during a frame; joins at its end
+    std::vector<ObjectRef<Component>> starts;
+    std::vector<DestroyRequest> destroys;
+};
+
+LifecycleState& State() {
+    static LifecycleState state;
+    return state;
+}
+
+template <class... P, class... A> void Invoke(Component& component, void (Component::*callback)(P...), A... args) {
+    try {
+        (component.*callback)(args...);
+    } catch (...) {
+        Runtime::Log::Exception(std::current_exception());
+    }
+}
+
+} // namespace
+
+template <class Ref> void Lifecycle::CollectComponents(SceneObject& object, std::vector<Ref>& out) {
+    for (auto& component : object._components)
+        if (component->_callbacks)
+            out.emplace_back(component.get());
+    for (auto& child : object._children)
+        CollectComponents(*child, out);
+}
+
+void Lifecycle::CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneObject>>& out) {
+    out.emplace_back(&object);
+    for (auto& child : object._children)
+        CollectObjects(*child, out);
+}
+
+void Lifecycle::Register(Component& component) {
+    auto& state = State();
+    (PlayerLoop::phase() == FramePhase::Idle ? state.components : state.added).emplace_back(&component);
+    Reconcile(component);
+}
+
+void Lifecycle::Reconcile(Component& component) {
+    if (!component._callbacks)
+        return;
+    ObjectRef<Component> alive(&component);
+    SceneObject& owner = *component._owner;
+    auto eligible = [&] {
+        return !component._destroying && !owner._destroying && owner.activeInHierarchy() && owner.IsLive();
+    };
+    if (!component._awoken && eligible()) {
+        component._awoken = true;
+        Invoke(component, &Component::Awake);
+        if (!alive)
+            return;
+    }
+    bool wanted = component._awoken && component._enabled && eligible();
+    if (wanted && !component._activeAndEnabled) {
+        component._activeAndEnabled = true;
+        Invoke(component, &Component::OnEnable);
+        if (!alive)
+            return;
+        if (!component._started)
+            State().starts.push_back(alive);
+    } else if (!wanted && component._activeAndEnabled) {
+        component._activeAndEnabled = false;
+        Invoke(component, &Component::OnDisable);
+        if (!alive)
+            return;
+    }
+    // The engine stops routines when the object goes inactive, not when only the component is disabled.
+    if (!owner.activeInHierarchy())
+        RoutineScheduler::StopAll(component);
+}
+
+void Lifecycle::RefreshSubtree(SceneObject& root) {
+    std::vector<ObjectRef<Component>> components;
+    CollectComponents(root, components);
+    for (auto& ref : components)
+        if (auto* component = ref.Get())
+            Reconcile(*component);
+}
+
+void Lifecycle::ScheduleDestroy(Object& object, double delay) {
+    if (auto* component = dynamic_cast<Component*>(&object); component && !component->_callbacks)
+        throw std::logic_error("Destroy: a Transform can't be destroyed; destroy its SceneObject instead");
+    double due = delay > 0.0 ? Time::time() + delay : -std::numeric_limits<double>::infinity();
+    State().destroys.push_back({ObjectRef<Object>(&object), due});
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    if (object._destroying)
+        return;
+    if (auto* component = dynamic_cast<Component*>(&object)) {
+        if (!component->_callbacks)
+            throw std::logic_error("DestroyImmediate: a Transform can't be destroyed; destroy its SceneObject");
+        DestroyComponent(*component);
+    } else if (auto* sceneObject = dynamic_cast<SceneObject*>(&object)) {
+        DestroyObject(*sceneObject);
+    }
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+    component._destroying = true;
+    ObjectRef<Component> alive(&component);
+    if (component._activeAndEnabled) {
+        component._activeAndEnabled = false;
+        Invoke(component, &Component::OnDisable);
+        if (!alive)
+            return;
+    }
+    RoutineScheduler::StopAll(component);
+    if (component._awoken)
+        Invoke(component, &Component::OnDestroy);
+    if (!alive)
+        return;
+    component._owner->RemoveComponent(component);
+}
+
+// The object's components, then its children's, depth first: OnDisable for all, then OnDestroy for all.
+void Lifecycle::DestroyObject(SceneObject& root) {
+    std::vector<ObjectRef<SceneObject>> objects;
+    CollectObjects(root, objects);
+    std::vector<ObjectRef<Component>> components;
+    for (auto& ref : objects) {
+        ref->_destroying = true;
+        for (auto& component : ref->_components)
+            if (component->_callbacks && !component->_destroying) {
+                component->_destroying = true;
+                components.emplace_back(component.get());
+            }
+    }
+    for (auto& ref : components) {
+        Component* component = ref.Get();
+        if (!component || !component->_activeAndEnabled)
+            continue;
+        component->_activeAndEnabled = false;
+        Invoke(*component, &Component::OnDisable);
+    }
+    for (auto& ref : components)
+        if (auto* component = ref.Get())
+            RoutineScheduler::StopAll(*component);
+    for (auto& ref : components) {
+        Component* component = ref.Get();
+        if (component && component->_awoken)
+            Invoke(*component, &Component::OnDestroy);
+    }
+    if (objects.front())
+        objects.front()->Detach();
+}
+
+void Lifecycle::RunStarts() {
+    auto starts = std::exchange(State().starts, {});
+    for (auto& ref : starts) {
+        Component* component = ref.Get();
+        if (!component || !component->_activeAndEnabled || component->_started)
+            continue;
+        component->_started = true;
+        Invoke(*component, &Component::Start);
+    }
+}
+
+void Lifecycle::Dispatch(Pass pass) {
+    void (Component::*callback)() = pass == Pass::FixedUpdate ? &Component::FixedUpdate
+                                    : pass == Pass::Update    ? &Component::Update
+                                                              : &Component::LateUpdate;
+    auto& components = State().components;
+    std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i].Get();
+        if (component && component->_activeAndEnabled && component->_started)
+            Invoke(*component, callback);
+    }
+}
+
+void Lifecycle::Send(Broadcast message, bool value) {
+    std::vector<ObjectRef<Component>> components;
+    for (auto& scene : SceneManager::LiveScenes())
+        for (auto& root : scene->roots)
+            CollectComponents(*root, components);
+    for (auto& ref : components) {
+        Component* component = ref.Get();
+        if (!component || !component->_activeAndEnabled)
+            continue;
+        switch (message) {
+        case Broadcast::Focus:
+            Invoke(*component, &Component::OnApplicationFocus, value);
+            break;
+        case Broadcast::Pause:
+            Invoke(*component, &Component::OnApplicationPause, value);
+            break;
+        case Broadcast::Quit:
+            Invoke(*component, &Component::OnApplicationQuit);
+            break;
+        }
+    }
+}
+
+// Requests made while this runs (from OnDestroy, say) wait for the next frame's end.
+void Lifecycle::ProcessDestroys() {
+    auto& state = State();
+    auto requests = std::exchange(state.destroys, {});
+    std::vector<DestroyRequest> later;
+    double now = Time::time();
+    for (auto& request : requests) {
+        Object* target = request.target.Get();
+        if (!target)
+            continue;
+        if (request.due <= now)
+            DestroyNow(*target);
+        else
+            later.push_back(std::move(request));
+    }
+    later.insert(later.end(), std::make_move_iterator(state.destroys.begin()),
+                 std::make_move_iterator(state.destroys.end()));
+    state.destroys = std::move(later);
+}
+
+void Lifecycle::MergeAdded() {
+    auto& state = State();
+    std::erase_if(state.components, [](const auto& ref) { return ref == nullptr; });
+    for (auto& ref : state.added)
+        if (ref)
+            state.components.push_back(std::move(ref));
+    state.added.clear();
+}
+
+void Lifecycle::Reset() {
+    State() = LifecycleState{};
+}
+
+} // namespace Engine::Detail

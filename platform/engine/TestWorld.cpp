@@ -1,0 +1,22 @@
+#include "platform/engine/TestWorld.h"
+
+#include "platform/engine/MainThreadContext.h"
+#include "platform/engine/PlayerLoop.h"
+
+namespace Engine {
+
+TestWorld::TestWorld() {
+    PlayerLoop::Reset();
+    MainThreadContext::Main().BindToCurrentThread();
+}
+
+TestWorld::~TestWorld() {
+    PlayerLoop::Reset();
+}
+
+void TestWorld::Tick(double dt, int frames) {
+    for (int i = 0; i < frames; ++i)
+        PlayerLoop::Tick(dt);
+}
+
+} // namespace Engine
