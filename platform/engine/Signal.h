@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,49 +12,11 @@
 
 namespace Engine {
 
-namespace Detail {
-class SignalSlots {
-public:
-    virtual ~SignalSlots() = default;
-    virtual void Remove(std::uint64_t id) = 0;
-};
-} // namespace Detail
+// Connections are the runtime's scoped subscriptions: one owner type for every subscription in the code base.
+using Subscription = Runtime::ScopedSubscription;
 
-// A connection to a Signal; disconnects when destroyed. Outliving the signal is safe.
-class Subscription {
-public:
-    Subscription() = default;
-    Subscription(std::weak_ptr<Detail::SignalSlots> slots, std::uint64_t id)
-        : _slots(std::move(slots))
-        , _id(id) {}
-    Subscription(Subscription&& other) noexcept
-        : _slots(std::move(other._slots))
-        , _id(std::exchange(other._id, 0)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
-        if (this != &other) {
-            Disconnect();
-            _slots = std::move(other._slots);
-            _id = std::exchange(other._id, 0);
-        }
-        return *this;
-    }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-    ~Subscription() { Disconnect(); }
-
-    void Disconnect() {
-        if (auto slots = _slots.lock())
-            slots->Remove(_id);
-        _slots.reset();
-        _id = 0;
-    }
-
-private:
-    std::weak_ptr<Detail::SignalSlots> _slots;
-    std::uint64_t _id = 0;
-};
-
-// An engine event with scoped listeners. Main thread only.
+// An engine event with scoped listeners. Main thread only. Unlike Runtime::Event, a listener that throws is
+// logged and the others still run: the engine never lets a callback's error stop a frame.
 template <class... Args> class Signal {
 public:
     using Listener = std::function<void(Args...)>;
@@ -66,7 +29,9 @@ public:
     [[nodiscard]] Subscription Connect(Listener listener) {
         auto slot = std::make_shared<Slot>(Slot{_slots->nextId++, std::move(listener), true});
         _slots->slots.push_back(slot);
-        return Subscription(_slots, slot->id);
+        return Subscription([weak = std::weak_ptr<Slots>(_slots), id = slot->id] {
+            if (auto slots = weak.lock()) slots->Remove(id);
+        });
     }
 
     // Calls the listeners connected before the call, in connection order; one disconnected meanwhile is skipped.
@@ -92,10 +57,10 @@ private:
         Listener listener;
         bool connected;
     };
-    struct Slots : Detail::SignalSlots {
+    struct Slots {
         std::vector<std::shared_ptr<Slot>> slots;
         std::uint64_t nextId = 1;
-        void Remove(std::uint64_t id) override {
+        void Remove(std::uint64_t id) {
             auto it = std::find_if(slots.begin(), slots.end(), [id](const auto& s) { return s->id == id; });
             if (it == slots.end())
                 return;

@@ -109,7 +109,7 @@ TEST_F(PlayerLoopTest, HooksRunAfterTheComponentsOfTheirPass) {
     EXPECT_EQ(Only(journal, {"fixed", "update", "late", "hook"}),
               (Journal{"fixed:A", "hook:fixed", "update:A", "hook:update", "late:A", "hook:late"}));
     journal.clear();
-    update.Disconnect();
+    update.Reset();
     { auto moved = std::move(late); }
     world.Tick();
     EXPECT_EQ(Only(journal, {"hook"}), (Journal{"hook:fixed"}));
