@@ -193,6 +193,9 @@ struct PromiseState : PromiseFinish<T>, std::enable_shared_from_this<PromiseStat
     std::vector<PromiseCancellationToken> tokens; // emptied on completion and termination, not when cut off
     Runtime::Delegate<void()> onCancel;           // the one handler given to every token, so each can remove it
 
+    // A promise that goes while still attached leaves no handler behind in long-lived tokens.
+    ~PromiseState() { Release(); }
+
     // Detaches from every token.
     void Release() {
         auto attached = std::exchange(tokens, {});

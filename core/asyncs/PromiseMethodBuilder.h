@@ -3,7 +3,6 @@
 #include "core/asyncs/IAsyncAwaiter.h"
 #include "core/asyncs/ITerminatePromiseListener.h"
 #include "core/asyncs/Promise.h"
-#include "platform/runtime/Log.h"
 
 #include <concepts>
 #include <coroutine>
@@ -145,18 +144,14 @@ public:
     }
 
 protected:
-    // Completes the routine's promise. A callback failing in that dispatch is handed to whoever resumed the
-    // routine (the frame then ends at its final point and its owner frees it). During the eager start there is no
-    // owner to free the frame if the exception left it, so the failure is logged instead.
+    // Completes the routine's promise. A callback failing in that dispatch goes on to whoever resumed the routine,
+    // like any completion failure; the frame then ends at its final point and its owner frees it. (During the
+    // eager start nothing can fail here: nobody holds the promise yet, so nobody has subscribed to it.)
     template <class Complete>
     void CompleteTask(Complete&& complete) {
         try {
             complete();
         } catch (...) {
-            if (_owners == 0) {
-                Runtime::Log::Exception(std::current_exception());
-                return;
-            }
             _completionFailed = true;
             throw;
         }
@@ -178,8 +173,9 @@ private:
 // and by nothing else. It lives while that operation can still resume it and is destroyed when the operation
 // consumes or drops the continuation, so a frame cut off by termination goes once nothing refers to the promise
 // it waits on. The frame holds its own promise, so a routine nobody awaits still runs to its end.
-// A local that keeps the awaited promise (or its source) across the wait makes a cycle with that continuation:
-// await temporaries, or std::move the handle into the co_await.
+// A local (parameters count: they live in the frame) that keeps the awaited promise or its source across the wait
+// makes a cycle with that continuation, which a cut-off wait never breaks: await temporaries, or std::move the
+// handle into the co_await.
 template <class T>
 class PromiseMethodBuilder : public Detail::PromiseMethodBuilderBase<T> {
 public:
