@@ -1,0 +1,211 @@
+#pragma once
+
+#include "core/asyncs/PromiseAwaiter.h"
+#include "core/asyncs/PromiseCancellationToken.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Event.h"
+
+#include <exception>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Halvo::Core::Asyncs {
+
+template <class T = void>
+class PromiseMethodBuilder;
+
+namespace Detail {
+Promise<void> YieldRoutine();
+} // namespace Detail
+
+// The awaitable result of asynchronous work on the main thread: Promise<> has no result, Promise<T> carries one.
+// Pending, then completed with a result, faulted with a captured error, or terminated (cancelled from outside:
+// whoever awaits it resumes at once without error, with the default value for the result form, and everything
+// the routine behind it waits on is terminated too). A routine returning a Promise is built by
+// PromiseMethodBuilder.
+//
+// A cheap handle to a shared state; copies are the same promise. A moved-from handle is empty and throws
+// std::logic_error when used. Main thread only.
+template <class T>
+class Promise {
+public:
+    using promise_type = PromiseMethodBuilder<T>;
+    using Value = Detail::PromiseValue<T>;
+
+    // A pending promise.
+    Promise() : _state(std::make_shared<State>()) {}
+
+    // Always the same awaiter; the pointer keeps the promise alive.
+    std::shared_ptr<PromiseAwaiter<T>> GetAwaiter() const {
+        const auto& state = Checked();
+        return {state, &state->awaiter};
+    }
+
+    // Nothing once terminated (also when cut off). Otherwise detaches from its tokens and completes: `finish`,
+    // then the registered continuation(s), before returning. Again on a completed promise: dispatches again.
+    void SetResult() const
+        requires std::is_void_v<T>
+    {
+        Complete({});
+    }
+    void SetResult(Value value) const
+        requires(!std::is_void_v<T>)
+    {
+        Complete(std::move(value));
+    }
+
+    // Detaches from its tokens, records the error (replacing an earlier one) and dispatches, whatever the state.
+    // Throws std::invalid_argument for an empty error.
+    void SetException(std::exception_ptr error) const {
+        if (!error)
+            throw std::invalid_argument(
+                "Promise::SetException: the error is empty; pass std::current_exception() or std::make_exception_ptr");
+        auto state = Checked();
+        state->Release();
+        state->awaiter.CompleteWithException(std::move(error));
+    }
+
+    // Detaches from its tokens, raises `terminate`, terminates every listener (the cascade), then completes
+    // (result form: with the default value). A recorded error is kept. Whatever the state; repeatable.
+    void Terminate() const {
+        auto state = Checked();
+        state->Release();
+        state->awaiter.TerminateInternal();
+        state->awaiter.CompleteWithResult({});
+    }
+
+    void AddTerminateListener(const std::shared_ptr<ITerminatePromiseListener>& listener) const {
+        Checked()->awaiter.AddTerminateListener(listener);
+    }
+    void RemoveCompleteListeners() const { Checked()->awaiter.RemoveCompleteListeners(); }
+
+    // Raised on every termination, direct or through the cascade.
+    Runtime::Event<>& terminate() const { return Checked()->awaiter.terminate(); }
+
+    // Plain form: raised with the promise on every completion dispatch, before the continuations.
+    Runtime::Event<Promise>& finish() const
+        requires std::is_void_v<T>
+    {
+        return Checked()->finish;
+    }
+    void ReportFinish() const
+        requires std::is_void_v<T>
+    {
+        auto state = Checked();
+        state->finish.Raise(*this);
+    }
+
+    // Plain form: a promise that completes on a later pass of the main thread's queue, never within the call.
+    static Promise Yield()
+        requires std::is_void_v<T>
+    {
+        return Detail::YieldRoutine();
+    }
+
+    // Result form: states that the caller does not await the promise.
+    void Forget() const
+        requires(!std::is_void_v<T>)
+    {
+    }
+
+    // Plain form: subscribes `callback` to `terminate`; returns the same promise.
+    Promise& WithTerminate(const Runtime::Delegate<void()>& callback) &
+        requires std::is_void_v<T>
+    {
+        terminate().Subscribe(callback);
+        return *this;
+    }
+    Promise WithTerminate(const Runtime::Delegate<void()>& callback) &&
+        requires std::is_void_v<T>
+    {
+        WithTerminate(callback);
+        return std::move(*this);
+    }
+
+    // Attaches the promise to the token (no duplicate check): cancelling the token terminates it. Returns the same
+    // promise. No token: the plain form returns unchanged, the result form throws std::invalid_argument.
+    Promise& WithToken(const PromiseCancellationToken& token) & {
+        if (!token) {
+            if constexpr (std::is_void_v<T>)
+                return *this;
+            else
+                throw std::invalid_argument("Promise<T>::WithToken: the token is empty; pass a token");
+        }
+        auto& state = *Checked();
+        if (!state.onCancel) state.onCancel = CancelHandler(_state);
+        state.tokens.push_back(token);
+        token.cancel().Subscribe(state.onCancel);
+        return *this;
+    }
+    // On a temporary the handle moves on, so `co_await Start().WithToken(token)` leaves nothing behind in the frame.
+    Promise WithToken(const PromiseCancellationToken& token) && {
+        WithToken(token);
+        return std::move(*this);
+    }
+
+    friend bool operator==(const Promise&, const Promise&) = default;
+
+private:
+    using State = Detail::PromiseState<T>;
+    friend class PromiseAwaiter<T>;
+
+    explicit Promise(std::shared_ptr<State> state) : _state(std::move(state)) {}
+
+    const std::shared_ptr<State>& Checked() const {
+        if (!_state) throw std::logic_error("Promise: the handle is empty (moved from); use a handle that holds a promise");
+        return _state;
+    }
+
+    void Complete(Value value) const {
+        auto state = Checked(); // a continuation may drop the handle this was called through
+        if (state->awaiter.IsTerminated()) return;
+        state->Release();
+        state->awaiter.CompleteWithResult(std::move(value));
+    }
+
+    // The token handler, OnCancel: the same steps as Terminate(). Tokens hold it, and through it the promise, weakly.
+    static Runtime::Delegate<void()> CancelHandler(const std::shared_ptr<State>& state) {
+        return [weak = std::weak_ptr<State>(state)] {
+            if (auto alive = weak.lock()) Promise(std::move(alive)).Terminate();
+        };
+    }
+
+    std::shared_ptr<State> _state;
+};
+
+namespace Detail {
+
+template <class T>
+struct PromiseFinish {};
+
+template <>
+struct PromiseFinish<void> {
+    Runtime::Event<Promise<void>> finish;
+};
+
+// One allocation per promise: the promise's own fields and its awaiter.
+template <class T>
+struct PromiseState : PromiseFinish<T>, std::enable_shared_from_this<PromiseState<T>> {
+    PromiseAwaiter<T> awaiter{*this};
+    std::vector<PromiseCancellationToken> tokens; // emptied on completion and termination, not when cut off
+    Runtime::Delegate<void()> onCancel;           // the one handler given to every token, so each can remove it
+
+    // A promise that goes while still attached leaves no handler behind in long-lived tokens.
+    ~PromiseState() { Release(); }
+
+    // Detaches from every token.
+    void Release() {
+        auto attached = std::exchange(tokens, {});
+        for (const auto& token : attached) token.cancel().Unsubscribe(onCancel);
+    }
+};
+
+} // namespace Detail
+
+} // namespace Halvo::Core::Asyncs
+
+// Routines returning a Promise need the builder; it needs the Promise above.
+#include "core/asyncs/PromiseMethodBuilder.h"
