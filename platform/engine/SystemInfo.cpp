@@ -89,14 +89,16 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},   {"be", "Belarusian"}, {"bg", "Bulgarian"},  {"ca", "Catalan"},
-    {"cs", "Czech"},     {"da", "Danish"},   {"de", "German"},     {"el", "Greek"},      {"en", "English"},
-    {"es", "Spanish"},   {"et", "Estonian"}, {"eu", "Basque"},     {"fi", "Finnish"},    {"fo", "Faroese"},
-    {"fr", "French"},    {"he", "Hebrew"},   {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
-    {"it", "Italian"},   {"ja", "Japanese"}, {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
-    {"nb", "Norwegian"}, {"nl", "Dutch"},    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},  {"ru", "Russian"},  {"sk", "Slovak"},     {"sl", "Slovenian"},  {"sv", "Swedish"},
-    {"th", "Thai"},      {"tr", "Turkish"},  {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"az", "Azerbaijani"}, {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},      {"de", "German"},     {"el", "Greek"},
+    {"en", "English"},    {"es", "Spanish"},    {"et", "Estonian"},    {"eu", "Basque"},     {"fi", "Finnish"},
+    {"fo", "Faroese"},    {"fr", "French"},     {"he", "Hebrew"},      {"hu", "Hungarian"},  {"hy", "Armenian"},
+    {"id", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},     {"ja", "Japanese"},   {"ka", "Georgian"},
+    {"kk", "Kazakh"},     {"ko", "Korean"},     {"ky", "Kirghiz"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+    {"nb", "Norwegian"},  {"nl", "Dutch"},      {"no", "Norwegian"},   {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ro", "Romanian"},   {"ru", "Russian"},    {"sk", "Slovak"},      {"sl", "Slovenian"},  {"sv", "Swedish"},
+    {"th", "Thai"},       {"tk", "Turkmen"},    {"tr", "Turkish"},     {"tt", "Tatar"},      {"uk", "Ukrainian"},
+    {"uz", "Uzbek"},      {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 
 std::int64_t SteadyMilliseconds() {

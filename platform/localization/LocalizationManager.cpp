@@ -1,7 +1,7 @@
 #include "platform/localization/LocalizationManager.h"
 
 #include "platform/engine/MainThreadContext.h"
-#include "platform/localization/DeviceLanguage.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/localization/TermTable.h"
 #include "platform/runtime/Log.h"
 
@@ -116,8 +116,7 @@ std::string LocalizationManager::DeviceLanguage() {
     State& state = FrameState("DeviceLanguage");
     if (!state.deviceLanguage.empty())
         return state.deviceLanguage;
-    const char* lang = std::getenv("LANG");
-    return LanguageNameOfLocale(lang ? lang : "");
+    return Engine::SystemInfo::systemLanguage();
 }
 
 void LocalizationManager::SetDeviceLanguage(std::string_view language) {

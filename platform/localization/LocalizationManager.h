@@ -33,9 +33,9 @@ public:
     // Raised after the current language changed.
     static inline Runtime::Event<> onLanguageChanged;
 
-    // The device's language name ("Russian", "English"): the one set for it, or else the one of $LANG.
+    // The device's language name ("Russian", "English"): the one set for it, or else the engine's system language.
     static std::string DeviceLanguage();
-    // Replaces what the device reports; empty text goes back to $LANG.
+    // Replaces what the device reports; empty text goes back to the engine's.
     static void SetDeviceLanguage(std::string_view language);
 
     // The term's text in the current language or, when that is missing or empty, in the first language. False

@@ -92,6 +92,8 @@ TEST(SystemInfoLanguage, LocaleNamesTheLanguage) {
         {"zh_CN.GB2312", "Chinese"}, {"C", "Unknown"},
         {"POSIX", "Unknown"},        {"", "Unknown"},
         {"xx_YY", "Unknown"},        {"english", "Unknown"},
+        {"kk-KZ", "Kazakh"},         {"ky_KG", "Kirghiz"},
+        {"tt_RU@iqtelif", "Tatar"},  {"az_AZ.UTF-8", "Azerbaijani"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SystemInfo::LanguageFromLocale(c.locale), c.language) << c.locale;

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Log.h"
 
+#include "platform/engine/SystemInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -183,22 +185,15 @@ TEST_F(LocalizationManagerTest, BadFirstSourceChoosesNoLanguage) {
     EXPECT_EQ(Tr("Menu/Play"), "Menu/Play");
 }
 
-TEST_F(LocalizationManagerTest, DeviceLanguageComesFromLangUnlessSet) {
-    const char* saved = std::getenv("LANG");
-    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
-
-    setenv("LANG", "ru_RU.UTF-8", 1);
-    EXPECT_EQ(LocalizationManager::DeviceLanguage(), "Russian");
-    unsetenv("LANG");
-    EXPECT_EQ(LocalizationManager::DeviceLanguage(), "English");
+TEST_F(LocalizationManagerTest, DeviceLanguageIsTheEnginesUnlessSet) {
+    auto previous = Engine::SystemInfo::SetOverrides({.systemLanguage = "Kazakh"});
+    EXPECT_EQ(LocalizationManager::DeviceLanguage(), "Kazakh");
 
     LocalizationManager::SetDeviceLanguage("Ukrainian (Ukraine)");
     EXPECT_EQ(LocalizationManager::DeviceLanguage(), "Ukrainian (Ukraine)");
     LocalizationManager::SetDeviceLanguage("");
-    EXPECT_EQ(LocalizationManager::DeviceLanguage(), "English");
-
-    if (previous)
-        setenv("LANG", previous->c_str(), 1);
+    EXPECT_EQ(LocalizationManager::DeviceLanguage(), "Kazakh");
+    Engine::SystemInfo::SetOverrides(std::move(previous));
 }
 
 TEST_F(LocalizationManagerTest, RefusesCallsOffTheFrameThread) {
