@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/BuildType.h"
+
+#include <string>
+
+namespace Halvo::Core::App {
+
+// What the game knows about its own build: version numbers, build number, configuration name and build type.
+struct BuildInfo {
+    // Where the one instance lives in the project.
+    static constexpr const char* BuildInfoPath = "Assets/Resources/BuildInfo.asset";
+
+    int major = 1;
+    int minor = 0;
+    int internalBuildIndex = 0; // the build number
+    std::string configurationName;
+    BuildType buildType = BuildType::Release;
+
+    // "major.minor", e.g. "1.4".
+    std::string GetVersionName() const;
+    // "major.minor.build".
+    std::string GetFullVersionName() const;
+    // The name of the content bucket: the short form for None, the full form for Release and Debug. Callers pass
+    // the build's own buildType.
+    std::string GetBucketVersionName(BuildType type) const;
+};
+
+} // namespace Halvo::Core::App
