@@ -1,9 +1,9 @@
-#include "core/Color.h"
+#include "platform/engine/Color.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace Halvo::Core {
+namespace Engine {
 
 void Color::RGBToHSV(const Color& rgb, float& h, float& s, float& v) {
     const float high = std::max({rgb.r, rgb.g, rgb.b});
@@ -65,4 +65,4 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     return result;
 }
 
-} // namespace Halvo::Core
+} // namespace Engine
