@@ -1,6 +1,7 @@
 #include "services/users/AndroidFolder.h"
 
-#include "services/users/AndroidJava.h"
+#include "platform/android/JavaClass.h"
+#include "platform/android/JavaObject.h"
 
 #include <exception>
 
@@ -13,16 +14,14 @@ Result<std::filesystem::path> Failed(std::string_view folder, const std::excepti
     return {{}, Status::Failure("Android folder " + std::string(folder) + ": " + error.what())};
 }
 
-// The activity's folder by a no-argument method, then its absolute path. The activity reference is released before
-// the class reference, also when a call throws.
-Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod) {
+// Locals go in reverse order, so the activity reference is released before the class reference, also on a throw.
+template <typename... Args>
+Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, const Args&... args) {
     try {
-        std::unique_ptr<AndroidJava::IJavaClass> playerClass =
-            AndroidJava::Bridge()->FindClass(Constants::enginePlayerClass);
-        std::unique_ptr<AndroidJava::IJavaObject> activity =
-            playerClass->GetStaticObjectField(Constants::engineActivityStaticField);
-        std::unique_ptr<AndroidJava::IJavaObject> file = activity->CallObject(getPathMethod);
-        return {std::filesystem::path(file->CallString(Constants::getAbsolutePathMethod)), {}};
+        Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
+        Android::JavaObject file = activity.Call<Android::JavaObject>(getPathMethod, args...);
+        return {std::filesystem::path(file.Call<std::string>(Constants::getAbsolutePathMethod)), {}};
     } catch (const std::exception& error) {
         return Failed(getPathMethod, error);
     }
@@ -40,22 +39,18 @@ AndroidExternalFilesFolder::AndroidExternalFilesFolder(std::string getPathMethod
     : _getPathMethod(std::move(getPathMethod)) {}
 
 Result<std::filesystem::path> AndroidExternalFilesFolder::GetPath() const {
-    return ActivityFolder(_getPathMethod);
+    return ActivityFolder(_getPathMethod, Android::JavaObject());
 }
 
 Result<std::filesystem::path> AndroidAppDataFolder::GetPath() const {
     try {
-        std::unique_ptr<AndroidJava::IJavaClass> playerClass =
-            AndroidJava::Bridge()->FindClass(Constants::enginePlayerClass);
-        std::unique_ptr<AndroidJava::IJavaObject> activity =
-            playerClass->GetStaticObjectField(Constants::engineActivityStaticField);
-        std::unique_ptr<AndroidJava::IJavaObject> manager = activity->CallObject(Constants::getPackageManagerMethod);
-        const std::string packageName = activity->CallString(Constants::getPackageNameMethod);
-        std::unique_ptr<AndroidJava::IJavaObject> info =
-            manager->CallObject(Constants::getPackageInfoMethod, packageName, 0);
-        std::unique_ptr<AndroidJava::IJavaObject> applicationInfo =
-            info->GetObjectField(Constants::applicationInfoField);
-        return {std::filesystem::path(applicationInfo->GetStringField(Constants::dataDirField)), {}};
+        Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
+        Android::JavaObject manager = activity.Call<Android::JavaObject>(Constants::getPackageManagerMethod);
+        const std::string packageName = activity.Call<std::string>(Constants::getPackageNameMethod);
+        Android::JavaObject info = manager.Call<Android::JavaObject>(Constants::getPackageInfoMethod, packageName, 0);
+        Android::JavaObject applicationInfo = info.Get<Android::JavaObject>(Constants::applicationInfoField);
+        return {std::filesystem::path(applicationInfo.Get<std::string>(Constants::dataDirField)), {}};
     } catch (const std::exception& error) {
         return Failed("applicationInfo.dataDir", error);
     }

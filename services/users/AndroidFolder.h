@@ -2,6 +2,8 @@
 
 #include "services/users/IFolderSource.h"
 
+#include "platform/android/HostJavaEnvironment.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace Halvo::Users::Storage {
 
 // The Java names the Android folder sources use.
 struct AndroidFolderConstants {
-    static constexpr std::string_view enginePlayerClass = "com.halvo.engine.HalvoPlayerActivity";
+    static constexpr std::string_view enginePlayerClass = Android::HostJavaEnvironment::PlayerActivityClass;
     static constexpr std::string_view engineActivityStaticField = "currentActivity";
     static constexpr std::string_view applicationInfoField = "applicationInfo";
     static constexpr std::string_view dataDirField = "dataDir";
@@ -23,8 +25,8 @@ struct AndroidFolderConstants {
     static constexpr std::string_view getPackageInfoMethod = "getPackageInfo";
 };
 
-// A folder the current Android activity tells, through the Java bridge (AndroidJava.h). A failing Java call
-// becomes a failed status naming the folder.
+// A folder the current Android activity tells, through the engine's Java bridge. A failing Java call becomes a
+// failed status naming the folder; every reference taken is released, the activity before its class.
 class AndroidFolder : public IFolderSource {};
 
 // The folder returned by a no-argument method of the current activity ("getFilesDir", "getCacheDir").
@@ -37,7 +39,7 @@ private:
     std::string _getPathMethod;
 };
 
-// The activity's external files folder, reached the same way.
+// The activity's external files folder: the method is called with a null type, as for the folder's root.
 class AndroidExternalFilesFolder final : public AndroidFolder {
 public:
     explicit AndroidExternalFilesFolder(std::string getPathMethod);

@@ -1,5 +1,4 @@
 #include "services/users/AndroidFolder.h"
-#include "services/users/AndroidJava.h"
 #include "services/users/DummyStorage.h"
 #include "services/users/FileStorage.h"
 #include "services/users/FolderSourceFactoryChooser.h"
