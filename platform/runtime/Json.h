@@ -58,7 +58,8 @@ struct JsonReadResult {
 // nesting beyond MaxJsonDepth is TooDeep. `out` is set only on success.
 JsonReadResult ParseJson(std::string_view text, Json& out);
 
-// Compact text, no white space.
+// Compact text, no white space, every number in its shortest form. Use it rather than Json::dump for
+// documents holding records, whose printer sometimes gives longer digits than needed.
 std::string DumpJson(const Json& value);
 
 namespace detail {
@@ -83,6 +84,7 @@ template <typename T>
 constexpr bool Unsupported = false;
 
 void WriteFloat(Json& out, float value);
+float NarrowToFloat(double value);
 
 // Where the reader is and what went wrong.
 struct ReadContext {
@@ -224,7 +226,7 @@ bool Read(const Json& in, T& value, ReadContext& context) {
         if (std::isfinite(wide) && std::abs(wide) >= 0x1.ffffffp127) {
             return context.Fail("number out of float range");
         }
-        value = static_cast<float>(wide);
+        value = NarrowToFloat(wide);
         return true;
     } else if constexpr (std::same_as<T, double>) {
         return ReadFloating(in, value, context);

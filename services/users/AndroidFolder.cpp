@@ -1,0 +1,66 @@
+#include "services/users/AndroidFolder.h"
+
+#include "platform/android/JavaClass.h"
+#include "platform/android/JavaObject.h"
+
+#include <exception>
+
+namespace Halvo::Users::Storage {
+namespace {
+
+using Constants = AndroidFolderConstants;
+
+Result<std::filesystem::path> Failed(std::string_view folder, const std::exception& error) {
+    return {{}, Status::Failure("Android folder " + std::string(folder) + ": " + error.what())};
+}
+
+// Locals go in reverse order, so the activity reference is released before the class reference, also on a throw.
+template <typename... Args>
+Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, const Args&... args) {
+    try {
+        Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
+        Android::JavaObject file = activity.Call<Android::JavaObject>(getPathMethod, args...);
+        return {std::filesystem::path(file.Call<std::string>(Constants::getAbsolutePathMethod)), {}};
+    } catch (const std::exception& error) {
+        return Failed(getPathMethod, error);
+    }
+}
+
+} // namespace
+
+AndroidDefaultFolder::AndroidDefaultFolder(std::string getPathMethod) : _getPathMethod(std::move(getPathMethod)) {}
+
+Result<std::filesystem::path> AndroidDefaultFolder::GetPath() const {
+    return ActivityFolder(_getPathMethod);
+}
+
+AndroidExternalFilesFolder::AndroidExternalFilesFolder(std::string getPathMethod)
+    : _getPathMethod(std::move(getPathMethod)) {}
+
+Result<std::filesystem::path> AndroidExternalFilesFolder::GetPath() const {
+    return ActivityFolder(_getPathMethod, Android::JavaObject());
+}
+
+Result<std::filesystem::path> AndroidAppDataFolder::GetPath() const {
+    try {
+        Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
+        Android::JavaObject manager = activity.Call<Android::JavaObject>(Constants::getPackageManagerMethod);
+        const std::string packageName = activity.Call<std::string>(Constants::getPackageNameMethod);
+        Android::JavaObject info = manager.Call<Android::JavaObject>(Constants::getPackageInfoMethod, packageName, 0);
+        Android::JavaObject applicationInfo = info.Get<Android::JavaObject>(Constants::applicationInfoField);
+        return {std::filesystem::path(applicationInfo.Get<std::string>(Constants::dataDirField)), {}};
+    } catch (const std::exception& error) {
+        return Failed("applicationInfo.dataDir", error);
+    }
+}
+
+AndroidDefaultFolderFactory::AndroidDefaultFolderFactory(std::string getPathMethod)
+    : _getPathMethod(std::move(getPathMethod)) {}
+
+std::unique_ptr<IFolderSource> AndroidDefaultFolderFactory::Create() const {
+    return std::make_unique<AndroidDefaultFolder>(_getPathMethod);
+}
+
+} // namespace Halvo::Users::Storage

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "services/users/IStorage.h"
+
+namespace Halvo::Users::Storage {
+
+// Remembers nothing: writes are accepted and dropped, every entry reads as absent.
+class DummyStorage final : public IStorage {
+public:
+    Result<bool> Exists(std::string_view file) override;
+    Status Delete(std::string_view file) override;
+    Status Write(std::string_view file, std::string_view value) override;
+    Result<std::string> Read(std::string_view file) override;
+};
+
+class DummyStorageFactory final : public IStorageFactory {
+public:
+    std::unique_ptr<IStorage> Create() const override;
+};
+
+} // namespace Halvo::Users::Storage

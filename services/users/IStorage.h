@@ -1,0 +1,40 @@
+#pragma once
+
+#include "services/users/Status.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Halvo::Users::Storage {
+
+// A store of named texts: the stored user files. A missing entry is no failure (Exists false, Read empty); a
+// failure is a status naming the entry, so callers never mistake an unreadable entry for an absent one.
+class IStorage {
+public:
+    virtual ~IStorage() = default;
+
+    virtual Result<bool> Exists(std::string_view file) = 0;
+    // Removes the entry; no effect when absent.
+    virtual Status Delete(std::string_view file) = 0;
+    // Stores the whole text, replacing any earlier one.
+    virtual Status Write(std::string_view file, std::string_view value) = 0;
+    // The stored text; the empty text when the entry is absent.
+    virtual Result<std::string> Read(std::string_view file) = 0;
+};
+
+class IStorageFactory {
+public:
+    virtual ~IStorageFactory() = default;
+    virtual std::unique_ptr<IStorage> Create() const = 0;
+};
+
+// Creates a new T on every call.
+template <typename T>
+    requires std::is_base_of_v<IStorage, T> && std::is_default_constructible_v<T>
+class StorageFactory final : public IStorageFactory {
+public:
+    std::unique_ptr<IStorage> Create() const override { return std::make_unique<T>(); }
+};
+
+} // namespace Halvo::Users::Storage

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/users/IFolderSource.h"
+
+namespace Halvo::Users::Storage {
+
+// The engine's persistent app data folder.
+class PersistentDataFolderSource final : public IFolderSource {
+public:
+    Result<std::filesystem::path> GetPath() const override;
+};
+
+} // namespace Halvo::Users::Storage

@@ -1,0 +1,224 @@
+#include "services/users/FileStorage.h"
+#include "services/users/HalvoUserModel.h"
+
+#include "UsersTestSupport.h"
+
+#include "platform/runtime/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Halvo::Users {
+namespace {
+
+using Testing::ExceptionRecorder;
+using Testing::HeroSave;
+using Testing::UsersTest;
+
+// `printf '{"name":"Alesha","level":3,"scores":[1,2],"tutorialDone":true}' |
+//  openssl enc -des-cbc -K 6b3376396d327161 -iv 6b3376396d327161 -base64 -A`
+constexpr std::string_view kStoredHero =
+    "YDwWEU1nRwSdXxtKgU+4CpUxs1i1S+pCiKKPuDKaKi3UZmbuCyZafpEsyniMcfna2vxXYIE9qXBYlNwKlifEMQ==";
+
+const HeroSave kHero{"Alesha", 3, {1, 2}, true};
+
+// Counts its hooks.
+class HeroModel final : public HalvoUserModel<HeroSave> {
+public:
+    using HalvoUserModel::HalvoUserModel;
+    int beforeSave = 0, afterLoad = 0, applied = 0;
+
+protected:
+    void BeforeSave() override { ++beforeSave; }
+    void AfterLoad() override { ++afterLoad; }
+    void OnApply() override { ++applied; }
+};
+
+class HalvoUserModelTest : public UsersTest {
+protected:
+    ExceptionRecorder _reports;
+};
+
+TEST_F(HalvoUserModelTest, FileIsNamedAfterTheRecordTypeUnlessGiven) {
+    EXPECT_EQ(HeroModel().fileName(), "HeroSave");
+    EXPECT_EQ(HeroModel(HeroSave{}, "Custom").fileName(), "Custom");
+}
+
+TEST_F(HalvoUserModelTest, SaveWritesTheFormatByteForByte) {
+    HeroModel model(kHero);
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(model.beforeSave, 1);
+    EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero);
+}
+
+TEST_F(HalvoUserModelTest, SaveThenLoadGivesTheSameRecord) {
+    ASSERT_TRUE(HeroModel(kHero).Save());
+    HeroModel fresh;
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.data(), kHero);
+    EXPECT_EQ(fresh.afterLoad, 1);
+    EXPECT_TRUE(_reports.reports.empty());
+}
+
+TEST_F(HalvoUserModelTest, LoadOverwritesOnlyTheFieldsTheFileNames) {
+    storage->entries["HeroSave"] = CryptHelper::Encrypt(R"({"level":7})");
+    HeroModel model(kHero);
+    ASSERT_TRUE(model.Load());
+    HeroSave expected = kHero;
+    expected.level = 7;
+    EXPECT_EQ(model.data(), expected);
+}
+
+TEST_F(HalvoUserModelTest, MissingOrEmptyFileChangesNothingAndStillRunsAfterLoad) {
+    struct Case {
+        const char* name;
+        bool present;
+        bool found;
+    } cases[] = {{"no entry", false, false}, {"empty entry", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage->entries.clear();
+        if (c.present) storage->entries["HeroSave"] = "";
+        HeroSave record = kHero;
+        EXPECT_EQ(HalvoUserIOHelper::Load("HeroSave", record).found(), c.found);
+        EXPECT_EQ(record, kHero);
+        HeroModel model(kHero);
+        EXPECT_TRUE(model.Load());
+        EXPECT_EQ(model.data(), kHero);
+        EXPECT_EQ(model.afterLoad, 1);
+    }
+    EXPECT_TRUE(_reports.reports.empty());
+}
+
+TEST_F(HalvoUserModelTest, LegacyFileLoadsAndIsResavedUnderTheUserFileKey) {
+    storage->entries["HeroSave"] = CryptHelper::Encrypt(Runtime::ToJson(kHero), CryptHelper::legacyBytesKey());
+    HeroModel model;
+    ASSERT_TRUE(model.Load());
+    EXPECT_EQ(model.data(), kHero);
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero);
+}
+
+TEST_F(HalvoUserModelTest, UndecipherableFileIsReportedAndKeptAsideBeforeTheNextSave) {
+    const std::string damaged = "bm90IGEgdXNlciBmaWxl"; // Base64, but no whole DES block
+    storage->entries["HeroSave"] = damaged;
+    Runtime::LogCapture log;
+    HeroModel model(kHero);
+    EXPECT_FALSE(model.Load());
+    EXPECT_EQ(model.data(), kHero);
+    EXPECT_EQ(model.afterLoad, 1);
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Exception), 1u);
+    ASSERT_EQ(_reports.reports.size(), 1u);
+    EXPECT_EQ(_reports.reports[0].methodName, "Load");
+    EXPECT_EQ(_reports.reports[0].fileName, "HeroSave");
+    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), damaged);
+
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero);
+    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), damaged);
+}
+
+TEST_F(HalvoUserModelTest, TextThatIsNotTheRecordsJsonIsReportedAndKeptAside) {
+    const std::string stored = CryptHelper::Encrypt(R"({"level":"seven"})");
+    storage->entries["HeroSave"] = stored;
+    HeroModel model(kHero);
+    EXPECT_FALSE(model.Load());
+    EXPECT_EQ(model.data(), kHero);
+    ASSERT_EQ(_reports.reports.size(), 1u);
+    EXPECT_NE(_reports.reports[0].message.find("level"), std::string::npos);
+    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), stored);
+}
+
+TEST_F(HalvoUserModelTest, SaveRefusesToReplaceAnUnreadableFileItCouldNotKeepAside) {
+    storage->entries["HeroSave"] = "####";
+    storage->failWrite.insert("HeroSave.corrupt");
+    HeroModel model(kHero);
+    EXPECT_FALSE(model.Load());
+    EXPECT_FALSE(model.Save());
+    model.Reset();
+    EXPECT_EQ(storage->entries.at("HeroSave"), "####");
+    ASSERT_EQ(_reports.reports.size(), 3u);
+    EXPECT_EQ(_reports.reports[1].methodName, "Save");
+    EXPECT_EQ(_reports.reports[2].methodName, "Reset");
+
+    storage->failWrite.clear();
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), "####");
+}
+
+TEST_F(HalvoUserModelTest, StorageFailuresAreReportedNeverThrown) {
+    storage->failWrite.insert("HeroSave");
+    storage->failRead.insert("HeroSave");
+    storage->entries["HeroSave"] = kStoredHero.data();
+    HeroModel model(kHero);
+    EXPECT_FALSE(model.Save());
+    EXPECT_FALSE(model.Load());
+    EXPECT_EQ(model.afterLoad, 0);
+    ASSERT_EQ(_reports.reports.size(), 2u);
+    EXPECT_EQ(_reports.reports[0].methodName, "Save");
+    EXPECT_EQ(_reports.reports[1].methodName, "Load");
+}
+
+class FolderAt final : public Storage::IFolderSource {
+public:
+    explicit FolderAt(std::filesystem::path path) : _path(std::move(path)) {}
+    Result<std::filesystem::path> GetPath() const override { return {_path, {}}; }
+
+private:
+    std::filesystem::path _path;
+};
+
+TEST_F(HalvoUserModelTest, KilledSaveOnFileStorageLeavesTheOldFileLoadable) {
+    const std::filesystem::path folder = root.path() / "files";
+    auto source = std::make_shared<FolderAt>(folder);
+    Storage::HalvoStorage::ExchangeDefaultStorage(std::make_shared<Storage::FileStorage>(source));
+    ASSERT_TRUE(HeroModel(kHero).Save());
+
+    // The write gets as far as the temporary file; the process dies before the rename.
+    Storage::HalvoStorage::ExchangeDefaultStorage(std::make_shared<Storage::FileStorage>(
+        source, [](const std::filesystem::path& target, std::string_view bytes) {
+            std::ofstream(target.parent_path() / ("." + target.filename().string() + ".tmp-0000")) << bytes;
+            return Runtime::WriteResult{false, "cannot replace " + target.string() + ": killed"};
+        }));
+    HeroModel changed(HeroSave{"Ilya", 9, {}, false});
+    EXPECT_FALSE(changed.Save());
+    ASSERT_EQ(_reports.reports.size(), 1u);
+    EXPECT_EQ(_reports.reports[0].methodName, "Save");
+
+    Storage::HalvoStorage::ExchangeDefaultStorage(std::make_shared<Storage::FileStorage>(source));
+    HeroModel reread;
+    ASSERT_TRUE(reread.Load());
+    EXPECT_EQ(reread.data(), kHero);
+}
+
+TEST_F(HalvoUserModelTest, ResetDataCopiesAndResetRemovesTheFile) {
+    HeroModel model;
+    HeroSave value = kHero;
+    model.ResetData(value);
+    value.scores.push_back(9);
+    EXPECT_EQ(model.data(), kHero);
+
+    ASSERT_TRUE(model.Save());
+    model.Reset();
+    EXPECT_EQ(model.data(), HeroSave{});
+    EXPECT_FALSE(storage->entries.contains("HeroSave"));
+    model.Apply();
+    EXPECT_EQ(model.applied, 1);
+}
+
+TEST(HalvoUserModelExceptionArgsTest, FormatMessageJoinsTheFieldsWithLineFeedCarriageReturn) {
+    HalvoUserModelExceptionArgs args("Save", "SaveLoadData", std::make_exception_ptr(std::runtime_error("disk full")));
+    EXPECT_EQ(args.FormatMessage(),
+              "methodName: Save\n\rfileName: SaveLoadData\n\rexception: disk full\n\rstackTrace: ");
+    int calls = 0;
+    Runtime::ScopedSubscription subscription = HalvoUserModelExceptionsHandler::exception.SubscribeScoped(
+        [&](const HalvoUserModelExceptionArgs& e) { calls += e.fileName() == "SaveLoadData"; });
+    HalvoUserModelExceptionsHandler::ReportException(args);
+    subscription.Reset();
+    HalvoUserModelExceptionsHandler::ReportException(args);
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace Halvo::Users
