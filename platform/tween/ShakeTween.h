@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Transform.h"
+#include "platform/tween/TweenCore.h"
+
+#include <vector>
+
+namespace Tween::Detail {
+
+// Shakes a transform's local position through random points around where it stood, ending back there.
+// The points are drawn when the shake starts, from Runtime::Random::Shared().
+class ShakeTween final : public TweenCore {
+public:
+    ShakeTween(Engine::Transform& transform, Engine::Vector3 strength, int vibrato, float randomness, bool fadeOut);
+
+protected:
+    void Capture() override;
+    bool RenderLoop(long long loop, double local, bool forward) override;
+
+private:
+    Engine::Transform* _transform; // the target: the tween dies with it
+    Engine::Vector3 _strength;
+    int _vibrato;
+    float _randomness;
+    bool _fadeOut;
+    Engine::Vector3 _origin;
+    std::vector<Engine::Vector3> _offsets; // first and last are zero
+};
+
+} // namespace Tween::Detail
