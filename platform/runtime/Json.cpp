@@ -1,6 +1,8 @@
 #include "platform/runtime/Json.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 
 namespace Runtime {
@@ -59,24 +61,142 @@ JsonReadResult ParseJson(std::string_view text, Json& out) {
     return {};
 }
 
-std::string DumpJson(const Json& value) {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+namespace {
 
-namespace detail {
-
-// The shortest text of the float read as a double is a double whose shortest text is that same text, so
-// the document prints 0.1f as "0.1" rather than the float's exact binary value.
-void WriteFloat(Json& out, float value) {
+// The shortest digits that read back to the value, laid out as nlohmann does ("1.0", "0.001", "1e-05",
+// "1.5e+20"). nlohmann's own printer sometimes gives longer digits ("0.00010011123000000001").
+void AppendDouble(std::string& out, double value) {
     if (!std::isfinite(value)) {
-        out = static_cast<double>(value);
+        out += "null";
         return;
     }
+    if (std::signbit(value)) {
+        out += '-';
+        value = -value;
+    }
+    if (value == 0) {
+        out += "0.0";
+        return;
+    }
+    char buffer[32];
+    const char* const text = buffer;
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    const char* const mark = std::find(text, end, 'e');
+    std::string digits(1, text[0]);
+    if (text[1] == '.') {
+        digits.append(text + 2, mark);
+    }
+    const char* exponentText = mark + 1;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    int exponent = 0;
+    std::from_chars(exponentText, end, exponent);
+    const int count = static_cast<int>(digits.size());
+    const int point = exponent + 1; // digits before the decimal point
+    constexpr int maxFixed = std::numeric_limits<double>::digits10;
+    if (count <= point && point <= maxFixed) {
+        out += digits;
+        out.append(static_cast<std::size_t>(point - count), '0');
+        out += ".0";
+    } else if (0 < point && point <= maxFixed) {
+        out.append(digits, 0, static_cast<std::size_t>(point));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(point));
+    } else if (-4 < point && point <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-point), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        if (std::abs(exponent) < 10) {
+            out += '0';
+        }
+        out += std::to_string(std::abs(exponent));
+    }
+}
+
+void AppendString(std::string& out, const Json& text) {
+    out += text.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Append(std::string& out, const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::object: {
+        out += '{';
+        for (auto member = value.begin(); member != value.end(); ++member) {
+            if (member != value.begin()) {
+                out += ',';
+            }
+            AppendString(out, Json(member.key()));
+            out += ':';
+            Append(out, member.value());
+        }
+        out += '}';
+        break;
+    }
+    case Json::value_t::array:
+        out += '[';
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            if (index > 0) {
+                out += ',';
+            }
+            Append(out, value[index]);
+        }
+        out += ']';
+        break;
+    case Json::value_t::number_float:
+        AppendDouble(out, value.get<double>());
+        break;
+    default:
+        AppendString(out, value);
+        break;
+    }
+}
+
+// The double a float is written as: its shortest text read as a double.
+double ShortestAsDouble(float value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double wide = 0;
     std::from_chars(text, written.ptr, wide);
-    out = wide;
+    return wide;
+}
+
+} // namespace
+
+std::string DumpJson(const Json& value) {
+    std::string out;
+    Append(out, value);
+    return out;
+}
+
+namespace detail {
+
+// Written this way the document shows 0.1f as "0.1" rather than the float's exact binary value.
+void WriteFloat(Json& out, float value) {
+    out = std::isfinite(value) ? ShortestAsDouble(value) : static_cast<double>(value);
+}
+
+// A plain cast can miss by one float when the decimal text lies next to the midpoint between two floats
+// (it is rounded twice), so prefer the float whose shortest text reads as this very double.
+float NarrowToFloat(double value) {
+    const float nearest = static_cast<float>(value);
+    if (!std::isfinite(nearest)) {
+        return nearest;
+    }
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    for (const float candidate : {nearest, std::nextafter(nearest, -infinity), std::nextafter(nearest, infinity)}) {
+        if (ShortestAsDouble(candidate) == value) {
+            return candidate;
+        }
+    }
+    return nearest;
 }
 
 bool ReadContext::Fail(std::string_view reason) {

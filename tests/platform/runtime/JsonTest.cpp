@@ -164,6 +164,8 @@ TEST(JsonWriteTest, FloatsUseTheirShortestText) {
         {1e-7f, "1e-07"},
         {std::numeric_limits<float>::max(), "3.4028235e+38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {0.00010011123f, "0.00010011123"}, // nlohmann's printer gives 0.00010011123000000001
+        {0x1.5c87fap-84f, "7.038531e-26"},   // a cast of this text's double gives the next float
     };
     for (const Case& c : cases) {
         Everything e;
@@ -173,6 +175,31 @@ TEST(JsonWriteTest, FloatsUseTheirShortestText) {
         const auto back = Runtime::FromJson<Everything>(json);
         ASSERT_TRUE(back.has_value()) << c.text;
         EXPECT_EQ(back->f, c.value) << c.text;
+    }
+}
+
+TEST(JsonWriteTest, DoublesUseTheirShortestTextInFixedOrExponentLayout) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0.0"},
+        {-0.0, "-0.0"},
+        {1.0, "1.0"},
+        {1.25, "1.25"},
+        {0.001, "0.001"},
+        {1e-5, "1e-05"},
+        {123456789012345.0, "123456789012345.0"},
+        {1e15, "1e+15"},
+        {-1.5e20, "-1.5e+20"},
+        {2.5e-300, "2.5e-300"},
+        {0.00010011123, "0.00010011123"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Runtime::DumpJson(Json(c.value)), c.text);
+        EXPECT_EQ(Json::parse(c.text).get<double>(), c.value) << c.text;
     }
 }
 
@@ -223,6 +250,25 @@ TEST(JsonRoundTripTest, FloatsComeBackBitExact) {
         std::uint32_t backPattern = 0;
         std::memcpy(&backPattern, &back->value, sizeof backPattern);
         ASSERT_EQ(backPattern, pattern) << record.value;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5000);
+}
+
+TEST(JsonRoundTripTest, DoublesComeBackBitExact) {
+    // A spread of bit patterns over every exponent, so each text layout is read back.
+    int checked = 0;
+    for (std::uint64_t pattern = 1; pattern < ~0ULL - 3002399751580331ULL; pattern += 3002399751580331ULL) {
+        double value = 0;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value)) {
+            continue;
+        }
+        const std::string text = Runtime::DumpJson(Json(value));
+        std::uint64_t backPattern = 0;
+        const double back = Json::parse(text).get<double>();
+        std::memcpy(&backPattern, &back, sizeof backPattern);
+        ASSERT_EQ(backPattern, pattern) << text;
         ++checked;
     }
     EXPECT_GT(checked, 5000);
