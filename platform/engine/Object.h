@@ -9,6 +9,11 @@ namespace Engine {
 namespace Detail {
 class Lifecycle;
 }
+class SceneObject;
+class Template;
+class Transform;
+struct Vector3;
+struct Quaternion;
 
 // Base of scene objects and components: a name, an instance id unique for the whole run, and the anchor that
 // weak handles (ObjectRef) watch. An object is owned by its scene, parent or object (see SceneObject).
@@ -50,12 +55,26 @@ public:
         return nullptr;
     }
 
+    // Clones an object tree (see Instantiate.cpp): the copy is named "<name>(Clone)", placed as the last child of
+    // `parent` or else a root of the scene being loaded or the active scene, and wakes once complete.
+    // Without a parent, or with worldPositionStays, the clone keeps the original's world placement; otherwise its
+    // local one. A template that fails to build logs the error and gives nullptr; a null original throws.
+    static SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr,
+                                    bool worldPositionStays = false);
+    static SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                                    Transform* parent = nullptr);
+    static SceneObject* Instantiate(const Template* original, Transform* parent = nullptr,
+                                    bool worldPositionStays = false);
+    static SceneObject* Instantiate(const Template* original, const Vector3& position, const Quaternion& rotation,
+                                    Transform* parent = nullptr);
+
 protected:
     explicit Object(std::string name = {});
 
 private:
     template <class> friend class ObjectRef;
     friend class Detail::Lifecycle;
+    friend class Resources; // counts the weak handles on cached assets
 
     // Cleared when the object is freed; weak handles share it.
     struct Anchor {

@@ -18,9 +18,10 @@
 // - a record is one object of its serialised fields by name, in declaration order, inherited fields first;
 // - no white space between tokens;
 // - bool as true/false, every integer width exactly (64-bit included), enums as their integer value;
-// - float as the shortest text that reads back to the same float (0.1f is "0.1"); a whole value keeps a
-//   fraction digit ("1.0"), as doubles are written; a non-finite float or double is written as null and a
-//   null reads back into a float or double as NaN, so such a file still loads;
+// - float and double as the shortest text that reads back to the same value (0.1f is "0.1", not
+//   "0.10000000149011612"), laid out as nlohmann lays out doubles: a whole value keeps a fraction digit
+//   ("1.0"), very small or large ones take an exponent ("1e-05", "1.5e+20"); a non-finite value is written
+//   as null, and null reads back into a float or double as NaN so that such a file still loads;
 // - std::string as a JSON string (UTF-8; invalid UTF-8 is written as U+FFFD);
 // - std::vector<T> as an array, nested records as objects.
 //
@@ -59,7 +60,7 @@ struct JsonReadResult {
 JsonReadResult ParseJson(std::string_view text, Json& out);
 
 // Compact text, no white space, every number in its shortest form. Use it rather than Json::dump for
-// documents holding records, whose printer sometimes gives longer digits than needed.
+// documents holding records: that one sometimes prints more digits than needed ("0.00010011123000000001").
 std::string DumpJson(const Json& value);
 
 namespace detail {

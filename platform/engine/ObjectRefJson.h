@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/engine/AssetType.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+
+// Reference fields. A component or data asset refers to other objects with ObjectRef<T> members listed in its
+// HALVO_FIELDS; in a file such a field holds
+//   null                                     no object;
+//   {"ref": 12}                              the object or component with "id": 12 in the same scene or template
+//                                            file; an object id fills a component-typed field with the object's
+//                                            first component of that type (ObjectRef<Transform>: its transform);
+//   {"asset": "Halvo.Ads/HalvoAdsConfig"}    an asset, through the asset resolver (see Resources.h), with an
+//                                            optional "package" (default: the default package) and "type" (an
+//                                            asset type name, needed when T can't be loaded itself, e.g. Object).
+// Local references resolve while the file's fields are read, which starts once its whole object tree exists.
+// Reading the fields of a scene, template or data asset installs a ReferenceScope; anywhere else a reference
+// field fails to read.
+
+namespace Engine {
+namespace Detail {
+
+using LocalObjects = std::unordered_map<std::int64_t, Object*>;
+
+// The objects of the file being read, by local id. Scopes nest: an asset loaded while a scene is read reads
+// its own references.
+class ReferenceScope {
+public:
+    // Without locals: an asset file, which can only refer to assets.
+    explicit ReferenceScope(const LocalObjects* locals = nullptr);
+    ~ReferenceScope();
+    ReferenceScope(const ReferenceScope&) = delete;
+    ReferenceScope& operator=(const ReferenceScope&) = delete;
+
+    static ReferenceScope* Current();
+    const LocalObjects* locals() const { return _locals; }
+    // Set when a reference of this scope failed, so that the reader can tell a bad reference from a bad value.
+    bool failed() const { return _failed; }
+    void MarkFailed() { _failed = true; }
+
+private:
+    const LocalObjects* _locals;
+    ReferenceScope* _previous;
+    bool _failed = false;
+};
+
+// The object a reference names; nullptr with the reason (and the scope marked failed) when there is none.
+// `wanted` is the field's own asset type, or nullptr when the field's type can't be loaded by itself.
+Object* ResolveReference(const Runtime::Json& in, const AssetType* wanted, std::string& error);
+// A failed reference that ResolveReference did not see (a found object of the wrong type).
+bool FailReference(std::string reason, std::string& error);
+// The registered name of a component or asset type, else the C++ name.
+std::string TypeName(const std::type_info& type);
+
+} // namespace Detail
+
+template <class T> bool ReadJsonValue(const Runtime::Json& in, ObjectRef<T>& value, std::string& error) {
+    if (in.is_null()) {
+        value.Reset();
+        return true;
+    }
+    const AssetType* wanted = nullptr;
+    if constexpr (LoadableAsset<T>)
+        wanted = &AssetTypeOf<T>();
+    Object* found = Detail::ResolveReference(in, wanted, error);
+    if (!found)
+        return false;
+    T* typed = dynamic_cast<T*>(found);
+    if constexpr (std::derived_from<T, Component> || !std::derived_from<T, Object>) {
+        if (auto* object = dynamic_cast<SceneObject*>(found); !typed && object)
+            typed = object->GetComponent<T>();
+    }
+    if (!typed)
+        return Detail::FailReference("the reference is a " + Detail::TypeName(typeid(*found)) + ", expected " +
+                                         Detail::TypeName(typeid(T)),
+                                     error);
+    value = ObjectRef<T>(typed);
+    return true;
+}
+
+} // namespace Engine
+
+// AssetTypeOf is defined with the asset cache.
+#include "platform/engine/Resources.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/ContentResult.h"
+#include "platform/engine/Object.h"
+#include "platform/runtime/Json.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// An object tree authored as a file (what the game calls a prefab): a scene-file document (see SceneFile.h)
+// with exactly one root object, cloned by Object::Instantiate. Its layout and component types are checked when
+// it is read; field values and references when it is instantiated, as they may name assets and types that
+// change meanwhile.
+class Template final : public Object {
+public:
+    // A template from a file's text; nullptr with the reason in `result` (named after `file`).
+    static std::unique_ptr<Template> Read(std::string_view text, std::string file, ContentResult& result);
+
+    // The file it came from, for messages.
+    const std::string& file() const { return _file; }
+    const Runtime::Json& document() const { return _document; }
+
+private:
+    Template(std::string file, Runtime::Json document);
+
+    std::string _file;
+    Runtime::Json _document;
+};
+
+} // namespace Engine
