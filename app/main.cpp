@@ -1,6 +1,56 @@
+#include "platform/engine/Application.h"
+#include "platform/engine/AsyncOperation.h"
+#include "platform/engine/MainThreadContext.h"
+#include "platform/engine/PlayerLoop.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/Log.h"
+
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+namespace {
+
+constexpr const char* Version = "0.1.0";
+constexpr const char* StartScene = "Scenes/Start";
+constexpr double StartTimeoutSeconds = 10.0;
+
+// Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so.
+template <class Done>
+bool RunFrames(Done done) {
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    auto last = started;
+    while (!done()) {
+        if (std::chrono::duration<double>(Clock::now() - started).count() > StartTimeoutSeconds) return false;
+        const int rate = Engine::Time::targetFrameRate();
+        const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+        const auto now = Clock::now();
+        Engine::PlayerLoop::Tick(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+    return true;
+}
+
+} // namespace
 
 int main() {
-    std::printf("Halvo 0.1.0\n");
+    std::printf("Halvo %s\n", Version);
+    Engine::Application::SetVersion(Version);
+    Engine::MainThreadContext::Main().BindToCurrentThread();
+    Engine::SceneFile::InstallSceneLoader();
+
+    auto load = Engine::SceneManager::LoadSceneAsync(StartScene, Engine::LoadSceneMode::Single);
+    if (!RunFrames([&] { return load->isDone(); }) || load->failed()) {
+        Runtime::Log::Error(std::string("cannot start: the scene '") + StartScene + "' did not load");
+        return 1;
+    }
+    Runtime::Log::Info(std::string("started in scene '") + StartScene + "'");
+
+    Engine::PlayerLoop::Quit();
+    RunFrames([] { return Engine::PlayerLoop::isQuitting(); });
     return 0;
 }
