@@ -26,7 +26,7 @@ public:
     void SetScaleFactor(float factor);
 
     bool isRootCanvas() const;
-    // The topmost enabled-or-not canvas above (or this one).
+    // The topmost canvas above this one, or this one (enabled or not).
     Canvas& rootCanvas();
 
     // Fits a root canvas to the screen; nothing for a nested one.

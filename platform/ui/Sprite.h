@@ -3,6 +3,7 @@
 #include "platform/engine/Vector.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 
 namespace UI {

@@ -2,6 +2,10 @@
 
 namespace UI {
 
+UIBehaviour::UIBehaviour() {
+    sceneObject().GetOrAddComponent<RectTransform>();
+}
+
 RectTransform& UIBehaviour::rectTransform() const {
     return *sceneObject().GetOrAddComponent<RectTransform>();
 }

@@ -5,7 +5,8 @@
 
 namespace UI {
 
-// Base of the UI components that live on a rectangle: the object's RectTransform is added on first use.
+// Base of the UI components that live on a rectangle: creating one gives its object a RectTransform when it
+// has none, as layout and scroll views look for it.
 class UIBehaviour : public Engine::Component {
 public:
     RectTransform& rectTransform() const;
@@ -13,7 +14,7 @@ public:
     bool IsActive() const { return isActiveAndEnabled(); }
 
 protected:
-    UIBehaviour() = default;
+    UIBehaviour();
 };
 
 } // namespace UI
