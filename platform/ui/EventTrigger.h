@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/UIEvent.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI {
+
+// The engine's numbering, which scene data stores. Only the types with a handler interface here are ever
+// raised; entries of the others are kept but never fire.
+enum class EventTriggerType {
+    PointerEnter = 0,
+    PointerExit = 1,
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    Drop = 6,
+    Scroll = 7,
+    UpdateSelected = 8,
+    Select = 9,
+    Deselect = 10,
+    Move = 11,
+    InitializePotentialDrag = 12,
+    BeginDrag = 13,
+    EndDrag = 14,
+    Submit = 15,
+    Cancel = 16,
+};
+
+// Turns the UI events its object receives into serialisable events: each entry raises its callback with the
+// event's data (a PointerEventData or an AxisEventData; cast to the one the type carries).
+class EventTrigger : public Engine::Component,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler,
+                     public IScrollHandler,
+                     public IMoveHandler {
+public:
+    struct Entry {
+        explicit Entry(EventTriggerType type)
+            : eventID(type) {}
+        EventTriggerType eventID;
+        UIEvent<BaseEventData&> callback;
+    };
+
+    EventTrigger() = default;
+
+    const std::vector<std::unique_ptr<Entry>>& triggers() const { return _entries; }
+    // Appends a new entry; earlier entries of the same type stay and fire first.
+    Entry& AddEntry(EventTriggerType type);
+
+    void OnPointerEnter(PointerEventData& data) override { Fire(EventTriggerType::PointerEnter, data); }
+    void OnPointerExit(PointerEventData& data) override { Fire(EventTriggerType::PointerExit, data); }
+    void OnPointerDown(PointerEventData& data) override { Fire(EventTriggerType::PointerDown, data); }
+    void OnPointerUp(PointerEventData& data) override { Fire(EventTriggerType::PointerUp, data); }
+    void OnPointerClick(PointerEventData& data) override { Fire(EventTriggerType::PointerClick, data); }
+    void OnBeginDrag(PointerEventData& data) override { Fire(EventTriggerType::BeginDrag, data); }
+    void OnDrag(PointerEventData& data) override { Fire(EventTriggerType::Drag, data); }
+    void OnEndDrag(PointerEventData& data) override { Fire(EventTriggerType::EndDrag, data); }
+    void OnScroll(PointerEventData& data) override { Fire(EventTriggerType::Scroll, data); }
+    void OnMove(AxisEventData& data) override { Fire(EventTriggerType::Move, data); }
+
+private:
+    void Fire(EventTriggerType type, BaseEventData& data);
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+};
+
+} // namespace UI

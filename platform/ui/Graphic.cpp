@@ -1,0 +1,11 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace UI {
+
+Canvas* Graphic::canvas() const {
+    return GetComponentInParent<Canvas>(true);
+}
+
+} // namespace UI

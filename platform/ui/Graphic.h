@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/UIBehaviour.h"
+
+namespace UI {
+
+class Canvas;
+
+// Base of what draws on a canvas: a colour and whether pointers can hit it. A disabled graphic draws nothing.
+class Graphic : public UIBehaviour {
+public:
+    Color color() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    // The nearest canvas on this object or above, or nullptr.
+    Canvas* canvas() const;
+
+protected:
+    Graphic() = default;
+
+private:
+    Color _color = Color::white();
+    bool _raycastTarget = true;
+};
+
+} // namespace UI

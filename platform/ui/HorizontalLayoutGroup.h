@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace UI {
+
+// Children in a row, left to right.
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    HorizontalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(Axis::Horizontal) {}
+};
+
+} // namespace UI

@@ -1,0 +1,12 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace UI {
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
+
+} // namespace UI

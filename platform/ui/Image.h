@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Sprite.h"
+
+namespace UI {
+
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+// A sprite drawn over the rect. A Filled image draws the fillAmount part of it, swept by the fill method from
+// the fill origin (for radial fills: clockwise or not).
+class Image : public Graphic {
+public:
+    Image() = default;
+
+    const SpriteRef& sprite() const { return _sprite; }
+    void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
+    // Drawn in place of the sprite while set (a button's sprite swap uses it).
+    const SpriteRef& overrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(SpriteRef sprite) { _overrideSprite = std::move(sprite); }
+    // What is drawn: the override sprite when set, else the sprite.
+    const SpriteRef& activeSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
+
+    ImageType type() const { return _type; }
+    void SetType(ImageType type) { _type = type; }
+    FillMethod fillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    // Which edge or corner the fill starts from (0 bottom/left, counted as the engine does per method).
+    int fillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    bool fillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool value) { _fillClockwise = value; }
+    float fillAmount() const { return _fillAmount; }
+    // Clamped to 0..1.
+    void SetFillAmount(float amount);
+    bool preserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+private:
+    SpriteRef _sprite;
+    SpriteRef _overrideSprite;
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    int _fillOrigin = 0;
+    bool _fillClockwise = true;
+    float _fillAmount = 1.0f;
+    bool _preserveAspect = false;
+};
+
+} // namespace UI

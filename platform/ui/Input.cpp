@@ -1,0 +1,64 @@
+#include "platform/ui/Input.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace UI {
+
+namespace {
+struct InputState {
+    std::vector<Touch> touches;
+    Engine::Vector2 mouse;
+    std::array<bool, 3> buttons{};
+};
+
+InputState& State() {
+    static InputState state;
+    return state;
+}
+} // namespace
+
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) + " outside the " +
+                                std::to_string(touchCount()) + " touches; check touchCount first");
+    return State().touches[static_cast<std::size_t>(index)];
+}
+
+const std::vector<Touch>& Input::touches() {
+    return State().touches;
+}
+
+Engine::Vector2 Input::mousePosition() {
+    return State().mouse;
+}
+
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < 3 && State().buttons[static_cast<std::size_t>(button)];
+}
+
+void Input::SetTouches(std::vector<Touch> touches) {
+    State().touches = std::move(touches);
+}
+
+void Input::SetMousePosition(Engine::Vector2 position) {
+    State().mouse = position;
+}
+
+void Input::SetMouseButton(int button, bool down) {
+    if (button < 0 || button >= 3)
+        throw std::out_of_range("Input::SetMouseButton: buttons are 0 (left), 1 (right) and 2 (middle)");
+    State().buttons[static_cast<std::size_t>(button)] = down;
+}
+
+void Input::ResetForTests() {
+    State() = InputState{};
+}
+
+} // namespace UI

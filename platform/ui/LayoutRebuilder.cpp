@@ -1,0 +1,25 @@
+#include "platform/ui/LayoutRebuilder.h"
+
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+
+#include <ranges>
+
+namespace UI {
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    std::vector<HorizontalOrVerticalLayoutGroup*> groups;
+    for (auto* group : root.GetComponentsInChildren<HorizontalOrVerticalLayoutGroup>())
+        if (group->enabled())
+            groups.push_back(group);
+    // Depth first order puts every group before its descendants.
+    for (auto* group : groups | std::views::reverse)
+        group->CalculateLayout();
+    for (auto* group : groups)
+        group->SetLayout();
+    for (auto* scroll : root.GetComponentsInChildren<ScrollRect>())
+        if (scroll->enabled())
+            scroll->Rebuild();
+}
+
+} // namespace UI

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RichText.h"
+
+#include <string>
+#include <vector>
+
+namespace UI {
+
+enum class HorizontalAlignment { Left, Center, Right, Justified };
+enum class VerticalAlignment { Top, Middle, Bottom };
+
+// A text label. The string is kept as written, tags included; Runs() is what a renderer draws.
+class Text : public Graphic {
+public:
+    Text() = default;
+
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    float fontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+    HorizontalAlignment horizontalAlignment() const { return _horizontal; }
+    VerticalAlignment verticalAlignment() const { return _vertical; }
+    void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+        _horizontal = horizontal;
+        _vertical = vertical;
+    }
+    // Extra space between characters, in the engine's units of 1/100 em.
+    float characterSpacing() const { return _characterSpacing; }
+    void SetCharacterSpacing(float spacing) { _characterSpacing = spacing; }
+    bool richText() const { return _richText; }
+    void SetRichText(bool value) { _richText = value; }
+
+    // The text in runs of one style, starting from the label's colour and size; without rich text one run
+    // holding the whole string (none for an empty string).
+    std::vector<TextRun> Runs() const;
+
+private:
+    std::string _text;
+    float _fontSize = 36.0f;
+    HorizontalAlignment _horizontal = HorizontalAlignment::Left;
+    VerticalAlignment _vertical = VerticalAlignment::Top;
+    float _characterSpacing = 0.0f;
+    bool _richText = true;
+};
+
+} // namespace UI

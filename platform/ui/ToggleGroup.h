@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+#include <vector>
+
+namespace UI {
+
+class Toggle;
+
+// Keeps at most one of its toggles on. Toggles join it with Toggle::SetGroup.
+class ToggleGroup : public Engine::Component {
+public:
+    ToggleGroup() = default;
+
+    bool allowSwitchOff() const { return _allowSwitchOff; }
+    void SetAllowSwitchOff(bool value) { _allowSwitchOff = value; }
+
+    // Turns every other toggle of the group off (raising their changes when `notify`).
+    void NotifyToggleOn(Toggle& toggle, bool notify = true);
+    bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
+    std::vector<Toggle*> ActiveToggles() const;
+    // Turns every toggle off, also when switching off is not allowed.
+    void SetAllTogglesOff(bool notify = true);
+
+    // Called by Toggle::SetGroup.
+    void RegisterToggle(Toggle& toggle);
+    void UnregisterToggle(Toggle& toggle);
+
+private:
+    bool _allowSwitchOff = false;
+    std::vector<Engine::ObjectRef<Toggle>> _toggles;
+};
+
+} // namespace UI

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace UI {
+
+// Children in a column, top to bottom.
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(Axis::Vertical) {}
+};
+
+} // namespace UI
