@@ -11,7 +11,7 @@ namespace UI {
 // A stretch of text drawn in one style, or one inline sprite (spriteIndex >= 0, empty text).
 struct TextRun {
     std::string text;
-    Color color;
+    Color color = Color::white();
     float size = 0.0f;
     int spriteIndex = -1;
 
