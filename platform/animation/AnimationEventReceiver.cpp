@@ -11,7 +11,8 @@ void AnimationEventReceiver::RegisterAnimationEvent(std::string functionName, Ha
 void AnimationEventReceiver::RegisterAnimationEvent(std::string functionName, std::function<void()> handler) {
     if (!handler)
         throw std::invalid_argument("RegisterAnimationEvent: the handler is empty; use UnregisterAnimationEvent");
-    RegisterAnimationEvent(std::move(functionName), [handler = std::move(handler)](const AnimationEvent&) { handler(); });
+    RegisterAnimationEvent(std::move(functionName),
+                           [handler = std::move(handler)](const AnimationEvent&) { handler(); });
 }
 
 void AnimationEventReceiver::UnregisterAnimationEvent(std::string_view functionName) {

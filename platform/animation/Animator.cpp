@@ -92,11 +92,11 @@ void Animator::CreateBehaviours() {
                     if (auto behaviour = StateMachineBehaviour::Create(entry.type, entry.settings))
                         list.push_back(std::move(behaviour));
                     else
-                        Log::Error("Animator on '" + name() + "': state '" + state.name +
-                                   "' lists the behaviour '" + entry.type + "', which is not registered");
+                        Log::Error("Animator on '" + name() + "': state '" + state.name + "' lists the behaviour '" +
+                                   entry.type + "', which is not registered");
                 } catch (const std::exception& error) {
-                    Log::Error("Animator on '" + name() + "': behaviour '" + entry.type + "' of state '" +
-                               state.name + "' refused its settings: " + error.what());
+                    Log::Error("Animator on '" + name() + "': behaviour '" + entry.type + "' of state '" + state.name +
+                               "' refused its settings: " + error.what());
                 }
             }
         }
@@ -123,8 +123,8 @@ Detail::AnimatorParameterValue* Animator::Parameter(int id, std::string_view nam
     auto& value = _values[static_cast<std::size_t>(found->second)];
     bool fits = value.type == type || (type == Type::Bool && value.type == Type::Trigger);
     if (!fits) {
-        WarnOnce(id, "Animator on '" + this->name() + "': parameter " + label + " is a " + TypeName(value.type) +
-                         ", not a " + TypeName(type));
+        WarnOnce(id, "Animator on '" + this->name() + "': parameter " + label + " is of type " + TypeName(value.type) +
+                         ", not " + TypeName(type));
         return nullptr;
     }
     return &value;
@@ -277,6 +277,9 @@ void Animator::Rebind() {
 }
 
 void Animator::Update(double deltaTime) {
+    if (_busy > 0)
+        throw std::logic_error("Animator::Update: called from an animation callback; the animator is already "
+                               "updating, let that update finish");
     if (!_controller)
         return;
     BusyScope busy(_busy);
@@ -286,9 +289,8 @@ void Animator::Update(double deltaTime) {
 }
 
 void Animator::OnEnable() {
-    _frame = PlayerLoop::hooks().onUpdate.Connect([this] {
-        Update(_updateMode == AnimatorUpdateMode::Normal ? Time::deltaTime() : Time::unscaledDeltaTime());
-    });
+    _frame = PlayerLoop::hooks().onUpdate.Connect(
+        [this] { Update(_updateMode == AnimatorUpdateMode::Normal ? Time::deltaTime() : Time::unscaledDeltaTime()); });
 }
 
 void Animator::OnDisable() {
@@ -305,12 +307,16 @@ std::vector<StateMachineBehaviour*> Animator::AllBehaviours() const {
 }
 
 template <class Call> void Animator::ForBehaviours(int layer, int state, Call call) {
+    unsigned generation = _layers[static_cast<std::size_t>(layer)]->generation();
     for (auto& behaviour : _behaviours[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)]) {
         try {
             call(*behaviour);
         } catch (...) {
             Log::Exception(std::current_exception());
         }
+        // A behaviour moved the layer: the rest would be told of a state change that is over.
+        if (_layers[static_cast<std::size_t>(layer)]->generation() != generation)
+            return;
     }
 }
 

@@ -89,7 +89,8 @@ public:
     // Parameters back to their defaults and every layer to its default state (exit callbacks for the states
     // left; the default state's enter comes with the next update).
     void Rebind();
-    // Advances every layer by deltaTime seconds times speed(): transitions, events, behaviours.
+    // Advances every layer by deltaTime seconds times speed(): transitions, events, behaviours. Not from inside
+    // its own callbacks.
     void Update(double deltaTime);
 
     // This animator's behaviour instances of type T, over all layers and states in controller order.

@@ -176,9 +176,9 @@ AnimatorConditionMode ReadMode(const std::string& mode, const std::string& at) {
 }
 
 AnimatorStateTransition ReadTransition(const Json& value, const std::string& at) {
-    auto& object = Object(value, at,
-                          {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "fixedDuration",
-                           "canTransitionToSelf"});
+    auto& object = Object(
+        value, at,
+        {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "fixedDuration", "canTransitionToSelf"});
     AnimatorStateTransition transition;
     transition.from = Text(object, "from", at, true);
     transition.to = Text(object, "to", at, true);
@@ -217,9 +217,8 @@ AnimatorController::LoadResult AnimatorController::FromJson(std::string_view tex
     auto controller = std::make_shared<AnimatorController>();
     try {
         Object(root, "controller", {"parameters", "layers"});
-        Each(root, "parameters", "", [&](const Json& v, const std::string& a) {
-            controller->parameters.push_back(ReadParameter(v, a));
-        });
+        Each(root, "parameters", "",
+             [&](const Json& v, const std::string& a) { controller->parameters.push_back(ReadParameter(v, a)); });
         Each(root, "layers", "", [&](const Json& v, const std::string& a) {
             controller->layers.push_back(ReadLayer(v, a, controller->layers.size()));
         });

@@ -112,8 +112,8 @@ AnimatorStateInfo AnimatorLayerPlayer::Info(const Playback& playback) const {
     if (playback.state < 0)
         return {};
     const State& state = _states[static_cast<std::size_t>(playback.state)];
-    return {state.fullPathHash, state.shortNameHash, state.tagHash, playback.time, state.source->length,
-            Speed(state),       state.source->loop};
+    return {state.fullPathHash,   state.shortNameHash, state.tagHash,     playback.time,
+            state.source->length, Speed(state),        state.source->loop};
 }
 
 void AnimatorLayerPlayer::Reset(AnimatorLayerListener* listener) {

@@ -46,6 +46,8 @@ public:
     bool HasState(int stateHash) const { return FindState(stateHash) >= 0; }
     int stateCount() const { return static_cast<int>(_states.size()); }
     bool inTransition() const { return _transition != nullptr; }
+    // Changes whenever Play or Reset moves the layer: callbacks after such a move are out of date.
+    unsigned generation() const { return _generation; }
     AnimatorStateInfo currentInfo() const { return Info(_current); }
     AnimatorStateInfo nextInfo() const { return _transition ? Info(_next) : AnimatorStateInfo{}; }
 
@@ -53,7 +55,7 @@ private:
     struct State {
         const AnimatorState* source;
         int fullPathHash, shortNameHash, tagHash;
-        int speedParameter; // index, or -1
+        int speedParameter;                        // index, or -1
         std::vector<const AnimationEvent*> events; // by time
     };
     struct Condition {

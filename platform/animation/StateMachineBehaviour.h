@@ -35,7 +35,8 @@ public:
     // Makes T creatable by controllers under `typeName`. Registering the same type again is harmless; another
     // type under a taken name throws.
     template <class T> static void Register(std::string typeName) {
-        static_assert(std::derived_from<T, StateMachineBehaviour>, "Register: T must derive from StateMachineBehaviour");
+        static_assert(std::derived_from<T, StateMachineBehaviour>,
+                      "Register: T must derive from StateMachineBehaviour");
         Register(std::move(typeName), std::type_index(typeid(T)), [] { return std::make_unique<T>(); });
     }
     static bool IsRegistered(std::string_view typeName);

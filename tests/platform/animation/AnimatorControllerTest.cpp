@@ -1,5 +1,5 @@
-#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
 
@@ -103,8 +103,7 @@ TEST(AnimatorControllerTest, RefusesBadAssetsNamingWhere) {
         {R"({"layers": [{"states": [{"name": "AnyState"}]}]})", "reserved"},
         {R"({"layers": [{"states": [{"tag": "x"}]}]})", "layers[0].states[0]: missing \"name\""},
         {R"({"layers": [{"defaultState": "B", "states": [{"name": "A"}]}]})", "defaultState: no state 'B'"},
-        {R"({"layers": [{"states": [{"name": "A", "events": [{"time": 1.5, "function": "f"}]}]}]})",
-         "events[0].time"},
+        {R"({"layers": [{"states": [{"name": "A", "events": [{"time": 1.5, "function": "f"}]}]}]})", "events[0].time"},
         {R"({"parameters": [{"name": "p", "type": "string"}], "layers": [{"states": [{"name": "A"}]}]})",
          "parameters[0].type"},
         {R"({"parameters": [{"name": "p", "type": "int", "default": 1.5}], "layers": [{"states": [{"name": "A"}]}]})",

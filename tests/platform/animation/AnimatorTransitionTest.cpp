@@ -216,7 +216,8 @@ TEST_F(AnimatorTransitionTest, NumberConditionsCompareWithTheThreshold) {
         float blend;
         const char* expected;
     };
-    const Case cases[] = {{0, 0, "Idle"}, {20, 0, "Attack"}, {150, 0.25f, "Fall"}, {150, 0.75f, "Jump"}, {5, 0, "Idle"}};
+    const Case cases[] = {
+        {0, 0, "Idle"}, {20, 0, "Attack"}, {150, 0.25f, "Fall"}, {150, 0.75f, "Jump"}, {5, 0, "Idle"}};
     for (const auto& c : cases) {
         animator->Play("Idle");
         animator->SetInteger("stateId", c.stateId);
@@ -284,6 +285,29 @@ TEST_F(AnimatorTransitionTest, UnscaledAnimatorsPlayWhileTheGameIsPaused) {
     Tick(2);
     EXPECT_DOUBLE_EQ(game->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0);
     EXPECT_DOUBLE_EQ(ui->GetCurrentAnimatorStateInfo(0).normalizedTime, 2 * Frame);
+}
+
+// Sets the trigger in its Update and looks at the animator in LateUpdate of the same frame.
+struct AttackInput : Component {
+    void Update() override {
+        if (press)
+            animator->SetTrigger("attack");
+        press = false;
+    }
+    void LateUpdate() override { blendingInLateUpdate = animator->IsInTransition(0); }
+    Animator* animator = nullptr;
+    bool press = false;
+    bool blendingInLateUpdate = false;
+};
+
+TEST_F(AnimatorTransitionTest, AnimatorsUpdateAfterComponentsAndBeforeLateUpdate) {
+    animator = AddAnimator(Combat());
+    auto* input = animator->sceneObject().AddComponent<AttackInput>();
+    input->animator = animator;
+    Tick();
+    input->press = true;
+    Tick();
+    EXPECT_TRUE(input->blendingInLateUpdate) << "the trigger set in Update was taken in the same frame";
 }
 
 TEST_F(AnimatorTransitionTest, DisabledAnimatorHoldsItsState) {
