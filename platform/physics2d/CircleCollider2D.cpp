@@ -1,0 +1,20 @@
+#include "platform/physics2d/CircleCollider2D.h"
+
+#include <cmath>
+
+namespace Physics2D {
+
+void CircleCollider2D::SetRadius(float radius) {
+    _radius = std::fabs(radius);
+    GeometryChanged();
+}
+
+ColliderShape CircleCollider2D::LocalShape() const {
+    ColliderShape shape;
+    shape.kind = ColliderShape::Kind::Circle;
+    shape.center = offset();
+    shape.radius = _radius;
+    return shape;
+}
+
+} // namespace Physics2D

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics2d/Collider2D.h"
+
+namespace Physics2D {
+
+// Circle around the offset; a non-uniform scale uses its larger axis.
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius() const { return _radius; }
+    void SetRadius(float radius);
+
+    ColliderShape LocalShape() const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+} // namespace Physics2D

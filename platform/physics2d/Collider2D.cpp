@@ -1,0 +1,80 @@
+#include "platform/physics2d/Collider2D.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/physics2d/PhysicsWorld.h"
+#include "platform/physics2d/Rigidbody2D.h"
+
+namespace Physics2D {
+
+using Detail::PhysicsWorld;
+
+Collider2D::~Collider2D() {
+    if (!PhysicsWorld::Alive())
+        return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.RemoveCollider(*this, false);
+    world.ForgetPairs(GetInstanceID());
+}
+
+void Collider2D::OnEnable() {
+    PhysicsWorld::Get().AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+    PhysicsWorld::Get().RemoveCollider(*this, true);
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (trigger == _isTrigger)
+        return;
+    _isTrigger = trigger;
+    GeometryChanged();
+}
+
+void Collider2D::SetOffset(Engine::Vector2 offset) {
+    _offset = offset;
+    GeometryChanged();
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    for (Engine::Transform* t = &transform(); t; t = t->parent())
+        for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
+            if (rigidbody->isActiveAndEnabled())
+                return rigidbody;
+    return nullptr;
+}
+
+ColliderShape Collider2D::WorldShape() const {
+    Engine::Vector3 position = transform().position();
+    Engine::Vector3 scale = transform().lossyScale();
+    return LocalShape().Mapped({position.x, position.y}, transform().eulerAngles().z, {scale.x, scale.y});
+}
+
+Bounds Collider2D::bounds() const {
+    Engine::Vector2 min, max;
+    WorldShape().GetExtent(min, max);
+    Engine::Vector2 center = (min + max) * 0.5f;
+    Engine::Vector2 extents = (max - min) * 0.5f;
+    return {{center.x, center.y, transform().position().z}, {extents.x, extents.y, 0.0f}};
+}
+
+Engine::Vector2 Collider2D::ClosestPoint(Engine::Vector2 position) const {
+    return WorldShape().ClosestPoint(position);
+}
+
+bool Collider2D::OverlapPoint(Engine::Vector2 point) const {
+    return WorldShape().Contains(point);
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+    return PhysicsWorld::Get().contacts().Touching(GetInstanceID(), other.GetInstanceID());
+}
+
+bool Collider2D::IsTouchingLayers(int layerMask) const {
+    for (Collider2D* other : PhysicsWorld::Get().contacts().TouchingOf(GetInstanceID()))
+        if (LayerMask::Contains(layerMask, other->sceneObject().layer()))
+            return true;
+    return false;
+}
+
+} // namespace Physics2D

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics2d/Collider2D.h"
+
+#include <vector>
+
+namespace Physics2D {
+
+// Open chain of segments through `points` (offset added), solid from both sides, with no inside. Fewer than
+// two points make no segment.
+class EdgeCollider2D final : public Collider2D {
+public:
+    const std::vector<Engine::Vector2>& points() const { return _points; }
+    void SetPoints(std::vector<Engine::Vector2> points);
+
+    ColliderShape LocalShape() const override;
+
+private:
+    std::vector<Engine::Vector2> _points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+};
+
+} // namespace Physics2D

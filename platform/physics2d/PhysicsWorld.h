@@ -1,0 +1,155 @@
+#pragma once
+
+// Internal to the physics library: the Box2D world behind the Physics2D types.
+
+#include "platform/engine/Signal.h"
+#include "platform/engine/Vector.h"
+#include "platform/physics2d/ContactTracker.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/physics2d/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Transform;
+}
+
+namespace Physics2D {
+class Collider2D;
+} // namespace Physics2D
+
+namespace Physics2D::Detail {
+
+struct BodyRecord;
+
+// Where a collider's fixtures were built: rebuilt when any of it changes.
+struct FixtureKey {
+    BodyRecord* body = nullptr;
+    Engine::Vector2 position; // collider pose relative to the body
+    float angle = 0.0f;
+    Engine::Vector2 scale;
+    std::uint64_t version = ~std::uint64_t{0};
+};
+
+struct ColliderRecord {
+    Collider2D* collider = nullptr; // null once it left the world; the record goes at the next flush
+    int id = 0;
+    BodyRecord* body = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    FixtureKey built;
+    int layer = 0;
+    bool trigger = false;
+};
+
+struct BodyRecord {
+    Rigidbody2D* rigidbody = nullptr; // set for a rigid body
+    ColliderRecord* owner = nullptr;  // set for the static body of one collider
+    bool removed = false;
+    b2Body* body = nullptr;
+    Engine::Vector2 syncedPosition; // last pose exchanged with the transform
+    float syncedAngle = 0.0f;       // degrees
+    bool massDirty = false;
+    bool moving = false;
+    Engine::Vector2 moveTarget;
+    b2Vec2 keptVelocity{0.0f, 0.0f};
+};
+
+class PhysicsWorld final : public b2ContactFilter, public b2ContactListener {
+public:
+    // The world of this frame loop: the first use after a loop reset starts with default settings and
+    // subscribes the step to the fixed step again.
+    static PhysicsWorld& Get();
+    // False once the process tears the world down (objects freed later leave it alone).
+    static bool Alive();
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void AddCollider(Collider2D& collider);
+    // With `sendExits` the collider's contacts end now with exit events (disable); without, silently (freed).
+    void RemoveCollider(Collider2D& collider, bool sendExits);
+    void AddBody(Rigidbody2D& rigidbody);
+    void RemoveBody(Rigidbody2D& rigidbody);
+    // Applies what changed since the last flush: records added or removed, teleports, geometry, layers,
+    // filters. Does nothing while contacts are being dispatched (changes made by callbacks wait).
+    void Flush();
+    void Step(float dt);
+
+    // Settings.
+    Engine::Vector2 gravity() const;
+    void SetGravity(Engine::Vector2 gravity);
+    bool queriesHitTriggers = true;
+    bool LayersCollide(int a, int b) const { return (_layerMasks[Index(a)] >> Index(b)) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+    int LayerMaskOf(int layer) const { return static_cast<int>(_layerMasks[Index(layer)]); }
+    void SetLayerMask(int layer, int mask);
+    bool PairIgnored(int idA, int idB) const;
+    void SetPairIgnored(const Collider2D& a, const Collider2D& b, bool ignore);
+    // Drops the ignored pairs of a collider that is freed.
+    void ForgetPairs(int colliderId);
+
+    // Whether two records may touch at all: different bodies, not both static, both simulated, and allowed
+    // by the layer matrix and the ignored pairs.
+    bool CanTouch(const ColliderRecord& a, const ColliderRecord& b) const;
+    static ColliderRecord* RecordOf(const b2Fixture* fixture);
+    // A live record's collider, or null.
+    static Collider2D* ColliderOf(const b2Fixture* fixture);
+    b2World& world() { return _world; }
+    ContactTracker& contacts() { return _contacts; }
+    const std::vector<std::unique_ptr<ColliderRecord>>& colliders() const { return _colliders; }
+    // Body velocities when a contact began in the last step.
+    const std::pair<b2Vec2, b2Vec2>* BeginVelocities(b2Contact* contact) const;
+
+    // Gives the body the mass of its Rigidbody2D whatever its fixtures (Box2D recomputes it on many changes).
+    void ApplyMass(BodyRecord& record);
+    static b2BodyType ToBodyType(RigidbodyType2D type);
+
+    // b2ContactFilter, b2ContactListener.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+private:
+    static std::size_t Index(int layer);
+    void ResetSettings();
+    void DropRemoved();
+    void CreateBody(BodyRecord& record);
+    void SyncPose(BodyRecord& record);
+    void SyncCollider(ColliderRecord& record);
+    void BuildFixtures(ColliderRecord& record, const FixtureKey& key);
+    void DestroyFixtures(ColliderRecord& record);
+    void ApplyPending(BodyRecord& record);
+    void PrepareMoves(float dt);
+    void FinishMoves();
+    void WriteBack();
+    BodyRecord* TargetBody(ColliderRecord& record);
+    BodyRecord* StaticBodyOf(ColliderRecord& record);
+
+    b2World _world;
+    std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+    std::vector<std::unique_ptr<BodyRecord>> _bodies;
+    ContactTracker _contacts;
+    std::array<std::uint32_t, LayerMask::kLayerCount> _layerMasks{};
+    std::set<std::pair<int, int>> _ignoredPairs;
+    bool _filtersDirty = false;
+    // One-way platforms: contacts begun this step and still undecided, and contacts passing through.
+    std::unordered_set<b2Contact*> _undecided;
+    std::unordered_set<b2Contact*> _passing;
+    std::unordered_map<b2Contact*, std::pair<b2Vec2, b2Vec2>> _beginVelocities;
+    std::weak_ptr<int> _loopToken;
+    Engine::Subscription _fixedStep;
+};
+
+} // namespace Physics2D::Detail

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
+
+namespace Physics2D {
+
+namespace Detail {
+struct BodyRecord;
+class PhysicsWorld;
+} // namespace Detail
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+
+// A simulated body for the colliders on its object and its descendants (up to a nearer Rigidbody2D). It
+// exists in the world while the component is enabled and its object active; the body follows its transform's
+// position and z rotation, and each step writes the simulated pose back to the transform. Setting the
+// transform moves (teleports) the body at the next step. Angles are degrees.
+//
+// Body properties change at once, also inside contact callbacks; the body itself is created at the next step
+// (values set before that are kept and applied then).
+class Rigidbody2D final : public Engine::Component {
+public:
+    ~Rigidbody2D() override;
+
+    RigidbodyType2D bodyType() const { return _bodyType; }
+    void SetBodyType(RigidbodyType2D type);
+    bool isKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
+    // True: Kinematic; false: Dynamic.
+    void SetIsKinematic(bool kinematic);
+    // A body that is not simulated neither moves nor touches anything; its contacts end at the next step.
+    bool simulated() const { return _simulated; }
+    void SetSimulated(bool simulated);
+
+    Engine::Vector2 velocity() const;
+    void SetVelocity(Engine::Vector2 velocity);
+    // Degrees per second.
+    float angularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    float gravityScale() const { return _gravityScale; }
+    void SetGravityScale(float scale);
+    // Total mass, whatever the colliders' sizes (default 1).
+    float mass() const { return _mass; }
+    void SetMass(float mass); // throws unless > 0
+    bool freezeRotation() const { return _freezeRotation; }
+    void SetFreezeRotation(bool freeze);
+
+    // Force: applied over the next step. Impulse: changes the velocity at once by impulse / mass. Only a
+    // dynamic body reacts.
+    void AddForce(Engine::Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+    // World position and z rotation of the body (its transform's).
+    Engine::Vector2 position() const;
+    void SetPosition(Engine::Vector2 position);
+    float rotation() const;
+    void SetRotation(float degrees);
+    // Moves the body to `position` during the next step, at the velocity that takes it there, so bodies
+    // resting on it are carried by their contacts; the velocity set by the game is back after the step. A
+    // kinematic body ends the step exactly there; a dynamic one may be stopped by what it hits.
+    void MovePosition(Engine::Vector2 position);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Detail::PhysicsWorld;
+
+    Detail::BodyRecord* _record = nullptr;
+    RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
+    bool _simulated = true;
+    bool _freezeRotation = false;
+    float _gravityScale = 1.0f;
+    float _mass = 1.0f;
+    // Held until the body exists.
+    Engine::Vector2 _velocity;
+    float _angularVelocity = 0.0f;
+    Engine::Vector2 _pendingForce, _pendingImpulse;
+    float _pendingTorque = 0.0f, _pendingAngularImpulse = 0.0f;
+};
+
+} // namespace Physics2D
