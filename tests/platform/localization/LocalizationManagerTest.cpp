@@ -186,7 +186,9 @@ TEST_F(LocalizationManagerTest, BadFirstSourceChoosesNoLanguage) {
 }
 
 TEST_F(LocalizationManagerTest, DeviceLanguageIsTheEnginesUnlessSet) {
-    auto previous = Engine::SystemInfo::SetOverrides({.systemLanguage = "Kazakh"});
+    Engine::SystemInfo::Overrides kazakh;
+    kazakh.systemLanguage = "Kazakh";
+    auto previous = Engine::SystemInfo::SetOverrides(kazakh);
     EXPECT_EQ(LocalizationManager::DeviceLanguage(), "Kazakh");
 
     LocalizationManager::SetDeviceLanguage("Ukrainian (Ukraine)");
