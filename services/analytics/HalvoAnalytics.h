@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/analytics/AnalyticsFacade.h"
+#include "services/analytics/HalvoAnalyticsConfig.h"
+
+namespace Halvo::Analytics {
+
+// The process-wide analytics facade. It lives on the persistent scene object "HalvoAnalytics", created on first
+// use with the configuration asset applied (HalvoAnalyticsConfig::Load). Frame thread only.
+class HalvoAnalytics {
+public:
+    // Creates the facade on first use.
+    static IAnalyticsFacade& facade();
+    // Applies the configuration again at start-up; see AnalyticsFacade::Init.
+    static void Init();
+    // Installs `config` when the facade has none (only when the asset was missing).
+    static void Init(HalvoAnalyticsConfig config);
+    static bool isInitialized();
+
+private:
+    static AnalyticsFacade& Instance();
+};
+
+} // namespace Halvo::Analytics

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "services/analytics/AnalyticEventsAdapterConfig.h"
+
+#include "core/BuildInfo.h"
+#include "platform/runtime/Record.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Halvo::Analytics {
+
+// The analytics configuration asset.
+struct HalvoAnalyticsConfig {
+    static constexpr std::string_view defaultConfigPath = "Halvo.Analytics/HalvoAnalyticsConfig";
+
+    // One per service, in the order the services receive every event.
+    std::vector<std::shared_ptr<const AnalyticEventsAdapterConfig>> _eventAdapterConfigs;
+    // Purchase events reach the services only from release builds.
+    bool _purchaseEventOnlyOnRelease = true;
+    // The build this runs in. Not part of the stored form: it is the build-information asset's, which the resources
+    // layer resolves; until then it is the default build information.
+    Core::App::BuildInfo _buildInfo;
+
+    HALVO_FIELDS(HalvoAnalyticsConfig, HALVO_FIELD(_eventAdapterConfigs, "_eventAdapterConfigs"),
+                 HALVO_FIELD(_purchaseEventOnlyOnRelease, "_purchaseEventOnlyOnRelease"))
+
+    // Reads a resource path; none when the asset is missing or can't be read.
+    using Loader = std::function<std::optional<HalvoAnalyticsConfig>(std::string_view path)>;
+
+    // The asset at defaultConfigPath through the current loader.
+    static std::optional<HalvoAnalyticsConfig> Load();
+    // An empty loader restores LoadFromContent.
+    static void SetLoader(Loader loader);
+    // "<content>/<path>.asset.json" read over a default config. A missing file gives none quietly; a file that
+    // can't be read is logged once and gives none.
+    static std::optional<HalvoAnalyticsConfig> LoadFromContent(std::string_view path);
+};
+
+} // namespace Halvo::Analytics

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Halvo::Analytics {
+
+// How a purchase ended.
+enum class PurchaseStatus {
+    None = 0,
+    Success = 1,
+    FailBillingUnavailable = 2,
+    FailExistingPurchasePending = 3,
+    FailProductUnavailable = 4,
+    FailSignatureInvalid = 5,
+    FailUserCancelled = 6,
+    FailPaymentDeclined = 7,
+    FailDuplicateTransaction = 8,
+    FailUnknown = 9,
+    FailLocalValidation = 10,
+    FailRemoteValidation = 11,
+    FailAuthorization = 12,
+    SuccessRestore = 13,
+};
+
+// The enumeration name ("FailUserCancelled"); a value outside the list as its number.
+std::string ToString(PurchaseStatus status);
+
+} // namespace Halvo::Analytics
