@@ -15,8 +15,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const Au
         parent = master().get();
     const bool ours = std::any_of(_groups.begin(), _groups.end(), [&](const auto& g) { return g.get() == parent; });
     if (!ours)
-        throw std::logic_error("AudioMixer::AddGroup: the parent of '" + name + "' is not a group of mixer '" +
-                               _name + "'; pass one of its own groups");
+        throw std::logic_error("AudioMixer::AddGroup: the parent of '" + name + "' is not a group of mixer '" + _name +
+                               "'; pass one of its own groups");
     std::string path = parent->path() + "/" + name;
     _groups.push_back(std::shared_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(name), std::move(path))));
     return _groups.back();

@@ -54,8 +54,9 @@ Engine::Color Gradient::Evaluate(float time) const {
         return Engine::Color{Lerp(a.color.r, b.color.r, t), Lerp(a.color.g, b.color.g, t),
                              Lerp(a.color.b, b.color.b, t), 0.0f};
     });
-    color.a = Sample(_alphaKeys, time,
-                     [](const GradientAlphaKey& a, const GradientAlphaKey& b, float t) { return Lerp(a.alpha, b.alpha, t); });
+    color.a = Sample(_alphaKeys, time, [](const GradientAlphaKey& a, const GradientAlphaKey& b, float t) {
+        return Lerp(a.alpha, b.alpha, t);
+    });
     return color;
 }
 

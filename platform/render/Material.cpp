@@ -30,8 +30,8 @@ template <class T> const T* Material::Read(std::string_view name, const char* ge
         return nullptr;
     if (const T* typed = std::get_if<T>(value))
         return typed;
-    throw std::logic_error(std::string("Material::") + getter + ": property '" + std::string(name) + "' of '" +
-                           _name + "' holds a " + KindName(value->index()) + "; read it with its own getter");
+    throw std::logic_error(std::string("Material::") + getter + ": property '" + std::string(name) + "' of '" + _name +
+                           "' holds a " + KindName(value->index()) + "; read it with its own getter");
 }
 
 float Material::GetFloat(std::string_view name) const {

@@ -183,8 +183,7 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
 Engine::Color ParticleSystem::GetCurrentColor(const Particle& particle) const {
     if (!_colorOverLifetime.enabled)
         return particle.startColor;
-    const double age =
-        particle.startLifetime > 0.0 ? 1.0 - particle.remainingLifetime / particle.startLifetime : 1.0;
+    const double age = particle.startLifetime > 0.0 ? 1.0 - particle.remainingLifetime / particle.startLifetime : 1.0;
     const auto t = static_cast<float>(std::clamp(age, 0.0, 1.0));
     return Multiply(particle.startColor, _colorOverLifetime.color.Evaluate(t, particle.randomValue));
 }

@@ -52,9 +52,9 @@ public:
         bool useUnscaledTime = false;
     };
     struct Burst {
-        double time = 0.0;    // seconds into the cycle of `duration`
+        double time = 0.0; // seconds into the cycle of `duration`
         int count = 0;
-        int cycleCount = 1;   // 0 repeats for the whole cycle
+        int cycleCount = 1; // 0 repeats for the whole cycle
         double repeatInterval = 0.01;
     };
     struct EmissionModule {
@@ -87,8 +87,7 @@ public:
     void Play(bool withChildren = true);
     // Emission ends and time goes back to 0; the live particles play out, or go at once with
     // StopEmittingAndClear.
-    void Stop(bool withChildren = true,
-              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Freezes emission and particles until Play.
     void Pause(bool withChildren = true);
     // Removes the live particles.

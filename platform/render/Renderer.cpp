@@ -12,7 +12,8 @@ bool Renderer::isVisible() const {
     const Bounds box = bounds();
     const int layerBit = 1 << sceneObject().layer();
     for (Camera* camera : Camera::allCameras()) {
-        if ((camera->cullingMask() & layerBit) == 0)
+        // Only orthographic views have planes here.
+        if (!camera->orthographic() || (camera->cullingMask() & layerBit) == 0)
             continue;
         if (GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*camera), box))
             return true;

@@ -16,7 +16,8 @@ class Renderer : public Engine::Component {
 public:
     // World-space box of what is drawn.
     virtual Bounds bounds() const = 0;
-    // Enabled, on an active object, and its box in the view of an enabled camera that draws its layer.
+    // Enabled, on an active object, and its box in the view of an enabled orthographic camera that draws its
+    // layer.
     bool isVisible() const;
 
     int sortingLayerID() const { return _sortingLayerId; }
