@@ -1,0 +1,83 @@
+#include "platform/render/Camera.h"
+
+#include "platform/engine/Object.h"
+#include "platform/render/Screen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Render {
+
+using Engine::Vector3;
+
+Camera* Camera::main() {
+    for (Camera* camera : Engine::Object::FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled() && camera->CompareTag(MainCameraTag))
+            return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Engine::Object::FindObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled())
+            cameras.push_back(camera);
+    return cameras;
+}
+
+float Camera::aspect() const {
+    return _aspect ? *_aspect : static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
+void Camera::RequireOrthographic(const char* caller) const {
+    if (!_orthographic)
+        throw std::logic_error(std::string(caller) + ": camera '" + name() +
+                               "' is perspective; only orthographic projection is supported, set it orthographic");
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    RequireOrthographic("Camera::WorldToViewportPoint");
+    const auto& t = transform();
+    const Vector3 local = Engine::Quaternion::Inverse(t.rotation()) * (world - t.position());
+    const float height = 2.0f * _orthographicSize;
+    return {local.x / (height * aspect()) + 0.5f, local.y / height + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    RequireOrthographic("Camera::ViewportToWorldPoint");
+    const auto& t = transform();
+    const float height = 2.0f * _orthographicSize;
+    const Vector3 local{(viewport.x - 0.5f) * height * aspect(), (viewport.y - 0.5f) * height, viewport.z};
+    return t.position() + t.rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, _near});
+    return Ray(origin, transform().rotation() * Vector3(0.0f, 0.0f, 1.0f));
+}
+
+} // namespace Render

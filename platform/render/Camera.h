@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
+#include "platform/render/Ray.h"
+
+#include <optional>
+#include <vector>
+
+namespace Render {
+
+// A camera looking along its transform's forward (+z) axis and covering the whole screen. Projections are
+// orthographic (the game is 2D): a view orthographicSize world units from its centre to its top edge and
+// that times aspect to its side. Screen points are pixels from the lower left corner, viewport points 0..1;
+// the z of a point is its distance in front of the camera. Conversions on a perspective camera throw.
+class Camera : public Engine::Component {
+public:
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", in scene order; null when none.
+    static Camera* main();
+    // Every enabled camera on an active object, in scene order.
+    static std::vector<Camera*> allCameras();
+    static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+
+    bool orthographic() const { return _orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    float orthographicSize() const { return _orthographicSize; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    // Kept for copying between cameras; the projections do not use it.
+    float fieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float nearClipPlane() const { return _near; }
+    void SetNearClipPlane(float distance) { _near = distance; }
+    float farClipPlane() const { return _far; }
+    void SetFarClipPlane(float distance) { _far = distance; }
+
+    // Width over height: the screen's unless set; ResetAspect goes back to the screen's.
+    float aspect() const;
+    void SetAspect(float aspect) { _aspect = aspect; }
+    void ResetAspect() { _aspect.reset(); }
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    Engine::Color backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(Engine::Color color) { _backgroundColor = color; }
+    // Bit per object layer drawn; all layers by default.
+    int cullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
+    // Drawing order among cameras, lowest first.
+    float depth() const { return _depth; }
+    void SetDepth(float depth) { _depth = depth; }
+
+    Engine::Vector3 WorldToViewportPoint(Engine::Vector3 world) const;
+    Engine::Vector3 ViewportToWorldPoint(Engine::Vector3 viewport) const;
+    Engine::Vector3 WorldToScreenPoint(Engine::Vector3 world) const;
+    Engine::Vector3 ScreenToWorldPoint(Engine::Vector3 screen) const;
+    Engine::Vector3 ScreenToViewportPoint(Engine::Vector3 screen) const;
+    Engine::Vector3 ViewportToScreenPoint(Engine::Vector3 viewport) const;
+    // From the near plane through the screen point along the view direction; the point's z is ignored.
+    Ray ScreenPointToRay(Engine::Vector3 screen) const;
+
+    // Throws naming `caller` unless the camera is orthographic.
+    void RequireOrthographic(const char* caller) const;
+
+private:
+    bool _orthographic = true;
+    float _orthographicSize = 5.0f;
+    float _fieldOfView = 60.0f;
+    float _near = 0.3f;
+    float _far = 1000.0f;
+    std::optional<float> _aspect;
+    Engine::Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    int _cullingMask = ~0;
+    float _depth = 0.0f;
+};
+
+} // namespace Render

@@ -1,0 +1,27 @@
+#include "platform/render/Screen.h"
+
+#include <stdexcept>
+
+namespace Render {
+
+namespace {
+int gWidth = 1920;
+int gHeight = 1080;
+} // namespace
+
+int Screen::width() {
+    return gWidth;
+}
+
+int Screen::height() {
+    return gHeight;
+}
+
+void Screen::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Screen::SetSize: width and height must be positive pixels");
+    gWidth = width;
+    gHeight = height;
+}
+
+} // namespace Render

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+#include <memory>
+
+namespace Render {
+
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+// Draws one sprite, tinted by its colour. In Simple mode it is drawn at the sprite's own size; in Sliced and
+// Tiled modes at size(), which setting the sprite does not change.
+class SpriteRenderer : public Renderer {
+public:
+    const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
+    // In Simple mode size() follows the new sprite.
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    Engine::Color color() const { return _color; }
+    void SetColor(Engine::Color color) { _color = color; }
+    bool flipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool flipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+    SpriteDrawMode drawMode() const { return _drawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
+    // Drawn size in local units, without the transform's scale.
+    Engine::Vector2 size() const { return _size; }
+    void SetSize(Engine::Vector2 size) { _size = size; }
+
+    // The drawn rectangle (flips mirror it about the pivot) through the transform's position, rotation and
+    // scale; an empty box at the position without a sprite.
+    Bounds bounds() const override;
+
+private:
+    std::shared_ptr<Sprite> _sprite;
+    Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool _flipX = false;
+    bool _flipY = false;
+    SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
+    Engine::Vector2 _size;
+};
+
+} // namespace Render

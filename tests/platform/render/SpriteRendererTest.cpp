@@ -1,0 +1,109 @@
+#include "platform/render/SpriteRenderer.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Render::Bounds;
+using Render::Sprite;
+using Render::SpriteRenderer;
+
+void ExpectBox(const Bounds& box, Vector3 min, Vector3 max) {
+    EXPECT_NEAR(box.min().x, min.x, 1e-4f);
+    EXPECT_NEAR(box.min().y, min.y, 1e-4f);
+    EXPECT_NEAR(box.max().x, max.x, 1e-4f);
+    EXPECT_NEAR(box.max().y, max.y, 1e-4f);
+}
+
+TEST(BoundsTest, EncapsulateGrowsJustEnoughAndContainsIncludesTheFaces) {
+    Bounds box({1.0f, 1.0f, 0.0f}, Vector3::zero());
+    box.Encapsulate(Vector3{3.0f, -1.0f, 0.0f});
+    box.Encapsulate(Bounds({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(box.min(), (Vector3{-1.0f, -1.0f, -1.0f}));
+    EXPECT_EQ(box.max(), (Vector3{3.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(box.center(), (Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(box.extents(), (Vector3{2.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(box.Contains({3.0f, 1.0f, 1.0f}));
+    EXPECT_FALSE(box.Contains({3.01f, 0.0f, 0.0f}));
+    EXPECT_TRUE(box.Intersects(Bounds({4.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 1.0f})));
+    EXPECT_FALSE(box.Intersects(Bounds({4.5f, 0.0f, 0.0f}, {2.0f, 1.0f, 1.0f})));
+}
+
+TEST(SpriteTest, SizeIsPixelsOverPixelsPerUnitAndThePivotIsTheOrigin) {
+    auto texture = std::make_shared<Render::Texture2D>("atlas", 512, 512);
+    auto sprite = Sprite::Create(texture, {0.0f, 0.0f, 200.0f, 50.0f}, {0.0f, 0.0f}, 100.0f);
+    EXPECT_EQ(sprite->name(), "atlas");
+    EXPECT_EQ(sprite->texture(), texture);
+    EXPECT_EQ(sprite->size(), (Vector2{2.0f, 0.5f}));
+    ExpectBox(sprite->bounds(), {0.0f, 0.0f, 0.0f}, {2.0f, 0.5f, 0.0f});
+    EXPECT_THROW(Sprite::Create(texture, {0.0f, 0.0f, 0.0f, 10.0f}), std::invalid_argument);
+    EXPECT_THROW(Sprite::Create(texture, {0.0f, 0.0f, 10.0f, 10.0f}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
+}
+
+class SpriteRendererTest : public ::testing::Test {
+protected:
+    SpriteRenderer* Make(Vector2 pivot = {0.5f, 0.5f}) {
+        auto* renderer = Engine::SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 400.0f, 200.0f}, pivot, 100.0f)); // 4 x 2 units
+        return renderer;
+    }
+    Engine::TestWorld world;
+};
+
+TEST_F(SpriteRendererTest, BoundsFollowSpriteSizePivotFlipAndTransform) {
+    struct Case {
+        Vector2 pivot;
+        Vector3 position, scale;
+        float turn;
+        bool flipX;
+        Vector3 min, max;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0, 0, 0}, {1, 1, 1}, 0, false, {-2, -1, 0}, {2, 1, 0}},
+        {{0.5f, 0.5f}, {10, 5, 0}, {2, 3, 1}, 0, false, {6, 2, 0}, {14, 8, 0}},
+        {{0.0f, 0.0f}, {0, 0, 0}, {1, 1, 1}, 0, false, {0, 0, 0}, {4, 2, 0}},
+        {{0.0f, 0.0f}, {0, 0, 0}, {1, 1, 1}, 0, true, {-4, 0, 0}, {0, 2, 0}},
+        {{0.5f, 0.5f}, {0, 0, 0}, {-1, 1, 1}, 0, false, {-2, -1, 0}, {2, 1, 0}},
+        {{0.5f, 0.5f}, {1, 1, 0}, {1, 1, 1}, 90, false, {0, -1, 0}, {2, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pivot " << c.pivot.x << " turn " << c.turn << " flip " << c.flipX);
+        SpriteRenderer* renderer = Make(c.pivot);
+        renderer->transform().SetPosition(c.position);
+        renderer->transform().SetLocalScale(c.scale);
+        renderer->transform().SetEulerAngles({0.0f, 0.0f, c.turn});
+        renderer->SetFlipX(c.flipX);
+        ExpectBox(renderer->bounds(), c.min, c.max);
+    }
+}
+
+TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode) {
+    SpriteRenderer* renderer = Make();
+    renderer->transform().SetLocalScale({5.0f, 5.0f, 1.0f});
+    EXPECT_EQ(renderer->size(), (Vector2{4.0f, 2.0f})); // without the transform's scale
+
+    renderer->SetDrawMode(Render::SpriteDrawMode::Sliced);
+    renderer->SetSize({10.0f, 1.0f});
+    ExpectBox(renderer->bounds(), {-25.0f, -2.5f, 0.0f}, {25.0f, 2.5f, 0.0f});
+    renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 100.0f, 100.0f}));
+    EXPECT_EQ(renderer->size(), (Vector2{10.0f, 1.0f}));
+
+    renderer->SetDrawMode(Render::SpriteDrawMode::Simple);
+    ExpectBox(renderer->bounds(), {-2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f});
+}
+
+TEST_F(SpriteRendererTest, WithoutASpriteTheBoxIsEmptyAtThePosition) {
+    auto* renderer = Engine::SceneObject::Create("empty")->AddComponent<SpriteRenderer>();
+    renderer->transform().SetPosition({3.0f, 4.0f, 0.0f});
+    EXPECT_EQ(renderer->bounds(), Bounds({3.0f, 4.0f, 0.0f}, Vector3::zero()));
+    EXPECT_EQ(renderer->color(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+}
+
+} // namespace
