@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Texture2D.h"
@@ -9,13 +10,7 @@
 
 namespace Render {
 
-// A rectangle: x and y of its lower left corner, then its size.
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-};
+using Engine::Rect;
 
 // A region of a texture drawn as one sprite. Immutable but for its name; shared through std::shared_ptr.
 class Sprite {

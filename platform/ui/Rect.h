@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector.h"
 
 namespace UI {
@@ -9,22 +10,6 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 inline float Along(Engine::Vector2 v, Axis axis) { return axis == Axis::Horizontal ? v.x : v.y; }
 inline void SetAlong(Engine::Vector2& v, Axis axis, float value) { (axis == Axis::Horizontal ? v.x : v.y) = value; }
 
-// An axis-aligned rectangle: its lower-left corner and its size.
-struct Rect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-
-    float xMin() const { return x; }
-    float yMin() const { return y; }
-    float xMax() const { return x + width; }
-    float yMax() const { return y + height; }
-    Engine::Vector2 min() const { return {x, y}; }
-    Engine::Vector2 max() const { return {x + width, y + height}; }
-    Engine::Vector2 size() const { return {width, height}; }
-    Engine::Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(Engine::Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
-};
+using Engine::Rect;
 
 } // namespace UI

@@ -15,6 +15,14 @@
 #include <string>
 #include <vector>
 
+namespace {
+std::shared_ptr<Render::Sprite> NamedSprite(const char* name) {
+    auto sprite = Render::Sprite::Create(nullptr, Engine::Rect{0, 0, 1, 1});
+    sprite->SetName(name);
+    return sprite;
+}
+} // namespace
+
 using namespace UI;
 using Engine::SceneObject;
 
@@ -120,9 +128,9 @@ TEST_F(WindowTest, TapOnAChildBubblesToTheButtonAndStopsThere) {
 }
 
 TEST_F(WindowTest, SpriteSwapFollowsPressAndGroupsWithinAFrame) {
-    auto normal = std::make_shared<Sprite>(Sprite{"normal", {}});
-    auto pressed = std::make_shared<Sprite>(Sprite{"pressed", {}});
-    auto disabled = std::make_shared<Sprite>(Sprite{"disabled", {}});
+    auto normal = NamedSprite("normal");
+    auto pressed = NamedSprite("pressed");
+    auto disabled = NamedSprite("disabled");
     image->SetSprite(normal);
     button->SetTransition(Transition::SpriteSwap);
     SpriteState states;

@@ -10,6 +10,14 @@
 #include <stdexcept>
 #include <vector>
 
+namespace {
+std::shared_ptr<Render::Sprite> NamedSprite(const char* name) {
+    auto sprite = Render::Sprite::Create(nullptr, Engine::Rect{0, 0, 1, 1});
+    sprite->SetName(name);
+    return sprite;
+}
+} // namespace
+
 using namespace UI;
 
 namespace {
@@ -50,7 +58,7 @@ protected:
 };
 
 TEST_F(DropdownTest, MinusOneThenTheIndexRedrawsAnEditedOption) {
-    auto gold = std::make_shared<Sprite>(Sprite{"gold", {}});
+    auto gold = NamedSprite("gold");
     dropdown->SetValue(1);
     dropdown->options()[1]->text = "150";
     dropdown->options()[1]->image = gold;

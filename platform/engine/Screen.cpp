@@ -1,8 +1,8 @@
-#include "platform/render/Screen.h"
+#include "platform/engine/Screen.h"
 
 #include <stdexcept>
 
-namespace Render {
+namespace Engine {
 
 namespace {
 int gWidth = 1920;
@@ -24,4 +24,4 @@ void Screen::SetSize(int width, int height) {
     gHeight = height;
 }
 
-} // namespace Render
+} // namespace Engine
