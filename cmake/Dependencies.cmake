@@ -8,4 +8,4 @@ find_package(CURL REQUIRED)
 # Local HTTP servers for tests (Debian builds cpp-httplib as a shared library).
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(pugixml REQUIRED)
-find_package(libzip REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
