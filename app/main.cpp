@@ -1,8 +1,8 @@
+#include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
@@ -41,7 +41,8 @@ int main() {
     std::printf("Halvo %s\n", Version);
     Engine::Application::SetVersion(Version);
     Engine::MainThreadContext::Main().BindToCurrentThread();
-    Engine::SceneFile::InstallSceneLoader();
+    Engine::PackagedContent::InstallSceneLoader();
+    Engine::PackagedContent::InstallAssetResolver();
 
     auto load = Engine::SceneManager::LoadSceneAsync(StartScene, Engine::LoadSceneMode::Single);
     if (!RunFrames([&] { return load->isDone(); }) || load->failed()) {

@@ -19,15 +19,6 @@ AssetBundle* FindPackage(const std::string& name) {
     return nullptr;
 }
 
-// A failed load fails the scene with the message (the scene manager logs it); false: no such scene here.
-bool Built(const ContentResult& result) {
-    if (result.status == ContentStatus::NotFound)
-        return false;
-    if (!result.Ok())
-        throw std::runtime_error(result.message);
-    return true;
-}
-
 } // namespace
 
 void PackagedContent::InstallSceneLoader() {
@@ -38,7 +29,7 @@ void PackagedContent::InstallSceneLoader() {
                 throw std::runtime_error(result.message);
             return true;
         }
-        return Built(SceneFile::Load(SceneFile::PathOf(path)));
+        return SceneFile::LoadFromContent(path);
     });
 }
 

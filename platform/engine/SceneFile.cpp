@@ -193,15 +193,17 @@ std::filesystem::path SceneFile::PathOf(std::string_view scenePath) {
     return Application::contentPath() / (std::string(scenePath) + std::string(Suffix));
 }
 
+bool SceneFile::LoadFromContent(const std::string& scenePath) {
+    ContentResult result = Load(PathOf(scenePath));
+    if (result.status == ContentStatus::NotFound)
+        return false;
+    if (!result.Ok())
+        throw std::runtime_error(result.message);
+    return true;
+}
+
 void SceneFile::InstallSceneLoader() {
-    SceneManager::SetSceneLoader([](const std::string& path, Scene&) {
-        ContentResult result = Load(PathOf(path));
-        if (result.status == ContentStatus::NotFound)
-            return false;
-        if (!result.Ok())
-            throw std::runtime_error(result.message);
-        return true;
-    });
+    SceneManager::SetSceneLoader([](const std::string& path, Scene&) { return LoadFromContent(path); });
 }
 
 } // namespace Engine

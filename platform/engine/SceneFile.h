@@ -44,6 +44,9 @@ public:
     // Makes SceneManager load scene paths without a registered builder from PathOf(path). A missing file is "no
     // such scene"; a bad file fails the load with its message logged, leaving nothing of the scene.
     static void InstallSceneLoader();
+    // The loader InstallSceneLoader installs: builds "<contentPath>/<path>.scene.json"; false when there is no such
+    // file; throws with the message when the file is bad (the scene manager logs it). Other loaders chain to it.
+    static bool LoadFromContent(const std::string& scenePath);
 };
 
 } // namespace Engine
