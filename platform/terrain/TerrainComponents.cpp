@@ -1,0 +1,12 @@
+#include "platform/terrain/TerrainComponents.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/terrain/TerrainPath.h"
+
+namespace Terrain {
+
+void RegisterTerrainComponents() {
+    Engine::ComponentRegistry::Register<TerrainPath>("TerrainPath");
+}
+
+} // namespace Terrain
