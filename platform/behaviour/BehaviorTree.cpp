@@ -13,7 +13,8 @@ namespace {
 // Throws for a tree that can't be installed; `path` names the task.
 void Validate(const Task& task, const std::string& path) {
     if (!TaskRegistry::Find(std::type_index(typeid(task))))
-        throw std::invalid_argument("BehaviorTree::SetRoot: " + path + " is of a task type not registered; call "
+        throw std::invalid_argument("BehaviorTree::SetRoot: " + path +
+                                    " is of a task type not registered; call "
                                     "TaskRegistry::Register<T>(name) at start-up");
     if (auto* parent = dynamic_cast<const ParentTask*>(&task); parent && task.children().size() < parent->minChildren())
         throw std::invalid_argument("BehaviorTree::SetRoot: " + path + " (" + TaskRegistry::NameOf(task) + ") needs " +

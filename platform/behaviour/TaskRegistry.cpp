@@ -47,8 +47,8 @@ void TaskRegistry::Add(Type type) {
             throw std::logic_error("TaskRegistry::Register: the name '" + type.name +
                                    "' is taken by another task type; pick another name");
         if (known.type == type.type)
-            throw std::logic_error("TaskRegistry::Register: the task type is registered already as '" +
-                                   known.name + "'; register each type once");
+            throw std::logic_error("TaskRegistry::Register: the task type is registered already as '" + known.name +
+                                   "'; register each type once");
     }
     types.push_back(std::move(type));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/behaviour/ParentTask.h"
 #include "platform/behaviour/Shared.h"
 #include "platform/behaviour/Task.h"
 #include "platform/runtime/Json.h"
@@ -73,7 +72,6 @@ public:
         // Overwrites the serialised fields from a JSON object; false with the reason.
         bool (*read)(const Runtime::Json& fields, Task& task, std::string& error);
         void (*bind)(Task& task, Detail::FieldBinder& binder);
-        bool parent; // takes children
     };
 
     // Registering a type again under the same name does nothing; a name or type taken differently throws.
@@ -98,8 +96,7 @@ template <class T> void TaskRegistry::Register(std::string name) {
              else
                  return true;
          },
-         [](Task& task, Detail::FieldBinder& binder) { Detail::BindMember(static_cast<T&>(task), binder, ""); },
-         std::derived_from<T, ParentTask>});
+         [](Task& task, Detail::FieldBinder& binder) { Detail::BindMember(static_cast<T&>(task), binder, ""); }});
 }
 
 } // namespace Behaviour

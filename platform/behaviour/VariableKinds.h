@@ -23,8 +23,7 @@ public:
         std::type_index type;
         // A new variable from its file value (nullptr: the kind's default); nullptr with the reason on a value
         // of the wrong shape.
-        std::shared_ptr<SharedVariableBase> (*create)(std::string name, const Runtime::Json* value,
-                                                      std::string& error);
+        std::shared_ptr<SharedVariableBase> (*create)(std::string name, const Runtime::Json* value, std::string& error);
     };
 
     // Registering a type again under the same name does nothing; a name or type taken differently throws.

@@ -1,8 +1,8 @@
 #include "BehaviourTestSupport.h"
 
 #include "platform/behaviour/Sequence.h"
-#include "platform/engine/Object.h"
 #include "platform/behaviour/TaskRegistry.h"
+#include "platform/engine/Object.h"
 
 namespace BehaviourTest {
 namespace {

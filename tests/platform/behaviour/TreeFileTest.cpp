@@ -94,11 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                 ContentStatus::UnknownType, "root.children[0].type: unknown task type \"Jump\""},
         BadFile{"UnknownKind", R"({"variables": [{"name": "a", "kind": "vector"}], "root": {"type": "Probe"}})",
                 ContentStatus::UnknownType, "variables[0].kind: unknown variable kind \"vector\""},
-        BadFile{"WrongValue", R"({"variables": [{"name": "a", "kind": "int", "value": "x"}], "root": {"type": "Probe"}})",
+        BadFile{"WrongValue",
+                R"({"variables": [{"name": "a", "kind": "int", "value": "x"}], "root": {"type": "Probe"}})",
                 ContentStatus::TypeMismatch, "variables[0].value"},
-        BadFile{"TwiceTheName",
-                R"({"variables": [{"name": "a", "kind": "int"}, {"name": "a", "kind": "bool"}], "root": {"type": "Probe"}})",
-                ContentStatus::Malformed, "variables[1].name"},
+        BadFile{
+            "TwiceTheName",
+            R"({"variables": [{"name": "a", "kind": "int"}, {"name": "a", "kind": "bool"}], "root": {"type": "Probe"}})",
+            ContentStatus::Malformed, "variables[1].name"},
         BadFile{"WrongField", R"({"root": {"type": "Wait", "fields": {"waitTime": "long"}}})",
                 ContentStatus::TypeMismatch, "root.fields.waitTime"},
         BadFile{"BadLink", R"({"root": {"type": "Wait", "fields": {"waitTime": {"var": ""}}}})",
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "root.children: a Wait takes no children"},
         BadFile{"RepeaterWithoutChild", R"({"root": {"type": "Repeater"}})", ContentStatus::Malformed,
                 "root: a Repeater needs 1 child"},
-        BadFile{"RepeaterWithTwo", R"({"root": {"type": "Repeater", "children": [{"type": "Probe"}, {"type": "Probe"}]}})",
+        BadFile{"RepeaterWithTwo",
+                R"({"root": {"type": "Repeater", "children": [{"type": "Probe"}, {"type": "Probe"}]}})",
                 ContentStatus::Malformed, "root.children: a Repeater takes at most 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -115,8 +118,8 @@ TEST_F(TreeTest, ATemplateNamesItsTreeFileAsSource) {
     Behaviour::RegisterTypes();
     const std::string text = R"({"root": {"type": "SetIntValue", "fields": {"_variable": {"var": "n"}, "_value": 4}},
                                  "variables": [{"name": "n", "kind": "int"}]})";
-    Engine::Resources::AddOverride("Trees/Counter",
-                                   std::make_unique<Engine::TextAsset>("Counter", Runtime::Bytes(text.begin(), text.end())));
+    Engine::Resources::AddOverride(
+        "Trees/Counter", std::make_unique<Engine::TextAsset>("Counter", Runtime::Bytes(text.begin(), text.end())));
     Engine::ContentResult read;
     auto enemy = Engine::Template::Read(
         R"({"objects": [{"name": "bunny", "components": [{"type": "BehaviorTree",

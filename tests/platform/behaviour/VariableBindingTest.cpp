@@ -52,9 +52,9 @@ TEST_F(VariableBindingTest, LinksShareTheTreeVariablesBothWays) {
 
 TEST_F(VariableBindingTest, MissingOrOtherKindLeavesTheFieldUnboundWithOneWarningEach) {
     tree->AddVariable<float>("seeRadius", 10.0f);
-    tree->AddVariable<int>("seeTarget", 1);         // a bool field can't take an int
-    tree->AddVariable<float>("target", 2.0f);       // nor a transform field a float
-    tree->AddVariable<float>("attackTime", 1.5f);   // targetType and slowAttackTime are missing
+    tree->AddVariable<int>("seeTarget", 1);       // a bool field can't take an int
+    tree->AddVariable<float>("target", 2.0f);     // nor a transform field a float
+    tree->AddVariable<float>("attackTime", 1.5f); // targetType and slowAttackTime are missing
     Sensor& sensor = Install();
 
     EXPECT_TRUE(sensor.radius.IsBound());
@@ -64,7 +64,8 @@ TEST_F(VariableBindingTest, MissingOrOtherKindLeavesTheFieldUnboundWithOneWarnin
     EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 4u);
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning,
                              "BehaviorTree 'enemy': root (Sensor)._seen: the variable 'seeTarget' is int, not bool"));
-    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "root (Sensor)._targetType: no TargetType variable 'targetType'"));
+    EXPECT_TRUE(
+        log.Contains(Runtime::LogLevel::Warning, "root (Sensor)._targetType: no TargetType variable 'targetType'"));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "root (Sensor)._attacks[1].AttackTime: no float variable"));
 
     // Unbound fields read their defaults and their writes reach nothing of the tree's.
