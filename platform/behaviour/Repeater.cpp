@@ -1,0 +1,17 @@
+#include "platform/behaviour/Repeater.h"
+
+namespace Behaviour {
+
+TaskStatus Repeater::OnUpdate() {
+    const TaskStatus status = Execute(child(0));
+    if (status == TaskStatus::Running)
+        return status;
+    ++_executions;
+    if (endOnFailure && status == TaskStatus::Failure)
+        return status;
+    if (repeatForever || _executions < count)
+        return TaskStatus::Running;
+    return status;
+}
+
+} // namespace Behaviour

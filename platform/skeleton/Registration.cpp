@@ -1,0 +1,14 @@
+#include "platform/skeleton/Registration.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+
+namespace Skeleton {
+
+void RegisterTypes() {
+    Engine::ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
+    Engine::Resources::RegisterType<SkeletonData>("SkeletonData");
+}
+
+} // namespace Skeleton
