@@ -1,5 +1,6 @@
 #include "core/StreamingAssetsHelper.h"
 
+#include "platform/engine/TaskCompletionSource.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Encoding.h"
@@ -55,6 +56,13 @@ void Load(const std::string& path, std::function<void(std::optional<Value>)> onL
     });
 }
 
+// The task forms are the callback forms completing a source.
+template <class Result, class Value> Engine::Task<std::optional<Value>> LoadAsTask(const std::string& path) {
+    Engine::TaskCompletionSource<std::optional<Value>> source;
+    Load<Result, Value>(path, [source](std::optional<Value> result) { source.SetResult(std::move(result)); });
+    return source.Task();
+}
+
 } // namespace
 
 void LoadText(const std::string& path, TextCallback onLoaded) {
@@ -63,6 +71,14 @@ void LoadText(const std::string& path, TextCallback onLoaded) {
 
 void LoadBytes(const std::string& path, BytesCallback onLoaded) {
     Load<BytesResult, Runtime::Bytes>(path, std::move(onLoaded));
+}
+
+Engine::Task<std::optional<std::string>> LoadText(const std::string& path) {
+    return LoadAsTask<TextResult, std::string>(path);
+}
+
+Engine::Task<std::optional<Runtime::Bytes>> LoadBytes(const std::string& path) {
+    return LoadAsTask<BytesResult, Runtime::Bytes>(path);
 }
 
 } // namespace Halvo::Core::StreamingAssetsHelper

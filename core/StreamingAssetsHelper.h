@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Task.h"
 #include "platform/runtime/Bytes.h"
 
 #include <functional>
@@ -22,5 +23,10 @@ using BytesCallback = std::function<void(std::optional<Runtime::Bytes>)>;
 void LoadText(const std::string& path, TextCallback onLoaded);
 // The file's bytes as they stand. Throws std::invalid_argument for an empty callback.
 void LoadBytes(const std::string& path, BytesCallback onLoaded);
+
+// The same loads as tasks, completed with what the callback would get, at the same moment (so a plain path's task
+// is complete on return). They never fault: a failure is a nullopt result.
+Engine::Task<std::optional<std::string>> LoadText(const std::string& path);
+Engine::Task<std::optional<Runtime::Bytes>> LoadBytes(const std::string& path);
 
 } // namespace Halvo::Core::StreamingAssetsHelper

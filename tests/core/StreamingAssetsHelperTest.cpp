@@ -98,6 +98,41 @@ TEST_F(StreamingAssetsHelperTest, FailedRequestsGiveNothing) {
     }
 }
 
+TEST_F(StreamingAssetsHelperTest, TaskFormCompletesAtOnceForAPlainPath) {
+    const auto path = WriteAsset("settings.txt", "\xEF\xBB\xBFhello");
+    const Engine::Task<std::optional<std::string>> text = StreamingAssetsHelper::LoadText(path);
+    ASSERT_TRUE(text.IsCompletedSuccessfully());
+    EXPECT_EQ(text.GetResult(), "hello");
+
+    const auto bytes = StreamingAssetsHelper::LoadBytes(path);
+    ASSERT_TRUE(bytes.IsCompletedSuccessfully());
+    EXPECT_EQ(bytes.GetResult()->size(), 8u);
+
+    const auto missing = StreamingAssetsHelper::LoadText(path + ".absent");
+    ASSERT_TRUE(missing.IsCompletedSuccessfully());
+    EXPECT_EQ(missing.GetResult(), std::nullopt);
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+}
+
+// What a caller writes: await the load, then use the text.
+Engine::Task<std::size_t> LengthOf(std::string url) {
+    const std::optional<std::string> text = co_await StreamingAssetsHelper::LoadText(url);
+    co_return text ? text->size() : 0;
+}
+
+TEST_F(StreamingAssetsHelperTest, TaskFormOfAUrlCompletesOnTheFrameThread) {
+    CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
+    const Engine::Task<std::size_t> length = LengthOf(server.Url("/settings.txt"));
+    EXPECT_FALSE(length.IsCompleted());
+    ASSERT_TRUE(NetTest::DrainUntil([&] { return length.IsCompleted(); }));
+    EXPECT_EQ(length.GetResult(), 16u);
+
+    const auto failed = StreamingAssetsHelper::LoadBytes(server.Url("/absent"));
+    ASSERT_TRUE(NetTest::DrainUntil([&] { return failed.IsCompleted(); }));
+    EXPECT_EQ(failed.GetResult(), std::nullopt); // a result, not a fault
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+}
+
 TEST_F(StreamingAssetsHelperTest, EmptyCallbackIsAProgrammingError) {
     EXPECT_THROW(StreamingAssetsHelper::LoadText("a.txt", {}), std::invalid_argument);
 }
