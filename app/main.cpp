@@ -1,8 +1,11 @@
+#include "core/BuildInfoAsset.h"
+#include "core/CoreAssets.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
@@ -13,7 +16,6 @@
 
 namespace {
 
-constexpr const char* Version = "0.1.0";
 constexpr const char* StartScene = "Scenes/Start";
 constexpr double StartTimeoutSeconds = 10.0;
 
@@ -38,9 +40,14 @@ bool RunFrames(Done done) {
 } // namespace
 
 int main() {
-    std::printf("Halvo %s\n", Version);
-    Engine::Application::SetVersion(Version);
     Engine::MainThreadContext::Main().BindToCurrentThread();
+    Halvo::Core::RegisterCoreAssets();
+    const auto* build = Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(
+        Halvo::Core::App::BuildInfoAsset::resourcePath);
+    if (!build) return 1; // Resources has logged what is missing
+    const std::string version = build->GetFullVersionName();
+    std::printf("Halvo %s\n", version.c_str());
+    Engine::Application::SetVersion(version);
     Engine::PackagedContent::InstallSceneLoader();
     Engine::PackagedContent::InstallAssetResolver();
 
