@@ -1,0 +1,19 @@
+#include "core/asyncs/AsyncStateTween.h"
+
+#include "platform/engine/TestWorld.h"
+#include "platform/tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+using Halvo::Core::Asyncs::Internal::AsyncStateTween;
+
+TEST(AsyncStateTweenTest, HoldsTheTweenPausedUntilStarted) {
+    Engine::TestWorld world;
+    auto tween = Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 1);
+    AsyncStateTween state(tween);
+    EXPECT_FALSE(tween.IsPlaying());
+    state.Start();
+    state.Update();
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_FALSE(state.isComplete());
+}
