@@ -61,8 +61,7 @@ void DownloadConfig::CreateBundlesDownloadPath() {
     std::error_code error;
     fs::create_directories(bundlesDownloadPath(), error);
     if (error)
-        Runtime::Log::Error("DownloadConfig: cannot create " + bundlesDownloadPath().string() + ": " +
-                            error.message());
+        Runtime::Log::Error("DownloadConfig: cannot create " + bundlesDownloadPath().string() + ": " + error.message());
 }
 
 std::string DownloadConfig::GetVersionName() const {

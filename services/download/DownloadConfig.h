@@ -82,11 +82,8 @@ public:
     // Progress of the running update, on every received chunk.
     Runtime::StaticEvent<const ProgressArgs&> progress;
 
-    HALVO_FIELDS(DownloadConfig,
-                 HALVO_FIELD(_bundlesUri, "_bundlesUri"),
-                 HALVO_FIELD(_loadingOrder, "_loadingOrder"),
-                 HALVO_FIELD(_buildInPath, "_buildInPath"),
-                 HALVO_FIELD(_manifestName, "_manifestName"),
+    HALVO_FIELDS(DownloadConfig, HALVO_FIELD(_bundlesUri, "_bundlesUri"), HALVO_FIELD(_loadingOrder, "_loadingOrder"),
+                 HALVO_FIELD(_buildInPath, "_buildInPath"), HALVO_FIELD(_manifestName, "_manifestName"),
                  HALVO_FIELD(_downloadExt, "_downloadExt"),
                  HALVO_FIELD(_manifestsSearchPattern, "_manifestsSearchPattern"),
                  HALVO_FIELD(_bufferCapacity, "bufferCapacity"),
@@ -114,8 +111,8 @@ private:
 
     // Requests (DownloadConfigUpdate.cpp).
     Engine::Task<LoadingAssetsResponse> Update();
-    Engine::Task<std::optional<LoadingAssetsResponse>> DownloadAndValidate(
-        const DownloadFileInfo& info, std::shared_ptr<DownloadTotalProgress> totalProgress);
+    Engine::Task<std::optional<LoadingAssetsResponse>>
+    DownloadAndValidate(const DownloadFileInfo& info, std::shared_ptr<DownloadTotalProgress> totalProgress);
     Engine::Task<DownloadResponse<std::optional<DownloadManifest>>> DownloadRemoteManifest();
     Engine::Task<DownloadResponse<std::string>> DownloadString(const std::string& fileName);
     Engine::Task<FileDownload> DownloadFile(const DownloadFileInfo& info,

@@ -120,8 +120,9 @@ Engine::Task<LoadingAssetsResponse> DownloadConfig::Update() {
     co_return LoadingAssetsResponse(LoadingAssetsStatus::Ok, std::move(remote));
 }
 
-Engine::Task<std::optional<LoadingAssetsResponse>> DownloadConfig::DownloadAndValidate(
-    const DownloadFileInfo& info, std::shared_ptr<DownloadTotalProgress> totalProgress) {
+Engine::Task<std::optional<LoadingAssetsResponse>>
+DownloadConfig::DownloadAndValidate(const DownloadFileInfo& info,
+                                    std::shared_ptr<DownloadTotalProgress> totalProgress) {
     try {
         auto outcome = co_await DownloadFile(info, totalProgress);
         // A complete reply that fails MD5 is fetched once more from its first byte.
@@ -175,8 +176,8 @@ Engine::Task<DownloadResponse<std::string>> DownloadConfig::DownloadString(const
     co_return response;
 }
 
-Engine::Task<DownloadConfig::FileDownload> DownloadConfig::DownloadFile(
-    const DownloadFileInfo& info, std::shared_ptr<DownloadTotalProgress> totalProgress) {
+Engine::Task<DownloadConfig::FileDownload>
+DownloadConfig::DownloadFile(const DownloadFileInfo& info, std::shared_ptr<DownloadTotalProgress> totalProgress) {
     const auto file = *DownloadedFile(info.name());
     const auto temp = TemporaryFile(info.name());
     std::int64_t first = 0;
@@ -222,8 +223,9 @@ Engine::Task<DownloadConfig::FileDownload> DownloadConfig::DownloadFile(
     co_return FileDownload::Failed;
 }
 
-Engine::Task<DownloadConfig::RangeReply> DownloadConfig::RequestRange(
-    const DownloadFileInfo& info, std::int64_t first, std::shared_ptr<DownloadTotalProgress> totalProgress) {
+Engine::Task<DownloadConfig::RangeReply>
+DownloadConfig::RequestRange(const DownloadFileInfo& info, std::int64_t first,
+                             std::shared_ptr<DownloadTotalProgress> totalProgress) {
     auto request = std::make_unique<Net::WebRequest>("GET", BuildFileUri(info.name()));
     if (info.size() > 0)
         request->SetRequestHeader(HttpRequestHeaderNames::range,

@@ -24,9 +24,7 @@ public:
     const std::vector<std::string>& allDependencies() const { return _allDependencies; }
     void SetBuildIn(bool value) { _isBuildIn = value; }
 
-    HALVO_FIELDS(DownloadFileDependencies,
-                 HALVO_FIELD(_name, "_name"),
-                 HALVO_FIELD(_isBuildIn, "_isBuildIn"),
+    HALVO_FIELDS(DownloadFileDependencies, HALVO_FIELD(_name, "_name"), HALVO_FIELD(_isBuildIn, "_isBuildIn"),
                  HALVO_FIELD(_directDependencies, "_directDependencies"),
                  HALVO_FIELD(_allDependencies, "_allDependencies"))
 

@@ -29,12 +29,8 @@ public:
                fileInfo1._size == fileInfo2._size;
     }
 
-    HALVO_FIELDS(DownloadFileInfo,
-                 HALVO_FIELD(_name, "_name"),
-                 HALVO_FIELD(_md5Hash, "_md5Hash"),
-                 HALVO_FIELD(_hash128, "_hash128"),
-                 HALVO_FIELD(_version, "_version"),
-                 HALVO_FIELD(_size, "_size"))
+    HALVO_FIELDS(DownloadFileInfo, HALVO_FIELD(_name, "_name"), HALVO_FIELD(_md5Hash, "_md5Hash"),
+                 HALVO_FIELD(_hash128, "_hash128"), HALVO_FIELD(_version, "_version"), HALVO_FIELD(_size, "_size"))
 
 private:
     std::string _name;

@@ -56,11 +56,8 @@ public:
     // Pretty-printed JSON.
     std::string ToString() const;
 
-    HALVO_FIELDS(DownloadManifest,
-                 HALVO_FIELD(_versions, "_versions"),
-                 HALVO_FIELD(_files, "_files"),
-                 HALVO_FIELD(_dependencieses, "_dependencieses"),
-                 HALVO_FIELD(_scenes, "_scenes"))
+    HALVO_FIELDS(DownloadManifest, HALVO_FIELD(_versions, "_versions"), HALVO_FIELD(_files, "_files"),
+                 HALVO_FIELD(_dependencieses, "_dependencieses"), HALVO_FIELD(_scenes, "_scenes"))
 
 private:
     std::vector<std::string> _versions;

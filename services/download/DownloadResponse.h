@@ -11,8 +11,7 @@ namespace Halvo::Download {
 enum class DownloadResponseStatus { None = 0, Ok = 1, NetworkError = 2, HttpError = 3 };
 
 // The outcome of one finished request with the value made from it.
-template <class T>
-class DownloadResponse {
+template <class T> class DownloadResponse {
 public:
     // Classifies a finished request: NetworkError, else HttpError, else Ok.
     DownloadResponse(T value, const Net::WebRequest& request)
@@ -35,8 +34,7 @@ public:
     const T& value() const { return _value; }
 
     // A response of another value with this status, error and code.
-    template <class U>
-    DownloadResponse<U> Proxy(U result) const {
+    template <class U> DownloadResponse<U> Proxy(U result) const {
         return DownloadResponse<U>(std::move(result), _status, _error, _responseCode);
     }
 
