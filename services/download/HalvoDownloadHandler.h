@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/net/DownloadHandler.h"
+#include "platform/runtime/StaticEvent.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace Halvo::Download {
+
+// Appends every received chunk to a file, opening and closing it per chunk, so whatever arrived is on disk when
+// the request stops and a later request can resume from the file's length. Runs on the network worker, like
+// every download handler: `bytesLoaded` is raised there, once per chunk written, with the chunk's length.
+class HalvoDownloadHandler final : public Net::DownloadHandlerScript {
+public:
+    HalvoDownloadHandler(std::filesystem::path filePath, std::size_t bufferCapacity);
+
+    // Refuses (false) an empty chunk, and a chunk it cannot write: the request then ends with a network error
+    // and the failure is logged once.
+    bool ReceiveData(const std::uint8_t* data, std::size_t length) override;
+
+    const std::filesystem::path& filePath() const { return _filePath; }
+
+    Runtime::StaticEvent<std::int64_t> bytesLoaded;
+
+private:
+    std::filesystem::path _filePath;
+};
+
+} // namespace Halvo::Download
