@@ -9,6 +9,10 @@ void BoxCollider2D::SetSize(Engine::Vector2 size) {
     GeometryChanged();
 }
 
+void BoxCollider2D::Awake() {
+    SetSize(_size); // a file writes the field directly, past SetSize
+}
+
 ColliderShape BoxCollider2D::LocalShape() const {
     Engine::Vector2 half = _size * 0.5f;
     Engine::Vector2 o = offset();

@@ -12,6 +12,11 @@ public:
 
     ColliderShape LocalShape() const override;
 
+    HALVO_FIELDS_DERIVED(BoxCollider2D, Collider2D, HALVO_FIELD(_size, "size"))
+
+protected:
+    void Awake() override;
+
 private:
     Engine::Vector2 _size = Engine::Vector2::one();
 };

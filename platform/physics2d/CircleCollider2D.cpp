@@ -9,6 +9,10 @@ void CircleCollider2D::SetRadius(float radius) {
     GeometryChanged();
 }
 
+void CircleCollider2D::Awake() {
+    SetRadius(_radius); // a file writes the field directly, past SetRadius
+}
+
 ColliderShape CircleCollider2D::LocalShape() const {
     ColliderShape shape;
     shape.kind = ColliderShape::Kind::Circle;

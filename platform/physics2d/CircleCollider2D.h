@@ -12,6 +12,11 @@ public:
 
     ColliderShape LocalShape() const override;
 
+    HALVO_FIELDS_DERIVED(CircleCollider2D, Collider2D, HALVO_FIELD(_radius, "radius"))
+
+protected:
+    void Awake() override;
+
 private:
     float _radius = 0.5f;
 };

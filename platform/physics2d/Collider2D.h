@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/VectorJson.h"
 #include "platform/physics2d/Bounds.h"
 #include "platform/physics2d/ColliderShape.h"
 #include "platform/physics2d/LayerMask.h"
+#include "platform/runtime/Record.h"
 
 #include <cstdint>
 
@@ -47,6 +49,9 @@ public:
     virtual ColliderShape LocalShape() const = 0;
     // The shape in world space.
     ColliderShape WorldShape() const;
+
+    // Serialised in scene and template files (see PhysicsComponents.h); the derived colliders add their own.
+    HALVO_FIELDS(Collider2D, HALVO_FIELD(_isTrigger, "isTrigger"), HALVO_FIELD(_offset, "offset"))
 
 protected:
     Collider2D() = default;

@@ -15,6 +15,8 @@ public:
 
     ColliderShape LocalShape() const override;
 
+    HALVO_FIELDS_DERIVED(EdgeCollider2D, Collider2D, HALVO_FIELD(_points, "points"))
+
 private:
     std::vector<Engine::Vector2> _points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 };

@@ -12,6 +12,10 @@ void PlatformEffector2D::SetSurfaceArc(float degrees) {
     _surfaceArc = std::clamp(degrees, 0.0f, 360.0f);
 }
 
+void PlatformEffector2D::Awake() {
+    SetSurfaceArc(_surfaceArc); // a file writes the field directly, past SetSurfaceArc
+}
+
 bool PlatformEffector2D::AcceptsContact(float normalX, float normalY) const {
     if (!_useOneWay || !isActiveAndEnabled())
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 namespace Physics2D {
 
@@ -18,6 +19,12 @@ public:
 
     // Whether a contact starting with `normal` (platform to other body, world space) is solid.
     bool AcceptsContact(float normalX, float normalY) const;
+
+    // Serialised in scene and template files (see PhysicsComponents.h).
+    HALVO_FIELDS(PlatformEffector2D, HALVO_FIELD(_useOneWay, "useOneWay"), HALVO_FIELD(_surfaceArc, "surfaceArc"))
+
+protected:
+    void Awake() override;
 
 private:
     bool _useOneWay = true;

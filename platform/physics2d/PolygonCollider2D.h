@@ -16,6 +16,8 @@ public:
 
     ColliderShape LocalShape() const override;
 
+    HALVO_FIELDS_DERIVED(PolygonCollider2D, Collider2D, HALVO_FIELD(_points, "points"))
+
 private:
     std::vector<Engine::Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };

@@ -2,9 +2,13 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/PhysicsWorld.h"
+#include "platform/runtime/Log.h"
 
+#include <cmath>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace Physics2D {
 namespace {
@@ -17,11 +21,36 @@ b2Vec2 ToB2(Engine::Vector2 v) {
     return {v.x, v.y};
 }
 
+// A bad value a file gave a field: logged, and the default used, so that the level still loads.
+void LogBadField(const Rigidbody2D& owner, const std::string& field, float value, const std::string& fix) {
+    std::ostringstream message;
+    message << "Rigidbody2D on '" << owner.name() << "': " << field << " " << value << " " << fix;
+    Runtime::Log::Error(message.str());
+}
+
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
     if (PhysicsWorld::Alive())
         PhysicsWorld::Get().RemoveBody(*this);
+}
+
+// Files write the fields directly, past the setters' checks; the body is built from them at the next step.
+void Rigidbody2D::Awake() {
+    if (!(_mass > 0.0f) || !std::isfinite(_mass)) {
+        LogBadField(*this, "mass", _mass, "is not a positive number; using 1");
+        _mass = 1.0f;
+    }
+    if (!std::isfinite(_gravityScale)) {
+        LogBadField(*this, "gravityScale", _gravityScale, "is not a number; using 1");
+        _gravityScale = 1.0f;
+    }
+    auto type = static_cast<int>(_bodyType);
+    if (type < static_cast<int>(RigidbodyType2D::Dynamic) || type > static_cast<int>(RigidbodyType2D::Static)) {
+        LogBadField(*this, "bodyType", static_cast<float>(type),
+                    "is not 0 (Dynamic), 1 (Kinematic) or 2 (Static); using Dynamic");
+        _bodyType = RigidbodyType2D::Dynamic;
+    }
 }
 
 void Rigidbody2D::OnEnable() {
