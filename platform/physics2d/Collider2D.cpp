@@ -54,8 +54,8 @@ Bounds Collider2D::bounds() const {
     Engine::Vector2 min, max;
     WorldShape().GetExtent(min, max);
     Engine::Vector2 center = (min + max) * 0.5f;
-    Engine::Vector2 extents = (max - min) * 0.5f;
-    return {{center.x, center.y, transform().position().z}, {extents.x, extents.y, 0.0f}};
+    Engine::Vector2 size = max - min;
+    return Bounds({center.x, center.y, transform().position().z}, {size.x, size.y, 0.0f});
 }
 
 Engine::Vector2 Collider2D::ClosestPoint(Engine::Vector2 position) const {

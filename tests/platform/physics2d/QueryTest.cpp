@@ -100,16 +100,16 @@ TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
     auto* box = AddBox(object, {2.0f, 2.0f});
     object->transform().SetEulerAngles({0.0f, 0.0f, 45.0f});
     Physics2D::Bounds bounds = box->bounds();
-    EXPECT_EQ(bounds.center, Engine::Vector3(1.0f, 2.0f, 3.0f));
-    EXPECT_NEAR(bounds.extents.x, std::sqrt(2.0f), 1e-4f);
-    EXPECT_NEAR(bounds.extents.y, std::sqrt(2.0f), 1e-4f);
+    EXPECT_EQ(bounds.center(), Engine::Vector3(1.0f, 2.0f, 3.0f));
+    EXPECT_NEAR(bounds.extents().x, std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(bounds.extents().y, std::sqrt(2.0f), 1e-4f);
     EXPECT_EQ(bounds.ClosestPoint({10.0f, 2.0f, 3.0f}), Engine::Vector3(1.0f + std::sqrt(2.0f), 2.0f, 3.0f));
 
     auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Physics2D::CircleCollider2D>();
     circle->SetOffset({1.0f, 0.0f});
     circle->transform().SetLocalScale({2.0f, 3.0f, 1.0f});
-    EXPECT_EQ(circle->bounds().center, Engine::Vector3(2.0f, 0.0f, 0.0f));
-    EXPECT_NEAR(circle->bounds().extents.x, 1.5f, 1e-5f); // radius 0.5 times the larger scale
+    EXPECT_EQ(circle->bounds().center(), Engine::Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(circle->bounds().extents().x, 1.5f, 1e-5f); // radius 0.5 times the larger scale
 }
 
 TEST(ColliderGeometryTest, ClosestPointAndOverlapPointPerShape) {

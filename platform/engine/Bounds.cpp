@@ -1,10 +1,9 @@
-#include "platform/render/Bounds.h"
+#include "platform/engine/Bounds.h"
 
 #include <algorithm>
 
-namespace Render {
+namespace Engine {
 
-using Engine::Vector3;
 
 namespace {
 Vector3 Min(Vector3 a, Vector3 b) {
@@ -38,4 +37,9 @@ void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(Min(min(), other.min()), Max(max(), other.max()));
 }
 
-} // namespace Render
+Vector3 Bounds::ClosestPoint(Vector3 point) const {
+    const Vector3 lo = min(), hi = max();
+    return {std::clamp(point.x, lo.x, hi.x), std::clamp(point.y, lo.y, hi.y), std::clamp(point.z, lo.z, hi.z)};
+}
+
+} // namespace Engine
