@@ -1,0 +1,118 @@
+#include "services/support/AddCommentsRequestRunner.h"
+
+#include "platform/net/WebRequest.h"
+#include "platform/runtime/Guid.h"
+#include "platform/runtime/Log.h"
+#include "platform/xml/Document.h"
+#include "platform/xml/Writer.h"
+
+#include <memory>
+#include <utility>
+
+namespace Halvo::Support {
+
+namespace {
+
+std::string Qualified(std::string_view prefix, std::string_view name) {
+    return std::string(prefix) + ":" + std::string(name);
+}
+
+void WriteFile(Xml::ElementWriter parent, const File& file) {
+    Xml::ElementWriter element = parent.Element("Files");
+    element.TextElement("Name", file.Name).TextElement("Id", file.Id);
+    element.Element("Data").Base64(file.Data);
+    element.TextElement("Extension", file.Extension);
+    element.Element("Size")
+        .Attribute(Qualified(XmlConstants::SchemaInstancePrefix, "type"), Qualified(XmlConstants::SchemaPrefix, "int"))
+        .Text(std::to_string(file.Size));
+}
+
+void WriteRequest(Xml::ElementWriter element, const AddCommentsRequest& request) {
+    element.TextElement("UserID", request.UserID)
+        .TextElement("IncidentID", request.IncidentID)
+        .TextElement("Name", request.Name)
+        .TextElement("HTMLText", request.HTMLText)
+        .TextElement("CreateIncident", request.CreateIncident ? "true" : "false");
+    for (const File& file : request.Files)
+        WriteFile(element, file);
+    element.TextElement("ApplicationCode", std::to_string(request.ApplicationCode))
+        .TextElement("UserEmail", request.UserEmail);
+}
+
+} // namespace
+
+AddCommentsRequestRunner::AddCommentsRequestRunner(std::string endpoint, std::string serviceNamespace)
+    : _endpoint(std::move(endpoint))
+    , _serviceNamespace(std::move(serviceNamespace)) {}
+
+std::string AddCommentsRequestRunner::SerializeToXml(const Envelope& envelope, std::string_view serviceNamespace) {
+    Xml::Writer writer;
+    Xml::ElementWriter root = writer.Root(Qualified(XmlConstants::SoapPrefix, "Envelope"));
+    root.DeclareNamespace(XmlConstants::SoapPrefix, Xml::SoapEnvelopeNamespace)
+        .DeclareNamespace(XmlConstants::SchemaInstancePrefix, Xml::SchemaInstanceNamespace)
+        .DeclareNamespace(XmlConstants::SchemaPrefix, Xml::SchemaNamespace);
+    Xml::ElementWriter addComments = root.Element(Qualified(XmlConstants::SoapPrefix, "Body")).Element("addComments");
+    addComments.DeclareNamespace("", serviceNamespace);
+    WriteRequest(addComments, envelope.body.addComments);
+    return writer.ToString();
+}
+
+std::string AddCommentsRequestRunner::SoapAction(std::string_view serviceNamespace) {
+    return "\"" + std::string(serviceNamespace) + "#" + std::string(ServiceConstants::AddCommentsAction) + "\"";
+}
+
+std::string AddCommentsRequestRunner::BuildBody(const std::string& mail, const std::string& subject,
+                                                const std::string& htmlBody,
+                                                const InformationCenterFileInfo& info) const {
+    File file;
+    file.Data = info.bytes;
+    file.Extension = info.ext;
+    file.Id = Runtime::Guid::NewGuid().ToString();
+    file.Name = info.name;
+    file.Size = static_cast<std::int32_t>(info.bytes.size());
+
+    Envelope envelope;
+    AddCommentsRequest& request = envelope.body.addComments;
+    request.Name = subject;
+    request.HTMLText = htmlBody;
+    request.CreateIncident = true;
+    request.Files.push_back(std::move(file));
+    request.ApplicationCode = 0;
+    request.UserEmail = mail;
+    return SerializeToXml(envelope, _serviceNamespace);
+}
+
+bool AddCommentsRequestRunner::IsAccepted(std::string_view reply) {
+    if (reply.find("true") == std::string_view::npos)
+        return false;
+    // A reply that isn't XML can't carry a fault; one that is must not be a fault, whatever its text says.
+    Xml::ParseResult parsed = Xml::Document::Parse(reply);
+    return !parsed.Ok() || !parsed.document->FindElement("Fault");
+}
+
+Engine::Task<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subject, std::string htmlBody,
+                                                 InformationCenterFileInfo info) const {
+    std::unique_ptr<Net::WebRequest> request =
+        Net::WebRequest::Post(_endpoint, BuildBody(mail, subject, htmlBody, info), "text/xml; charset=utf-8");
+    request->SetRequestHeader("SOAPAction", SoapAction(_serviceNamespace));
+    request->SendWebRequest();
+    Runtime::Log::Info("Support desk: addComments request sent");
+    while (!request->isDone())
+        co_await Engine::Task<>::Yield();
+
+    const long code = request->responseCode();
+    if (request->isNetworkError()) {
+        Runtime::Log::Warning("Support desk: addComments failed: " + request->error());
+        co_return false;
+    }
+    if (request->isHttpError() || code < 200 || code > 299) {
+        Runtime::Log::Warning("Support desk: addComments refused with HTTP " + std::to_string(code));
+        co_return false;
+    }
+    const bool accepted = IsAccepted(request->text());
+    Runtime::Log::Info(accepted ? "Support desk: addComments accepted"
+                                : "Support desk: addComments not accepted (HTTP " + std::to_string(code) + ")");
+    co_return accepted;
+}
+
+} // namespace Halvo::Support

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/IDisposable.h"
+
+#include <memory>
+
+namespace Halvo::Support {
+
+// The settings window's count of open child pop-ups: one counts as open until the result is disposed.
+class IChildPopUpBus {
+public:
+    virtual ~IChildPopUpBus() = default;
+    virtual std::unique_ptr<Core::IDisposable> NotifyChildPopUp() = 0;
+};
+
+} // namespace Halvo::Support

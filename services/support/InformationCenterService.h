@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/support/AddCommentsRequest.h"
+
+#include "platform/engine/Task.h"
+
+#include <string>
+
+namespace Halvo::Support {
+
+// The support desk's web service.
+class InformationCenterService {
+public:
+    // Host names are deployment settings: "https://desk.example.org" for the endpoint, and the web domain of
+    // the service namespace, "http://www.example.org"; the fixed paths are ServiceConstants'.
+    struct Settings {
+        std::string endpointBase;
+        std::string namespaceBase;
+
+        std::string endpoint() const;
+        std::string serviceNamespace() const;
+    };
+
+    explicit InformationCenterService(Settings settings);
+
+    // Files the comment (and a new incident) with the one attachment; see AddCommentsRequestRunner::Run.
+    Engine::Task<bool> AddCommentsAsync(std::string mail, std::string subject, std::string htmlBody,
+                                        InformationCenterFileInfo info) const;
+
+private:
+    Settings _settings;
+};
+
+} // namespace Halvo::Support

@@ -1,0 +1,186 @@
+#include "services/support/AddCommentsRequestRunner.h"
+#include "services/support/InformationCenterService.h"
+
+#include "DeskServer.h"
+
+#include "SupportTestSupport.h"
+
+#include "platform/engine/TestWorld.h"
+#include "platform/net/NetworkWorker.h"
+#include "platform/runtime/Base64.h"
+#include "platform/runtime/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using Halvo::Support::AddCommentsRequestRunner;
+using Halvo::Support::InformationCenterFileInfo;
+using Halvo::Support::InformationCenterService;
+using SupportTest::DeskServer;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const char* const NamespaceBase = "http://www.example.org";
+const char* const ServiceNamespace = "http://www.example.org/Sivrona/InformationCenter/SupportServiceData/1.0.0.1";
+
+class AddCommentsRequestRunnerTest : public testing::Test {
+protected:
+    void TearDown() override { Net::NetworkWorker::Instance().Shutdown(); }
+
+    static InformationCenterFileInfo Dump() {
+        return InformationCenterFileInfo::FromFileName("2024.02.01.09-05-03.dump", {0x00, 0x01, 0x02, 0xFF});
+    }
+
+    static bool Run(const DeskServer& server, const std::string& mail = "player@example.net",
+                    const std::string& subject = "[Halvo] Crash <again> & again",
+                    const std::string& html = "<p>hi</p>") {
+        const InformationCenterService service({server.base(), NamespaceBase});
+        Engine::Task<bool> sent = service.AddCommentsAsync(mail, subject, html, Dump());
+        EXPECT_TRUE(SupportTest::Finish(sent));
+        return sent.IsCompletedSuccessfully() && sent.GetResult();
+    }
+
+    Engine::TestWorld world;
+};
+
+TEST_F(AddCommentsRequestRunnerTest, PostsTheExactEnvelopeWithItsHeaders) {
+    DeskServer server;
+    ASSERT_TRUE(Run(server));
+
+    const DeskServer::Captured request = server.captured();
+    EXPECT_EQ(request.path, "/usp_global/ws_mob/InformationCenterIntegration_1_0_0_1.quarnelws");
+    EXPECT_EQ(request.contentType, "text/xml; charset=utf-8");
+    EXPECT_EQ(request.soapAction,
+              std::string("\"") + ServiceNamespace + "#InformationCenterIntegration_1_0_0_1:addComments\"");
+
+    const std::regex guid("<Id>([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})</Id>");
+    EXPECT_TRUE(std::regex_search(request.body, guid)) << request.body;
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\">\n"
+        "  <soap:Body>\n"
+        "    <addComments xmlns=\"" +
+        std::string(ServiceNamespace) +
+        "\">\n"
+        "      <UserID />\n"
+        "      <IncidentID />\n"
+        "      <Name>[Halvo] Crash &lt;again&gt; &amp; again</Name>\n"
+        "      <HTMLText>&lt;p&gt;hi&lt;/p&gt;</HTMLText>\n"
+        "      <CreateIncident>true</CreateIncident>\n"
+        "      <Files>\n"
+        "        <Name>2024.02.01.09-05-03</Name>\n"
+        "        <Id>ID</Id>\n"
+        "        <Data>AAEC/w==</Data>\n"
+        "        <Extension>.dump</Extension>\n"
+        "        <Size xsi:type=\"xsd:int\">4</Size>\n"
+        "      </Files>\n"
+        "      <ApplicationCode>0</ApplicationCode>\n"
+        "      <UserEmail>player@example.net</UserEmail>\n"
+        "    </addComments>\n"
+        "  </soap:Body>\n"
+        "</soap:Envelope>";
+    EXPECT_EQ(std::regex_replace(request.body, guid, "<Id>ID</Id>"), expected);
+}
+
+TEST_F(AddCommentsRequestRunnerTest, AttachmentTravelsWhole) {
+    Runtime::Bytes dump(3000);
+    for (std::size_t i = 0; i < dump.size(); ++i)
+        dump[i] = static_cast<std::uint8_t>(i * 7);
+    DeskServer server;
+    const InformationCenterService service({server.base(), NamespaceBase});
+    auto sent = service.AddCommentsAsync("a@b", "s", "h", InformationCenterFileInfo::FromFileName("x.dump", dump));
+    ASSERT_TRUE(SupportTest::Finish(sent));
+
+    const std::string body = server.captured().body;
+    std::smatch data;
+    ASSERT_TRUE(std::regex_search(body, data, std::regex("<Data>([^<]*)</Data>")));
+    EXPECT_EQ(Runtime::Base64::Decode(data[1].str()), dump);
+    EXPECT_THAT(body, HasSubstr("<Size xsi:type=\"xsd:int\">3000</Size>"));
+}
+
+TEST_F(AddCommentsRequestRunnerTest, OnlyAnAcceptingReplyIsSuccess) {
+    const std::string fault = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
+                              "envelope/\"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>"
+                              "mustUnderstand=true was not understood</faultstring></soap:Fault></soap:Body>"
+                              "</soap:Envelope>";
+    const std::string accepted = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/"
+                                 "soap/envelope/\"><soap:Body><addCommentsResponse><return>true</return>"
+                                 "</addCommentsResponse></soap:Body></soap:Envelope>";
+    struct Case {
+        const char* name;
+        DeskServer::Reply reply;
+        bool success;
+    } cases[] = {
+        {"plain true", {200, "true"}, true},
+        {"SOAP reply with true", {200, accepted}, true},
+        {"false", {200, "false"}, false},
+        {"case matters", {200, "TRUE"}, false},
+        {"fault mentioning true", {200, fault}, false},
+        {"fault as HTTP 500", {500, fault}, false},
+        {"HTTP 500 saying true", {500, "true"}, false},
+        {"HTTP 304 is not 2xx", {304, "true"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeskServer server(c.reply);
+        EXPECT_EQ(Run(server), c.success);
+        EXPECT_EQ(server.captured().requests, 1);
+    }
+}
+
+TEST_F(AddCommentsRequestRunnerTest, NoDeskIsAFailure) {
+    std::string base;
+    {
+        DeskServer closed;
+        base = closed.base();
+    }
+    Runtime::LogCapture log;
+    const InformationCenterService service({base, NamespaceBase});
+    auto sent = service.AddCommentsAsync("a@b", "s", "h", InformationCenterFileInfo{});
+    ASSERT_TRUE(SupportTest::Finish(sent));
+    EXPECT_FALSE(sent.GetResult());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "addComments failed"));
+}
+
+TEST_F(AddCommentsRequestRunnerTest, NeitherRequestNorReplyReachTheLog) {
+    const std::string reply = "<r>true, stored for ticket 4711</r>";
+    for (const int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        DeskServer server({status, reply});
+        Runtime::LogCapture log;
+        Run(server, "player@example.net", "[Halvo] my secret message", "<p>my secret message</p>");
+        ASSERT_FALSE(log.Messages().empty());
+        for (const std::string& message : log.Messages()) {
+            EXPECT_THAT(message, Not(HasSubstr("player@example.net")));
+            EXPECT_THAT(message, Not(HasSubstr("secret")));
+            EXPECT_THAT(message, Not(HasSubstr("AAEC/w==")));
+            EXPECT_THAT(message, Not(HasSubstr("Envelope")));
+            EXPECT_THAT(message, Not(HasSubstr("4711")));
+        }
+    }
+}
+
+TEST(InformationCenterFileInfoTest, SplitsTheExtensionOff) {
+    struct Case {
+        const char* fileName;
+        const char* name;
+        const char* ext;
+    } cases[] = {
+        {"2024.02.01.09-05-03.dump", "2024.02.01.09-05-03", ".dump"},
+        {"report", "report", ""},
+        {".dump", "", ".dump"},
+    };
+    for (const Case& c : cases) {
+        const InformationCenterFileInfo info = InformationCenterFileInfo::FromFileName(c.fileName, {1, 2});
+        EXPECT_EQ(info.name, c.name) << c.fileName;
+        EXPECT_EQ(info.ext, c.ext) << c.fileName;
+        EXPECT_EQ(info.bytes, (Runtime::Bytes{1, 2}));
+    }
+}
+
+} // namespace

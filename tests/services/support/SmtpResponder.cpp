@@ -1,0 +1,1 @@
+#include "tests/platform/net/TestSmtpServer.cpp"
