@@ -38,7 +38,8 @@ Engine::Task<> UnloadAsyncWith(std::shared_ptr<IAssetBundlesBroker> broker, std:
 
 AssetsBundlesScenesManager::AssetsBundlesScenesManager(std::shared_ptr<IAssetBundlesBroker> broker)
     : _broker(std::move(broker)) {
-    if (!_broker) throw std::invalid_argument("AssetsBundlesScenesManager: pass the bundle broker, not null");
+    if (!_broker)
+        throw std::invalid_argument("AssetsBundlesScenesManager: pass the bundle broker, not null");
 }
 
 bool AssetsBundlesScenesManager::IsSceneAvailable(const std::string& scenePath) {

@@ -17,7 +17,8 @@ public:
 
     CheckInternetConfig() = default;
     CheckInternetConfig(std::string checkInternetUrl, int checkInternetTimeout)
-        : _checkInternetUrl(std::move(checkInternetUrl)), _checkInternetTimeout(checkInternetTimeout) {}
+        : _checkInternetUrl(std::move(checkInternetUrl))
+        , _checkInternetTimeout(checkInternetTimeout) {}
 
     // True when the internet is reachable; never faults.
     Engine::Task<bool> CheckInternet() const;

@@ -22,12 +22,14 @@ public:
 template <class T, class Owner, class Member> class ColumnField final : public Column<T> {
 public:
     ColumnField(std::string_view name, Member Owner::*fieldInfo)
-        : _name(name), _fieldInfo(fieldInfo) {}
+        : _name(name)
+        , _fieldInfo(fieldInfo) {}
 
     const std::string& columnName() const override { return _name; }
     std::type_index columnType() const override { return typeid(Member); }
     void SetValue(T& instance, std::string_view value) const override {
-        if (auto converted = ConvertFieldValue<Member>(value)) instance.*_fieldInfo = std::move(*converted);
+        if (auto converted = ConvertFieldValue<Member>(value))
+            instance.*_fieldInfo = std::move(*converted);
     }
 
 private:

@@ -18,7 +18,8 @@ bool IsBlank(char c) {
 std::string WithCultureDecimalMark(std::string_view value) {
     std::string text(value);
     const std::string& mark = Runtime::Culture::Current().decimalMark;
-    if (!mark.empty()) std::replace(text.begin(), text.end(), ',', mark.front());
+    if (!mark.empty())
+        std::replace(text.begin(), text.end(), ',', mark.front());
     return text;
 }
 
@@ -26,7 +27,8 @@ std::string WithCultureDecimalMark(std::string_view value) {
 std::string WithoutGroupSeparators(const std::string& text) {
     const Runtime::Culture& culture = Runtime::Culture::Current();
     const std::string& group = culture.groupSeparator;
-    if (group.empty() || group == culture.decimalMark) return text;
+    if (group.empty() || group == culture.decimalMark)
+        return text;
     const std::size_t integralEnd = std::min(text.find(culture.decimalMark), text.size());
     std::string integral = text.substr(0, integralEnd);
     for (std::size_t at = integral.find(group); at != std::string::npos; at = integral.find(group, at))
@@ -37,8 +39,10 @@ std::string WithoutGroupSeparators(const std::string& text) {
 } // namespace
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 

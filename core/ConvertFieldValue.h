@@ -27,7 +27,8 @@ template <NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
     const std::string_view text = Trim(value);
     if (!text.empty() && (text.front() == '-' || text.front() == '+' || (text.front() >= '0' && text.front() <= '9'))) {
         const auto number = ParseEnumNumber(text);
-        if (!number || !std::in_range<Underlying>(*number)) return std::nullopt;
+        if (!number || !std::in_range<Underlying>(*number))
+            return std::nullopt;
         return static_cast<E>(static_cast<Underlying>(*number));
     }
     // A comma-separated list of member names combines them.
@@ -44,8 +45,10 @@ template <NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
                 break;
             }
         }
-        if (!found) return std::nullopt;
-        if (comma == std::string_view::npos) return static_cast<E>(combined);
+        if (!found)
+            return std::nullopt;
+        if (comma == std::string_view::npos)
+            return static_cast<E>(combined);
         start = comma + 1;
     }
 }
@@ -58,7 +61,8 @@ template <class T> std::optional<T> ConvertFieldValue(std::string_view value) {
     if constexpr (std::is_enum_v<T>) {
         static_assert(NamedEnum<T>, "ConvertFieldValue: declare EnumMembers(T) for this enumeration (EnumMember.h)");
         auto parsed = Detail::ParseEnum<T>(value);
-        if (!parsed) Detail::LogEnumFailure(Halvo::Core::TypeName<T>(), value);
+        if (!parsed)
+            Detail::LogEnumFailure(Halvo::Core::TypeName<T>(), value);
         return parsed;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return std::string(value);

@@ -1,8 +1,8 @@
 #include "core/DefaultScenesManager.h"
 
 #include "core/AsyncOperationTask.h"
-#include "core/SceneOperationError.h"
 #include "core/SceneManagerLoadListener.h"
+#include "core/SceneOperationError.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 

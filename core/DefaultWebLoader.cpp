@@ -14,8 +14,8 @@ Engine::Task<std::string> DefaultWebLoader::Load(std::string url) {
         if (done.result() == Net::WebRequest::Result::Success)
             completion.TrySetResult(done.text());
         else
-            completion.TrySetException(std::make_exception_ptr(
-                std::runtime_error("GET " + done.url() + " failed: " + done.error())));
+            completion.TrySetException(
+                std::make_exception_ptr(std::runtime_error("GET " + done.url() + " failed: " + done.error())));
     });
     co_return co_await completion.Task();
 }

@@ -13,7 +13,8 @@ Runtime::DateTime GameDateTime::Today() {
 }
 
 GameDateTime& GameDateTime::Instance() {
-    if (!_instance) _instance = std::make_unique<GameDateTime>();
+    if (!_instance)
+        _instance = std::make_unique<GameDateTime>();
     return *_instance;
 }
 

@@ -20,16 +20,19 @@ std::shared_ptr<IWebLoader> GoogleSheetsLoader::WebLoader() {
 }
 
 void GoogleSheetsLoader::SetWebLoader(std::shared_ptr<IWebLoader> loader) {
-    if (!loader) throw std::invalid_argument("GoogleSheetsLoader: pass the web loader to use, not null");
+    if (!loader)
+        throw std::invalid_argument("GoogleSheetsLoader: pass the web loader to use, not null");
     TheWebLoader() = std::move(loader);
 }
 
 std::string GoogleSheetsLoader::ReadSnapshot(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot open table snapshot '" + path + "'");
+    if (!file)
+        throw std::runtime_error("cannot open table snapshot '" + path + "'");
     std::ostringstream text;
     text << file.rdbuf();
-    if (file.bad()) throw std::runtime_error("cannot read table snapshot '" + path + "'");
+    if (file.bad())
+        throw std::runtime_error("cannot read table snapshot '" + path + "'");
     return text.str();
 }
 

@@ -30,7 +30,8 @@ public:
     // Throws on null.
     static void SetWebLoader(std::shared_ptr<IWebLoader> loader);
 
-    template <Runtime::IsRecord T> static Engine::Task<std::vector<T>> CSVHelper(ConfigSnapshotTableInstance tableInstance) {
+    template <Runtime::IsRecord T>
+    static Engine::Task<std::vector<T>> CSVHelper(ConfigSnapshotTableInstance tableInstance) {
         co_return co_await CSVHelperReflectionStringReader<T>(std::move(tableInstance));
     }
 
@@ -54,7 +55,8 @@ private:
             }
             const CSVStringReader reader(text);
             const auto mapping = MapHeaders(typeProperties, reader.FieldHeaders);
-            for (const auto& record : reader.Records) result.push_back(ReadRow(tableInstance, mapping, record));
+            for (const auto& record : reader.Records)
+                result.push_back(ReadRow(tableInstance, mapping, record));
         } catch (...) {
             Runtime::Log::Exception(std::current_exception());
         }
@@ -69,7 +71,8 @@ private:
         Mapping<T> mapping;
         for (std::size_t i = 0; i < headers.size(); ++i) {
             const Column<T>* column = typeProperties.Find(headers[i]);
-            if (!column) continue;
+            if (!column)
+                continue;
             for (const auto& mapped : mapping)
                 if (mapped.second == column)
                     throw std::invalid_argument("the header names column '" + headers[i] + "' twice");
@@ -84,7 +87,8 @@ private:
         T row{};
         for (const auto& [position, column] : mapping) {
             try {
-                column->SetValue(row, position < record.size() ? std::string_view(record[position]) : std::string_view());
+                column->SetValue(row,
+                                 position < record.size() ? std::string_view(record[position]) : std::string_view());
             } catch (...) {
                 LogCellFailure(table.TableName, column->columnName(), std::current_exception());
             }

@@ -6,7 +6,8 @@ namespace Halvo::Core {
 
 Engine::Task<bool> InternetTestService::CheckInternet() const {
     const CheckInternetConfig* config = _config.Get();
-    if (!config) throw std::logic_error("InternetTestService: set its CheckInternetConfig in the scene");
+    if (!config)
+        throw std::logic_error("InternetTestService: set its CheckInternetConfig in the scene");
     return config->CheckInternet();
 }
 

@@ -16,9 +16,12 @@ struct LoadSceneArgs {
     explicit LoadSceneArgs(std::string scenePath)
         : scenePath(std::move(scenePath)) {}
     LoadSceneArgs(std::string scenePath, Engine::LoadSceneMode mode)
-        : scenePath(std::move(scenePath)), mode(mode) {}
+        : scenePath(std::move(scenePath))
+        , mode(mode) {}
     LoadSceneArgs(std::string scenePath, Engine::LoadSceneMode mode, std::function<void(float)> progress)
-        : scenePath(std::move(scenePath)), mode(mode), progress(std::move(progress)) {}
+        : scenePath(std::move(scenePath))
+        , mode(mode)
+        , progress(std::move(progress)) {}
 };
 
 } // namespace Utils

@@ -16,7 +16,8 @@ IScenesManager& SceneManagerProxy::defaultInstance() {
 }
 
 void SceneManagerProxy::SetDefaultInstance(std::unique_ptr<IScenesManager> manager) {
-    if (!manager) throw std::invalid_argument("SceneManagerProxy: pass the scene manager to use, not null");
+    if (!manager)
+        throw std::invalid_argument("SceneManagerProxy: pass the scene manager to use, not null");
     Instance() = std::move(manager);
 }
 

@@ -16,7 +16,8 @@ public:
 };
 
 inline void ThrowIfFailed(const Engine::AsyncOperation& operation, std::string_view what, const std::string& path) {
-    if (operation.failed()) throw SceneOperationError(what, path);
+    if (operation.failed())
+        throw SceneOperationError(what, path);
 }
 
 } // namespace Utils

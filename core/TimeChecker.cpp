@@ -13,8 +13,10 @@ namespace Data::TimeUtils {
 namespace {
 
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -29,7 +31,8 @@ Runtime::DateTime ReadServerTime(const std::string& headers) {
     const std::string_view text =
         TrimBlanks(std::string_view(headers).substr(date + dateName.size(), gmt - date - dateName.size()));
     const auto parsed = Runtime::DateTime::ParseExact(text, "ddd, dd MMM yyyy HH:mm:ss");
-    if (!parsed) throw std::invalid_argument("the Date header holds no date: '" + std::string(text) + "'");
+    if (!parsed)
+        throw std::invalid_argument("the Date header holds no date: '" + std::string(text) + "'");
     return Runtime::DateTime::SpecifyKind(*parsed, Runtime::DateTimeKind::Utc);
 }
 

@@ -14,17 +14,14 @@ namespace CSV {
 template <Runtime::IsRecord T> class TypeProperties {
 public:
     TypeProperties() {
-        std::apply(
-            [this](const auto&... field) {
-                (_properties.push_back(MakeColumn(field)), ...);
-            },
-            T::HalvoFields());
+        std::apply([this](const auto&... field) { (_properties.push_back(MakeColumn(field)), ...); }, T::HalvoFields());
     }
 
     // The first column of exactly that name, or null.
     const Column<T>* Find(std::string_view columnName) const {
         for (const auto& column : _properties)
-            if (column->columnName() == columnName) return column.get();
+            if (column->columnName() == columnName)
+                return column.get();
         return nullptr;
     }
 

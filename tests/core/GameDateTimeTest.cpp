@@ -88,9 +88,9 @@ TEST_F(GameDateTimeTest, SavingStampsTheLocalTimeBeforeTheWrite) {
 }
 
 TEST_F(GameDateTimeTest, ProxiesKeepTheirPackedFormAndGiveTheValueBack) {
-    for (const DateTime value : {DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc),
-                                 DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Local),
-                                 DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Unspecified)}) {
+    for (const DateTime value :
+         {DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc), DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Local),
+          DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Unspecified)}) {
         const DateTimeProxy proxy(value);
         EXPECT_EQ(proxy.value(), value);
         EXPECT_EQ(proxy.value().Kind(), value.Kind());

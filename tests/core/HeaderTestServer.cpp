@@ -11,7 +11,8 @@ HeaderTestServer::HeaderTestServer(Headers headers, std::string sheet) {
             ++_rootHits;
             _ticksSeen.push_back(request.get_param_value("ticks"));
         }
-        for (const auto& [name, value] : headers) response.set_header(name, value);
+        for (const auto& [name, value] : headers)
+            response.set_header(name, value);
         response.set_content("ok", "text/plain");
     });
     _server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
@@ -29,10 +30,12 @@ HeaderTestServer::HeaderTestServer(Headers headers, std::string sheet) {
     // One request per connection, so that no client's idle connection holds up stopping.
     _server.set_keep_alive_max_count(1);
     _port = _server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0) throw std::runtime_error("HeaderTestServer: cannot bind 127.0.0.1");
+    if (_port <= 0)
+        throw std::runtime_error("HeaderTestServer: cannot bind 127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
     // A stop before the loop runs would be missed and leave the thread listening.
-    while (!_server.is_running()) std::this_thread::yield();
+    while (!_server.is_running())
+        std::this_thread::yield();
 }
 
 HeaderTestServer::~HeaderTestServer() {

@@ -53,7 +53,8 @@ TEST_F(InternetReachabilityTest, AnyResponseIsAccessAndANetworkErrorIsNot) {
 TEST_F(InternetReachabilityTest, LogsHeaderNamesButNeverTheirValues) {
     ASSERT_TRUE(Await(InternetReachability::HasInternetAccess(server.Url("/"), 5)));
     EXPECT_TRUE(log.Contains("Set-Cookie"));
-    for (const std::string& message : log.Messages()) EXPECT_EQ(message.find("secret-value"), std::string::npos);
+    for (const std::string& message : log.Messages())
+        EXPECT_EQ(message.find("secret-value"), std::string::npos);
 }
 
 TEST_F(InternetReachabilityTest, NoNetworkReportedMeansNoRequest) {
@@ -80,8 +81,8 @@ TEST_F(InternetReachabilityTest, EachCheckBustsCachesWithTheTickCount) {
 
 TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
     Engine::TestWorld world;
-    auto* config = Engine::Resources::AddOverride(
-        "Halvo.Core/CheckInternetConfig", std::make_unique<CheckInternetConfig>(server.Url("/?ticks={0}"), 5));
+    auto* config = Engine::Resources::AddOverride("Halvo.Core/CheckInternetConfig",
+                                                  std::make_unique<CheckInternetConfig>(server.Url("/?ticks={0}"), 5));
     auto* service = Engine::SceneObject::Create("internet")->AddComponent<InternetTestService>(config);
     Game::Patterns::ServiceLocator locator;
     service->InstallBindings(locator);

@@ -63,7 +63,8 @@ TEST_F(TimeCheckerTest, TheEarlierGmtCaseReallyListsItsHeaderFirst) {
     EXPECT_FALSE(Await(TimeChecker::CheckTime(server.Url("/"), 5)));
     std::string names;
     for (const std::string& message : log.Messages())
-        if (message.starts_with("response headers: ")) names = message;
+        if (message.starts_with("response headers: "))
+            names = message;
     ASSERT_FALSE(names.empty());
     EXPECT_LT(names.find("Cache-Expires"), names.find("Date"));
 }
