@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/MainThreadContext.h"
+#include "platform/engine/SystemInfo.h"
+#include "platform/engine/Task.h"
+#include "platform/net/NetworkWorker.h"
+#include "platform/net/Reachability.h"
+#include "platform/runtime/Log.h"
+#include "tests/platform/net/NetTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace CoreTest {
+
+// Frame thread bound, a hand-set tick count, the network reported reachable, and the log captured; the network
+// worker is stopped afterwards so that no transfer outlives the test.
+class ConnectivityTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::MainThreadContext::Main().BindToCurrentThread();
+        Net::Reachability::Set(Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Environment::SetTickSource([this] { return ticks; });
+    }
+    void TearDown() override {
+        Net::NetworkWorker::Instance().Shutdown();
+        Engine::MainThreadContext::Main().Drain();
+        Engine::Environment::SetTickSource({});
+        Net::Reachability::Set(Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
+
+    // Drains the frame thread until the task completes. (Engine::DrainUntilCompleted would block past the
+    // request's completion: the request posts to the frame thread without waking it.)
+    template <class T> T Await(const Engine::Task<T>& task) {
+        EXPECT_TRUE(NetTest::DrainUntil([&task] { return task.IsCompleted(); }));
+        return task.GetResult();
+    }
+
+    std::int64_t ticks = 1000;
+    Runtime::LogCapture log;
+};
+
+} // namespace CoreTest
