@@ -34,13 +34,29 @@ void MainThreadContext::Send(Callback callback) {
     SendState state;
     std::unique_lock lock(_mutex);
     _queue.push_back(Item{std::move(callback), &state});
+    ++_postCount;
+    _posted.notify_all();
     _sent.wait(lock, [&] { return state.done; });
     if (state.error) std::rethrow_exception(state.error);
 }
 
 void MainThreadContext::Post(Callback callback) {
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(Item{std::move(callback), nullptr});
+        ++_postCount;
+    }
+    _posted.notify_all();
+}
+
+std::uint64_t MainThreadContext::PostCount() const {
     std::lock_guard lock(_mutex);
-    _queue.push_back(Item{std::move(callback), nullptr});
+    return _postCount;
+}
+
+void MainThreadContext::WaitForPostsPast(std::uint64_t seen, std::chrono::steady_clock::time_point deadline) const {
+    std::unique_lock lock(_mutex);
+    _posted.wait_until(lock, deadline, [&] { return _postCount > seen; });
 }
 
 std::size_t MainThreadContext::Drain() {

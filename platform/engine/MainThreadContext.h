@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -33,6 +35,12 @@ public:
     std::size_t Drain();
     std::size_t Pending() const;
 
+    // How many callbacks have been posted or sent so far; with WaitForPostsPast a drain loop blocks until there
+    // is work instead of spinning or sleeping.
+    std::uint64_t PostCount() const;
+    // Blocks until more than `seen` callbacks have been posted, or the deadline passes.
+    void WaitForPostsPast(std::uint64_t seen, std::chrono::steady_clock::time_point deadline) const;
+
     // Drops queued callbacks without running them (tests and shutdown). Waiting senders are released with an error.
     void Clear();
 
@@ -44,6 +52,8 @@ private:
 
     mutable std::mutex _mutex;
     std::condition_variable _sent;
+    mutable std::condition_variable _posted;
+    std::uint64_t _postCount = 0;
     std::deque<Item> _queue;
     std::thread::id _mainThread = std::this_thread::get_id();
 };

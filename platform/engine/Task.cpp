@@ -14,40 +14,6 @@ namespace Engine {
 namespace Detail {
 namespace {
 
-// Counts what the task machinery posts to the frame thread, so that a drain loop can block until there is work.
-class PostSignal {
-public:
-    static PostSignal& Instance() {
-        static PostSignal signal;
-        return signal;
-    }
-
-    void Post(std::function<void()> callback) {
-        MainThreadContext::Main().Post(std::move(callback));
-        {
-            std::lock_guard lock(_mutex);
-            ++_count;
-        }
-        _posted.notify_all();
-    }
-
-    std::uint64_t Count() const {
-        std::lock_guard lock(_mutex);
-        return _count;
-    }
-
-    // Blocks until something is posted after `seen` posts had been, or the deadline passes.
-    void WaitPast(std::uint64_t seen, std::chrono::steady_clock::time_point deadline) {
-        std::unique_lock lock(_mutex);
-        _posted.wait_until(lock, deadline, [&] { return _count > seen; });
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::condition_variable _posted;
-    std::uint64_t _count = 0;
-};
-
 // A few threads for Task::Run, started on first use and joined at exit. Jobs left queued at exit are dropped, which
 // abandons their tasks.
 class WorkerPool {
@@ -55,7 +21,6 @@ public:
     static WorkerPool& Instance() {
         // What finishing jobs post through must outlive the pool.
         MainThreadContext::Main();
-        PostSignal::Instance();
         static WorkerPool pool;
         return pool;
     }
@@ -230,7 +195,7 @@ Task<void> Delay(std::chrono::duration<double> duration, CancellationToken token
 
 void RunOnWorker(std::function<void()> job) { WorkerPool::Instance().Enqueue(std::move(job)); }
 
-void PostToFrameThread(std::function<void()> callback) { PostSignal::Instance().Post(std::move(callback)); }
+void PostToFrameThread(std::function<void()> callback) { MainThreadContext::Main().Post(std::move(callback)); }
 
 void Forget(std::shared_ptr<StateBase> state) {
     StateBase& observed = *state;
@@ -242,14 +207,13 @@ void Forget(std::shared_ptr<StateBase> state) {
 
 bool DrainUntilCompleted(const StateBase& state, std::chrono::milliseconds timeout) {
     auto& context = MainThreadContext::Main();
-    auto& posts = PostSignal::Instance();
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (true) {
-        const auto seen = posts.Count();
+        const auto seen = context.PostCount();
         context.Drain();
         if (state.IsCompleted()) return true;
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        if (context.Pending() == 0) posts.WaitPast(seen, deadline);
+        if (context.Pending() == 0) context.WaitForPostsPast(seen, deadline);
     }
 }
 

@@ -42,7 +42,7 @@ struct TaskAccess;
 
 Task<void> Delay(std::chrono::duration<double> duration, CancellationToken token);
 void RunOnWorker(std::function<void()> job);
-// Posts to the main-thread context and wakes DrainUntilCompleted. Safe from any thread.
+// Posts to the main-thread context (which wakes DrainUntilCompleted). Safe from any thread.
 void PostToFrameThread(std::function<void()> callback);
 void Forget(std::shared_ptr<StateBase> state);
 bool DrainUntilCompleted(const StateBase& state, std::chrono::milliseconds timeout);

@@ -87,3 +87,13 @@ TEST(MainThreadContext, ClearDestroysDroppedCallbacksOutsideItsLock) {
     context.Clear();
     EXPECT_EQ(context.Pending(), 1u);
 }
+
+TEST(MainThreadContext, PostsFromWorkersWakeAWaitingDrainLoop) {
+    MainThreadContext context;
+    const auto seen = context.PostCount();
+    std::thread worker([&] { context.Post([] {}); });
+    context.WaitForPostsPast(seen, std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    EXPECT_GT(context.PostCount(), seen);
+    worker.join();
+    EXPECT_EQ(context.Drain(), 1u);
+}
