@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Sdk::Ads {
+
+// The error record the mediation SDK hands to its failure callbacks.
+struct MediationError {
+    int code = 0;
+    std::string description;
+};
+
+} // namespace Sdk::Ads

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "services/ads/HalvoAdsConfig.h"
+#include "services/ads/HalvoAdsModule.h"
+#include "services/ads/IHalvoAdsFacade.h"
+#include "services/ads/IHalvoAdsModule.h"
+#include "services/ads/IInternetCheck.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+#include <map>
+#include <memory>
+
+namespace Halvo::Ads {
+
+// The adverts facade: resolves a placement from the configuration and hands the request to the module under its
+// key. Lives on the persistent scene object "HalvoAds" (see HalvoAds). Sends no analytics of its own.
+class HalvoAdsFacade final : public Engine::Component, public IHalvoAdsFacade {
+public:
+    // Set-up, once: keeps the configuration and registers the mediation module with its keys, load time-out and
+    // the internet check. Without a configuration no module is registered and every show answers NotReady.
+    void Init(HalvoAdsConfig* config, std::shared_ptr<IInternetCheck> checkInternet);
+    // Adds a module under a free key; a taken key is a programming error and throws.
+    void AddModule(HalvoAdsModule key, std::unique_ptr<IHalvoAdsModule> module);
+
+    void Init() override;
+    void Prelod(PlacementType placementType) override;
+    Engine::Task<AdsShowResult> ShowAd() override;
+    Engine::Task<AdsShowResult> ShowAd(PlacementType placementType) override;
+    Engine::Task<AdsShowResult> ShowAd(const AdsPlacement& placement) override;
+
+private:
+    Engine::Task<AdsShowResult> ShowAdInternal(HalvoAdsModule module, const PlacementInfo* placementInfo);
+    const PlacementInfo* PlacementOf(PlacementType type) const;
+    HalvoAdsModule defaultModule() const;
+    std::string ModulesText() const;
+
+    std::map<HalvoAdsModule, std::unique_ptr<IHalvoAdsModule>> _adsModules;
+    Engine::ObjectRef<HalvoAdsConfig> _config;
+};
+
+} // namespace Halvo::Ads

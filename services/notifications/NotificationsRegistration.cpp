@@ -1,0 +1,21 @@
+#include "services/notifications/NotificationsRegistration.h"
+
+#include "services/notifications/NotificationCondition.h"
+#include "services/notifications/NotificationConditionsController.h"
+#include "services/notifications/NotificationsController.h"
+#include "services/notifications/PushNotificationManager.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+
+namespace Halvo::LocalNotifications {
+
+void RegisterNotificationsTypes() {
+    Engine::Resources::RegisterType<NotificationCondition>("NotificationCondition");
+    Engine::ComponentRegistry::Register<PushNotificationManager>("PushNotificationManager");
+    Engine::ComponentRegistry::Register<NotificationConditionNone>("NotificationConditionNone");
+    Engine::ComponentRegistry::Register<NotificationConditionsController>("NotificationConditionsController");
+    Engine::ComponentRegistry::Register<NotificationsController>("NotificationsController");
+}
+
+} // namespace Halvo::LocalNotifications
