@@ -42,7 +42,7 @@ public:
             const std::size_t start = ++_at;
             while (_at < _format.size() && _format[_at] != '}') {
                 if (_format[_at] == '{')
-                    Malformed(_format, "'{' inside the spec of an item");
+                    Malformed(_format, "'{' inside the format string of an item");
                 ++_at;
             }
             spec = _format.substr(start, _at - start);
