@@ -69,9 +69,9 @@ std::string Compose(std::string_view format, std::span<const Argument> arguments
 
 // Composite formatting as the managed runtime's string formatting does it: "{index[,alignment][:spec]}" items
 // and "{{" / "}}" for literal braces. The item's format string goes to the argument's text: numbers use
-// NumberFormat (so "{1:00}", "{0:N0}", "{0:0.##}", "{0:X2}"), strings, chars and bools ("True"/"False") ignore it, enums are written as their
-// integer, other types through the ToFormattedString hook. A positive alignment pads on the left to that many
-// characters (code points), a negative one on the right.
+// NumberFormat (so "{1:00}", "{0:N0}", "{0:0.##}", "{0:X2}"), strings, chars and bools ("True"/"False") ignore it,
+// enums are written as their integer, other types through the ToFormattedString hook. A positive alignment pads on the
+// left to that many characters (code points), a negative one on the right.
 //
 // The format is always program text: outside texts (player names, server messages) are passed only as arguments,
 // never as the format. A malformed format (unbalanced brace, bad item, index beyond the arguments) or a bad number
