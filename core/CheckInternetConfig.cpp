@@ -21,4 +21,8 @@ Engine::Task<bool> CheckInternetConfig::CheckInternet() const {
     return InternetReachability::HasInternetAccess(FormatTestInternetUrl(), _checkInternetTimeout);
 }
 
+std::string CheckInternetConfig::ToLogText() const {
+    return "CheckInternetConfig " + _checkInternetUrl + " timeout " + std::to_string(_checkInternetTimeout) + " s";
+}
+
 } // namespace Halvo::Core

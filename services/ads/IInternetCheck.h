@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/IInternetCheck.h"
+
 #include "platform/engine/Task.h"
 
 #include <string>
@@ -7,13 +9,7 @@
 namespace Halvo::Ads {
 
 // Whether the internet can be reached, asked before a rewarded video that the SDK does not have.
-class IInternetCheck {
-public:
-    virtual ~IInternetCheck() = default;
-    // Never faults: an unreachable or failed check answers false.
-    virtual Engine::Task<bool> CheckInternet() = 0;
-    virtual std::string ToLogText() const = 0;
-};
+using Halvo::Core::IInternetCheck;
 
 // The engine's reachability flag: any network counts as the internet.
 class ReachabilityInternetCheck final : public IInternetCheck {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/engine/Task.h"
+#include "core/IInternetCheck.h"
 
 namespace Halvo::Support {
 
-// The core library's connectivity check, as the support form uses it.
-class IInternetCheck {
-public:
-    virtual ~IInternetCheck() = default;
-    virtual Engine::Task<bool> CheckInternet() = 0;
-};
+using Halvo::Core::IInternetCheck;
 
 } // namespace Halvo::Support
