@@ -31,8 +31,7 @@ void Invoke(const std::string& eventId) {
     auto& awaiters = GetAwaiters();
     auto queue = awaiters.find(eventId);
     if (queue == awaiters.end()) return;
-    // Only the waiters queued before the call: firing posts their continuations, so nothing can enqueue meanwhile,
-    // but take the batch first all the same.
+    // Firing posts the continuations, so waiters queued from here on wait for the next Invoke.
     auto batch = std::exchange(queue->second, {});
     for (const auto& awaiter : batch) awaiter->Invoke();
 }
