@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/asyncs/IAudioSource.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+
+namespace Halvo::Core::Asyncs {
+
+// What a chain's sound step watches: one audio source of the same object. A destroyed source counts as stopped.
+class AudioSourceAdapter final : public Engine::Component, public IAudioSource {
+public:
+    // The adapter of `source`, added to its object when it has none yet.
+    static AudioSourceAdapter& For(Audio::AudioSource& source);
+
+    Audio::AudioSource* source() const { return _source.Get(); }
+    bool isPlaying() const override { return _source && _source->isPlaying(); }
+    void Stop() override {
+        if (_source) _source->Stop();
+    }
+
+private:
+    Engine::ObjectRef<Audio::AudioSource> _source;
+};
+
+} // namespace Halvo::Core::Asyncs

@@ -1,0 +1,12 @@
+#include "core/adapters/Collider2DPromiseExtension.h"
+
+#include "core/ComponentExtension.h"
+#include "core/adapters/HalvoAsyncCollider2DPointerClickHandlerProxy.h"
+
+namespace Halvo::Core::Asyncs::Collider2DPromiseExtension {
+
+Promise<> WaitClick(Physics2D::Collider2D& collider) {
+    co_await ComponentExtension::GetOrAddComponent<HalvoAsyncCollider2DPointerClickHandlerProxy>(collider)->AddPromise();
+}
+
+} // namespace Halvo::Core::Asyncs::Collider2DPromiseExtension

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Vector.h"
+
+namespace Sound {
+
+// A sound description as callers pass it on. The sound subsystem owns the rest of it (clips, volume, distances).
+struct SoundModel {
+    // Whether callers play it looping.
+    bool Loop = false;
+};
+
+// The scene's sound manager, implemented by the sound subsystem's manager component. Callers test Instance()
+// for none before every use.
+class SoundManager {
+public:
+    virtual ~SoundManager() = default;
+
+    // The manager the current scene created, or none.
+    static SoundManager* Instance() { return Slot().Get(); }
+
+    // Plays the description at the world position on a pooled source and returns it; none when the description is
+    // missing or has no clips, or when the pool is full. A non-looping sound returns its source by itself.
+    virtual Audio::AudioSource* PlaySound(Engine::Vector3 pos, const SoundModel* soundModel, bool looped) = 0;
+    // Stops a captured pooled source and gives it back; none, a foreign or an already free source is ignored.
+    virtual void Release(Audio::AudioSource* audioSource) = 0;
+
+protected:
+    // For the implementing component, when it is created. It must be an engine object: the slot holds it weakly.
+    static void SetInstance(SoundManager* manager) { Slot() = manager; }
+
+private:
+    static Engine::ObjectRef<SoundManager>& Slot() {
+        static Engine::ObjectRef<SoundManager> instance;
+        return instance;
+    }
+};
+
+} // namespace Sound
