@@ -1,0 +1,69 @@
+#pragma once
+
+#include "services/cloud/ICloudSavesComparer.h"
+
+#include "core/IDisposable.h"
+#include "services/users/DumpModel.h"
+#include "services/users/Status.h"
+
+#include "platform/engine/Task.h"
+#include "platform/runtime/DateTime.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// What the cloud controller calls of the game around it: the global data root, the loading window, the saved
+// state, the fader and the message dialog. Each is a narrow interface so the game's own classes meet it through
+// a small adapter.
+namespace Halvo::Cloud {
+
+// A message dialog's localised title and text terms.
+struct DialogMessage {
+    std::string title;
+    std::string text;
+};
+
+class IMessageDialog {
+public:
+    virtual ~IMessageDialog() = default;
+    // Completes when the player closes it.
+    virtual Engine::Task<> ShowDialog(const DialogMessage& message) = 0;
+};
+
+class IFader {
+public:
+    virtual ~IFader() = default;
+    // The screen stays faded while any returned lock is alive.
+    virtual std::unique_ptr<Core::IDisposable> Fade() = 0;
+};
+
+// The global data root and the loading window.
+class ICloudGameHost {
+public:
+    virtual ~ICloudGameHost() = default;
+    virtual Engine::Task<bool> CheckInternet() = 0;
+    // Makes the reloaded save-state model's record the game's save state and saves it, then rebuilds the game's
+    // services from it.
+    virtual void ResetSave() = 0;
+    virtual void InitSave() = 0;
+    // Switches to the map scene anew, checking the content packages first.
+    virtual void ReloadMap() = 0;
+};
+
+// The save-state model: the record ordered by its save time.
+class ICloudSaveState {
+public:
+    virtual ~ICloudSaveState() = default;
+    virtual std::string fileName() const = 0;
+    virtual bool Load() = 0;
+    virtual bool Save() = 0;
+    virtual Runtime::DateTime saveTime() const = 0;
+    virtual void SetSaveTimeNow() = 0;
+    // The save time of the save state in a dump: none without an entry; a failed status when it doesn't decode.
+    virtual Users::Result<std::optional<Runtime::DateTime>> SaveTimeIn(const Users::DumpModel& dump) const = 0;
+    // The comparer over the save-state record and file.
+    virtual std::unique_ptr<ICloudSavesComparer> CreateComparer() const = 0;
+};
+
+} // namespace Halvo::Cloud

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/cloud/CloudTypes.h"
+#include "services/cloud/FireStoreConfig.h"
+#include "services/cloud/ICloudSavesComparer.h"
+
+#include "services/users/Status.h"
+#include "services/users/UserFilesConfig.h"
+
+#include "platform/engine/Task.h"
+#include "platform/sdk/cloudstore/DocumentStore.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Halvo::Cloud {
+
+// The entry of cloud saves: uploads the dump of its user files, loads it back, compares and applies a loaded copy.
+// Each call selects a new provider.
+class CloudSavesConfig {
+public:
+    CloudSavesProvider _cloudSavesProvider = CloudSavesProvider::None;
+    std::shared_ptr<Users::UserFilesConfig> _userFilesConfig;
+    FireStoreConfig _fireStoreConfig;
+    // Not stored: the document store the Firestore provider talks to; set by its owner.
+    std::shared_ptr<Sdk::CloudStore::DocumentStore> store;
+
+    const FireStoreConfig& fireStoreConfig() const { return _fireStoreConfig; }
+
+    // Fills `content` with the enciphered dump and hands it to the provider. A dump with an unreadable file is
+    // not uploaded (Failed), so a partial copy never replaces a whole one.
+    Engine::Task<SavingStatus> Save(CloudArgs cloudArgs) const;
+    Engine::Task<LoadResponse> Load(CloudArgs cloudArgs) const;
+    ComparisonResult Compare(const ICloudSavesComparer& comparer, std::string_view remoteData) const;
+    // Writes the remote dump into the user files, then loads every model of the set. A dump that doesn't read,
+    // or has an entry that doesn't decipher, is refused whole: nothing is written, nothing reloaded.
+    Users::Status ApplyRemoteSave(std::string_view remoteData) const;
+
+private:
+    const Users::UserFilesConfig& files() const;
+};
+
+// Refuses a dump that can't be applied whole; the status names why. The empty text is the empty dump.
+Users::Result<Users::DumpModel> ReadApplicableDump(std::string_view remoteData);
+
+class ICloudSavesProvider;
+
+class CloudSavesProviderSelector {
+public:
+    // Firestore: a provider over the config's document store; any other value: the DummyProvider.
+    static std::unique_ptr<ICloudSavesProvider> SelectProvider(const CloudSavesConfig& config,
+                                                               CloudSavesProvider provider);
+};
+
+} // namespace Halvo::Cloud

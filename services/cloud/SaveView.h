@@ -1,0 +1,63 @@
+#pragma once
+
+#include "services/users/DumpModel.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Halvo::Cloud {
+
+// What a save preview shows of one save state.
+struct SavePreview {
+    Runtime::DateTime saveTime;
+    int level = 0;      // count of the player-level item
+    int experience = 0; // count of the player-experience item
+    std::vector<int> finishedMissions;
+};
+
+struct StoryMission {
+    int id = 0;
+    int number = 0;
+    std::string name; // localisation term
+};
+
+// The save-state model and the game tables, as far as a preview reads them.
+class ISaveViewData {
+public:
+    virtual ~ISaveViewData() = default;
+    // The dump's save state; a freshly constructed one when the dump has none.
+    virtual SavePreview ReadPreview(const Users::DumpModel& dump) const = 0;
+    // The experience the player level needs; 0 when the table has no row.
+    virtual int ExperienceNeeded(int level) const = 0;
+    virtual std::vector<StoryMission> StorylineMissions() const = 0;
+};
+
+// One save of the conflict dialog: when it was made, the level, the experience and the mission to play next.
+class SaveView : public Engine::Component {
+public:
+    Engine::ObjectRef<UI::Text> _lastRunText, _levelText, _expText, _missionText;
+    Engine::ObjectRef<UI::Slider> _expSlier;
+    std::shared_ptr<const ISaveViewData> _data;
+    std::string dateTimeFormat = "{0:HH:mm dd.MM.yyyy}";
+    std::string missionTextFormat = "{0} {1}";
+
+    void SetDump(const Users::DumpModel& dump);
+
+    // The mission after the highest-numbered finished one (that one itself when none is higher); none when no
+    // finished id is in the table. The first found wins a tie.
+    static const StoryMission* NextMission(const std::vector<StoryMission>& missions,
+                                           const std::vector<int>& finishedMissions);
+
+private:
+    void ShowProgress(const SavePreview& preview) const;
+    void ShowMission(const SavePreview& preview) const;
+};
+
+} // namespace Halvo::Cloud

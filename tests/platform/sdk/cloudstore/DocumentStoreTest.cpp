@@ -1,0 +1,114 @@
+#include "platform/sdk/cloudstore/DocumentStore.h"
+
+#include "platform/engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace Sdk::CloudStore {
+namespace {
+
+// Tokens issued to identities, as sign-in would.
+class IssuedTokens final : public IIdentityVerifier {
+public:
+    std::map<std::string, std::string, std::less<>> tokens;
+    bool Verify(std::string_view identity, std::string_view token) const override {
+        auto found = tokens.find(identity);
+        return found != tokens.end() && found->second == token;
+    }
+};
+
+const Credentials kAlice{"G:alice", "token-a"};
+const Credentials kBob{"Vk:bob", "token-b"};
+
+class DocumentStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        verifier->tokens = {{kAlice.identity, kAlice.token}, {kBob.identity, kBob.token}};
+        DocumentStore::OpenResult opened = DocumentStore::Open(":memory:", verifier);
+        ASSERT_TRUE(opened.store) << opened.error;
+        store = std::move(opened.store);
+    }
+
+    std::shared_ptr<IssuedTokens> verifier = std::make_shared<IssuedTokens>();
+    std::unique_ptr<DocumentStore> store;
+};
+
+TEST_F(DocumentStoreTest, OwnerReadsWhatItWroteAndAMissingDocumentReadsAsNone) {
+    GetResult missing = store->Get(kAlice, "Saves", kAlice.identity);
+    ASSERT_TRUE(missing.Ok()) << missing.error;
+    EXPECT_FALSE(missing.fields.has_value());
+
+    ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "dump-1"}}).Ok());
+    GetResult read = store->Get(kAlice, "Saves", kAlice.identity);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    ASSERT_TRUE(read.fields.has_value());
+    EXPECT_EQ(*read.fields, (Fields{{"Content", "dump-1"}}));
+}
+
+TEST_F(DocumentStoreTest, ASetReplacesTheWholeDocument) {
+    ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "old"}, {"Extra", "x"}}).Ok());
+    ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "new"}}).Ok());
+    EXPECT_EQ(*store->Get(kAlice, "Saves", kAlice.identity).fields, (Fields{{"Content", "new"}}));
+}
+
+TEST_F(DocumentStoreTest, AccessOutsideTheProvenIdentityIsRefused) {
+    ASSERT_TRUE(store->Set(kBob, "Saves", kBob.identity, {{"Content", "bob's"}}).Ok());
+    struct Case {
+        const char* name;
+        Credentials credentials;
+        std::string documentId;
+        StoreStatus expected;
+    } cases[] = {
+        {"anonymous session", {}, kBob.identity, StoreStatus::Unauthenticated},
+        {"identity without a token", {kBob.identity, ""}, kBob.identity, StoreStatus::Unauthenticated},
+        {"wrong token", {kBob.identity, "token-a"}, kBob.identity, StoreStatus::Unauthenticated},
+        {"someone else's document", kAlice, kBob.identity, StoreStatus::PermissionDenied},
+        {"the shared dummy id", kAlice, ":12345", StoreStatus::PermissionDenied},
+        {"unknown identity", {":12345", "anything"}, ":12345", StoreStatus::Unauthenticated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetResult read = store->Get(c.credentials, "Saves", c.documentId);
+        EXPECT_EQ(read.status, c.expected);
+        EXPECT_FALSE(read.fields.has_value());
+        EXPECT_FALSE(read.error.empty());
+        EXPECT_EQ(store->Set(c.credentials, "Saves", c.documentId, {{"Content", "stolen"}}).status, c.expected);
+    }
+    EXPECT_EQ(*store->Get(kBob, "Saves", kBob.identity).fields, (Fields{{"Content", "bob's"}}));
+}
+
+TEST_F(DocumentStoreTest, WithoutAVerifierNothingIsGranted) {
+    DocumentStore::OpenResult opened = DocumentStore::Open(":memory:", nullptr);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.store->Get(kAlice, "Saves", kAlice.identity).status, StoreStatus::Unauthenticated);
+    EXPECT_EQ(opened.store->Set(kAlice, "Saves", kAlice.identity, {}).status, StoreStatus::Unauthenticated);
+}
+
+TEST_F(DocumentStoreTest, InputIsBoundNotSpliced) {
+    const std::string hostile = "G:x'); DROP TABLE documents; --";
+    verifier->tokens[hostile] = "t";
+    const Credentials credentials{hostile, "t"};
+    ASSERT_TRUE(store->Set(credentials, "Saves'--", hostile, {{"Content", "'\"; DELETE"}}).Ok());
+    EXPECT_EQ(*store->Get(credentials, "Saves'--", hostile).fields, (Fields{{"Content", "'\"; DELETE"}}));
+    EXPECT_FALSE(store->Get(credentials, "Saves", hostile).fields.has_value()) << "collections are kept apart";
+}
+
+TEST(DocumentStoreFileTest, DocumentsOutliveTheConnection) {
+    Engine::TestDataRoot root;
+    auto verifier = std::make_shared<IssuedTokens>();
+    verifier->tokens = {{kAlice.identity, kAlice.token}};
+    {
+        auto opened = DocumentStore::Open(DocumentStore::DefaultPath(), verifier);
+        ASSERT_TRUE(opened.store) << opened.error;
+        ASSERT_TRUE(opened.store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "kept"}}).Ok());
+    }
+    auto reopened = DocumentStore::Open(DocumentStore::DefaultPath(), verifier);
+    ASSERT_TRUE(reopened.store) << reopened.error;
+    EXPECT_EQ(*reopened.store->Get(kAlice, "Saves", kAlice.identity).fields, (Fields{{"Content", "kept"}}));
+}
+
+} // namespace
+} // namespace Sdk::CloudStore
