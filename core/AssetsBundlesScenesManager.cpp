@@ -1,6 +1,6 @@
 #include "core/AssetsBundlesScenesManager.h"
 
-#include "core/AsyncOperationTask.h"
+#include "core/asyncs/AsyncOperationExtension.h"
 #include "core/SceneOperationError.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
@@ -20,7 +20,7 @@ Engine::Task<> LoadSingleWith(std::shared_ptr<IAssetBundlesBroker> broker, std::
     co_await broker->LoadBundles(scenePath);
     co_await Engine::Task<>::Delay(100);
     auto operation = Engine::SceneManager::LoadSceneAsync(scenePath, Engine::LoadSceneMode::Single);
-    co_await Halvo::Core::AsyncOperationTask(operation, &LogProgress);
+    co_await Halvo::Core::Asyncs::AsyncOperationExtension::ToTask(operation, std::function<void(float)>(&LogProgress));
     ThrowIfFailed(*operation, "load", scenePath);
 }
 

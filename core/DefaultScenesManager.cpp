@@ -1,6 +1,6 @@
 #include "core/DefaultScenesManager.h"
 
-#include "core/AsyncOperationTask.h"
+#include "core/asyncs/AsyncOperationExtension.h"
 #include "core/SceneManagerLoadListener.h"
 #include "core/SceneOperationError.h"
 #include "platform/engine/Resources.h"
@@ -17,7 +17,7 @@ bool DefaultScenesManager::IsSceneAvailable(const std::string& /*scenePath*/) {
 Engine::Task<> DefaultScenesManager::LoadSingle(std::string scenePath) {
     co_await Engine::Task<>::Delay(100);
     auto operation = Engine::SceneManager::LoadSceneAsync(scenePath, Engine::LoadSceneMode::Single);
-    co_await Halvo::Core::AsyncOperationTask(operation);
+    co_await Halvo::Core::Asyncs::AsyncOperationExtension::ToTask(operation);
     ThrowIfFailed(*operation, "load", scenePath);
     // Native memory has no collector to run: freeing the unreferenced assets is the whole clean-up.
     Engine::Resources::UnloadUnusedAssets();
@@ -26,14 +26,14 @@ Engine::Task<> DefaultScenesManager::LoadSingle(std::string scenePath) {
 Engine::Task<Engine::Scene> DefaultScenesManager::LoadAsync(LoadSceneArgs e) {
     SceneManagerLoadListener listener;
     auto operation = Engine::SceneManager::LoadSceneAsync(e.scenePath, e.mode);
-    co_await Halvo::Core::AsyncOperationTask(operation, e.progress);
+    co_await Halvo::Core::Asyncs::AsyncOperationExtension::ToTask(operation, e.progress);
     ThrowIfFailed(*operation, "load", e.scenePath);
     co_return co_await listener.WaitEvent();
 }
 
 Engine::Task<> DefaultScenesManager::UnloadAsync(std::string scenePath) {
     auto operation = Engine::SceneManager::UnloadSceneAsync(scenePath);
-    co_await Halvo::Core::AsyncOperationTask(operation);
+    co_await Halvo::Core::Asyncs::AsyncOperationExtension::ToTask(operation);
     ThrowIfFailed(*operation, "unload", scenePath);
     Engine::Resources::UnloadUnusedAssets();
 }

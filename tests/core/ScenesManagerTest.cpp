@@ -2,7 +2,7 @@
 #include "core/DefaultScenesManager.h"
 #include "core/SceneManagerProxy.h"
 
-#include "core/AsyncOperationTask.h"
+#include "core/asyncs/AsyncOperationExtension.h"
 #include "core/SceneManagerLoadListener.h"
 #include "core/SceneOperationError.h"
 #include "platform/engine/Application.h"
@@ -42,7 +42,7 @@ public:
         calls.push_back("LoadAsync " + scenePath);
         SceneManagerLoadListener listener;
         auto operation = SceneManager::LoadSceneAsync(scenePath, LoadSceneMode::Additive);
-        co_await Halvo::Core::AsyncOperationTask(operation, progress);
+        co_await Halvo::Core::Asyncs::AsyncOperationExtension::ToTask(operation, progress);
         co_return co_await listener.WaitEvent();
     }
     Engine::Task<> UnLoad(std::string scenePath) override {

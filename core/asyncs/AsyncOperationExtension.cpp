@@ -1,4 +1,4 @@
-#include "core/adapters/AsyncOperationExtension.h"
+#include "core/asyncs/AsyncOperationExtension.h"
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Signal.h"
