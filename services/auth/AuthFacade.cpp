@@ -17,7 +17,6 @@ Engine::Task<AuthenticationResponse> Run(std::shared_ptr<IAuthProvider> provider
     co_return response;
 }
 
-
 } // namespace
 
 Engine::Task<AuthenticationResponse> AuthFacade::Authenticate(AuthenticationRequest request) {

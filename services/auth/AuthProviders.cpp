@@ -117,8 +117,8 @@ Engine::Task<AuthenticationResponse> HalvoFacebookAuthProvider::Authenticate(Aut
     auto& sdk = Sdk::Auth::FacebookSdk::Instance();
     sdk.LogOut();
     FacebookLoginCallback callback;
-    sdk.LogInWithReadPermissions({ReadPermission},
-                                 [callback](const Sdk::Auth::FacebookLoginResult& result) { callback.LoginCallback(result); });
+    sdk.LogInWithReadPermissions(
+        {ReadPermission}, [callback](const Sdk::Auth::FacebookLoginResult& result) { callback.LoginCallback(result); });
     sdk.ActivateApp();
     const Sdk::Auth::FacebookLoginResult result = co_await callback.task();
     if (result.cancelled || !result.accessToken) {

@@ -21,11 +21,12 @@ NativeWebViewAndroid::NativeWebViewAndroid(std::shared_ptr<IWebViewActivityInsta
     if (!_installerClass)
         throw std::invalid_argument("NativeWebViewAndroid: pass the web-view library's installer");
     _installerClass->SetEngineActivity();
-    _installerClass->SetOnLoadListener(std::make_shared<WebViewJavaProxyListener>([listener = _listener](const std::string& url) {
-        LogCallback(url);
-        if (auto events = listener.lock())
-            events->InvokeOnLoad(url);
-    }));
+    _installerClass->SetOnLoadListener(
+        std::make_shared<WebViewJavaProxyListener>([listener = _listener](const std::string& url) {
+            LogCallback(url);
+            if (auto events = listener.lock())
+                events->InvokeOnLoad(url);
+        }));
     _installerClass->SetOnErrorListener(
         std::make_shared<WebViewJavaProxyListener>([listener = _listener](const std::string& error) {
             LogCallback(error);

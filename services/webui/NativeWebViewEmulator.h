@@ -15,7 +15,8 @@ namespace Halvo::WebUI::Internal {
 class NativeWebViewEmulator final : public INativeWebView {
 public:
     static constexpr const char* DefaultResponseUrl =
-        "https://oauth.vk.com/blank.html#error=access_denied&error_reason=user_denied&error_description=User%20denied%20your%20request";
+        "https://oauth.vk.com/"
+        "blank.html#error=access_denied&error_reason=user_denied&error_description=User%20denied%20your%20request";
     static constexpr int ResponseDelayMilliseconds = 500;
 
     explicit NativeWebViewEmulator(std::weak_ptr<NativeWebViewEvents> listener,

@@ -73,13 +73,14 @@ void OAthRequest::OnLoad(const std::string& url) {
 void OAthRequest::ReadRedirect(const std::string& fragment) {
     const QueryParameters parameters = ParseQuery(fragment);
     _response.token.reset();
-    if (FindParameter(parameters, StateParameter) != _state) {
-        _response.errorMessage = StateMismatch;
-        return;
-    }
     auto accessToken = FindParameter(parameters, _config.paramNameAccessToken);
     if (!accessToken) {
         _response.errorMessage = NoAccessToken;
+        return;
+    }
+    // A token this request did not ask for (another state, or none) may be one planted by someone else.
+    if (FindParameter(parameters, StateParameter) != _state) {
+        _response.errorMessage = StateMismatch;
         return;
     }
     _response.errorMessage.reset();

@@ -17,7 +17,7 @@ namespace Halvo::WebUI::OAth {
 
 // One OAuth implicit-grant sign-in in a native web view. The authorisation address carries a fresh random `state`;
 // only a page loaded at exactly the redirect address's scheme, host, port and path counts as the provider's answer,
-// and only when its fragment carries that same state. Runs once; frame thread only.
+// and a token in it only when its fragment carries that same state. Runs once; frame thread only.
 class OAthRequest {
 public:
     static constexpr const char* NoAccessToken = "no access token";

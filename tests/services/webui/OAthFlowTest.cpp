@@ -122,7 +122,8 @@ TEST_P(OAthRefusedTest, EndsWithoutToken) {
 
 INSTANTIATE_TEST_SUITE_P(Redirects, OAthRefusedTest,
                          ::testing::Values(RefusedCase{"Denial", Scenario::Denial, OAthRequest::NoAccessToken},
-                                           RefusedCase{"MissingState", Scenario::MissingState, OAthRequest::StateMismatch},
+                                           RefusedCase{"MissingState", Scenario::MissingState,
+                                                       OAthRequest::StateMismatch},
                                            RefusedCase{"WrongState", Scenario::WrongState, OAthRequest::StateMismatch}),
                          [](const auto& info) { return std::string(info.param.name); });
 

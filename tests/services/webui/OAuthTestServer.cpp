@@ -28,7 +28,8 @@ OAuthTestServer::OAuthTestServer() {
         res.status = 302;
         res.set_header("Location", "/blank.html" + TokenFragment(req.get_param_value("state")));
     });
-    _server.Get(R"(/.*)", [](const httplib::Request&, httplib::Response& res) { res.set_content("page", "text/html"); });
+    _server.Get(R"(/.*)",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("page", "text/html"); });
     _port = _server.bind_to_any_port("127.0.0.1");
     if (_port <= 0)
         throw std::runtime_error("OAuthTestServer: cannot bind 127.0.0.1");
