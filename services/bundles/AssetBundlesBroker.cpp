@@ -20,6 +20,17 @@ std::string NoScene(const std::string& key) {
     return "no scene " + key + " in scenes map";
 }
 
+// "Assets/Levels/A.scene.json" -> "Levels/A".
+std::string ContentScenePath(const std::string& assetPath) {
+    std::string path = assetPath;
+    const std::string root = std::string(AssetBundlesBroker::assetsPath) + "/";
+    if (path.starts_with(root))
+        path.erase(0, root.size());
+    if (path.ends_with(Engine::SceneFile::Suffix))
+        path.erase(path.size() - Engine::SceneFile::Suffix.size());
+    return path;
+}
+
 } // namespace
 
 AssetBundlesBroker::AssetBundlesBroker(const DownloadManifest& manifest,
@@ -97,8 +108,9 @@ Engine::Task<> AssetBundlesBroker::UnLoad(std::string scenePath) {
 
 Engine::Task<> AssetBundlesBroker::UnLoad() {
     _unloadScenes = _lockedScenes;
+    // The engine knows a scene by the path it was loaded under, the content form of the manifest's path.
     for (SceneRuntimeInfo* scene : _unloadScenes)
-        co_await UnLoad(scene->path());
+        co_await UnLoad(ContentScenePath(scene->path()));
 }
 
 void AssetBundlesBroker::Collect() {

@@ -46,7 +46,7 @@ public:
     // Unlocks the scene, unloads it and the assets nobody refers to; packages stay until Collect. A scene the
     // manifest lacks is logged and nothing happens.
     Engine::Task<> UnLoad(std::string scenePath);
-    // UnLoad of every locked scene.
+    // UnLoad of every locked scene, by its content path ("Levels/Level1"), the form the engine loaded it under.
     Engine::Task<> UnLoad();
     // Unloads every package this broker loaded that no locked scene needs.
     void Collect();
