@@ -50,13 +50,13 @@ public:
     // The same, handing the asset (or nullptr) over wrapped in a new Wrapper(T*), e.g. a table row's loader
     // wrapper.
     template <Engine::LoadableAsset T, class Wrapper>
-        requires std::constructible_from<Wrapper, T*>
+    requires std::constructible_from<Wrapper, T*>
     static bool CheckAndLoadLoaderWrapper(const std::string& assetBundleName, const std::string& assetName,
                                           std::unique_ptr<Wrapper>& asset);
     // A copy of the template `protoName` of the package made under `parent` (keeping its local placement), as its
     // root component of type T; nullptr when anything is missing or the root has no component registered as T.
     template <class T>
-        requires std::derived_from<T, Engine::Component>
+    requires std::derived_from<T, Engine::Component>
     static T* LoadComponentProto(Engine::AssetBundle* assetBundle, const std::string& protoName,
                                  Engine::Transform* parent);
 
@@ -79,7 +79,7 @@ bool AssetBundleUtils::CheckAndLoadAsset(const std::string& assetBundleName, con
 }
 
 template <Engine::LoadableAsset T, class Wrapper>
-    requires std::constructible_from<Wrapper, T*>
+requires std::constructible_from<Wrapper, T*>
 bool AssetBundleUtils::CheckAndLoadLoaderWrapper(const std::string& assetBundleName, const std::string& assetName,
                                                  std::unique_ptr<Wrapper>& asset) {
     if (assetBundleName.empty())
@@ -92,9 +92,9 @@ bool AssetBundleUtils::CheckAndLoadLoaderWrapper(const std::string& assetBundleN
 }
 
 template <class T>
-    requires std::derived_from<T, Engine::Component>
-T* AssetBundleUtils::LoadComponentProto(Engine::AssetBundle* assetBundle, const std::string& protoName,
-                                        Engine::Transform* parent) {
+requires std::derived_from<T, Engine::Component> T*
+AssetBundleUtils::LoadComponentProto(Engine::AssetBundle* assetBundle, const std::string& protoName,
+                                     Engine::Transform* parent) {
     if (protoName.empty() || !assetBundle || !parent || !assetBundle->Contains(protoName))
         return nullptr;
     const Engine::ComponentRegistry::Type* type = Engine::ComponentRegistry::Find(typeid(T));

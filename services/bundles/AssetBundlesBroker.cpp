@@ -64,7 +64,8 @@ AssetBundlesBroker::AssetBundlesBroker(const DownloadManifest& manifest,
 std::string AssetBundlesBroker::FormatSceneFile(const std::string& scenePath) {
     if (scenePath.starts_with(assetsPath))
         return scenePath;
-    std::string formatted = (std::filesystem::path(assetsPath) / scenePath).string() + std::string(Engine::SceneFile::Suffix);
+    std::string formatted =
+        (std::filesystem::path(assetsPath) / scenePath).string() + std::string(Engine::SceneFile::Suffix);
     std::replace(formatted.begin(), formatted.end(), '\\', '/');
     return formatted;
 }

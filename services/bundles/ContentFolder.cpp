@@ -94,6 +94,11 @@ bool ContentFolder::AddFile(const std::string& relativePath, std::string& error)
         _scenes.emplace(SceneAssetPath(relativePath), Scene{relativePath, std::move(references)});
         return true;
     }
+    if (isData && type.empty()) {
+        // Packages list a data asset under its type; without one it can only be read from the app's content.
+        _untyped.push_back(relativePath);
+        return true;
+    }
     const std::string name = AssetName(relativePath);
     _pathOfName.try_emplace(name, relativePath);
     _assets.emplace(relativePath, Asset{{relativePath, type}, name, std::move(references)});

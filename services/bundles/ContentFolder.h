@@ -32,6 +32,8 @@ public:
     const std::map<std::string, Scene>& scenes() const { return _scenes; }
     // By path in the folder ("Icons/coin.png").
     const std::map<std::string, Asset>& assets() const { return _assets; }
+    // Data asset files without a "$type": not packable, they stay in the app's content.
+    const std::vector<std::string>& untyped() const { return _untyped; }
     // The asset paths a scene uses, directly or through the assets it uses, sorted.
     std::vector<std::string> AssetsUsedBy(const Scene& scene) const;
 
@@ -44,6 +46,7 @@ private:
     std::map<std::string, Scene> _scenes;
     std::map<std::string, Asset> _assets;
     std::map<std::string, std::string> _pathOfName;
+    std::vector<std::string> _untyped;
 };
 
 } // namespace Halvo::ContentPackages

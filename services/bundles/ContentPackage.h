@@ -39,7 +39,8 @@ private:
 };
 
 // A named bundle of assets not tied to scenes ("default", "story_dialogs"). It takes the content files under the
-// folder of its name; "default" also takes every other file that no content package's scene uses.
+// folder of its name; "default" also takes every other file that no content package's scene uses, or that a
+// scene left in the app uses.
 class CustomAssetBundle {
 public:
     const std::string& name() const { return _name; }

@@ -45,6 +45,8 @@ bool ContentPackagesBuilder::SetAssetBundles(const fs::path& contentFolder, std:
     std::map<const ContentPackage*, std::vector<std::string>> selected;
     if (!_content.Read(contentFolder, error) || !SelectScenes(selected, error))
         return false;
+    for (const auto& path : _content.untyped())
+        _progress.Report("Skipped", path + ": no \"$type\", left in the app's content", 0.0f);
     for (const auto& [package, scenes] : selected)
         for (const auto& scenePath : scenes)
             for (const auto& assetPath : _content.AssetsUsedBy(_content.scenes().at(scenePath))) {
@@ -52,7 +54,10 @@ bool ContentPackagesBuilder::SetAssetBundles(const fs::path& contentFolder, std:
                 reference.AddScene({scenePath});
                 reference.AddPackage(package);
             }
-    AssignCustomBundles();
+    std::set<std::string> packed;
+    for (const auto& [package, scenes] : selected)
+        packed.insert(scenes.begin(), scenes.end());
+    AssignCustomBundles(packed);
     return PlanBundles(selected, error);
 }
 
@@ -71,8 +76,8 @@ bool ContentPackagesBuilder::SelectScenes(std::map<const ContentPackage*, std::v
             }
             if (byFilter && package.filter().ignorePreviousPackages())
                 return true;
-            error = "the scene " + path + " is in the packages '" + found->second->name() + "' and '" +
-                    package.name() + "'; a scene can be in one package only";
+            error = "the scene " + path + " is in the packages '" + found->second->name() + "' and '" + package.name() +
+                    "'; a scene can be in one package only";
             return false;
         };
         for (const auto& path : package.GetScenesPathArray()) {
@@ -98,7 +103,7 @@ AssetReference& ContentPackagesBuilder::Reference(const std::string& path) {
     return *slot;
 }
 
-void ContentPackagesBuilder::AssignCustomBundles() {
+void ContentPackagesBuilder::AssignCustomBundles(const std::set<std::string>& packed) {
     const CustomAssetBundle* catchAll = nullptr;
     for (const CustomAssetBundle& bundle : _config.customBundles()) {
         auto& references = _response.bundlesReferences.try_emplace(&bundle, &bundle).first->second;
@@ -113,16 +118,24 @@ void ContentPackagesBuilder::AssignCustomBundles() {
     }
     if (!catchAll)
         return;
+    // What the scenes left in the app use must stay reachable without any package but the default one.
+    std::set<std::string> usedInApp;
+    for (const auto& [scenePath, scene] : _content.scenes())
+        if (!packed.contains(scenePath))
+            for (const auto& path : _content.AssetsUsedBy(scene))
+                usedInApp.insert(path);
     auto& references = _response.bundlesReferences.at(catchAll);
     for (const auto& [path, asset] : _content.assets()) {
         AssetReference& reference = Reference(path);
-        if (reference.usedInCustomBundle().empty() && reference.usedInPackages().empty()) {
+        if (reference.usedInCustomBundle().empty() &&
+            (reference.usedInPackages().empty() || usedInApp.contains(path))) {
             reference.AddBundle(catchAll);
             references.assetReferences.push_back(&reference);
         }
     }
-    std::sort(references.assetReferences.begin(), references.assetReferences.end(),
-              [](const AssetReference* a, const AssetReference* b) { return a->assetInfo().path < b->assetInfo().path; });
+    std::sort(
+        references.assetReferences.begin(), references.assetReferences.end(),
+        [](const AssetReference* a, const AssetReference* b) { return a->assetInfo().path < b->assetInfo().path; });
 }
 
 bool ContentPackagesBuilder::PlanBundles(const std::map<const ContentPackage*, std::vector<std::string>>& selected,
@@ -144,8 +157,11 @@ bool ContentPackagesBuilder::PlanBundles(const std::map<const ContentPackage*, s
         references->MarkAssets();
 
     for (const CustomAssetBundle& bundle : _config.customBundles())
-        _bundles.push_back({bundle.name(), bundle.bundleType(),
-                            PathsOf(_response.bundlesReferences.at(&bundle).assetReferences), {}, {}});
+        _bundles.push_back({bundle.name(),
+                            bundle.bundleType(),
+                            PathsOf(_response.bundlesReferences.at(&bundle).assetReferences),
+                            {},
+                            {}});
     const bool separate = _config.packMode() == PackMode::SeparateScenes;
     for (ContentPackageReferences* references : packages) {
         const ContentPackage& package = *references->contentPackage;
@@ -238,8 +254,8 @@ bool ContentPackagesBuilder::Write(const fs::path& outputFolder, const fs::path&
         if (!bundle.scenes.empty())
             scenes.emplace_back(bundle.name, bundle.scenes);
     }
-    _manifest = Download::DownloadManifest(std::move(versions), std::move(files), std::move(dependencies),
-                                           std::move(scenes));
+    _manifest =
+        Download::DownloadManifest(std::move(versions), std::move(files), std::move(dependencies), std::move(scenes));
     if (auto saved = _manifest.SaveFile(outputFolder / ManifestName); !saved) {
         error = (outputFolder / ManifestName).string() + ": can't be written: " + saved.error;
         return false;
@@ -274,8 +290,8 @@ std::vector<std::string> ContentPackagesBuilder::AllDependencies(const std::stri
     std::vector<std::string> all;
     std::deque<std::string> queue{name};
     for (; !queue.empty(); queue.pop_front()) {
-        const auto bundle = std::find_if(_bundles.begin(), _bundles.end(),
-                                         [&](const Bundle& b) { return b.name == queue.front(); });
+        const auto bundle =
+            std::find_if(_bundles.begin(), _bundles.end(), [&](const Bundle& b) { return b.name == queue.front(); });
         for (const auto& dependency : bundle->dependencies)
             if (dependency != name && std::find(all.begin(), all.end(), dependency) == all.end()) {
                 all.push_back(dependency);

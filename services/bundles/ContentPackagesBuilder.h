@@ -8,6 +8,7 @@
 #include "services/download/DownloadManifest.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,10 @@ namespace Halvo::ContentPackages {
 //
 // Scenes: a package takes the scenes it lists and those its filter selects; a scene can be in one package only.
 // Assets: a custom bundle takes the files under the folder of its name, "default" also every other file that no
-// package's scene uses; an asset the scenes of one package use is that package's own, one several packages use is
-// shared and goes to the shared bundle of the first of them. A package's scene bundle depends on its asset and
-// shared bundles, on the shared bundles of the packages it takes shared assets from and on the custom bundles it
-// uses. Scenes no package takes are not packed: they stay in the app's content.
+// package's scene uses or that a scene left in the app uses; an asset the scenes of one package use is that package's
+// own, one several packages use is shared and goes to the shared bundle of the first of them. A package's scene bundle
+// depends on its asset and shared bundles, on the shared bundles of the packages it takes shared assets from and on the
+// custom bundles it uses. Scenes no package takes are not packed: they stay in the app's content.
 class ContentPackagesBuilder {
 public:
     static constexpr const char* ManifestName = "files.manifest";
@@ -43,14 +44,14 @@ private:
     struct Bundle {
         std::string name;
         BundleType type = BundleType::None;
-        std::vector<std::string> files; // paths in the content folder
+        std::vector<std::string> files;  // paths in the content folder
         std::vector<std::string> scenes; // asset paths
         std::vector<std::string> dependencies;
     };
 
     bool SelectScenes(std::map<const ContentPackage*, std::vector<std::string>>& selected, std::string& error) const;
     AssetReference& Reference(const std::string& path);
-    void AssignCustomBundles();
+    void AssignCustomBundles(const std::set<std::string>& packedScenes);
     bool PlanBundles(const std::map<const ContentPackage*, std::vector<std::string>>& selected, std::string& error);
     std::vector<std::string> PackageDependencies(const ContentPackageReferences& references) const;
     bool WriteBundle(const Bundle& bundle, const std::filesystem::path& outputFolder, std::string& error);

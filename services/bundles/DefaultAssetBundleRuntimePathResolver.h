@@ -5,7 +5,8 @@
 namespace AssetBundles {
 
 // The resolver before a manifest is known: every name is a shipped package in "<streaming assets>/bundles".
-class DefaultAssetBundleRuntimePathResolver final : public Halvo::Download::AssetBundleRuntime::IAssetBundleRuntimePathResolver {
+class DefaultAssetBundleRuntimePathResolver final
+    : public Halvo::Download::AssetBundleRuntime::IAssetBundleRuntimePathResolver {
 public:
     bool IsBundleExists(const std::string& bundleName) override;
     std::filesystem::path GetBundlePath(const std::string& bundleName) override;

@@ -7,8 +7,7 @@
 
 namespace Halvo::Download::AssetBundleRuntime {
 
-Engine::Task<Engine::AssetBundle*>
-AwaitBundleLoad(const std::shared_ptr<Engine::AssetBundleCreateRequest>& request) {
+Engine::Task<Engine::AssetBundle*> AwaitBundleLoad(const std::shared_ptr<Engine::AssetBundleCreateRequest>& request) {
     // The request's own signal owns the waiter until it fires, so the subscription can't outlive it.
     struct Waiter {
         Engine::TaskCompletionSource<Engine::AssetBundle*> done;
@@ -38,8 +37,8 @@ Engine::Task<> AwaitSceneOperation(const Engine::AsyncOperationHandle& operation
                 if (auto running = weak.lock(); running && !running->isDone())
                     progress(running->progress());
             });
-    waiter->completed = operation->OnCompleted(
-        [waiter, progress, what = std::move(what)](Engine::AsyncOperation& finished) {
+    waiter->completed =
+        operation->OnCompleted([waiter, progress, what = std::move(what)](Engine::AsyncOperation& finished) {
             waiter->frames.Reset();
             if (progress)
                 progress(finished.progress());

@@ -77,7 +77,7 @@ TEST(AssetBundleDependencyResolverTest, WalksReuseTheirStateAndDependedSetsGoUpw
     AssetBundleDependencyResolver::Set set;
     graph.resolver.BuildDependedBundlesSet(graph.Record("D"), set);
     EXPECT_EQ(set, (AssetBundleDependencyResolver::Set{graph.Record("D"), graph.Record("A"), graph.Record("B"),
-                                                        graph.Record("C"), graph.Record("E")}));
+                                                       graph.Record("C"), graph.Record("E")}));
     graph.resolver.BuildDependedBundlesSet(graph.Record("A"), set);
     EXPECT_EQ(set, (AssetBundleDependencyResolver::Set{graph.Record("A"), graph.Record("E")}));
 }

@@ -22,11 +22,14 @@ struct Wrapper {
 class AssetBundleUtilsTest : public BundlesTest::BundlesTestBase {
 protected:
     AssetBundleUtilsTest() {
-        Write({"default", true, {}, {{"Configs/Sample.asset.json", R"({"$type": "SampleConfig", "_value": 5})"},
-                                     {"Units/Hero.prefab.json",
-                                      R"({"objects": [{"name": "Hero", "transform": {"localPosition": [2, 3]},
+        Write({"default",
+               true,
+               {},
+               {{"Configs/Sample.asset.json", R"({"$type": "SampleConfig", "_value": 5})"},
+                {"Units/Hero.prefab.json",
+                 R"({"objects": [{"name": "Hero", "transform": {"localPosition": [2, 3]},
                                           "components": [{"type": "Marker", "fields": {"value": 9}}]}]})"},
-                                     {"Units/Plain.prefab.json", R"({"objects": [{"name": "Plain"}]})"}}});
+                {"Units/Plain.prefab.json", R"({"objects": [{"name": "Plain"}]})"}}});
     }
 
     void InstallManifestResolver() {
@@ -87,10 +90,8 @@ TEST_F(AssetBundleUtilsTest, CheckAndLoadTellsAMissingPackageFromAnAttemptedLoad
         bool untouched;
     };
     const Case cases[] = {
-        {"", "Configs/Sample", false, false, true},
-        {"far", "Configs/Sample", true, false, true},
-        {"unknown", "Configs/Sample", true, false, true},
-        {"default", "Configs/Nothing", false, false, false},
+        {"", "Configs/Sample", false, false, true},        {"far", "Configs/Sample", true, false, true},
+        {"unknown", "Configs/Sample", true, false, true},  {"default", "Configs/Nothing", false, false, false},
         {"default", "Configs/Sample", false, true, false},
     };
     for (const auto& c : cases) {

@@ -32,8 +32,8 @@ protected:
                 Write(spec);
         const auto manifest = Manifest(specs);
         broker = std::make_unique<AssetBundlesBroker>(
-            manifest, std::make_shared<AssetBundleRuntimePathResolver>(manifest, config, buildInFolder(),
-                                                                       downloadFolder()));
+            manifest,
+            std::make_shared<AssetBundleRuntimePathResolver>(manifest, config, buildInFolder(), downloadFolder()));
     }
 
     void LoadScene(const std::string& path) {
