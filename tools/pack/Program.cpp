@@ -1,68 +1,70 @@
-// Builds a content package from a folder: pack <input-folder> <output.zip> [--name NAME] [--depends a,b]
-// The package name defaults to the output file's name without extension.
-#include "platform/bundles/PackageWriter.h"
+// Builds the content packages of a content folder and their manifest:
+//   pack <content-folder> <packages-config.asset.json> <output-folder> [--version V]... [--reports FOLDER]
+// The bundles and "files.manifest" go to the output folder, the asset reports to FOLDER (default
+// "<output-folder>/reports"). See services/bundles/ContentPackagesBuilder.h for how content is cut.
+#include "services/bundles/ContentPackagesBuilder.h"
 
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 struct Options {
-    std::filesystem::path input;
+    std::filesystem::path content;
+    std::filesystem::path config;
     std::filesystem::path output;
-    std::string name;
-    std::vector<std::string> depends;
+    std::filesystem::path reports;
+    std::vector<std::string> versions;
 };
 
 bool Parse(int argc, char** argv, Options& options) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
-        if ((argument == "--name" || argument == "--depends") && i + 1 < argc) {
-            std::string value = argv[++i];
-            if (argument == "--name") {
-                options.name = value;
-                continue;
-            }
-            std::stringstream list(value);
-            for (std::string item; std::getline(list, item, ',');)
-                if (!item.empty())
-                    options.depends.push_back(item);
+        if ((argument == "--version" || argument == "--reports") && i + 1 < argc) {
+            if (argument == "--version")
+                options.versions.emplace_back(argv[++i]);
+            else
+                options.reports = argv[++i];
         } else if (argument.starts_with("--")) {
             return false;
         } else {
             positional.push_back(argument);
         }
     }
-    if (positional.size() != 2)
+    if (positional.size() != 3)
         return false;
-    options.input = positional[0];
-    options.output = positional[1];
-    if (options.name.empty())
-        options.name = options.output.stem().string();
-    return !options.name.empty();
+    options.content = positional[0];
+    options.config = positional[1];
+    options.output = positional[2];
+    if (options.reports.empty())
+        options.reports = options.output / "reports";
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    using namespace Halvo::ContentPackages;
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::cerr << "usage: pack <input-folder> <output.zip> [--name NAME] [--depends a,b]\n";
+        std::cerr << "usage: pack <content-folder> <packages-config.asset.json> <output-folder> [--version V]... "
+                     "[--reports FOLDER]\n";
         return 2;
     }
-    Engine::PackageWriter writer(options.name);
-    for (const std::string& package : options.depends)
-        writer.AddDependency(package);
+    ContentPackagesConfig config;
+    LogContentPackagesProgress progress;
+    ContentPackagesBuilder builder(config, progress);
     std::string error;
-    if (!writer.AddFolder(options.input, error) || !writer.Write(options.output, error)) {
+    if (!config.LoadFile(options.config, error) || !builder.SetAssetBundles(options.content, error) ||
+        !builder.Write(options.output, options.reports, options.versions, error)) {
         std::cerr << "pack: " << error << '\n';
         return 1;
     }
-    std::cout << "pack: " << options.output.string() << ": package '" << options.name << "', "
-              << writer.index().assets.size() << " assets, " << writer.index().scenes.size() << " scenes\n";
+    const auto& manifest = builder.manifest();
+    std::cout << "pack: " << (options.output / ContentPackagesBuilder::ManifestName).string() << ": "
+              << manifest.files().size() << " bundles, " << manifest.scenes().size() << " with scenes\n";
     return 0;
 }
