@@ -190,7 +190,10 @@ public:
         auto completer = std::make_shared<Detail::Completer<T>>(std::make_shared<Detail::State<T>>());
         Task task(completer->Shared());
         Detail::RunOnWorker([completer = std::move(completer), work = std::move(work)]() mutable {
-            auto post = [completer = std::move(completer), outcome = Detail::RunCapturing(work)]() mutable {
+            // Built as a std::function so that moving it leaves nothing behind on the worker: no copy of the result
+            // may outlive the hand-over, or the frame thread could see it still alive after completion.
+            std::function<void()> post = [completer = std::move(completer),
+                                          outcome = Detail::RunCapturing(work)]() mutable {
                 completer->Get().Publish(std::move(outcome));
             };
             Detail::PostToFrameThread(std::move(post));
