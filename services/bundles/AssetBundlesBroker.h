@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/IAssetBundlesBroker.h"
 #include "services/bundles/AssetBundleDependencyResolver.h"
 #include "services/bundles/AssetBundleRuntimeInfo.h"
 #include "services/bundles/IAssetBundleRuntimePathResolver.h"
@@ -24,7 +25,7 @@ namespace Halvo::Download::AssetBundleRuntime {
 //
 // Scene paths are "Levels/Level1" (relative, no extension) or "Assets/Levels/Level1.scene.json"; the manifest
 // lists the second form. Frame thread only; run one load or unload at a time (they share work collections).
-class AssetBundlesBroker {
+class AssetBundlesBroker final : public ::Utils::IAssetBundlesBroker {
 public:
     static constexpr std::string_view assetsPath = "Assets";
 
@@ -39,19 +40,19 @@ public:
 
     // Locks the scene, then loads its package and every package it needs, one at a time, deepest first. A scene
     // the manifest lacks logs and faults the task with std::out_of_range before locking anything.
-    Engine::Task<> LoadBundles(std::string scenePath);
+    Engine::Task<> LoadBundles(std::string scenePath) override;
     // Loads the scene additively (run LoadBundles first) and gives it; `progress` (may be empty) hears the
     // operation's progress each frame.
-    Engine::Task<Engine::Scene> LoadAsync(std::string scenePath, std::function<void(float)> progress = {});
+    Engine::Task<Engine::Scene> LoadAsync(std::string scenePath, std::function<void(float)> progress = {}) override;
     // Unlocks the scene, unloads it and the assets nobody refers to; packages stay until Collect. A scene the
     // manifest lacks is logged and nothing happens.
-    Engine::Task<> UnLoad(std::string scenePath);
+    Engine::Task<> UnLoad(std::string scenePath) override;
     // UnLoad of every locked scene, by its content path ("Levels/Level1"), the form the engine loaded it under.
     Engine::Task<> UnLoad();
     // Unloads every package this broker loaded that no locked scene needs.
-    void Collect();
+    void Collect() override;
     // Whether the scene's own package is present now. A scene the manifest lacks is logged and not available.
-    bool IsSceneAvailable(const std::string& scenePath);
+    bool IsSceneAvailable(const std::string& scenePath) override;
 
     // The records, for inspection.
     const AssetBundleRuntimeInfo* FindBundle(const std::string& name) const;
