@@ -1,15 +1,9 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
+#include "platform/runtime/TypeName.h"
 
 namespace Halvo::Core {
 
-// The full, readable name of a type ("Halvo::Game::Patterns::EventBus"), for messages.
-std::string TypeName(const std::type_info& type);
-
-template <class T> std::string TypeName() {
-    return TypeName(typeid(T));
-}
+using Runtime::TypeName;
 
 } // namespace Halvo::Core

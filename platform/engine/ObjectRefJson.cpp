@@ -2,8 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
-
-#include <cxxabi.h>
+#include "platform/runtime/TypeName.h"
 
 #include <cstdlib>
 #include <memory>
@@ -99,10 +98,7 @@ std::string TypeName(const std::type_info& type) {
         return component->name;
     if (auto* asset = Resources::FindType(std::type_index(type)))
         return asset->name;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return Runtime::TypeName(type);
 }
 
 } // namespace Engine::Detail

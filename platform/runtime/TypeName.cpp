@@ -1,10 +1,10 @@
-#include "core/TypeName.h"
+#include "platform/runtime/TypeName.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
 
-namespace Halvo::Core {
+namespace Runtime {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -13,4 +13,4 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-} // namespace Halvo::Core
+} // namespace Runtime
