@@ -1,3 +1,9 @@
+# Warnings for our code. GCC 12 at -O2 reports -Wrestrict and -Wmaybe-uninitialized from inside libstdc++'s
+# inlined std::string copies (GCC bugs 105329, 105651); they are off in optimised GCC builds only, where the
+# sanitizer builds already check the same code for real overlaps and uninitialised reads.
+set(HALVO_WARNINGS -Wall -Wextra
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict$<SEMICOLON>-Wno-maybe-uninitialized>)
+
 # halvo_library(<name> DIR <folder> [DEPS <targets>...])
 # One static library from the sources of one folder (not its subfolders). Folders are added by hand, files
 # are picked up by glob so adding a file needs no change here.
@@ -14,7 +20,7 @@ function(halvo_library name)
     endif()
     add_library(${name} STATIC ${sources} ${headers})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    target_compile_options(${name} PRIVATE ${HALVO_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
@@ -28,7 +34,7 @@ function(halvo_tests name)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    target_compile_options(${name} PRIVATE ${HALVO_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE HALVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

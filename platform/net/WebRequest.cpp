@@ -110,7 +110,9 @@ std::size_t WebRequest::State::OnHeader(char* data, std::size_t, std::size_t cou
         return count;
     }
     if ((line.starts_with(' ') || line.starts_with('\t')) && !state.headers.empty()) {
-        state.headers.back().value += " " + std::string(Trim(line));
+        std::string& value = state.headers.back().value;
+        value += ' ';
+        value += Trim(line);
         return count;
     }
     const auto colon = line.find(':');

@@ -23,7 +23,11 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + suffix);
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-";
+    name += suffix;
+    return target.parent_path() / name;
 }
 
 // Opens a new temporary file beside the target; retries the rare name collision.

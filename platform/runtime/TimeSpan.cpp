@@ -230,8 +230,10 @@ std::string TimeSpan::ToString() const {
     if (parts.days != 0)
         out += std::to_string(parts.days) + ".";
     out += Digits(parts.hours, 2) + ":" + Digits(parts.minutes, 2) + ":" + Digits(parts.seconds, 2);
-    if (parts.fraction != 0)
-        out += "." + Digits(parts.fraction, 7);
+    if (parts.fraction != 0) {
+        out += '.';
+        out += Digits(parts.fraction, 7);
+    }
     return out;
 }
 
