@@ -50,7 +50,8 @@ public:
     };
 
     static Scripting& Script();
-    // Drops every scripted answer and setting, and the web-view library's registrations. Live objects stay valid and counted.
+    // Drops every scripted answer and setting, and the web-view library's registrations. Live objects stay
+    // valid and counted.
     static void Reset();
     // References held now: every JavaObject and JavaClass not yet released.
     static std::size_t LiveObjects();

@@ -51,8 +51,8 @@ HostClass WebViewInstallerHostClass() {
     HostClass installer{HostWebViewLibrary::InstallerClass, {}, {}, {}};
     installer.methods["setEngineActivity"] =
         Static({}, [](HostWebViewLibrary& library, const Args&) { library.engineActivitySet = true; });
-    installer.methods["setOnLoadListener"] =
-        Static({listener}, [](HostWebViewLibrary& library, const Args& args) { library.loadListener = Proxy(args[0]); });
+    installer.methods["setOnLoadListener"] = Static(
+        {listener}, [](HostWebViewLibrary& library, const Args& args) { library.loadListener = Proxy(args[0]); });
     installer.methods["setOnErrorListener"] = Static(
         {listener}, [](HostWebViewLibrary& library, const Args& args) { library.errorListener = Proxy(args[0]); });
     installer.methods["setOnCloseListener"] = Static(

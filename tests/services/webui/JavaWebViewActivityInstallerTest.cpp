@@ -29,7 +29,8 @@ protected:
             allOnFrameThread = allOnFrameThread && Engine::MainThreadContext::Main().IsMainThread();
             reported.push_back(std::move(what));
         };
-        subscriptions.push_back(events->onLoad.SubscribeScoped([note](const std::string& url) { note("load " + url); }));
+        subscriptions.push_back(
+            events->onLoad.SubscribeScoped([note](const std::string& url) { note("load " + url); }));
         subscriptions.push_back(
             events->onLoadFail.SubscribeScoped([note](const std::string& error) { note("fail " + error); }));
         subscriptions.push_back(events->onClose.SubscribeScoped([note] { note("close"); }));
