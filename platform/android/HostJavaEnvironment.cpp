@@ -1,6 +1,7 @@
 #include "platform/android/HostJavaEnvironment.h"
 
 #include "platform/android/HostJavaModel.h"
+#include "platform/android/HostWebViewLibrary.h"
 #include "platform/android/JavaException.h"
 
 #include <algorithm>
@@ -68,6 +69,8 @@ std::string Descriptor(JavaType type, std::string_view className) {
 std::string ArgumentDescriptor(const JavaArgument& arg) {
     if (const auto* object = std::get_if<std::shared_ptr<HostObject>>(&arg))
         return Descriptor(JavaType::Object, *object ? (*object)->type->name : std::string_view());
+    if (const auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&arg))
+        return Descriptor(JavaType::Object, (*proxy)->javaInterface());
     if (std::holds_alternative<std::string>(arg))
         return Descriptor(JavaType::String, {});
     return Descriptor(std::holds_alternative<int>(arg) ? JavaType::Int : JavaType::Boolean, {});
@@ -87,6 +90,8 @@ bool Accepts(const JavaParam& param, const JavaArgument& arg) {
     default:
         return false;
     }
+    if (const auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&arg))
+        return (*proxy)->javaInterface() == param.className;
     if (!object)
         return false;
     if (!*object)
@@ -225,6 +230,7 @@ void HostJavaEnvironment::Reset() {
     State& state = Current();
     state.rules.clear();
     state.settings = HostSettings{std::string(DefaultAdvertisingId), false};
+    HostWebViewLibrary::Current() = HostWebViewLibrary{};
 }
 
 std::size_t HostJavaEnvironment::LiveObjects() {

@@ -23,6 +23,7 @@ namespace Android {
 // - android.content.pm.ApplicationInfo: field "dataDir" (dataRoot(), the folder that holds files and cache).
 // - com.google.android.gms.ads.identifier.AdvertisingIdClient: static "getAdvertisingIdInfo"(context) giving
 //   "...AdvertisingIdClient$Info" with "getId" and "isLimitAdTrackingEnabled".
+// - HostWebViewLibrary::InstallerClass: the web-view library's static calls (see HostWebViewLibrary).
 // Folders and values are read when the Java object is made, as Android does.
 //
 // Process-wide and frame thread only, like Application: nothing is locked.
@@ -49,7 +50,8 @@ public:
     };
 
     static Scripting& Script();
-    // Drops every scripted answer and setting. Live objects stay valid and counted.
+    // Drops every scripted answer and setting, and the web-view library's registrations. Live objects stay
+    // valid and counted.
     static void Reset();
     // References held now: every JavaObject and JavaClass not yet released.
     static std::size_t LiveObjects();

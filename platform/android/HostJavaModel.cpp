@@ -165,6 +165,7 @@ std::vector<HostClass> MakeClasses() {
     info.methods["getId"] = Value("id", String);
     info.methods["isLimitAdTrackingEnabled"] = Value("limitAdTracking", Boolean);
     classes.push_back(std::move(info));
+    classes.push_back(WebViewInstallerHostClass());
     return classes;
 }
 

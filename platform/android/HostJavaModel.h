@@ -46,5 +46,7 @@ const std::vector<HostClass>& HostClasses();
 const HostClass* FindHostClass(std::string_view name);
 // Kept by HostJavaEnvironment, read by the model.
 const HostSettings& CurrentHostSettings();
+// The web-view library's installer class, in HostWebViewLibrary.cpp.
+HostClass WebViewInstallerHostClass();
 
 } // namespace Android

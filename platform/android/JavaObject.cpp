@@ -24,3 +24,13 @@ const HostObject& JavaObject::Target(std::string_view action, std::string_view m
 }
 
 } // namespace Android
+
+namespace Android::Bridge {
+
+JavaArgument ProxyArgument(std::shared_ptr<JavaProxy> proxy) {
+    if (!proxy)
+        throw std::invalid_argument("JavaProxy argument is empty; pass a JavaObject() for Java null");
+    return proxy;
+}
+
+} // namespace Android::Bridge

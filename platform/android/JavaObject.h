@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/android/JavaException.h"
+#include "platform/android/JavaProxy.h"
 #include "platform/android/JavaRef.h"
 
 #include <concepts>
@@ -14,7 +15,8 @@ namespace Android {
 // A reference to a Java object, or Java null. Move-only; the reference is released by Dispose or on destruction.
 //
 // Call<T> and Get<T> take T in {void (Call only), JavaObject, std::string, int, std::int64_t, bool}; arguments are
-// JavaObject (a null one passes Java null), text, int or bool. A null string result reads as the empty text. A
+// JavaObject (a null one passes Java null), text, int, bool or a std::shared_ptr to a JavaProxy (or a class derived
+// from it), which passes for its Java interface. A null string result reads as the empty text. A
 // member that does not exist with that name, argument types and result type throws JavaException
 // ("java.lang.NoSuchMethodError: ...", "java.lang.NoSuchFieldError: ..."), as does any Java exception the call
 // raises; a member of a null object throws "java.lang.NullPointerException: ...". Using an object after Dispose is a
@@ -50,6 +52,9 @@ namespace Bridge {
 
 template <class T> inline constexpr bool Unsupported = false;
 
+// Throws std::invalid_argument for an empty pointer: a proxy stands for a Java object, never for null.
+JavaArgument ProxyArgument(std::shared_ptr<JavaProxy> proxy);
+
 template <class T> constexpr JavaType TypeOf() {
     if constexpr (std::same_as<T, void>)
         return JavaType::Void;
@@ -73,10 +78,12 @@ template <class A> JavaArgument ToArgument(const A& value) {
         return value.handle();
     else if constexpr (std::same_as<A, bool> || std::same_as<A, int>)
         return value;
+    else if constexpr (std::convertible_to<const A&, std::shared_ptr<JavaProxy>>)
+        return ProxyArgument(value);
     else if constexpr (std::convertible_to<const A&, std::string_view>)
         return std::string(std::string_view(value));
     else
-        static_assert(Unsupported<A>, "Java arguments are JavaObject, text, int or bool");
+        static_assert(Unsupported<A>, "Java arguments are JavaObject, text, int, bool or a JavaProxy");
 }
 
 template <class T> T FromResult(JavaResult&& result) {

@@ -12,11 +12,13 @@
 namespace Android {
 
 struct HostObject;
+class JavaProxy;
 
 enum class JavaType { Void, Object, String, Int, Long, Boolean };
 
-// An argument: an object (empty for Java null), a string, an int or a boolean.
-using JavaArgument = std::variant<std::shared_ptr<HostObject>, std::string, int, bool>;
+// An argument: an object (empty for Java null), a string, an int, a boolean or a native object implementing a Java
+// interface (never empty).
+using JavaArgument = std::variant<std::shared_ptr<HostObject>, std::string, int, bool, std::shared_ptr<JavaProxy>>;
 
 // A call's or a field's value: none (void), an object (empty for null), a string (nullopt for null) or a primitive.
 using JavaResult =
