@@ -36,6 +36,14 @@ Bytes GetBytes(std::string_view text);
 // Bytes above 0x7F read as '?'.
 std::string GetString(const Bytes& bytes);
 
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 } // namespace Ascii
 
 } // namespace Runtime

@@ -1,5 +1,7 @@
 #include "platform/runtime/Guid.h"
 
+#include "platform/runtime/Encoding.h"
+
 #include <random>
 #include <stdexcept>
 
@@ -13,18 +15,6 @@ constexpr bool HyphenBefore(std::size_t byteIndex) {
     return byteIndex == 4 || byteIndex == 6 || byteIndex == 8 || byteIndex == 10;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -73,8 +63,8 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
         if (hyphens && HyphenBefore(i) && text[pos++] != '-') {
             return std::nullopt;
         }
-        const int high = HexValue(text[pos++]);
-        const int low = HexValue(text[pos++]);
+        const int high = Runtime::Ascii::HexDigitValue(text[pos++]);
+        const int low = Runtime::Ascii::HexDigitValue(text[pos++]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

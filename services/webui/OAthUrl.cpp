@@ -1,5 +1,7 @@
 #include "services/webui/OAthUrl.h"
 
+#include "platform/runtime/Encoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -23,15 +25,6 @@ int DefaultPort(std::string_view scheme) {
     return 0;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -103,8 +96,8 @@ std::string UnescapeDataString(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '+') {
             decoded += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() && Runtime::Ascii::HexDigitValue(text[i + 1]) >= 0 && Runtime::Ascii::HexDigitValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(Runtime::Ascii::HexDigitValue(text[i + 1]) * 16 + Runtime::Ascii::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             decoded += text[i];
