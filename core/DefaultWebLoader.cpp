@@ -8,10 +8,10 @@
 namespace CSV {
 
 Engine::Task<std::string> DefaultWebLoader::Load(std::string url) {
-    auto request = Net::WebRequest::Get(url);
+    auto request = Engine::Net::WebRequest::Get(url);
     Engine::TaskCompletionSource<std::string> completion;
-    request->SendWebRequest([completion](Net::WebRequest& done) {
-        if (done.result() == Net::WebRequest::Result::Success)
+    request->SendWebRequest([completion](Engine::Net::WebRequest& done) {
+        if (done.result() == Engine::Net::WebRequest::Result::Success)
             completion.TrySetResult(done.text());
         else
             completion.TrySetException(

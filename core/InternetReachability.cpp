@@ -9,7 +9,7 @@
 namespace Halvo::Core {
 
 Engine::Task<bool> InternetReachability::HasInternetAccess(std::string testUrl, int timeout) {
-    if (Net::Reachability::Get() == Net::NetworkReachability::NotReachable)
+    if (Engine::Net::Reachability::Get() == Engine::Net::NetworkReachability::NotReachable)
         co_return false;
     try {
         const std::string headers = co_await ExecuteWebRequest(std::move(testUrl), timeout);

@@ -52,17 +52,17 @@ std::string_view ToString(LocalizationLanguages language) {
 }
 
 void LocalizationUtils::Init(const std::vector<LocaleInfo>& rusLocales) {
-    const std::string device = Localization::LocalizationManager::DeviceLanguage();
+    const std::string device = Engine::Localization::LocalizationManager::DeviceLanguage();
     const bool regional = std::any_of(rusLocales.begin(), rusLocales.end(), [&](const LocaleInfo& locale) {
         const std::string_view name = ToString(locale.RusLanguageRegiomAndroid);
         return !name.empty() && device.find(name) != std::string::npos;
     });
-    Localization::LocalizationManager::SetCurrentLanguage(
+    Engine::Localization::LocalizationManager::SetCurrentLanguage(
         ToString(regional ? LocalizationLanguages::Russian : LocalizationLanguages::English));
 }
 
 bool LocalizationUtils::CanShowStoryDialog() {
-    return Localization::LocalizationManager::CurrentLanguage() == ToString(LocalizationLanguages::Russian);
+    return Engine::Localization::LocalizationManager::CurrentLanguage() == ToString(LocalizationLanguages::Russian);
 }
 
 } // namespace Utils

@@ -13,19 +13,19 @@ void SpriteRendererToScreenSize::Start() {
 }
 
 void SpriteRendererToScreenSize::ResizeSpriteToScreen() {
-    const Render::Camera* camera = Render::Camera::main();
+    const Engine::Render::Camera* camera = Engine::Render::Camera::main();
     if (!camera)
         throw std::logic_error("SpriteRendererToScreenSize on '" + name() +
                                "': there is no main camera; tag the scene's camera \"MainCamera\"");
-    const auto renderers = GetComponentsInChildren<Render::SpriteRenderer>();
-    for (const Render::SpriteRenderer* renderer : renderers)
+    const auto renderers = GetComponentsInChildren<Engine::Render::SpriteRenderer>();
+    for (const Engine::Render::SpriteRenderer* renderer : renderers)
         if (!renderer->sprite())
             throw std::logic_error("SpriteRendererToScreenSize: the sprite renderer on '" + renderer->name() +
                                    "' has no sprite; assign one");
 
     const double height = static_cast<double>(camera->orthographicSize()) * 2.0;
-    const double width = height / Render::Screen::height() * Render::Screen::width();
-    for (Render::SpriteRenderer* renderer : renderers) {
+    const double width = height / Engine::Render::Screen::height() * Engine::Render::Screen::width();
+    for (Engine::Render::SpriteRenderer* renderer : renderers) {
         // In sprite units: the renderer's own scale doesn't enter.
         const Engine::Vector3 spriteSize = renderer->sprite()->bounds().size();
         renderer->transform().SetLocalScale(

@@ -43,8 +43,8 @@ void Load(const std::string& path, std::function<void(std::optional<Value>)> onL
 
     // The request owns its callback, and the callback keeps the request until it has run; the request is
     // released (and so disposed) from inside it, which WebRequest allows.
-    auto holder = std::make_shared<std::unique_ptr<Net::WebRequest>>(Net::WebRequest::Get(path));
-    (*holder)->SendWebRequest([holder, onLoaded = std::move(onLoaded)](Net::WebRequest& request) {
+    auto holder = std::make_shared<std::unique_ptr<Engine::Net::WebRequest>>(Engine::Net::WebRequest::Get(path));
+    (*holder)->SendWebRequest([holder, onLoaded = std::move(onLoaded)](Engine::Net::WebRequest& request) {
         std::optional<Value> result;
         // An error status is a failure too: its body is the server's error page, not the file.
         if (request.isNetworkError() || request.isHttpError())

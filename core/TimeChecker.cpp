@@ -46,7 +46,7 @@ Engine::Task<bool> TimeChecker::CheckTime() {
 }
 
 Engine::Task<bool> TimeChecker::CheckTime(std::string testUrl, int timeout) {
-    if (Net::Reachability::Get() == Net::NetworkReachability::NotReachable) {
+    if (Engine::Net::Reachability::Get() == Engine::Net::NetworkReachability::NotReachable) {
         GameDateTime::SetTimeUTC(Runtime::DateTime::UtcNow());
         co_return false;
     }

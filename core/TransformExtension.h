@@ -51,9 +51,9 @@ template <class RectTransformLike>
 requires requires(const RectTransformLike& rect) {
     { rect.GetWorldCorners() } -> std::convertible_to<std::array<Engine::Vector3, 4>>;
 }
-Render::Bounds GetWorldBounds(const RectTransformLike& rectTransform) {
+Engine::Render::Bounds GetWorldBounds(const RectTransformLike& rectTransform) {
     const std::array<Engine::Vector3, 4> corners = rectTransform.GetWorldCorners();
-    Render::Bounds bounds(corners[0], Engine::Vector3::zero());
+    Engine::Render::Bounds bounds(corners[0], Engine::Vector3::zero());
     for (std::size_t i = 1; i < corners.size(); ++i)
         bounds.Encapsulate(corners[i]);
     return bounds;

@@ -8,11 +8,11 @@ namespace Halvo::Core {
 
 Engine::Task<std::string> WebRequestRunner::Run() {
     Runtime::Log::Info("begin get response");
-    _request.SendWebRequest([this](Net::WebRequest& done) { AsyncOperationOnCompleted(done); });
+    _request.SendWebRequest([this](Engine::Net::WebRequest& done) { AsyncOperationOnCompleted(done); });
     co_return co_await _completionSource.Task();
 }
 
-void WebRequestRunner::AsyncOperationOnCompleted(Net::WebRequest& operation) {
+void WebRequestRunner::AsyncOperationOnCompleted(Engine::Net::WebRequest& operation) {
     if (operation.isNetworkError()) {
         Runtime::Log::Info("request error: " + operation.error());
         _completionSource.TrySetResult(std::string());
@@ -20,7 +20,7 @@ void WebRequestRunner::AsyncOperationOnCompleted(Net::WebRequest& operation) {
     }
     std::string headers;
     std::string names;
-    for (const Net::HttpHeader& header : operation.GetResponseHeaders()) {
+    for (const Engine::Net::HttpHeader& header : operation.GetResponseHeaders()) {
         headers += header.name + ":" + header.value + "\n";
         names += (names.empty() ? "" : ", ") + header.name;
     }
@@ -31,7 +31,7 @@ void WebRequestRunner::AsyncOperationOnCompleted(Net::WebRequest& operation) {
 Engine::Task<std::string> WebRequestRunner::ExecuteHead(std::string testUrl, int timeout) {
     Runtime::Log::Info("start request to " + testUrl);
     // Owned by this frame: leaving it, normally or by an error, disposes of the request.
-    const std::unique_ptr<Net::WebRequest> request = Net::WebRequest::Head(testUrl);
+    const std::unique_ptr<Engine::Net::WebRequest> request = Engine::Net::WebRequest::Head(testUrl);
     request->SetTimeout(timeout);
     WebRequestRunner runner(*request);
     co_return co_await runner.Run();

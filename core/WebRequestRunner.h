@@ -14,7 +14,7 @@ namespace Halvo::Core {
 class WebRequestRunner {
 public:
     // The request must outlive the run.
-    explicit WebRequestRunner(Net::WebRequest& request)
+    explicit WebRequestRunner(Engine::Net::WebRequest& request)
         : _request(request) {}
     WebRequestRunner(const WebRequestRunner&) = delete;
     WebRequestRunner& operator=(const WebRequestRunner&) = delete;
@@ -26,9 +26,9 @@ public:
     static Engine::Task<std::string> ExecuteHead(std::string testUrl, int timeout);
 
 private:
-    void AsyncOperationOnCompleted(Net::WebRequest& operation);
+    void AsyncOperationOnCompleted(Engine::Net::WebRequest& operation);
 
-    Net::WebRequest& _request;
+    Engine::Net::WebRequest& _request;
     Engine::TaskCompletionSource<std::string> _completionSource;
 };
 

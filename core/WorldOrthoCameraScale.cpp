@@ -6,7 +6,7 @@
 
 namespace Halvo::Core {
 
-void WorldOrthoCameraScale::Apply(Render::Camera& worldCamera) const {
+void WorldOrthoCameraScale::Apply(Engine::Render::Camera& worldCamera) const {
     const float a = _referenceHeightAspect.x / _referenceHeightAspect.y;
     const float b = _referenceWidthAspect.x / _referenceWidthAspect.y;
     const float t = std::clamp((worldCamera.aspect() - a) / (b - a), 0.0f, 1.0f);
@@ -15,7 +15,7 @@ void WorldOrthoCameraScale::Apply(Render::Camera& worldCamera) const {
 }
 
 void WorldOrthoCameraScale::LateUpdate() {
-    if (auto* camera = GetComponent<Render::Camera>())
+    if (auto* camera = GetComponent<Engine::Render::Camera>())
         Apply(*camera);
 }
 

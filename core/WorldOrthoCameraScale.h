@@ -4,7 +4,7 @@
 #include "core/Vector2.h"
 #include "platform/engine/Component.h"
 
-namespace Render {
+namespace Engine::Render {
 class Camera;
 }
 
@@ -16,7 +16,7 @@ namespace Halvo::Core {
 // differ or the size is not a number.
 class WorldOrthoCameraScale final : public Engine::Component {
 public:
-    void Apply(Render::Camera& worldCamera) const;
+    void Apply(Engine::Render::Camera& worldCamera) const;
 
     void SetReferenceAspects(Vector2 heightAspect, Vector2 widthAspect) {
         _referenceHeightAspect = heightAspect;

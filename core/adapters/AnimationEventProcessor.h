@@ -15,7 +15,9 @@ namespace Utils {
 
 // Actions registered under one animation event name, run together in registration order.
 struct AnimationEvent {
-    AnimationEvent(std::string id, Runtime::Delegate<void()> action) : ID(std::move(id)), Action{std::move(action)} {}
+    AnimationEvent(std::string id, Runtime::Delegate<void()> action)
+        : ID(std::move(id))
+        , Action{std::move(action)} {}
 
     std::string ID;
     std::vector<Runtime::Delegate<void()>> Action;
@@ -46,7 +48,7 @@ private:
 
     std::vector<std::shared_ptr<const Sound::SoundModel>> _soundModels;
     std::vector<AnimationEvent> _animEvents;
-    std::vector<Engine::ObjectRef<Audio::AudioSource>> _audioSources;
+    std::vector<Engine::ObjectRef<Engine::Audio::AudioSource>> _audioSources;
 };
 
 } // namespace Utils

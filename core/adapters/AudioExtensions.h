@@ -10,7 +10,7 @@ namespace Halvo::Core::Asyncs::AudioExtensions {
 
 // A new planner chain of one step: plays the clip once on the source at the volume when the step starts; done
 // once the source no longer plays or was destroyed; terminating it stops the source.
-std::shared_ptr<AsyncChain> PlayOneShotAsync(Audio::AudioSource& source, std::shared_ptr<Audio::AudioClip> clip,
-                                             float volume = 1.0f);
+std::shared_ptr<AsyncChain> PlayOneShotAsync(Engine::Audio::AudioSource& source,
+                                             std::shared_ptr<Engine::Audio::AudioClip> clip, float volume = 1.0f);
 
 } // namespace Halvo::Core::Asyncs::AudioExtensions

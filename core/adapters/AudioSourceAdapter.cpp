@@ -4,10 +4,11 @@
 
 namespace Halvo::Core::Asyncs {
 
-AudioSourceAdapter& AudioSourceAdapter::For(Audio::AudioSource& source) {
+AudioSourceAdapter& AudioSourceAdapter::For(Engine::Audio::AudioSource& source) {
     auto& object = source.sceneObject();
     for (auto* adapter : object.GetComponents<AudioSourceAdapter>())
-        if (adapter->source() == &source) return *adapter;
+        if (adapter->source() == &source)
+            return *adapter;
     auto* adapter = object.AddComponent<AudioSourceAdapter>();
     adapter->_source = &source;
     return *adapter;

@@ -11,16 +11,17 @@ namespace Halvo::Core::Asyncs {
 class AudioSourceAdapter final : public Engine::Component, public IAudioSource {
 public:
     // The adapter of `source`, added to its object when it has none yet.
-    static AudioSourceAdapter& For(Audio::AudioSource& source);
+    static AudioSourceAdapter& For(Engine::Audio::AudioSource& source);
 
-    Audio::AudioSource* source() const { return _source.Get(); }
+    Engine::Audio::AudioSource* source() const { return _source.Get(); }
     bool isPlaying() const override { return _source && _source->isPlaying(); }
     void Stop() override {
-        if (_source) _source->Stop();
+        if (_source)
+            _source->Stop();
     }
 
 private:
-    Engine::ObjectRef<Audio::AudioSource> _source;
+    Engine::ObjectRef<Engine::Audio::AudioSource> _source;
 };
 
 } // namespace Halvo::Core::Asyncs

@@ -6,8 +6,8 @@
 
 namespace Halvo::Core::Asyncs::UI::ButtonExtension {
 
-Promise<> WaitClickAsync(::UI::Button& button) {
-    PromiseCompletionSource<::UI::Button*> source;
+Promise<> WaitClickAsync(::Engine::UI::Button& button) {
+    PromiseCompletionSource<::Engine::UI::Button*> source;
     PromiseButtonListener listener(button, source);
     auto clicked = source.promise();
     source = nullptr; // the listener holds the source; the frame must not, or a cut-off wait would keep it

@@ -7,6 +7,6 @@ namespace Halvo::Core::Asyncs::UI::ButtonExtension {
 
 // The button's next click (one that raises onClick: the event system's gate and the button's own checks
 // passed). The listener goes when the waiting code resumes, or when the wait is terminated.
-Promise<> WaitClickAsync(::UI::Button& button);
+Promise<> WaitClickAsync(::Engine::UI::Button& button);
 
 } // namespace Halvo::Core::Asyncs::UI::ButtonExtension

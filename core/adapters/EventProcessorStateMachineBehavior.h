@@ -14,7 +14,7 @@ namespace AnimationUtils {
 // One configured reaction: the event to run for an identifier, after a delay in scaled seconds.
 struct EventSettingsStateMachineBehavior {
     std::string EventID;
-    std::shared_ptr<UI::UIEvent<>> Event;
+    std::shared_ptr<Engine::UI::UIEvent<>> Event;
     float Delay = 0.0f;
 };
 

@@ -11,7 +11,7 @@ Promise<> HalvoAsyncCollider2DPointerClickHandlerProxy::AddPromise() {
     return source.promise();
 }
 
-void HalvoAsyncCollider2DPointerClickHandlerProxy::OnPointerClick(::UI::PointerEventData&) {
+void HalvoAsyncCollider2DPointerClickHandlerProxy::OnPointerClick(::Engine::UI::PointerEventData&) {
     _completePromises.clear();
     while (!_promiseSources.empty()) {
         _completePromises.push_back(std::move(_promiseSources.back()));
@@ -19,10 +19,12 @@ void HalvoAsyncCollider2DPointerClickHandlerProxy::OnPointerClick(::UI::PointerE
     }
     // Newest first; resumed code that waits again keeps the proxy enabled.
     auto completed = std::move(_completePromises);
-    for (const auto& source : completed) source.SetResult();
+    for (const auto& source : completed)
+        source.SetResult();
     completed.clear();
     _completePromises = std::move(completed);
-    if (_promiseSources.empty()) SetEnabled(false);
+    if (_promiseSources.empty())
+        SetEnabled(false);
 }
 
 } // namespace Halvo::Core::Asyncs

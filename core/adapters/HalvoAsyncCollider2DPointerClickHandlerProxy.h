@@ -11,12 +11,13 @@ namespace Halvo::Core::Asyncs {
 
 // Receives the pointer clicks the event system reports for its object (a 2D collider's object) and completes
 // every pending wait with each one. Enabled only while a wait is pending, so an idle proxy gets no clicks.
-class HalvoAsyncCollider2DPointerClickHandlerProxy final : public Engine::Component, public ::UI::IPointerClickHandler {
+class HalvoAsyncCollider2DPointerClickHandlerProxy final : public Engine::Component,
+                                                           public ::Engine::UI::IPointerClickHandler {
 public:
     // A wait for the next click; enables the proxy.
     Promise<> AddPromise();
 
-    void OnPointerClick(::UI::PointerEventData& data) override;
+    void OnPointerClick(::Engine::UI::PointerEventData& data) override;
 
 private:
     std::vector<PromiseCompletionSource<>> _promiseSources;

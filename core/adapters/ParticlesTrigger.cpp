@@ -5,11 +5,13 @@
 namespace Halvo::Core::AnimatorHelpers {
 
 void ParticlesTrigger::OnEnable() {
-    if (auto* particles = GetComponent<Render::ParticleSystem>()) particles->Play();
+    if (auto* particles = GetComponent<Engine::Render::ParticleSystem>())
+        particles->Play();
 }
 
 void ParticlesTrigger::OnDisable() {
-    if (auto* particles = GetComponent<Render::ParticleSystem>()) particles->Stop();
+    if (auto* particles = GetComponent<Engine::Render::ParticleSystem>())
+        particles->Stop();
 }
 
 } // namespace Halvo::Core::AnimatorHelpers

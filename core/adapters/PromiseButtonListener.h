@@ -12,7 +12,8 @@ namespace Halvo::Core::Asyncs::UI {
 // else would. Not copyable: the button's event refers to it.
 class PromiseButtonListener {
 public:
-    PromiseButtonListener(::UI::Button& button, PromiseCompletionSource<::UI::Button*> completionSource);
+    PromiseButtonListener(::Engine::UI::Button& button,
+                          PromiseCompletionSource<::Engine::UI::Button*> completionSource);
     ~PromiseButtonListener() { Dispose(); }
     PromiseButtonListener(const PromiseButtonListener&) = delete;
     PromiseButtonListener& operator=(const PromiseButtonListener&) = delete;
@@ -22,10 +23,12 @@ public:
 
 private:
     void OnClick();
-    Runtime::Delegate<void()> ClickHandler() { return Runtime::Delegate<void()>::Bind(this, &PromiseButtonListener::OnClick); }
+    Runtime::Delegate<void()> ClickHandler() {
+        return Runtime::Delegate<void()>::Bind(this, &PromiseButtonListener::OnClick);
+    }
 
-    Engine::ObjectRef<::UI::Button> _button;
-    PromiseCompletionSource<::UI::Button*> _completionSource;
+    Engine::ObjectRef<::Engine::UI::Button> _button;
+    PromiseCompletionSource<::Engine::UI::Button*> _completionSource;
     Runtime::Delegate<void()> _onTerminate;
 };
 

@@ -23,9 +23,9 @@ public:
 
     // Plays the description at the world position on a pooled source and returns it; none when the description is
     // missing or has no clips, or when the pool is full. A non-looping sound returns its source by itself.
-    virtual Audio::AudioSource* PlaySound(Engine::Vector3 pos, const SoundModel* soundModel, bool looped) = 0;
+    virtual Engine::Audio::AudioSource* PlaySound(Engine::Vector3 pos, const SoundModel* soundModel, bool looped) = 0;
     // Stops a captured pooled source and gives it back; none, a foreign or an already free source is ignored.
-    virtual void Release(Audio::AudioSource* audioSource) = 0;
+    virtual void Release(Engine::Audio::AudioSource* audioSource) = 0;
 
 protected:
     // For the implementing component, when it is created. It must be an engine object: the slot holds it weakly.

@@ -6,7 +6,7 @@
 
 namespace Halvo::Core::Asyncs {
 
-std::shared_ptr<TweenAwaiter> TweenAwaiter::Create(Tween::Handle tween) {
+std::shared_ptr<TweenAwaiter> TweenAwaiter::Create(Engine::Tween::Handle tween) {
     auto awaiter = std::make_shared<TweenAwaiter>(tween);
     awaiter->_onComplete = tween.SubscribeComplete([awaiter] {
         auto self = awaiter; // Completed() drops the listener this runs in
@@ -22,14 +22,17 @@ void TweenAwaiter::Completed() {
 
 void TweenAwaiter::OnTerminatePromise() {
     auto tween = std::exchange(_tween, std::nullopt);
-    if (!tween) return;
+    if (!tween)
+        return;
     _onComplete.Reset();
-    Tween::TweenManager::Kill(tween->id());
+    Engine::Tween::TweenManager::Kill(tween->id());
     tween->Kill();
 }
 
 namespace TweenExtensions {
-std::shared_ptr<TweenAwaiter> GetAwaiter(const Tween::Handle& tween) { return TweenAwaiter::Create(tween); }
+std::shared_ptr<TweenAwaiter> GetAwaiter(const Engine::Tween::Handle& tween) {
+    return TweenAwaiter::Create(tween);
+}
 } // namespace TweenExtensions
 
 } // namespace Halvo::Core::Asyncs

@@ -15,8 +15,9 @@ namespace Halvo::Core::Asyncs {
 // holds the awaiter.
 class TweenAwaiter final : public AsyncAwaiter<> {
 public:
-    static std::shared_ptr<TweenAwaiter> Create(Tween::Handle tween);
-    explicit TweenAwaiter(Tween::Handle tween) : _tween(std::move(tween)) {}
+    static std::shared_ptr<TweenAwaiter> Create(Engine::Tween::Handle tween);
+    explicit TweenAwaiter(Engine::Tween::Handle tween)
+        : _tween(std::move(tween)) {}
 
     void OnTerminatePromise() override;
 
@@ -24,20 +25,22 @@ protected:
     void Completed() override;
 
 private:
-    std::optional<Tween::Handle> _tween;
+    std::optional<Engine::Tween::Handle> _tween;
     Engine::Subscription _onComplete;
 };
 
 // What a promise routine co_awaits to wait for a tween: `co_await TweenExtensions::Await(tween);`. It makes its
 // awaiter only when awaited, so the routine's frame holds nothing but the weak handle.
 struct AwaitableTween {
-    Tween::Handle tween;
+    Engine::Tween::Handle tween;
     std::shared_ptr<TweenAwaiter> GetAwaiter() const { return TweenAwaiter::Create(tween); }
 };
 
 namespace TweenExtensions {
-std::shared_ptr<TweenAwaiter> GetAwaiter(const Tween::Handle& tween);
-inline AwaitableTween Await(Tween::Handle tween) { return AwaitableTween{std::move(tween)}; }
+std::shared_ptr<TweenAwaiter> GetAwaiter(const Engine::Tween::Handle& tween);
+inline AwaitableTween Await(Engine::Tween::Handle tween) {
+    return AwaitableTween{std::move(tween)};
+}
 } // namespace TweenExtensions
 
 } // namespace Halvo::Core::Asyncs

@@ -7,7 +7,8 @@
 
 namespace Halvo::Core::Asyncs {
 
-TweenCompletionSource::TweenCompletionSource(Tween::Handle tween) : _state(std::make_shared<State>()) {
+TweenCompletionSource::TweenCompletionSource(Engine::Tween::Handle tween)
+    : _state(std::make_shared<State>()) {
     _state->tween = tween;
     _state->onComplete = tween.SubscribeComplete([state = _state] { OnComplete(state); });
     _state->onKill = tween.SubscribeKill([state = _state] { OnComplete(state); });
@@ -16,7 +17,7 @@ TweenCompletionSource::TweenCompletionSource(Tween::Handle tween) : _state(std::
     _state->promise.terminate().Subscribe(_state->onTerminate);
 }
 
-std::optional<Tween::Handle> TweenCompletionSource::State::Release() {
+std::optional<Engine::Tween::Handle> TweenCompletionSource::State::Release() {
     auto released = std::exchange(tween, std::nullopt);
     if (released) {
         onComplete.Reset();
@@ -27,27 +28,36 @@ std::optional<Tween::Handle> TweenCompletionSource::State::Release() {
 
 void TweenCompletionSource::OnComplete(const std::shared_ptr<State>& state) {
     auto keep = state; // releasing drops the listener this runs in
-    if (keep->Release()) keep->promise.SetResult();
+    if (keep->Release())
+        keep->promise.SetResult();
 }
 
 void TweenCompletionSource::OnTerminate(const std::weak_ptr<State>& weak) {
     auto state = weak.lock();
-    if (!state) return;
+    if (!state)
+        return;
     auto tween = state->Release();
-    if (!tween) return;
-    Tween::TweenManager::Kill(tween->id());
+    if (!tween)
+        return;
+    Engine::Tween::TweenManager::Kill(tween->id());
     tween->Kill();
 }
 
 namespace TweenPromiseExtension {
 
-Promise<> ToPromise(Tween::Handle tween) { return TweenCompletionSource(std::move(tween)).promise(); }
+Promise<> ToPromise(Engine::Tween::Handle tween) {
+    return TweenCompletionSource(std::move(tween)).promise();
+}
 
 namespace {
-Promise<> AwaitTween(Tween::Handle tween) { co_await TweenExtensions::Await(std::move(tween)); }
+Promise<> AwaitTween(Engine::Tween::Handle tween) {
+    co_await TweenExtensions::Await(std::move(tween));
+}
 } // namespace
 
-void Forget(Tween::Handle tween) { AwaitTween(std::move(tween)); }
+void Forget(Engine::Tween::Handle tween) {
+    AwaitTween(std::move(tween));
+}
 
 } // namespace TweenPromiseExtension
 

@@ -15,20 +15,20 @@ namespace Halvo::Core::Asyncs {
 // while it waits.
 class TweenCompletionSource {
 public:
-    explicit TweenCompletionSource(Tween::Handle tween);
+    explicit TweenCompletionSource(Engine::Tween::Handle tween);
 
     Promise<> promise() const { return _state->promise; }
 
 private:
     struct State {
-        std::optional<Tween::Handle> tween;
+        std::optional<Engine::Tween::Handle> tween;
         Promise<> promise;
         Engine::Subscription onComplete;
         Engine::Subscription onKill;
         Runtime::Delegate<void()> onTerminate;
 
         // Clears the tween and its callbacks; none when already done.
-        std::optional<Tween::Handle> Release();
+        std::optional<Engine::Tween::Handle> Release();
     };
     static void OnComplete(const std::shared_ptr<State>& state);
     static void OnTerminate(const std::weak_ptr<State>& weak);
@@ -38,9 +38,9 @@ private:
 
 // Tweens as promises.
 namespace TweenPromiseExtension {
-Promise<> ToPromise(Tween::Handle tween);
+Promise<> ToPromise(Engine::Tween::Handle tween);
 // Awaits the tween in a routine nobody observes; terminating is then impossible.
-void Forget(Tween::Handle tween);
+void Forget(Engine::Tween::Handle tween);
 } // namespace TweenPromiseExtension
 
 } // namespace Halvo::Core::Asyncs

@@ -14,18 +14,16 @@ namespace Halvo::Core::Asyncs::TweenExtension {
 
 // A new step after the chain's current ones.
 template <class... TArgs>
-    requires(sizeof...(TArgs) <= 3)
-AsyncChain& AddTween(AsyncChain& chain, std::type_identity_t<std::function<Tween::Handle(TArgs...)>> command,
-                     TArgs... args) {
+requires(sizeof...(TArgs) <= 3) AsyncChain& AddTween(
+    AsyncChain& chain, std::type_identity_t<std::function<Engine::Tween::Handle(TArgs...)>> command, TArgs... args) {
     chain.AddCommand(std::make_shared<Internal::AsyncCommandTween<TArgs...>>(std::move(command), std::move(args)...));
     return chain;
 }
 
 // Runs beside the chain's last queued step.
 template <class... TArgs>
-    requires(sizeof...(TArgs) <= 3)
-AsyncChain& JoinTween(AsyncChain& chain, std::type_identity_t<std::function<Tween::Handle(TArgs...)>> command,
-                      TArgs... args) {
+requires(sizeof...(TArgs) <= 3) AsyncChain& JoinTween(
+    AsyncChain& chain, std::type_identity_t<std::function<Engine::Tween::Handle(TArgs...)>> command, TArgs... args) {
     chain.JoinCommand(std::make_shared<Internal::AsyncCommandTween<TArgs...>>(std::move(command), std::move(args)...));
     return chain;
 }

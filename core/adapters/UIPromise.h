@@ -9,6 +9,6 @@ namespace Halvo::Core::Asyncs::UI::UIPromise {
 
 // The first of the buttons to be clicked; every listener goes when the waiting code resumes. No buttons: never
 // completes.
-Promise<::UI::Button*> WaitClickAsync(std::vector<::UI::Button*> buttons);
+Promise<::Engine::UI::Button*> WaitClickAsync(std::vector<::Engine::UI::Button*> buttons);
 
 } // namespace Halvo::Core::Asyncs::UI::UIPromise

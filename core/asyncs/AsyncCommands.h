@@ -25,16 +25,19 @@ enum class UnsetCallback {
 };
 
 // Runs a callback; done at its first update.
-template <class... TArgs>
-class AsyncCommandAction final : public AsyncCommand {
+template <class... TArgs> class AsyncCommandAction final : public AsyncCommand {
 public:
     AsyncCommandAction(std::function<void(TArgs...)> command, TArgs... args, CommandAttributes attributes,
                        UnsetCallback unset)
-        : AsyncCommand(attributes), _command(std::move(command)), _args(std::move(args)...), _unset(unset) {}
+        : AsyncCommand(attributes)
+        , _command(std::move(command))
+        , _args(std::move(args)...)
+        , _unset(unset) {}
 
 protected:
     std::shared_ptr<AsyncState> CallStart() override {
-        if (_command || _unset == UnsetCallback::Invoke) std::apply(_command, _args);
+        if (_command || _unset == UnsetCallback::Invoke)
+            std::apply(_command, _args);
         return std::make_shared<AsyncStateEmpty>();
     }
 
@@ -45,12 +48,12 @@ private:
 };
 
 // A function that makes the state to wait on; none makes an empty chain.
-template <class... TArgs>
-class AsyncCommandFunc final : public AsyncCommand {
+template <class... TArgs> class AsyncCommandFunc final : public AsyncCommand {
 public:
     using Function = std::function<std::shared_ptr<AsyncState>(TArgs...)>;
     explicit AsyncCommandFunc(Function command, TArgs... args)
-        : _command(std::move(command)), _args(std::move(args)...) {}
+        : _command(std::move(command))
+        , _args(std::move(args)...) {}
 
 protected:
     std::shared_ptr<AsyncState> CallStart() override { return std::apply(_command, _args); }
@@ -61,12 +64,12 @@ private:
 };
 
 // A function that starts a platform task; done once the task has finished in any way.
-template <class TResult, class... TArgs>
-class AsyncCommandTask final : public AsyncCommand {
+template <class TResult, class... TArgs> class AsyncCommandTask final : public AsyncCommand {
 public:
     using Function = std::function<Engine::Task<TResult>(TArgs...)>;
     explicit AsyncCommandTask(Function command, TArgs... args)
-        : _args(std::move(args)...), _command(std::move(command)) {}
+        : _args(std::move(args)...)
+        , _command(std::move(command)) {}
 
 protected:
     std::shared_ptr<AsyncState> CallStart() override {
@@ -79,12 +82,12 @@ private:
 };
 
 // A function that makes a tween, paused until the step starts and plays it.
-template <class... TArgs>
-class AsyncCommandTween final : public AsyncCommand {
+template <class... TArgs> class AsyncCommandTween final : public AsyncCommand {
 public:
-    using Function = std::function<Tween::Handle(TArgs...)>;
+    using Function = std::function<Engine::Tween::Handle(TArgs...)>;
     explicit AsyncCommandTween(Function command, TArgs... args)
-        : _command(std::move(command)), _args(std::move(args)...) {}
+        : _command(std::move(command))
+        , _args(std::move(args)...) {}
 
 protected:
     std::shared_ptr<AsyncState> CallStart() override {
@@ -102,11 +105,13 @@ class AsyncCommandAudio final : public AsyncCommand {
 public:
     using PlayOneShot = std::function<void(IAudioSource& source)>;
     AsyncCommandAudio(Engine::ObjectRef<IAudioSource> source, PlayOneShot playOneShot)
-        : _source(std::move(source)), _playOneShot(std::move(playOneShot)) {}
+        : _source(std::move(source))
+        , _playOneShot(std::move(playOneShot)) {}
 
 protected:
     std::shared_ptr<AsyncState> CallStart() override {
-        if (!_source) throw std::logic_error("PlayOneShotAsync: the audio source was destroyed; pass a live source");
+        if (!_source)
+            throw std::logic_error("PlayOneShotAsync: the audio source was destroyed; pass a live source");
         _playOneShot(*_source);
         return std::make_shared<AsyncStateAudioSource>(_source);
     }

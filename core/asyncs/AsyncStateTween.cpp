@@ -6,13 +6,16 @@
 
 namespace Halvo::Core::Asyncs::Internal {
 
-AsyncStateTween::AsyncStateTween(Tween::Handle tween) : _tween(std::move(tween)) { _tween.Pause(); }
+AsyncStateTween::AsyncStateTween(Engine::Tween::Handle tween)
+    : _tween(std::move(tween)) {
+    _tween.Pause();
+}
 
 void AsyncStateTween::Terminate() {
     if (_tween.id().empty())
         _tween.Kill();
     else
-        Tween::TweenManager::Kill(_tween.id());
+        Engine::Tween::TweenManager::Kill(_tween.id());
 }
 
 } // namespace Halvo::Core::Asyncs::Internal

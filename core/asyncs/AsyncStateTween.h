@@ -9,7 +9,7 @@ namespace Halvo::Core::Asyncs::Internal {
 // includes being killed elsewhere.
 class AsyncStateTween final : public AsyncState {
 public:
-    explicit AsyncStateTween(Tween::Handle tween);
+    explicit AsyncStateTween(Engine::Tween::Handle tween);
 
     void Start() override { _tween.Play(); }
     void Update() override { SetComplete(!_tween.IsPlaying()); }
@@ -17,7 +17,7 @@ public:
     void Terminate() override;
 
 private:
-    Tween::Handle _tween;
+    Engine::Tween::Handle _tween;
 };
 
 } // namespace Halvo::Core::Asyncs::Internal

@@ -9,7 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace Android {
+namespace Engine::Android {
 namespace {
 
 struct Rule {
@@ -237,4 +237,4 @@ std::size_t HostJavaEnvironment::LiveObjects() {
     return Current().liveObjects;
 }
 
-} // namespace Android
+} // namespace Engine::Android

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Android {
+namespace Engine::Android {
 
 // The Java side of the bridge on a machine without Java: the Android calls the game makes, answered from the
 // engine's folders and identity.
@@ -57,4 +57,4 @@ public:
     static std::size_t LiveObjects();
 };
 
-} // namespace Android
+} // namespace Engine::Android

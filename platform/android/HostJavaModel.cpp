@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace Android {
+namespace Engine::Android {
 namespace {
 
 namespace fs = std::filesystem;
@@ -183,4 +183,4 @@ const HostClass* FindHostClass(std::string_view name) {
     return nullptr;
 }
 
-} // namespace Android
+} // namespace Engine::Android

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The Java classes HostJavaEnvironment models. Internal to the bridge.
-namespace Android {
+namespace Engine::Android {
 
 struct JavaParam {
     JavaType type = JavaType::Void;
@@ -49,4 +49,4 @@ const HostSettings& CurrentHostSettings();
 // The web-view library's installer class, in HostWebViewLibrary.cpp.
 HostClass WebViewInstallerHostClass();
 
-} // namespace Android
+} // namespace Engine::Android

@@ -2,7 +2,7 @@
 
 #include "platform/android/HostJavaModel.h"
 
-namespace Android {
+namespace Engine::Android {
 namespace {
 
 using Args = std::vector<JavaArgument>;
@@ -72,4 +72,4 @@ HostClass WebViewInstallerHostClass() {
     return installer;
 }
 
-} // namespace Android
+} // namespace Engine::Android

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Android {
+namespace Engine::Android {
 
 // The web-view library as HostJavaEnvironment models it: the static methods of InstallerClass record the engine
 // activity and the listener proxies last registered, and hand starting and closing its screen to onStart and
@@ -43,4 +43,4 @@ public:
     static void DefaultClose(HostWebViewLibrary& library) { library.ReportClose(); }
 };
 
-} // namespace Android
+} // namespace Engine::Android

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Android {
+namespace Engine::Android {
 
 JavaClass::JavaClass(std::string_view className)
     : _name(className)
@@ -15,4 +15,4 @@ const HostObject& JavaClass::Target(std::string_view member) const {
     return *_ref.get();
 }
 
-} // namespace Android
+} // namespace Engine::Android

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Android {
+namespace Engine::Android {
 
 // A reference to a Java class, opened by its fully qualified name ("java.io.File"; nested classes with '$').
 // Move-only; released by Dispose or on destruction. Static members are asked like JavaObject's members, with the
@@ -40,4 +40,4 @@ template <class T, class... Args> T JavaClass::CallStatic(std::string_view metho
         JavaVm::Call(Target(method), method, {Bridge::ToArgument(args)...}, Bridge::TypeOf<T>()));
 }
 
-} // namespace Android
+} // namespace Engine::Android

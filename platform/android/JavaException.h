@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Android {
+namespace Engine::Android {
 
 // A Java exception raised by a bridge call. what() is Java's own text: "<exception class>: <message>", such as
 // "java.lang.NoSuchMethodError: getFilesDirx".
@@ -11,4 +11,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-} // namespace Android
+} // namespace Engine::Android

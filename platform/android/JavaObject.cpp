@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Android {
+namespace Engine::Android {
 
 void JavaObject::Dispose() noexcept {
     _ref.Release();
@@ -23,9 +23,9 @@ const HostObject& JavaObject::Target(std::string_view action, std::string_view m
     return *_ref.get();
 }
 
-} // namespace Android
+} // namespace Engine::Android
 
-namespace Android::Bridge {
+namespace Engine::Android::Bridge {
 
 JavaArgument ProxyArgument(std::shared_ptr<JavaProxy> proxy) {
     if (!proxy)
@@ -33,4 +33,4 @@ JavaArgument ProxyArgument(std::shared_ptr<JavaProxy> proxy) {
     return proxy;
 }
 
-} // namespace Android::Bridge
+} // namespace Engine::Android::Bridge

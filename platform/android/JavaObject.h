@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Android {
+namespace Engine::Android {
 
 // A reference to a Java object, or Java null. Move-only; the reference is released by Dispose or on destruction.
 //
@@ -110,4 +110,4 @@ template <class T> T JavaObject::Get(std::string_view field) const {
     return Bridge::FromResult<T>(JavaVm::Get(self, field, Bridge::TypeOf<T>()));
 }
 
-} // namespace Android
+} // namespace Engine::Android

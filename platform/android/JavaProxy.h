@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Android {
+namespace Engine::Android {
 
 // A native object that implements a Java interface, passed to Java as a call's argument (a shared_ptr<JavaProxy>).
 // Java calls its methods through Invoke with the arguments as text; it may do so on a thread of its own, so an
@@ -27,4 +27,4 @@ private:
     std::string _javaInterface;
 };
 
-} // namespace Android
+} // namespace Engine::Android

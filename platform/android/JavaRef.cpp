@@ -1,6 +1,6 @@
 #include "platform/android/JavaRef.h"
 
-namespace Android {
+namespace Engine::Android {
 
 JavaRef::JavaRef(std::shared_ptr<HostObject> object)
     : _object(std::move(object)) {
@@ -26,4 +26,4 @@ void JavaRef::Release() noexcept {
     }
 }
 
-} // namespace Android
+} // namespace Engine::Android

@@ -9,7 +9,7 @@
 #include <vector>
 
 // What the bridge and the Java side that answers it exchange. Callers use JavaObject and JavaClass instead.
-namespace Android {
+namespace Engine::Android {
 
 struct HostObject;
 class JavaProxy;
@@ -54,4 +54,4 @@ std::string ClassName(const HostObject& object);
 void CountReference(int delta) noexcept; // +1 when a reference is taken, -1 when released
 } // namespace JavaVm
 
-} // namespace Android
+} // namespace Engine::Android

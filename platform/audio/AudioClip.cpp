@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Audio {
+namespace Engine::Audio {
 
 AudioClip::AudioClip(std::string name, int samples, int channels, int frequency)
     : _name(std::move(name))
@@ -19,4 +19,4 @@ AudioClip AudioClip::WithLength(std::string name, double lengthSeconds, int freq
     return AudioClip(std::move(name), samples, 1, frequency);
 }
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Audio {
+namespace Engine::Audio {
 
 // A sound as the headless mixer knows it: a name, a sample count and a rate. Shared through std::shared_ptr.
 class AudioClip {
@@ -26,4 +26,4 @@ private:
     int _frequency;
 };
 
-} // namespace Audio
+} // namespace Engine::Audio

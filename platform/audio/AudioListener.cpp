@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Audio {
+namespace Engine::Audio {
 
 namespace {
 float gVolume = 1.0f;
@@ -25,4 +25,4 @@ void AudioListener::SetPause(bool paused) {
     gPaused = paused;
 }
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace Audio {
+namespace Engine::Audio {
 
 // Where the game hears from (one per scene, usually under the main camera), and the global volume and pause
 // of every source. The volume and pause are process-wide, as the sources read them without a listener.
@@ -16,4 +16,4 @@ public:
     static void SetPause(bool paused);
 };
 
-} // namespace Audio
+} // namespace Engine::Audio

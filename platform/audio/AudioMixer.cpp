@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Audio {
+namespace Engine::Audio {
 
 AudioMixer::AudioMixer(std::string name)
     : _name(std::move(name)) {
@@ -58,4 +58,4 @@ bool AudioMixer::ClearFloat(std::string_view name) {
     return true;
 }
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Audio {
+namespace Engine::Audio {
 
 // A mixer asset: a tree of groups under "Master" and named exposed parameters (volumes in dB and the like).
 // Headless, the parameters are state that settings write and tests read; nothing is mixed.
@@ -42,4 +42,4 @@ private:
     std::map<std::string, Parameter, std::less<>> _parameters;
 };
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Audio {
+namespace Engine::Audio {
 
 class AudioMixer;
 
@@ -24,4 +24,4 @@ private:
     std::string _path;
 };
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Audio {
+namespace Engine::Audio {
 
 namespace {
 // Frame times are sums of doubles: reaching the end within this counts as reaching it.
@@ -112,4 +112,4 @@ void AudioSource::Advance(double dt) {
     std::erase_if(_oneShots, [](const OneShot& shot) { return shot.remaining <= kTimeEpsilon; });
 }
 
-} // namespace Audio
+} // namespace Engine::Audio

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace Audio {
+namespace Engine::Audio {
 
 enum class AudioRolloffMode { Logarithmic, Linear, Custom };
 
@@ -103,4 +103,4 @@ private:
     std::vector<OneShot> _oneShots;
 };
 
-} // namespace Audio
+} // namespace Engine::Audio

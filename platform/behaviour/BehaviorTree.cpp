@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 namespace {
 
 // Throws for a tree that can't be installed; `path` names the task.
@@ -131,4 +131,4 @@ void BehaviorTree::RequireOutsideTick(const char* operation) const {
                                ": called from a task during the tree's own tick; do it from a component instead");
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

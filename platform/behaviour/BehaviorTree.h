@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Runs one behaviour tree on its object: one tick per frame, in Update, while the component is enabled and
 // active and the behaviour is enabled. Disabling the component pauses the tree where it is (running tasks stay
@@ -98,4 +98,4 @@ private:
     TaskStatus _status = TaskStatus::Inactive;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

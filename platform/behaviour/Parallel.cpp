@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 void Parallel::OnStart() {
     _succeeded.assign(childCount(), false);
@@ -26,4 +26,4 @@ void Parallel::OnEnd() {
         Abort(*running);
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Ticks all its unfinished children every tick, in order. Fails as soon as one fails (the others still
 // running are cut short); succeeds once every child succeeded (at once when it has none).
@@ -18,4 +18,4 @@ private:
     std::vector<bool> _succeeded;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

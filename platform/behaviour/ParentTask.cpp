@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 Task& ParentTask::AddChild(std::unique_ptr<Task> child) {
     if (!child)
@@ -15,4 +15,4 @@ Task& ParentTask::AddChild(std::unique_ptr<Task> child) {
     return *_children.back();
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // A task that runs child tasks. Children are added before the tree is installed.
 class ParentTask : public Task {
@@ -55,4 +55,4 @@ protected:
     Decorator() = default;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

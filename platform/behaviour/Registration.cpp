@@ -3,10 +3,10 @@
 #include "platform/behaviour/BehaviorTree.h"
 #include "platform/engine/ComponentRegistry.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 void RegisterTypes() {
     Engine::ComponentRegistry::Register<BehaviorTree>("BehaviorTree");
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

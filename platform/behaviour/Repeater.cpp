@@ -1,6 +1,6 @@
 #include "platform/behaviour/Repeater.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 TaskStatus Repeater::OnUpdate() {
     const TaskStatus status = Execute(child(0));
@@ -14,4 +14,4 @@ TaskStatus Repeater::OnUpdate() {
     return status;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

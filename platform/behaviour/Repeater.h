@@ -3,7 +3,7 @@
 #include "platform/behaviour/ParentTask.h"
 #include "platform/runtime/Record.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Runs its child `count` times in a row (or without end with `repeatForever`), starting it again on the tick
 // after each run, and then answers the child's last result. With `endOnFailure` a failed run ends it at once
@@ -28,4 +28,4 @@ private:
     int _executions = 0;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

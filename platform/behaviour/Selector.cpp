@@ -1,6 +1,6 @@
 #include "platform/behaviour/Selector.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 TaskStatus Selector::OnUpdate() {
     for (; _index < childCount(); ++_index) {
@@ -11,4 +11,4 @@ TaskStatus Selector::OnUpdate() {
     return TaskStatus::Failure;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

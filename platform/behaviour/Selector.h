@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Tries its children in order, moving on within the same tick when one fails: succeeds as soon as one
 // succeeds, fails once all failed (at once when it has none).
@@ -17,4 +17,4 @@ private:
     std::size_t _index = 0;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

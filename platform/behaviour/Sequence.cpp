@@ -1,6 +1,6 @@
 #include "platform/behaviour/Sequence.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 TaskStatus Sequence::OnUpdate() {
     for (; _index < childCount(); ++_index) {
@@ -11,4 +11,4 @@ TaskStatus Sequence::OnUpdate() {
     return TaskStatus::Success;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

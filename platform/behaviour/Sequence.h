@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Runs its children in order, moving on within the same tick when one succeeds: fails as soon as one fails,
 // succeeds once all succeeded (at once when it has none).
@@ -17,4 +17,4 @@ private:
     std::size_t _index = 0;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

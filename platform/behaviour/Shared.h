@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // A task field that a tree's author either sets to a value of its own or links to a tree variable by name.
 // In a tree file the field holds the value, or {"var": "<variable name>"} for a link.
@@ -98,4 +98,4 @@ template <class T> bool ReadJsonValue(const Runtime::Json& in, Shared<T>& field,
     return true;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

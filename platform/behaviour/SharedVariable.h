@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // The value kind of transform variables: a weak handle, so a destroyed target reads as none. (ObjectRefJson.h
 // is included so that every reader of such a value sees the same JSON rules.)
@@ -69,4 +69,4 @@ private:
     std::vector<std::shared_ptr<SharedVariableBase>> _variables;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

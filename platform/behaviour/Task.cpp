@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 BehaviorTree& Task::tree() const {
     if (!_tree)
@@ -50,4 +50,4 @@ void Task::Abort(Task& task) {
     task.OnEnd();
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -10,7 +10,7 @@ class SceneObject;
 class Transform;
 } // namespace Engine
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 class BehaviorTree;
 
@@ -73,4 +73,4 @@ protected:
     Conditional() = default;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

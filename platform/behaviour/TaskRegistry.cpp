@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 namespace {
 
 struct TypeTable {
@@ -72,4 +72,4 @@ std::string TaskRegistry::NameOf(const Task& task) {
     return type ? type->name : typeid(task).name();
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

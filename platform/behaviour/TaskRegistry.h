@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 namespace Detail {
 
@@ -86,7 +86,7 @@ private:
 };
 
 template <class T> void TaskRegistry::Register(std::string name) {
-    static_assert(std::derived_from<T, Task>, "TaskRegistry::Register: T must derive from Behaviour::Task");
+    static_assert(std::derived_from<T, Task>, "TaskRegistry::Register: T must derive from Engine::Behaviour::Task");
     static_assert(std::default_initializable<T>, "TaskRegistry::Register: give the task a default constructor");
     Add({std::move(name), std::type_index(typeid(T)), []() -> std::unique_ptr<Task> { return std::make_unique<T>(); },
          []([[maybe_unused]] const Runtime::Json& fields, [[maybe_unused]] Task& task,
@@ -99,4 +99,4 @@ template <class T> void TaskRegistry::Register(std::string name) {
          [](Task& task, Detail::FieldBinder& binder) { Detail::BindMember(static_cast<T&>(task), binder, ""); }});
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 namespace {
 
 using Json = Runtime::Json;
@@ -126,4 +126,4 @@ Engine::ContentResult ReadTree(std::string_view json, TreeDefinition& out) {
     }
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // A tree read from a file, not yet installed in a BehaviorTree.
 struct TreeDefinition {
@@ -35,4 +35,4 @@ struct TreeDefinition {
 // only on success.
 Engine::ContentResult ReadTree(std::string_view json, TreeDefinition& out);
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 namespace {
 
 struct KindTable {
@@ -62,4 +62,4 @@ std::string VariableKinds::NameOf(std::type_index type) {
     return type.name();
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

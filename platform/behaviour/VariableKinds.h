@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <utility>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Variable kinds by the names tree files give them. Built in: "int", "float", "bool" and "transform" (whose
 // file value can only be null: a tree file names no scene objects). The game adds its own, such as its target
@@ -47,4 +47,4 @@ template <class T> void VariableKinds::Register(std::string name) {
          }});
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

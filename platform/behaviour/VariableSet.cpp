@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 void VariableSet::Add(std::shared_ptr<SharedVariableBase> variable) {
     if (!variable)
@@ -20,4 +20,4 @@ std::shared_ptr<SharedVariableBase> VariableSet::Find(std::string_view name) con
     return found == _variables.end() ? nullptr : *found;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Random.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 void Wait::OnStart() {
     _startTime = Engine::Time::time();
@@ -15,4 +15,4 @@ TaskStatus Wait::OnUpdate() {
     return _startTime + _duration < Engine::Time::time() ? TaskStatus::Success : TaskStatus::Running;
 }
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

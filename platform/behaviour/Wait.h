@@ -4,7 +4,7 @@
 #include "platform/behaviour/Task.h"
 #include "platform/runtime/Record.h"
 
-namespace Behaviour {
+namespace Engine::Behaviour {
 
 // Waits in scaled game time: OnStart notes the start time and the duration (waitTime, or with randomWait a
 // value drawn between randomWaitMin and randomWaitMax); OnUpdate answers Success once start + duration < now,
@@ -32,4 +32,4 @@ private:
     double _duration = 0.0;
 };
 
-} // namespace Behaviour
+} // namespace Engine::Behaviour

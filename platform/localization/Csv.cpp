@@ -1,6 +1,6 @@
 #include "platform/localization/Csv.h"
 
-namespace Localization {
+namespace Engine::Localization {
 
 namespace {
 
@@ -100,4 +100,4 @@ CsvResult ReadCsv(std::string_view text) {
     return CsvParser(text).Run();
 }
 
-} // namespace Localization
+} // namespace Engine::Localization

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Localization {
+namespace Engine::Localization {
 
 struct CsvRecord {
     std::size_t line = 0; // 1-based line on which the record starts
@@ -26,4 +26,4 @@ struct CsvResult {
 // comma or a line break right after a closing quote. A leading UTF-8 byte-order mark is skipped.
 CsvResult ReadCsv(std::string_view text);
 
-} // namespace Localization
+} // namespace Engine::Localization

@@ -12,7 +12,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace Localization {
+namespace Engine::Localization {
 
 namespace {
 
@@ -160,4 +160,4 @@ void LocalizationManager::ResetForTests() {
     onLanguageChanged.Clear();
 }
 
-} // namespace Localization
+} // namespace Engine::Localization

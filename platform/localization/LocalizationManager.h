@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Localization {
+namespace Engine::Localization {
 
 enum class LoadStatus { Ok, BadInput };
 
@@ -50,4 +50,4 @@ public:
     static void ResetForTests();
 };
 
-} // namespace Localization
+} // namespace Engine::Localization

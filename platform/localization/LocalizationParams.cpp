@@ -1,6 +1,6 @@
 #include "platform/localization/LocalizationParams.h"
 
-namespace Localization {
+namespace Engine::Localization {
 
 LocalizationParams& LocalizationParams::SetParameterValue(std::string name, std::string value) {
     _values.insert_or_assign(std::move(name), Value{std::move(value), false});
@@ -43,4 +43,4 @@ std::string ApplyParams(std::string_view text, const LocalizationParams& params,
     return out;
 }
 
-} // namespace Localization
+} // namespace Engine::Localization

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Localization {
+namespace Engine::Localization {
 
 // Values for the "{[NAME]}" placeholders of a translation. A value is either plain text, inserted as it is, or a
 // term, translated into the current language when the text is made (so a label made before a language change
@@ -33,4 +33,4 @@ private:
 std::string ApplyParams(std::string_view text, const LocalizationParams& params,
                         const std::function<std::string(std::string_view term)>& translate);
 
-} // namespace Localization
+} // namespace Engine::Localization

@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace Localization {
+namespace Engine::Localization {
 
 namespace {
 
@@ -116,4 +116,4 @@ TermTableResult ReadTermsCsv(std::string_view text) {
     return Checked(std::move(table));
 }
 
-} // namespace Localization
+} // namespace Engine::Localization

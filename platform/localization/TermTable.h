@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Localization {
+namespace Engine::Localization {
 
 // Terms read from one source, before they join the loaded ones.
 struct TermTable {
@@ -35,4 +35,4 @@ TermTableResult ReadTermsCsv(std::string_view text);
 // Both forms need valid UTF-8, at least one language, language names that are non-empty and distinct, and term
 // keys that are non-empty and distinct within the source.
 
-} // namespace Localization
+} // namespace Engine::Localization

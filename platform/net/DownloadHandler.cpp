@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Net {
+namespace Engine::Net {
 
 namespace {
 // A lying Content-Length must not make us reserve gigabytes up front.
@@ -24,4 +24,4 @@ std::string DownloadHandlerBuffer::text() const {
     return Runtime::Utf8::GetString(_data);
 }
 
-} // namespace Net
+} // namespace Engine::Net

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Net {
+namespace Engine::Net {
 
 // Receives the body of a web request. The request owns its handler. Every callback runs on the network worker
 // thread, one at a time and never after the request was disposed; the frame thread reads the handler's state only
@@ -55,4 +55,4 @@ private:
     std::size_t _bufferCapacity;
 };
 
-} // namespace Net
+} // namespace Engine::Net

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Net {
+namespace Engine::Net {
 
 struct MailAttachment {
     std::string name; // the file name the recipient sees
@@ -24,4 +24,4 @@ struct MailMessage {
     std::optional<MailAttachment> attachment;
 };
 
-} // namespace Net
+} // namespace Engine::Net

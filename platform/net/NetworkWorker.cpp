@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Net {
+namespace Engine::Net {
 
 namespace {
 
@@ -166,4 +166,4 @@ void NetworkWorker::End(CURL* easy, CURLcode code) {
     transfer->Finish(code);
 }
 
-} // namespace Net
+} // namespace Engine::Net

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace Net {
+namespace Engine::Net {
 
 // One libcurl transfer driven by the network worker. The worker keeps it alive (shared ownership) from Start until
 // Finish returns, so an owner on the frame thread may drop its reference at any time.
@@ -72,4 +72,4 @@ private:
     std::map<CURL*, std::shared_ptr<NetworkTransfer>> _active;
 };
 
-} // namespace Net
+} // namespace Engine::Net

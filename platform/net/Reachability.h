@@ -2,7 +2,7 @@
 
 #include "platform/engine/SystemInfo.h"
 
-namespace Net {
+namespace Engine::Net {
 
 using Engine::NetworkReachability;
 
@@ -16,4 +16,4 @@ public:
     static void Set(NetworkReachability reachability) { Engine::SystemInfo::SetInternetReachability(reachability); }
 };
 
-} // namespace Net
+} // namespace Engine::Net

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <stdexcept>
 
-namespace Net {
+namespace Engine::Net {
 
 namespace {
 
@@ -233,4 +233,4 @@ void SmtpClient::Fail(const std::string& error, Callback callback) {
         });
 }
 
-} // namespace Net
+} // namespace Engine::Net

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Net {
+namespace Engine::Net {
 
 enum class SmtpSecurity {
     None,        // plain text; for local servers only
@@ -52,4 +52,4 @@ private:
     std::vector<std::weak_ptr<Transfer>> _sends;
 };
 
-} // namespace Net
+} // namespace Engine::Net

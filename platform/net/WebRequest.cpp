@@ -11,7 +11,7 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace Net {
+namespace Engine::Net {
 
 namespace {
 
@@ -356,4 +356,4 @@ double WebRequest::uploadProgress() const {
     return _done ? 1.0 : _state->uploadProgress.load();
 }
 
-} // namespace Net
+} // namespace Engine::Net

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Net {
+namespace Engine::Net {
 
 struct HttpHeader {
     std::string name;
@@ -111,4 +111,4 @@ private:
     std::shared_ptr<State> _state;
 };
 
-} // namespace Net
+} // namespace Engine::Net

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Bounds.h"
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Bounds;
 
-} // namespace Render
+} // namespace Engine::Render

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Vector3;
 
@@ -80,4 +80,4 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
     return Ray(origin, transform().rotation() * Vector3(0.0f, 0.0f, 1.0f));
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Render {
+namespace Engine::Render {
 
 // A camera looking along its transform's forward (+z) axis and covering the whole screen. Projections are
 // orthographic (the game is 2D): a view orthographicSize world units from its centre to its top edge and
@@ -76,4 +76,4 @@ private:
     float _depth = 0.0f;
 };
 
-} // namespace Render
+} // namespace Engine::Render

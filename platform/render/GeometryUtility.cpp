@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Vector3;
 
@@ -43,4 +43,4 @@ bool GeometryUtility::TestPlanesAABB(const FrustumPlanes& planes, const Bounds& 
     return true;
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace Render {
+namespace Engine::Render {
 
 class Camera;
 
@@ -23,4 +23,4 @@ public:
     static bool TestPlanesAABB(const FrustumPlanes& planes, const Bounds& bounds);
 };
 
-} // namespace Render
+} // namespace Engine::Render

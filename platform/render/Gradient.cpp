@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 
@@ -60,4 +60,4 @@ Engine::Color Gradient::Evaluate(float time) const {
     return color;
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Render {
+namespace Engine::Render {
 
 struct GradientColorKey {
     Engine::Color color; // alpha ignored: the alpha keys give it
@@ -39,4 +39,4 @@ private:
     std::vector<GradientAlphaKey> _alphaKeys;
 };
 
-} // namespace Render
+} // namespace Engine::Render

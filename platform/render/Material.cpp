@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 const char* KindName(std::size_t index) {
@@ -98,4 +98,4 @@ void Material::SetTextureOffset(std::string_view name, Engine::Vector2 offset) {
     _properties.insert_or_assign(std::string(name), TextureSlot{std::move(texture), offset});
 }
 
-} // namespace Render
+} // namespace Engine::Render

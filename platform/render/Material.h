@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace Render {
+namespace Engine::Render {
 
 // Four floats: what a shader's vector property holds.
 struct Vector4 {
@@ -78,4 +78,4 @@ private:
     std::map<std::string, Value, std::less<>> _properties;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Render {
+namespace Engine::Render {
 
 // A particle setting that is one constant, or a value picked between two constants per particle.
 // Values are double: lifetimes and rates are times, kept exact under stepped frames.
@@ -32,4 +32,4 @@ struct MinMaxCurve {
     double constantMax = 0.0;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -1,6 +1,6 @@
 #include "platform/render/MinMaxGradient.h"
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 Engine::Color Lerp(Engine::Color a, Engine::Color b, float t) {
@@ -22,4 +22,4 @@ Engine::Color MinMaxGradient::Evaluate(float time, float lerp) const {
     return colorMax;
 }
 
-} // namespace Render
+} // namespace Engine::Render

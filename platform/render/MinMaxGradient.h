@@ -3,7 +3,7 @@
 #include "platform/engine/Color.h"
 #include "platform/render/Gradient.h"
 
-namespace Render {
+namespace Engine::Render {
 
 // A particle colour setting: one colour, one gradient, or a pick between two colours or two gradients.
 // color() and gradient() are the upper value of a pair (colorMax, gradientMax).
@@ -14,7 +14,7 @@ struct MinMaxGradient {
     MinMaxGradient(Engine::Color color) // implicit: a colour is a constant colour setting
         : colorMin(color)
         , colorMax(color) {}
-    MinMaxGradient(Render::Gradient gradient)
+    MinMaxGradient(Engine::Render::Gradient gradient)
         : mode(Mode::Gradient)
         , gradientMin(gradient)
         , gradientMax(gradient) {}
@@ -22,13 +22,13 @@ struct MinMaxGradient {
         : mode(Mode::TwoColors)
         , colorMin(min)
         , colorMax(max) {}
-    MinMaxGradient(Render::Gradient min, Render::Gradient max)
+    MinMaxGradient(Engine::Render::Gradient min, Engine::Render::Gradient max)
         : mode(Mode::TwoGradients)
         , gradientMin(std::move(min))
         , gradientMax(std::move(max)) {}
 
     Engine::Color color() const { return colorMax; }
-    const Render::Gradient& gradient() const { return gradientMax; }
+    const Engine::Render::Gradient& gradient() const { return gradientMax; }
 
     // `time` 0..1 along the gradients; `lerp` 0..1 picks between a pair.
     Engine::Color Evaluate(float time, float lerp) const;
@@ -36,8 +36,8 @@ struct MinMaxGradient {
     Mode mode = Mode::Color;
     Engine::Color colorMin{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color colorMax{1.0f, 1.0f, 1.0f, 1.0f};
-    Render::Gradient gradientMin;
-    Render::Gradient gradientMax;
+    Engine::Render::Gradient gradientMin;
+    Engine::Render::Gradient gradientMax;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 // Frame times are sums of doubles: a step landing within this of a boundary counts as reaching it.
@@ -188,4 +188,4 @@ Engine::Color ParticleSystem::GetCurrentColor(const Particle& particle) const {
     return Multiply(particle.startColor, _colorOverLifetime.color.Evaluate(t, particle.randomValue));
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace Render {
+namespace Engine::Render {
 
 // One live particle, in world space.
 struct Particle {
@@ -145,4 +145,4 @@ private:
     bool _autoPlayPending = false;
 };
 
-} // namespace Render
+} // namespace Engine::Render

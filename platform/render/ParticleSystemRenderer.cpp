@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Render {
+namespace Engine::Render {
 
 Bounds ParticleSystemRenderer::bounds() const {
     const auto* system = GetComponent<ParticleSystem>();
@@ -21,4 +21,4 @@ Bounds ParticleSystemRenderer::bounds() const {
     return *box;
 }
 
-} // namespace Render
+} // namespace Engine::Render

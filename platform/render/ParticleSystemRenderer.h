@@ -2,7 +2,7 @@
 
 #include "platform/render/Renderer.h"
 
-namespace Render {
+namespace Engine::Render {
 
 // Draws the particles of the ParticleSystem on its object (added with it).
 class ParticleSystemRenderer : public Renderer {
@@ -11,4 +11,4 @@ public:
     Bounds bounds() const override;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Vector3;
 
@@ -30,4 +30,4 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
     return enter > 0.0f;
 }
 
-} // namespace Render
+} // namespace Engine::Render

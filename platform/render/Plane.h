@@ -2,7 +2,7 @@
 
 #include "platform/render/Ray.h"
 
-namespace Render {
+namespace Engine::Render {
 
 // The points p with Dot(normal, p) + distance == 0; the normal points to the positive side.
 struct Plane {
@@ -24,4 +24,4 @@ struct Plane {
     float distance = 0.0f;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Vector.h"
 
-namespace Render {
+namespace Engine::Render {
 
 // A half line; the direction is kept normalised.
 struct Ray {
@@ -17,4 +17,4 @@ struct Ray {
     Engine::Vector3 direction{0.0f, 0.0f, 1.0f};
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -4,7 +4,7 @@
 #include "platform/render/GeometryUtility.h"
 #include "platform/render/SortingLayer.h"
 
-namespace Render {
+namespace Engine::Render {
 
 bool Renderer::isVisible() const {
     if (!isActiveAndEnabled())
@@ -74,4 +74,4 @@ std::shared_ptr<Material> Renderer::Own(std::size_t index) {
     return slot;
 }
 
-} // namespace Render
+} // namespace Engine::Render

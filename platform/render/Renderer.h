@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Render {
+namespace Engine::Render {
 
 // Base of everything drawn: materials, sorting and a world box. Headless, so drawing is state: sorting layer
 // and order, materials and bounds are what a drawing back end would read. Derived renderers give bounds().
@@ -54,4 +54,4 @@ private:
     int _sortingOrder = 0;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Screen.h"
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Screen;
 
-} // namespace Render
+} // namespace Engine::Render

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 std::vector<std::string>& Names() {
@@ -26,4 +26,4 @@ std::string SortingLayer::IDToName(int id) {
     return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)] : std::string();
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Render {
+namespace Engine::Render {
 
 // The table of sorting layer names and ids. "Default" is id 0; any other name gets the next id the first
 // time it is used, so authored names work without declaring them first. Main thread only.
@@ -14,4 +14,4 @@ public:
     static std::string IDToName(int id);
 };
 
-} // namespace Render
+} // namespace Engine::Render

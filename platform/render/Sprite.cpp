@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Engine::Vector2 pivot,
                                        float pixelsPerUnit) {
@@ -29,4 +29,4 @@ Bounds Sprite::bounds() const {
     return Bounds(center, Engine::Vector3(s.x, s.y, 0.0f));
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Rect;
 
@@ -42,4 +42,4 @@ private:
     float _pixelsPerUnit = 100.0f;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -1,6 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 
-namespace Render {
+namespace Engine::Render {
 
 using Engine::Vector3;
 
@@ -29,4 +29,4 @@ Bounds SpriteRenderer::bounds() const {
     return box;
 }
 
-} // namespace Render
+} // namespace Engine::Render

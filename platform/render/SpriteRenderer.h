@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Render {
+namespace Engine::Render {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
@@ -42,4 +42,4 @@ private:
     Engine::Vector2 _size;
 };
 
-} // namespace Render
+} // namespace Engine::Render

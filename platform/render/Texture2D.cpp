@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 Texture2D::Texture2D(std::string name, int width, int height)
     : _name(std::move(name))
@@ -12,4 +12,4 @@ Texture2D::Texture2D(std::string name, int width, int height)
         throw std::invalid_argument("Texture2D: '" + _name + "' needs a positive width and height");
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Render {
+namespace Engine::Render {
 
 // A texture as the headless renderer knows it: a name and a size in pixels. Shared by sprites and materials
 // through std::shared_ptr.
@@ -22,4 +22,4 @@ private:
     int _height;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace Render {
+namespace Engine::Render {
 
 VideoClip::VideoClip(std::string name, double lengthSeconds)
     : _name(std::move(name))
@@ -11,4 +11,4 @@ VideoClip::VideoClip(std::string name, double lengthSeconds)
         throw std::invalid_argument("VideoClip: '" + _name + "' needs a positive length");
 }
 
-} // namespace Render
+} // namespace Engine::Render

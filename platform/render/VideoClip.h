@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Render {
+namespace Engine::Render {
 
 // A video as the headless player knows it: a name and a length.
 class VideoClip {
@@ -18,4 +18,4 @@ private:
     double _length;
 };
 
-} // namespace Render
+} // namespace Engine::Render

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Render {
+namespace Engine::Render {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
@@ -81,4 +81,4 @@ void VideoPlayer::Advance(double dt) {
     _loopPointReached.Emit(*this);
 }
 
-} // namespace Render
+} // namespace Engine::Render

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace Render {
+namespace Engine::Render {
 
 // Plays a video clip as a state machine on the frame loop, in real time (unscaled). Preparing takes one frame:
 // Prepare() (or Play() on an unprepared player) is answered by prepareCompleted in the next frame, and a
@@ -61,4 +61,4 @@ private:
     Engine::Signal<VideoPlayer&> _loopPointReached;
 };
 
-} // namespace Render
+} // namespace Engine::Render

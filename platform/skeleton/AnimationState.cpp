@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 AnimationState::AnimationState(SkeletonData& data)
     : _data(&data) {}
@@ -133,4 +133,4 @@ void AnimationState::UpdateTrack(int index, float deltaTime) {
     found->second.queue.pop_front();
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // Which animation plays on each track and how far it has come; animations are names and durations here, so
 // playing one only keeps its time and raises its completion. Tracks are numbered from 0 (the game plays on 0).
@@ -57,4 +57,4 @@ private:
     float _timeScale = 1.0f;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -4,11 +4,11 @@
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 void RegisterTypes() {
     Engine::ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation");
     Engine::Resources::RegisterType<SkeletonData>("SkeletonData");
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

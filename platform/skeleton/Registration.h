@@ -1,9 +1,9 @@
 #pragma once
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // Registers the library's component (SkeletonAnimation) and data asset type (SkeletonData) for content files.
 // Call once at start-up, before any scene loads; again is harmless.
 void RegisterTypes();
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 SkeletonAnimation::SkeletonAnimation() = default;
 SkeletonAnimation::~SkeletonAnimation() = default;
@@ -51,4 +51,4 @@ void SkeletonAnimation::Update() {
         _state->Update(static_cast<float>(Engine::Time::deltaTime()));
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // The skeletal view of an object: a skeleton built from its data asset, with one child object per bone
 // (named after the bone, nested as the bones are), and an animation state that advances by the scaled frame
@@ -44,4 +44,4 @@ private:
     std::unique_ptr<AnimationState> _state;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 namespace {
 
 template <class T> const T* ByName(const std::vector<T>& items, std::string_view name) {
@@ -90,4 +90,4 @@ const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {
     return ByName(animations, name);
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

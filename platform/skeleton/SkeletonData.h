@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // A bone's setup pose, relative to its parent bone (a root bone: to the skeleton's object).
 struct BoneData {
@@ -86,4 +86,4 @@ public:
     const AnimationData* FindAnimation(std::string_view name) const;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 SkeletonInstance::SkeletonInstance(SkeletonData& data, std::vector<Engine::Transform*> bones)
     : _data(&data) {
@@ -83,4 +83,4 @@ void SkeletonInstance::PoseBones() {
     }
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

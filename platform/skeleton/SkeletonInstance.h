@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // One skeleton showing a SkeletonData: its skin, what each slot shows, its facing, and its bones as
 // transforms (objects made by SkeletonAnimation). Bones stay in their setup pose; animations only keep time.
@@ -53,4 +53,4 @@ private:
     float _scaleX = 1.0f;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

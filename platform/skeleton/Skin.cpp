@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 void Skin::SetAttachment(Attachment attachment) {
     auto same = std::find_if(_attachments.begin(), _attachments.end(), [&](const Attachment& known) {
@@ -27,4 +27,4 @@ void Skin::AddSkin(const Skin& other) {
         SetAttachment(attachment);
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 // What a slot can show: an attachment has a name within its slot and the atlas region it draws.
 struct Attachment {
@@ -42,4 +42,4 @@ private:
     std::vector<Attachment> _attachments;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

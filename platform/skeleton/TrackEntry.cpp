@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 float TrackEntry::animationTime() const {
     if (_duration <= 0.0f)
@@ -20,4 +20,4 @@ void TrackEntry::SetTimeScale(float scale) {
     _timeScale = scale;
 }
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Skeleton {
+namespace Engine::Skeleton {
 
 class AnimationState;
 
@@ -58,4 +58,4 @@ private:
     Engine::Signal<TrackEntry&> _complete;
 };
 
-} // namespace Skeleton
+} // namespace Engine::Skeleton

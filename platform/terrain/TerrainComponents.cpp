@@ -3,10 +3,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/terrain/TerrainPath.h"
 
-namespace Terrain {
+namespace Engine::Terrain {
 
 void RegisterTerrainComponents() {
     Engine::ComponentRegistry::Register<TerrainPath>("TerrainPath");
 }
 
-} // namespace Terrain
+} // namespace Engine::Terrain

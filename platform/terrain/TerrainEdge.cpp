@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Terrain {
+namespace Engine::Terrain {
 using Engine::Vector2;
 
 namespace {
@@ -106,4 +106,4 @@ TerrainEdge TerrainEdge::Build(const std::vector<TerrainPoint>& points, bool clo
     return edge;
 }
 
-} // namespace Terrain
+} // namespace Engine::Terrain

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Terrain {
+namespace Engine::Terrain {
 
 // Subdivisions of each span (control point to the next) that touches a smooth point.
 inline constexpr int kSmoothSubdivisions = 8;
@@ -45,4 +45,4 @@ Engine::Vector2 SegmentNormal(Engine::Vector2 a, Engine::Vector2 b, float side);
 // Parameter (0..1) of the point of segment a -> b nearest to p.
 float ClosestFraction(Engine::Vector2 a, Engine::Vector2 b, Engine::Vector2 p);
 
-} // namespace Terrain
+} // namespace Engine::Terrain

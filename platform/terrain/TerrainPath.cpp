@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Terrain {
+namespace Engine::Terrain {
 using Engine::Vector2;
 
 namespace {
@@ -123,4 +123,4 @@ TerrainHit TerrainPath::GetClosestPoint(Vector2 worldPoint) const {
     return hit;
 }
 
-} // namespace Terrain
+} // namespace Engine::Terrain

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Terrain {
+namespace Engine::Terrain {
 
 // A segment of the built edge, in world space.
 struct TerrainSegment {
@@ -88,4 +88,4 @@ private:
     Engine::ObjectRef<Physics2D::Collider2D> _collider;
 };
 
-} // namespace Terrain
+} // namespace Engine::Terrain

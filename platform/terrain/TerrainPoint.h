@@ -3,7 +3,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/runtime/Record.h"
 
-namespace Terrain {
+namespace Engine::Terrain {
 
 // How the path passes through a control point; stored as its number. Smooth and SmoothSymmetric bend the
 // path through the point. Every other type is a corner of the built path: Free, Locked and CircleCorner are
@@ -32,4 +32,4 @@ struct TerrainPoint {
     HALVO_FIELDS(TerrainPoint, HALVO_FIELD(x, "x"), HALVO_FIELD(y, "y"), HALVO_FIELD(type, "type"))
 };
 
-} // namespace Terrain
+} // namespace Engine::Terrain

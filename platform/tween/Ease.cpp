@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Tween {
+namespace Engine::Tween {
 
 double Evaluate(Ease ease, double t) {
     if (t <= 0.0)
@@ -29,4 +29,4 @@ double Evaluate(Ease ease, double t) {
     return t;
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // Easing of a tween's progress. Every ease maps 0 to 0 and 1 to 1 exactly, so a tween ends on its end value.
 enum class Ease { Linear, OutQuad, InCubic, InOutCubic, InOutSine, InExpo, OutExpo };
@@ -16,4 +16,4 @@ using EaseCurve = std::function<float(float)>;
 // Progress t (clamped to 0..1) through the ease.
 double Evaluate(Ease ease, double t);
 
-} // namespace Tween
+} // namespace Engine::Tween

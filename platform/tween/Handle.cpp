@@ -1,6 +1,6 @@
 #include "platform/tween/Handle.h"
 
-namespace Tween {
+namespace Engine::Tween {
 
 namespace {
 const std::string kNoId;
@@ -162,4 +162,4 @@ void Handle::Restart(bool includeDelay) {
         core->Restart(includeDelay);
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // Weak handle to a tween or sequence. Every operation on a handle whose tween was killed (or that never had
 // one) does nothing; queries answer as for a dead tween. Setters return the handle for chaining:
-//     Tween::Scale(transform, 2.0f, 0.5).SetEase(Tween::Ease::Linear).SetDelay(1).OnComplete(done);
+//     Engine::Tween::Scale(transform, 2.0f, 0.5).SetEase(Engine::Tween::Ease::Linear).SetDelay(1).OnComplete(done);
 // A tween nested in a sequence plays as part of it: its own Play/Pause/Kill/... do nothing.
 class Handle {
 public:
@@ -76,4 +76,4 @@ private:
     std::weak_ptr<Detail::TweenCore> _core;
 };
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace Tween {
+namespace Engine::Tween {
 
 Sequence Sequence::Create() {
     auto core = std::make_shared<Detail::SequenceCore>();
@@ -56,4 +56,4 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     return *this;
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

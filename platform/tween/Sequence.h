@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // Handle to a timeline of tweens that plays, loops and is controlled as one tween. Build it in the frame it
 // is made (adding throws once it started). An added tween leaves the manager: its own delay becomes part of
@@ -31,4 +31,4 @@ private:
     static std::shared_ptr<Detail::TweenCore> Nested(const Handle& tween);
 };
 
-} // namespace Tween
+} // namespace Engine::Tween

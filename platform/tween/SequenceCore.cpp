@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 SequenceCore::SequenceCore() {
     ease = Ease::Linear;
@@ -139,4 +139,4 @@ void SequenceCore::OnKilled() {
     }
 }
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 // A timeline of nested tweens and callbacks. Each frame it renders the nested tweens at the sequence's time in
 // start order (reverse order when playing backwards), each only when its own time changed, so a tween placed
@@ -50,4 +50,4 @@ private:
     long long _renderedLoop = 0;
 };
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 ShakeTween::ShakeTween(Engine::Transform& transform, Engine::Vector3 strength, int vibrato, float randomness,
                        bool fadeOut)
@@ -52,4 +52,4 @@ bool ShakeTween::RenderLoop(long long /*loop*/, double local, bool /*forward*/) 
     return true;
 }
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

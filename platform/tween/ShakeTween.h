@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 // Shakes a transform's local position through random points around where it stood, ending back there.
 // The points are drawn when the shake starts, from Runtime::Random::Shared().
@@ -27,4 +27,4 @@ private:
     std::vector<Engine::Vector3> _offsets; // first and last are zero
 };
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

@@ -4,7 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 
-namespace Tween {
+namespace Engine::Tween {
 
 TweenAnimation::TweenAnimation(TweenAnimationSettings settings)
     : _settings(std::move(settings)) {}
@@ -85,4 +85,4 @@ Handle TweenAnimation::MakeTween(Engine::Transform& transform) const {
     return LocalMove(transform, end, duration);
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

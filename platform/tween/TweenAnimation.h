@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // What an authored tween animates on its target object's transform.
 enum class TweenAnimationKind { LocalMove, Move, Scale, LocalRotateZ };
@@ -83,4 +83,4 @@ private:
     Engine::Signal<> _onComplete;
 };
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 namespace {
 // Sums of frame steps such as ten 0.1 s frames fall short of 1 s by an ulp; that must still reach the end.
@@ -255,4 +255,4 @@ void TweenCore::RenderNested(double position, bool forward) {
     }
 }
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace Tween {
+namespace Engine::Tween {
 
 enum class LoopType {
     Restart, // every loop plays from the start value
@@ -113,4 +113,4 @@ private:
 };
 
 } // namespace Detail
-} // namespace Tween
+} // namespace Engine::Tween

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Tween {
+namespace Engine::Tween {
 
 namespace {
 
@@ -115,4 +115,4 @@ void TweenManager::Remove(const Detail::TweenCore* tween) {
         tweens.erase(it);
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

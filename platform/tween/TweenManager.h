@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // Drives every tween that plays on its own (sequences drive theirs). Hooked to the player loop's per-frame
 // pass when the first tween is made: scaled tweens advance by Time::deltaTime, unscaled ones by
@@ -37,4 +37,4 @@ private:
     static void Remove(const Detail::TweenCore* tween);
 };
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace Tween {
+namespace Engine::Tween {
 
 namespace {
 
@@ -89,4 +89,4 @@ Handle ShakePosition(Engine::Transform& transform, double duration, Engine::Vect
     return TweenManager::Add(std::move(tween));
 }
 
-} // namespace Tween
+} // namespace Engine::Tween

@@ -12,7 +12,7 @@
 
 // Making tweens. Each starts playing at once (the first frame step after the delay reads its start value),
 // with the default ease, on scaled time, killed when it completes.
-namespace Tween {
+namespace Engine::Tween {
 
 // Any value through a getter and a setter, from the value it has when it starts to `endValue`. The value type
 // comes from `endValue` (write 1.0f for a float); others can be added through ValueTraits.
@@ -54,4 +54,4 @@ Handle LocalRotateZ(Engine::Transform& transform, float degrees, double duration
 Handle ShakePosition(Engine::Transform& transform, double duration, Engine::Vector3 strength, int vibrato = 10,
                      float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
 
-} // namespace Tween
+} // namespace Engine::Tween

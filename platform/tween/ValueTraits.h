@@ -5,10 +5,10 @@
 #include <cmath>
 #include <concepts>
 
-namespace Tween {
+namespace Engine::Tween {
 
 // How a tweened value type interpolates and snaps to whole units. Specialise it to tween another type
-// (a colour, say) through Tween::To. Lerp must return `a` at t = 0 and `b` at t = 1 exactly.
+// (a colour, say) through Engine::Tween::To. Lerp must return `a` at t = 0 and `b` at t = 1 exactly.
 template <class T> struct ValueTraits;
 
 template <> struct ValueTraits<float> {
@@ -37,4 +37,4 @@ concept Tweenable = requires(T a, T b, float t) {
     { ValueTraits<T>::Snap(a) } -> std::same_as<T>;
 };
 
-} // namespace Tween
+} // namespace Engine::Tween

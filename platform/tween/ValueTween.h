@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace Tween::Detail {
+namespace Engine::Tween::Detail {
 
 // A value read through a getter when the tween starts and written through a setter each frame.
 template <Tweenable T> class ValueTween final : public TweenCore {
@@ -46,4 +46,4 @@ private:
     Prepare _prepare;
 };
 
-} // namespace Tween::Detail
+} // namespace Engine::Tween::Detail

@@ -2,7 +2,7 @@
 
 #include "platform/ui/EventSystem.h"
 
-namespace UI {
+namespace Engine::UI {
 
 bool Button::Click() {
     _raised = false;
@@ -17,4 +17,4 @@ void Button::OnPointerClick(PointerEventData& /*data*/) {
     _onClick.Invoke();
 }
 
-} // namespace UI
+} // namespace Engine::UI

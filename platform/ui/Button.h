@@ -3,7 +3,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // A push button. A click raises onClick only when the button is enabled on an active object and interactable
 // (CanvasGroup included); whether the pointer reaches it at all is the EventSystem's gate.
@@ -23,4 +23,4 @@ private:
     bool _raised = false;
 };
 
-} // namespace UI
+} // namespace Engine::UI

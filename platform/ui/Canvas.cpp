@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace UI {
+namespace Engine::UI {
 
 int Canvas::EffectiveSortingOrder() const {
     Canvas* parent = ParentCanvas();
@@ -47,4 +47,4 @@ Canvas* Canvas::ParentCanvas() const {
     return parent ? parent->sceneObject().GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "platform/ui/UIBehaviour.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // A surface the UI under it is drawn on. A disabled canvas draws nothing and lets no pointer reach anything
 // under it. Nested canvases draw with their parent's order unless they override sorting.
@@ -44,4 +44,4 @@ private:
     float _scaleFactor = 1.0f;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace UI {
+namespace Engine::UI {
 
 namespace {
 // Calls `visit` with each group that applies, nearest first; stops when it returns false.
@@ -47,4 +47,4 @@ float CanvasGroup::EffectiveAlpha(const Engine::SceneObject& object) {
     return alpha;
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Component.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // Alpha and input switches for a whole subtree. The groups that apply to an object are the enabled groups on it
 // and on its ancestors, up to and including the first that ignores its parents' groups.
@@ -34,4 +34,4 @@ private:
     bool _ignoreParentGroups = false;
 };
 
-} // namespace UI
+} // namespace Engine::UI

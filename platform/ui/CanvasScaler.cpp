@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UI {
+namespace Engine::UI {
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     _match = std::clamp(match, 0.0f, 1.0f);
@@ -26,4 +26,4 @@ void CanvasScaler::Refresh() {
         canvas->SetScaleFactor(ComputeScaleFactor());
 }
 
-} // namespace UI
+} // namespace Engine::UI

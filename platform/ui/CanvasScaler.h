@@ -3,7 +3,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/ui/UIBehaviour.h"
 
-namespace UI {
+namespace Engine::UI {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -40,4 +40,4 @@ private:
     float _match = 0.0f;
 };
 
-} // namespace UI
+} // namespace Engine::UI

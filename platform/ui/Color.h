@@ -2,8 +2,8 @@
 
 #include "platform/engine/Color.h"
 
-namespace UI {
+namespace Engine::UI {
 
 using Engine::Color;
 
-} // namespace UI
+} // namespace Engine::UI

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace UI {
+namespace Engine::UI {
 
 OptionData& Dropdown::AddOption(std::unique_ptr<OptionData> option) {
     return InsertOption(static_cast<int>(_options.size()), std::move(option));
@@ -58,9 +58,9 @@ void Dropdown::SetCaptionImage(Image* image) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* shown =
-        _value >= 0 && _value < static_cast<int>(_options.size()) ? _options[static_cast<std::size_t>(_value)].get()
-                                                                   : nullptr;
+    const OptionData* shown = _value >= 0 && _value < static_cast<int>(_options.size())
+                                  ? _options[static_cast<std::size_t>(_value)].get()
+                                  : nullptr;
     if (Text* caption = _captionText.Get())
         caption->SetText(shown ? shown->text : std::string());
     if (Image* image = _captionImage.Get()) {
@@ -104,4 +104,4 @@ void Dropdown::CheckIndex(int index, int count, const char* operation) const {
                                 " outside 0.." + std::to_string(count - 1) + "; check options().size()");
 }
 
-} // namespace UI
+} // namespace Engine::UI

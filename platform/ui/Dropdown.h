@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 class Image;
 class Text;
@@ -66,4 +66,4 @@ private:
     Engine::ObjectRef<Image> _captionImage;
 };
 
-} // namespace UI
+} // namespace Engine::UI

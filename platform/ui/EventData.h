@@ -4,7 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Vector.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // What every UI event hands its handlers. A handler that consumes the event marks it used.
 struct BaseEventData {
@@ -35,4 +35,4 @@ struct AxisEventData : BaseEventData {
     Engine::Vector2 moveVector;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "platform/ui/EventData.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // The interfaces through which components receive UI events from the EventSystem. A component implements the
 // ones it handles; the event system finds them on the target object or its nearest ancestor that has one.
@@ -67,4 +67,4 @@ public:
     virtual void OnMove(AxisEventData& data) = 0;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
-namespace UI {
+namespace Engine::UI {
 
 using Engine::SceneObject;
 using Engine::Vector2;
@@ -89,4 +89,4 @@ void EventSystem::Move(SceneObject& target, Vector2 moveVector) {
     Execute(target, data, &IMoveHandler::OnMove);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 // Delivers UI events to components. There is no hit testing yet: the caller (the platform's input or a test)
 // names the object under the pointer, and the gestures below play the engine's event sequence on it.
@@ -79,4 +79,4 @@ Engine::SceneObject* EventSystem::ExecuteHierarchy(Engine::SceneObject& target, 
     return handler;
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -1,6 +1,6 @@
 #include "platform/ui/EventTrigger.h"
 
-namespace UI {
+namespace Engine::UI {
 
 EventTrigger::Entry& EventTrigger::AddEntry(EventTriggerType type) {
     return *_entries.emplace_back(std::make_unique<Entry>(type));
@@ -14,4 +14,4 @@ void EventTrigger::Fire(EventTriggerType type, BaseEventData& data) {
             _entries[i]->callback.Invoke(data);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 // The engine's numbering, which scene data stores. Only the types with a handler interface here are ever
 // raised; entries of the others are kept but never fire.
@@ -75,4 +75,4 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,10 +2,10 @@
 
 #include "platform/ui/Canvas.h"
 
-namespace UI {
+namespace Engine::UI {
 
 Canvas* Graphic::canvas() const {
     return GetComponentInParent<Canvas>(true);
 }
 
-} // namespace UI
+} // namespace Engine::UI

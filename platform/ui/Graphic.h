@@ -3,7 +3,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/UIBehaviour.h"
 
-namespace UI {
+namespace Engine::UI {
 
 class Canvas;
 
@@ -25,4 +25,4 @@ private:
     bool _raycastTarget = true;
 };
 
-} // namespace UI
+} // namespace Engine::UI

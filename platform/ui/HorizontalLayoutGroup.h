@@ -2,7 +2,7 @@
 
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // Children in a row, left to right.
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -11,4 +11,4 @@ public:
         : HorizontalOrVerticalLayoutGroup(Axis::Horizontal) {}
 };
 
-} // namespace UI
+} // namespace Engine::UI

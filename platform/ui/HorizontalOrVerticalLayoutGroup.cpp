@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace UI {
+namespace Engine::UI {
 
 namespace {
 constexpr Axis Axes[] = {Axis::Horizontal, Axis::Vertical};
@@ -90,8 +90,8 @@ void HorizontalOrVerticalLayoutGroup::LayOutAlong(Axis axis, const std::vector<R
         else
             position += surplus * Alignment(axis);
     }
-    float squeeze = total.preferred > total.min ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
-                                                : 0.0f;
+    float squeeze =
+        total.preferred > total.min ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f) : 0.0f;
     bool controls = _control[Index(axis)];
     for (RectTransform* child : children) {
         LayoutSizes sizes = ChildSizes(*child, axis);
@@ -135,4 +135,4 @@ void HorizontalOrVerticalLayoutGroup::Place(RectTransform& child, Axis axis, flo
     child.SetAnchoredPosition(anchored);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 struct Padding {
     float left = 0.0f;
@@ -84,4 +84,4 @@ private:
     std::array<LayoutSizes, 2> _computed{};
 };
 
-} // namespace UI
+} // namespace Engine::UI

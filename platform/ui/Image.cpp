@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UI {
+namespace Engine::UI {
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
-namespace UI {
+namespace Engine::UI {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -48,4 +48,4 @@ private:
     bool _preserveAspect = false;
 };
 
-} // namespace UI
+} // namespace Engine::UI

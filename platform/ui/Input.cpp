@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace UI {
+namespace Engine::UI {
 
 namespace {
 struct InputState {
@@ -61,4 +61,4 @@ void Input::ResetForTests() {
     State() = InputState{};
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -34,4 +34,4 @@ public:
     static void ResetForTests();
 };
 
-} // namespace UI
+} // namespace Engine::UI

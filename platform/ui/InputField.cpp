@@ -2,7 +2,7 @@
 
 #include "platform/ui/Text.h"
 
-namespace UI {
+namespace Engine::UI {
 
 namespace {
 bool IsDigit(char c) {
@@ -70,9 +70,12 @@ std::string InputField::Filtered(std::string_view text) const {
 
 bool InputField::Accepts(std::string_view current, char c) const {
     switch (_contentType) {
-    case ContentType::Standard: return true;
-    case ContentType::Alphanumeric: return IsDigit(c) || IsLatinLetter(c);
-    case ContentType::IntegerNumber: return IsDigit(c) || (c == '-' && current.empty());
+    case ContentType::Standard:
+        return true;
+    case ContentType::Alphanumeric:
+        return IsDigit(c) || IsLatinLetter(c);
+    case ContentType::IntegerNumber:
+        return IsDigit(c) || (c == '-' && current.empty());
     case ContentType::DecimalNumber:
         if (c == '.' || c == ',')
             return current.find_first_of(".,") == std::string_view::npos;
@@ -92,4 +95,4 @@ void InputField::Set(std::string_view text, bool notify) {
         _onValueChanged.Invoke(_text);
 }
 
-} // namespace UI
+} // namespace Engine::UI

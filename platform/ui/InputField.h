@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace UI {
+namespace Engine::UI {
 
 class Text;
 
@@ -63,4 +63,4 @@ private:
     UIEvent<std::string> _onEndEdit;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/Rect.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // Sizes a layout group reads for its child: minimum, preferred and flexible (its share of the space left over).
 // A negative value is unset: the child's own layout (a layout group on it) or 0 applies. An element that
@@ -38,4 +38,4 @@ private:
     bool _ignoreLayout = false;
 };
 
-} // namespace UI
+} // namespace Engine::UI

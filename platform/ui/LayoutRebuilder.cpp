@@ -5,7 +5,7 @@
 
 #include <ranges>
 
-namespace UI {
+namespace Engine::UI {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     std::vector<HorizontalOrVerticalLayoutGroup*> groups;
@@ -22,4 +22,4 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
             scroll->Rebuild();
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace UI {
+namespace Engine::UI {
 
 class RectTransform;
 
@@ -12,4 +12,4 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace UI {
+namespace Engine::UI {
 
 LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
     LayoutSizes sizes;
@@ -23,4 +23,4 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
     return sizes;
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Rect.h"
 
-namespace UI {
+namespace Engine::UI {
 
 class RectTransform;
 
@@ -17,4 +17,4 @@ struct LayoutSizes {
 // enabled LayoutElement sets; preferred is never below min.
 LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis);
 
-} // namespace UI
+} // namespace Engine::UI

@@ -7,16 +7,16 @@
 
 #include <stdexcept>
 
-namespace UI {
+namespace Engine::UI {
 
-using Localization::LocalizationManager;
+using Engine::Localization::LocalizationManager;
 
 void LocalizedText::SetTerm(std::string term) {
     _term = std::move(term);
     LocalizeIfEnabled();
 }
 
-void LocalizedText::SetParameters(Localization::LocalizationParams parameters) {
+void LocalizedText::SetParameters(Engine::Localization::LocalizationParams parameters) {
     _parameters = std::move(parameters);
     LocalizeIfEnabled();
 }
@@ -26,7 +26,7 @@ void LocalizedText::SetFormatArguments(std::vector<std::string> arguments) {
     LocalizeIfEnabled();
 }
 
-void LocalizedText::SetTerm(std::string term, Localization::LocalizationParams parameters) {
+void LocalizedText::SetTerm(std::string term, Engine::Localization::LocalizationParams parameters) {
     _term = std::move(term);
     _parameters = std::move(parameters);
     LocalizeIfEnabled();
@@ -69,4 +69,4 @@ std::string LocalizedText::Format(const std::string& translation) const {
     }
 }
 
-} // namespace UI
+} // namespace Engine::UI

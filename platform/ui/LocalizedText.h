@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 class Text;
 
@@ -21,12 +21,12 @@ public:
 
     const std::string& term() const { return _term; }
     void SetTerm(std::string term);
-    const Localization::LocalizationParams& parameters() const { return _parameters; }
-    void SetParameters(Localization::LocalizationParams parameters);
+    const Engine::Localization::LocalizationParams& parameters() const { return _parameters; }
+    void SetParameters(Engine::Localization::LocalizationParams parameters);
     const std::vector<std::string>& formatArguments() const { return _formatArguments; }
     void SetFormatArguments(std::vector<std::string> arguments);
     // Term and parameters at once, written once.
-    void SetTerm(std::string term, Localization::LocalizationParams parameters);
+    void SetTerm(std::string term, Engine::Localization::LocalizationParams parameters);
 
     // Writes the current translation now (whether enabled or not). A translation whose format items do not
     // match the arguments is a data error: it is logged and shown unformatted.
@@ -41,9 +41,9 @@ private:
     std::string Format(const std::string& translation) const;
 
     std::string _term;
-    Localization::LocalizationParams _parameters;
+    Engine::Localization::LocalizationParams _parameters;
     std::vector<std::string> _formatArguments;
     Runtime::ScopedSubscription _languageChanged;
 };
 
-} // namespace UI
+} // namespace Engine::UI

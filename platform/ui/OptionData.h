@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace UI {
+namespace Engine::UI {
 
 // One option of a dropdown: a text and an image. Game code derives its own options to carry more.
 class OptionData {
@@ -18,4 +18,4 @@ public:
     SpriteRef image;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -104,4 +104,4 @@ Rect RectTransform::ParentRect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-} // namespace UI
+} // namespace Engine::UI

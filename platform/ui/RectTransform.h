@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace UI {
+namespace Engine::UI {
 
 // The rectangle of a UI object, beside its Transform. Its rect follows the parent object's RectTransform:
 // the anchors are fractions of the parent rect, sizeDelta is what the rect has beyond the anchors' span, and
@@ -60,4 +60,4 @@ private:
     Engine::Vector2 _sizeDelta{100.0f, 100.0f};
 };
 
-} // namespace UI
+} // namespace Engine::UI

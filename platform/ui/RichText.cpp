@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-namespace UI {
+namespace Engine::UI {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::vector<TextRun> ParseRichText(std::string_view text, Color color, float siz
     return parser.Take();
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 // A stretch of text drawn in one style, or one inline sprite (spriteIndex >= 0, empty text).
 struct TextRun {
@@ -25,4 +25,4 @@ struct TextRun {
 // stays text, as does a '<' without a '>'. Neighbouring text of one style forms one run.
 std::vector<TextRun> ParseRichText(std::string_view text, Color color, float size);
 
-} // namespace UI
+} // namespace Engine::UI

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Screen.h"
 
-namespace UI {
+namespace Engine::UI {
 
 using Engine::Screen;
 
-} // namespace UI
+} // namespace Engine::UI

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UI {
+namespace Engine::UI {
 
 using Engine::Vector2;
 using Engine::Vector3;
@@ -209,4 +209,4 @@ void ScrollRect::Attach(Engine::ObjectRef<Scrollbar>& slot, Scrollbar* bar, void
         bar->onValueChanged().AddListener(listener);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -5,7 +5,7 @@
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIEvent.h"
 
-namespace UI {
+namespace Engine::UI {
 
 class Scrollbar;
 
@@ -103,4 +103,4 @@ private:
     UIEvent<Engine::Vector2> _onValueChanged;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UI {
+namespace Engine::UI {
 
 void Scrollbar::SetValue(float value) {
     Set(value, true);
@@ -35,4 +35,4 @@ void Scrollbar::Set(float value, bool notify) {
         _onValueChanged.Invoke(next);
 }
 
-} // namespace UI
+} // namespace Engine::UI

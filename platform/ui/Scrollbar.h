@@ -3,7 +3,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // The bar of a scroll view: a handle whose size is the visible part (0..1) at a value (0..1). With more than
 // one step the value snaps to numberOfSteps evenly spaced values.
@@ -32,4 +32,4 @@ private:
     UIEvent<float> _onValueChanged;
 };
 
-} // namespace UI
+} // namespace Engine::UI

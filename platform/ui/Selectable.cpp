@@ -3,7 +3,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
-namespace UI {
+namespace Engine::UI {
 
 void Selectable::SetInteractable(bool value) {
     _interactable = value;
@@ -69,12 +69,22 @@ void Selectable::ApplyTransition() {
     if (!image || _transition != Transition::SpriteSwap)
         return;
     switch (currentSelectionState()) {
-    case SelectionState::Highlighted: image->SetOverrideSprite(_spriteState.highlightedSprite); break;
-    case SelectionState::Pressed: image->SetOverrideSprite(_spriteState.pressedSprite); break;
-    case SelectionState::Selected: image->SetOverrideSprite(_spriteState.selectedSprite); break;
-    case SelectionState::Disabled: image->SetOverrideSprite(_spriteState.disabledSprite); break;
-    case SelectionState::Normal: image->SetOverrideSprite(nullptr); break;
+    case SelectionState::Highlighted:
+        image->SetOverrideSprite(_spriteState.highlightedSprite);
+        break;
+    case SelectionState::Pressed:
+        image->SetOverrideSprite(_spriteState.pressedSprite);
+        break;
+    case SelectionState::Selected:
+        image->SetOverrideSprite(_spriteState.selectedSprite);
+        break;
+    case SelectionState::Disabled:
+        image->SetOverrideSprite(_spriteState.disabledSprite);
+        break;
+    case SelectionState::Normal:
+        image->SetOverrideSprite(nullptr);
+        break;
     }
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -5,7 +5,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIBehaviour.h"
 
-namespace UI {
+namespace Engine::UI {
 
 class Image;
 
@@ -66,4 +66,4 @@ private:
     Engine::ObjectRef<Image> _targetGraphic;
 };
 
-} // namespace UI
+} // namespace Engine::UI

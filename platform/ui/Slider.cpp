@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace UI {
+namespace Engine::UI {
 
 void Slider::SetRange(float min, float max) {
     _min = min;
@@ -56,4 +56,4 @@ void Slider::UpdateFill() {
         fill->SetAnchors({0.0f, 0.0f}, {normalizedValue(), 1.0f});
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -4,7 +4,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // A value between minValue and maxValue (whole numbers when asked). The fill rect, when set, spans the filled
 // part: its right anchor is the normalised value. Set the value from code; pointer dragging of the handle is
@@ -44,4 +44,4 @@ private:
     Engine::ObjectRef<RectTransform> _fillRect;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-namespace UI {
+namespace Engine::UI {
 
 // Images and sprite states show the render layer's sprites; assets are shared and immutable.
-using Render::Sprite;
+using Engine::Render::Sprite;
 using SpriteRef = std::shared_ptr<const Sprite>;
 
-} // namespace UI
+} // namespace Engine::UI

@@ -1,6 +1,6 @@
 #include "platform/ui/Text.h"
 
-namespace UI {
+namespace Engine::UI {
 
 std::vector<TextRun> Text::Runs() const {
     if (_richText)
@@ -10,4 +10,4 @@ std::vector<TextRun> Text::Runs() const {
     return {TextRun{_text, color(), _fontSize, -1}};
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 enum class HorizontalAlignment { Left, Center, Right, Justified };
 enum class VerticalAlignment { Top, Middle, Bottom };
@@ -45,4 +45,4 @@ private:
     bool _richText = true;
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -3,7 +3,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
-namespace UI {
+namespace Engine::UI {
 
 void Toggle::SetIsOn(bool value) {
     Set(value, true);
@@ -50,4 +50,4 @@ void Toggle::Set(bool value, bool notify) {
         _onValueChanged.Invoke(value);
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -4,7 +4,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
-namespace UI {
+namespace Engine::UI {
 
 class Graphic;
 class ToggleGroup;
@@ -42,4 +42,4 @@ private:
     Engine::ObjectRef<ToggleGroup> _group;
 };
 
-} // namespace UI
+} // namespace Engine::UI

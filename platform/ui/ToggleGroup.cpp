@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace UI {
+namespace Engine::UI {
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
     for (auto& each : std::vector(_toggles)) {
@@ -41,4 +41,4 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
     std::erase_if(_toggles, [&](const Engine::ObjectRef<Toggle>& each) { return each.Get() == &toggle || !each; });
 }
 
-} // namespace UI
+} // namespace Engine::UI

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 class Toggle;
 
@@ -33,4 +33,4 @@ private:
     std::vector<Engine::ObjectRef<Toggle>> _toggles;
 };
 
-} // namespace UI
+} // namespace Engine::UI

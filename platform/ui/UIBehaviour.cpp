@@ -1,6 +1,6 @@
 #include "platform/ui/UIBehaviour.h"
 
-namespace UI {
+namespace Engine::UI {
 
 UIBehaviour::UIBehaviour() {
     sceneObject().GetOrAddComponent<RectTransform>();
@@ -10,4 +10,4 @@ RectTransform& UIBehaviour::rectTransform() const {
     return *sceneObject().GetOrAddComponent<RectTransform>();
 }
 
-} // namespace UI
+} // namespace Engine::UI

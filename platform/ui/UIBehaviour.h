@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // Base of the UI components that live on a rectangle: creating one gives its object a RectTransform when it
 // has none, as layout and scroll views look for it.
@@ -17,4 +17,4 @@ protected:
     UIBehaviour();
 };
 
-} // namespace UI
+} // namespace Engine::UI

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace UI {
+namespace Engine::UI {
 
 // The serialisable event of UI components (a button's click, a slider's change), with up to three arguments.
 // Two kinds of listeners: persistent ones, bound by the scene data that builds a window, and runtime ones added
@@ -61,4 +61,4 @@ private:
     std::vector<Listener> _runtime;
 };
 
-} // namespace UI
+} // namespace Engine::UI

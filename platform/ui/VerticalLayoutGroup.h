@@ -2,7 +2,7 @@
 
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
-namespace UI {
+namespace Engine::UI {
 
 // Children in a column, top to bottom.
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
@@ -11,4 +11,4 @@ public:
         : HorizontalOrVerticalLayoutGroup(Axis::Vertical) {}
 };
 
-} // namespace UI
+} // namespace Engine::UI

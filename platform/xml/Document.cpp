@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Xml {
+namespace Engine::Xml {
 
 namespace {
 
@@ -55,7 +55,7 @@ ParseResult Document::Parse(std::string_view text) {
 }
 
 pugi::xml_node Document::FindElement(std::string_view localName) const {
-    return Xml::FindElement(Root(), localName);
+    return Engine::Xml::FindElement(Root(), localName);
 }
 
 std::string_view LocalName(pugi::xml_node element) {
@@ -80,4 +80,4 @@ std::string Text(pugi::xml_node element) {
     return out;
 }
 
-} // namespace Xml
+} // namespace Engine::Xml

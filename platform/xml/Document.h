@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Xml {
+namespace Engine::Xml {
 
 class Document;
 
@@ -43,4 +43,4 @@ pugi::xml_node FindElement(pugi::xml_node from, std::string_view localName);
 // All text inside the element (its descendants' too, CDATA included), entities decoded; empty for an empty node.
 std::string Text(pugi::xml_node element);
 
-} // namespace Xml
+} // namespace Engine::Xml

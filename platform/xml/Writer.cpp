@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace Xml {
+namespace Engine::Xml {
 
 namespace {
 
@@ -38,8 +38,8 @@ bool IsQualifiedName(std::string_view name) {
 
 std::string RequireName(std::string_view name, const char* what) {
     if (!IsQualifiedName(name)) {
-        throw std::invalid_argument(std::string("Xml::Writer: \"") + std::string(name) + "\" is not a valid " + what +
-                                    " name; use \"name\" or \"prefix:name\"");
+        throw std::invalid_argument(std::string("Engine::Xml::Writer: \"") + std::string(name) + "\" is not a valid " +
+                                    what + " name; use \"name\" or \"prefix:name\"");
     }
     return std::string(name);
 }
@@ -66,7 +66,7 @@ ElementWriter& ElementWriter::DeclareNamespace(std::string_view prefix, std::str
     if (prefix.empty())
         return Attribute("xmlns", uri);
     if (!IsNcName(prefix)) {
-        throw std::invalid_argument("Xml::Writer: \"" + std::string(prefix) +
+        throw std::invalid_argument("Engine::Xml::Writer: \"" + std::string(prefix) +
                                     "\" is not a valid namespace prefix; use letters, digits, '_', '-' or '.'");
     }
     return Attribute("xmlns:" + std::string(prefix), uri);
@@ -75,8 +75,8 @@ ElementWriter& ElementWriter::DeclareNamespace(std::string_view prefix, std::str
 ElementWriter& ElementWriter::Attribute(std::string_view qualifiedName, std::string_view value) {
     const std::string name = RequireName(qualifiedName, "attribute");
     if (_node.attribute(name.c_str())) {
-        throw std::invalid_argument("Xml::Writer: attribute \"" + name + "\" is already set on <" + _node.name() +
-                                    ">; write each attribute once");
+        throw std::invalid_argument("Engine::Xml::Writer: attribute \"" + name + "\" is already set on <" +
+                                    _node.name() + ">; write each attribute once");
     }
     _node.append_attribute(name.c_str()).set_value(WellFormed(value).c_str());
     return *this;
@@ -101,14 +101,15 @@ Writer::Writer() {
 
 ElementWriter Writer::Root(std::string_view qualifiedName) {
     if (_document.document_element()) {
-        throw std::logic_error("Xml::Writer::Root: the document already has a root element; add children to it");
+        throw std::logic_error(
+            "Engine::Xml::Writer::Root: the document already has a root element; add children to it");
     }
     return ElementWriter(_document.append_child(RequireName(qualifiedName, "element").c_str()));
 }
 
 std::string Writer::ToString() const {
     if (!_document.document_element()) {
-        throw std::logic_error("Xml::Writer::ToString: the document has no root element; call Root first");
+        throw std::logic_error("Engine::Xml::Writer::ToString: the document has no root element; call Root first");
     }
     std::ostringstream out;
     _document.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
@@ -118,4 +119,4 @@ std::string Writer::ToString() const {
     return text;
 }
 
-} // namespace Xml
+} // namespace Engine::Xml

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace Xml {
+namespace Engine::Xml {
 
 // Well-known namespaces of SOAP 1.1 requests.
 inline constexpr std::string_view SoapEnvelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -63,4 +63,4 @@ private:
     pugi::xml_document _document;
 };
 
-} // namespace Xml
+} // namespace Engine::Xml

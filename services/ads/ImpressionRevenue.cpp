@@ -9,7 +9,8 @@
 
 namespace Halvo::Ads {
 
-void ReportImpressionRevenue(Analytics::IAnalyticsFacade& analytics, const Sdk::Ads::ImpressionData& impression) {
+void ReportImpressionRevenue(Analytics::IAnalyticsFacade& analytics,
+                             const Engine::Sdk::Ads::ImpressionData& impression) {
     double revenue = impression.revenue.value_or(0.0);
     if (!std::isfinite(revenue)) {
         Runtime::Log::Warning("MediationAdsModule: impression revenue is not a number, reported as 0");

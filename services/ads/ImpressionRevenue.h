@@ -12,6 +12,7 @@ namespace Halvo::Ads {
 using AnalyticsSource = std::function<Analytics::IAnalyticsFacade&()>;
 
 // "AdRevenue" in "USD" for one impression (revenue 0 when the network gave none), then the impression in the log.
-void ReportImpressionRevenue(Analytics::IAnalyticsFacade& analytics, const Sdk::Ads::ImpressionData& impression);
+void ReportImpressionRevenue(Analytics::IAnalyticsFacade& analytics,
+                             const Engine::Sdk::Ads::ImpressionData& impression);
 
 } // namespace Halvo::Ads

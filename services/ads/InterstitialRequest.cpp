@@ -8,13 +8,15 @@ namespace Halvo::Ads {
 
 namespace {
 
-const Sdk::Ads::MediationError noError{};
+const Engine::Sdk::Ads::MediationError noError{};
 
-void LogCallback(const char* what) { Runtime::Log::Info(std::string("MediationAdsModule interstitial ") + what); }
+void LogCallback(const char* what) {
+    Runtime::Log::Info(std::string("MediationAdsModule interstitial ") + what);
+}
 
-void LogError(const char* what, const Sdk::Ads::MediationError& error) {
-    Runtime::Log::Info(std::string("MediationAdsModule interstitial ") + what + " " + std::to_string(error.code) +
-                       " " + error.description);
+void LogError(const char* what, const Engine::Sdk::Ads::MediationError& error) {
+    Runtime::Log::Info(std::string("MediationAdsModule interstitial ") + what + " " + std::to_string(error.code) + " " +
+                       error.description);
 }
 
 } // namespace
@@ -22,8 +24,8 @@ void LogError(const char* what, const Sdk::Ads::MediationError& error) {
 InterstitialRequest::InterstitialRequest(std::shared_ptr<LiveRequestGate> gate, AnalyticsSource analytics)
     : _live(std::move(gate))
     , _analytics(std::move(analytics)) {
-    using Sdk::Ads::MediationError;
-    Sdk::Ads::MediationSdk& sdk = Sdk::Ads::Mediation::Instance();
+    using Engine::Sdk::Ads::MediationError;
+    Engine::Sdk::Ads::MediationSdk& sdk = Engine::Sdk::Ads::Mediation::Instance();
     auto& events = sdk.interstitial;
     _live.Listen(events.ready, [this] {
         LogCallback("ready");
@@ -33,8 +35,7 @@ InterstitialRequest::InterstitialRequest(std::shared_ptr<LiveRequestGate> gate, 
         LogError("load failed", error);
         Set(UnitShowStatus::FailedToShow, error);
     });
-    _live.Listen(events.showSucceeded,
-                 [this] {
+    _live.Listen(events.showSucceeded, [this] {
         LogCallback("show succeeded");
         Set(UnitShowStatus::UserEarnedReward, noError);
     });
@@ -54,15 +55,20 @@ InterstitialRequest::InterstitialRequest(std::shared_ptr<LiveRequestGate> gate, 
         LogCallback("closed");
         Set(UnitShowStatus::CancelShow, noError);
     });
-    _live.Listen(sdk.impressionSucceeded,
-                 [this](const Sdk::Ads::ImpressionData& impression) { ReportImpressionRevenue(_analytics(), impression); });
+    _live.Listen(sdk.impressionSucceeded, [this](const Engine::Sdk::Ads::ImpressionData& impression) {
+        ReportImpressionRevenue(_analytics(), impression);
+    });
 }
 
-InterstitialRequest::~InterstitialRequest() { _lifetime.Cancel(); }
+InterstitialRequest::~InterstitialRequest() {
+    _lifetime.Cancel();
+}
 
-bool InterstitialRequest::IsLoaded() const { return Sdk::Ads::Mediation::Instance().IsInterstitialReady(); }
+bool InterstitialRequest::IsLoaded() const {
+    return Engine::Sdk::Ads::Mediation::Instance().IsInterstitialReady();
+}
 
-void InterstitialRequest::Set(UnitShowStatus status, const Sdk::Ads::MediationError& error) {
+void InterstitialRequest::Set(UnitShowStatus status, const Engine::Sdk::Ads::MediationError& error) {
     _showStatus = status;
     _showError = error;
 }
@@ -74,7 +80,7 @@ bool InterstitialRequest::LoadWaitOver() const {
 Engine::Task<AdsResponce> InterstitialRequest::ShowAsync() {
     _canceled = false;
     if (!IsLoaded()) {
-        Sdk::Ads::Mediation::Instance().LoadInterstitial();
+        Engine::Sdk::Ads::Mediation::Instance().LoadInterstitial();
         while (!LoadWaitOver())
             co_await NextFrame();
     }
@@ -82,10 +88,10 @@ Engine::Task<AdsResponce> InterstitialRequest::ShowAsync() {
         // Timed out with no word from the SDK: answer as the SDK does for an advert that isn't ready.
         if (_canceled && _showStatus == UnitShowStatus::None)
             Set(UnitShowStatus::FailedToShow,
-                {Sdk::Ads::MediationSdk::notReadyCode, "no interstitial loaded within the time-out"});
+                {Engine::Sdk::Ads::MediationSdk::notReadyCode, "no interstitial loaded within the time-out"});
         co_return AdsResponce(_showStatus, _showError);
     }
-    Sdk::Ads::Mediation::Instance().ShowInterstitial();
+    Engine::Sdk::Ads::Mediation::Instance().ShowInterstitial();
     while (_showStatus == UnitShowStatus::None && _live.isLive())
         co_await NextFrame();
     co_return AdsResponce(_showStatus, _showError);

@@ -34,14 +34,14 @@ public:
     Engine::Task<AdsResponce> ShowAsync();
 
 private:
-    void Set(UnitShowStatus status, const Sdk::Ads::MediationError& error);
+    void Set(UnitShowStatus status, const Engine::Sdk::Ads::MediationError& error);
     bool LoadWaitOver() const;
 
     LiveRequest _live;
     AnalyticsSource _analytics;
     Engine::CancellationTokenSource _lifetime;
     UnitShowStatus _showStatus = UnitShowStatus::None;
-    std::optional<Sdk::Ads::MediationError> _showError;
+    std::optional<Engine::Sdk::Ads::MediationError> _showError;
     bool _canceled = false;
 };
 

@@ -27,7 +27,7 @@ MediationAdsModule::MediationAdsModule(HalvoMediationConfig mediationConfig,
 }
 
 void MediationAdsModule::Init() {
-    Sdk::Ads::MediationSdk& sdk = Sdk::Ads::Mediation::Instance();
+    Engine::Sdk::Ads::MediationSdk& sdk = Engine::Sdk::Ads::Mediation::Instance();
     Log::Info("MediationAdsModule init: validating the integration");
     sdk.ValidateIntegration();
     Log::Info("MediationAdsModule init: SDK " + sdk.Version() + ", " + _mediationConfig.ToLogText());
@@ -48,34 +48,42 @@ void MediationAdsModule::Preload(const PlacementInfo& placementInfo) {
         PreloadInterstitial();
 }
 
-void MediationAdsModule::PreloadInterstitial() { Sdk::Ads::Mediation::Instance().LoadInterstitial(); }
+void MediationAdsModule::PreloadInterstitial() {
+    Engine::Sdk::Ads::Mediation::Instance().LoadInterstitial();
+}
 
 Engine::Task<AdsShowResult> MediationAdsModule::ShowAd(PlacementInfo placementInfo) {
     switch (placementInfo.GetPlacmentType()) {
-    case PlacementType::RewardedVideo: return ShowRewardedVideo();
-    case PlacementType::Interstitial: return ShowInterstitial();
+    case PlacementType::RewardedVideo:
+        return ShowRewardedVideo();
+    case PlacementType::Interstitial:
+        return ShowInterstitial();
     case PlacementType::Offerwall:
-    case PlacementType::Banner: break;
+    case PlacementType::Banner:
+        break;
     }
     return Engine::Task<AdsShowResult>::FromResult(AdsShowResult::Unknown);
 }
 
 Engine::Task<AdsShowResult> MediationAdsModule::ShowRewardedVideo() {
-    if (!Sdk::Ads::Mediation::Instance().IsRewardedVideoAvailable()) {
+    if (!Engine::Sdk::Ads::Mediation::Instance().IsRewardedVideoAvailable()) {
         if (!co_await _checkInternetConfig->CheckInternet())
             co_return AdsShowResult::NoInternet;
         Init();
-        if (!Sdk::Ads::Mediation::Instance().IsRewardedVideoAvailable())
+        if (!Engine::Sdk::Ads::Mediation::Instance().IsRewardedVideoAvailable())
             co_return AdsShowResult::NotReady;
     }
     auto request = std::make_unique<RewardedVideoRequest>(_gate, _analytics);
-    Sdk::Ads::Mediation::Instance().ShowRewardedVideo();
+    Engine::Sdk::Ads::Mediation::Instance().ShowRewardedVideo();
     AdsResponce response = co_await request->ShowAsync();
     switch (response.ShowStatus()) {
-    case UnitShowStatus::UserEarnedReward: co_return AdsShowResult::Finished;
-    case UnitShowStatus::CancelShow: co_return AdsShowResult::Skipped;
+    case UnitShowStatus::UserEarnedReward:
+        co_return AdsShowResult::Finished;
+    case UnitShowStatus::CancelShow:
+        co_return AdsShowResult::Skipped;
     case UnitShowStatus::None:
-    case UnitShowStatus::FailedToShow: break;
+    case UnitShowStatus::FailedToShow:
+        break;
     }
     co_return ErrorResult(response);
 }
@@ -86,9 +94,11 @@ Engine::Task<AdsShowResult> MediationAdsModule::ShowInterstitial() {
     AdsResponce response = co_await request->ShowAsync();
     switch (response.ShowStatus()) {
     case UnitShowStatus::CancelShow:
-    case UnitShowStatus::UserEarnedReward: co_return AdsShowResult::Finished;
+    case UnitShowStatus::UserEarnedReward:
+        co_return AdsShowResult::Finished;
     case UnitShowStatus::None:
-    case UnitShowStatus::FailedToShow: break;
+    case UnitShowStatus::FailedToShow:
+        break;
     }
     co_return ErrorResult(response);
 }
@@ -109,12 +119,18 @@ AdsShowResult MediationAdsModule::ErrorResult(const AdsResponce& response) {
 
 AdsShowResult MediationAdsModule::ToShowResult(int code) {
     switch (code) {
-    case 509: return AdsShowResult::NotSupported;
-    case 520: return AdsShowResult::NoInternet;
-    case 526: return AdsShowResult::Failed;
-    case 1022: return AdsShowResult::NotInitialized;
-    case 1023: return AdsShowResult::NotReady;
-    default: return AdsShowResult::Unknown;
+    case 509:
+        return AdsShowResult::NotSupported;
+    case 520:
+        return AdsShowResult::NoInternet;
+    case 526:
+        return AdsShowResult::Failed;
+    case 1022:
+        return AdsShowResult::NotInitialized;
+    case 1023:
+        return AdsShowResult::NotReady;
+    default:
+        return AdsShowResult::Unknown;
     }
 }
 

@@ -9,7 +9,7 @@ namespace Halvo::Ads {
 
 namespace {
 
-const Sdk::Ads::MediationError noError{};
+const Engine::Sdk::Ads::MediationError noError{};
 
 } // namespace
 
@@ -17,12 +17,11 @@ RewardedVideoRequest::RewardedVideoRequest(std::shared_ptr<LiveRequestGate> gate
     : _live(std::move(gate))
     , _analytics(std::move(analytics)) {
     using Runtime::Log;
-    Sdk::Ads::MediationSdk& sdk = Sdk::Ads::Mediation::Instance();
+    Engine::Sdk::Ads::MediationSdk& sdk = Engine::Sdk::Ads::Mediation::Instance();
     auto& events = sdk.rewardedVideo;
     _live.Listen(events.rewarded, [this](const std::string& placement) { OnRewarded(placement); });
     _live.Listen(events.closed, [this] { OnClosed(); });
-    _live.Listen(events.showFailed,
-                                            [this](const Sdk::Ads::MediationError& error) { OnShowFailed(error); });
+    _live.Listen(events.showFailed, [this](const Engine::Sdk::Ads::MediationError& error) { OnShowFailed(error); });
     _live.Listen(events.opened, [] { Log::Info("MediationAdsModule rewarded video opened"); });
     _live.Listen(events.started, [] { Log::Info("MediationAdsModule rewarded video started"); });
     _live.Listen(events.ended, [] { Log::Info("MediationAdsModule rewarded video ended"); });
@@ -32,8 +31,8 @@ RewardedVideoRequest::RewardedVideoRequest(std::shared_ptr<LiveRequestGate> gate
     _live.Listen(events.clicked, [](const std::string& placement) {
         Log::Info("MediationAdsModule rewarded video clicked " + placement);
     });
-    _live.Listen(
-        sdk.impressionSucceeded, [this](const Sdk::Ads::ImpressionData& impression) { OnImpression(impression); });
+    _live.Listen(sdk.impressionSucceeded,
+                 [this](const Engine::Sdk::Ads::ImpressionData& impression) { OnImpression(impression); });
 }
 
 Engine::Task<AdsResponce> RewardedVideoRequest::ShowAsync() {
@@ -46,10 +45,13 @@ bool RewardedVideoRequest::IsDecided() const {
     if (!_live.isLive())
         return true;
     switch (_showStatus) {
-    case UnitShowStatus::None: return false;
-    case UnitShowStatus::CancelShow: return Engine::Time::frameCount() > _closedFrame + 1;
+    case UnitShowStatus::None:
+        return false;
+    case UnitShowStatus::CancelShow:
+        return Engine::Time::frameCount() > _closedFrame + 1;
     case UnitShowStatus::FailedToShow:
-    case UnitShowStatus::UserEarnedReward: return true;
+    case UnitShowStatus::UserEarnedReward:
+        return true;
     }
     return true;
 }
@@ -69,7 +71,7 @@ void RewardedVideoRequest::OnClosed() {
     _closedFrame = Engine::Time::frameCount();
 }
 
-void RewardedVideoRequest::OnShowFailed(const Sdk::Ads::MediationError& error) {
+void RewardedVideoRequest::OnShowFailed(const Engine::Sdk::Ads::MediationError& error) {
     Runtime::Log::Info("MediationAdsModule rewarded video show failed " + std::to_string(error.code) + " " +
                        error.description);
     if (_showStatus != UnitShowStatus::None)
@@ -78,7 +80,7 @@ void RewardedVideoRequest::OnShowFailed(const Sdk::Ads::MediationError& error) {
     _showError = error;
 }
 
-void RewardedVideoRequest::OnImpression(const Sdk::Ads::ImpressionData& impression) {
+void RewardedVideoRequest::OnImpression(const Engine::Sdk::Ads::ImpressionData& impression) {
     ReportImpressionRevenue(_analytics(), impression);
 }
 

@@ -28,14 +28,14 @@ public:
 private:
     void OnRewarded(const std::string& placement);
     void OnClosed();
-    void OnShowFailed(const Sdk::Ads::MediationError& error);
-    void OnImpression(const Sdk::Ads::ImpressionData& impression);
+    void OnShowFailed(const Engine::Sdk::Ads::MediationError& error);
+    void OnImpression(const Engine::Sdk::Ads::ImpressionData& impression);
     bool IsDecided() const;
 
     LiveRequest _live;
     AnalyticsSource _analytics;
     UnitShowStatus _showStatus = UnitShowStatus::None;
-    std::optional<Sdk::Ads::MediationError> _showError;
+    std::optional<Engine::Sdk::Ads::MediationError> _showError;
     int _closedFrame = 0;
 };
 

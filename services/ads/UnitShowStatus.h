@@ -12,16 +12,16 @@ enum class UnitShowStatus { None = 0, FailedToShow = 1, CancelShow = 2, UserEarn
 // SDK never answered).
 class AdsResponce {
 public:
-    AdsResponce(UnitShowStatus showStatus, std::optional<Sdk::Ads::MediationError> showError)
+    AdsResponce(UnitShowStatus showStatus, std::optional<Engine::Sdk::Ads::MediationError> showError)
         : _showStatus(showStatus)
         , _showError(std::move(showError)) {}
 
-    const std::optional<Sdk::Ads::MediationError>& ShowError() const { return _showError; }
+    const std::optional<Engine::Sdk::Ads::MediationError>& ShowError() const { return _showError; }
     UnitShowStatus ShowStatus() const { return _showStatus; }
 
 private:
     UnitShowStatus _showStatus;
-    std::optional<Sdk::Ads::MediationError> _showError;
+    std::optional<Engine::Sdk::Ads::MediationError> _showError;
 };
 
 } // namespace Halvo::Ads

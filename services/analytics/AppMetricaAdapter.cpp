@@ -14,7 +14,7 @@ namespace Halvo::Analytics {
 namespace {
 
 // The service gets the facade's own map.
-static_assert(std::is_same_v<AnalyticsParameters, Sdk::Analytics::EventParameters>);
+static_assert(std::is_same_v<AnalyticsParameters, Engine::Sdk::Analytics::EventParameters>);
 
 Runtime::Json ParseObject(const std::string& text, const char* what) {
     Runtime::Json document;
@@ -34,7 +34,7 @@ std::optional<std::string> TextField(const Runtime::Json& object, const char* ke
 }
 
 // The purchase data and its signature, from the receipt's "Payload" JSON.
-Sdk::Analytics::AppMetricaReceipt ReadReceipt(const std::string& receiptText) {
+Engine::Sdk::Analytics::AppMetricaReceipt ReadReceipt(const std::string& receiptText) {
     const Runtime::Json receipt = ParseObject(receiptText, "receipt");
     const std::optional<std::string> payload = TextField(receipt, "Payload", "receipt");
     if (!payload || payload->empty())
@@ -47,29 +47,29 @@ Sdk::Analytics::AppMetricaReceipt ReadReceipt(const std::string& receiptText) {
 } // namespace
 
 void AppMetricaAdapter::ReportEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
-    Sdk::Analytics::AppMetrica::Instance().ReportEvent(eventName, parameters);
+    Engine::Sdk::Analytics::AppMetrica::Instance().ReportEvent(eventName, parameters);
 }
 
 void AppMetricaAdapter::ReportPurchase(const AnalyticsBillingProduct& product) {
-    Sdk::Analytics::AppMetricaRevenue revenue;
+    Engine::Sdk::Analytics::AppMetricaRevenue revenue;
     revenue.price = product.price.ToDouble();
     revenue.currency = product.currency;
-    revenue.receipt = Sdk::Analytics::AppMetricaReceipt{};
+    revenue.receipt = Engine::Sdk::Analytics::AppMetricaReceipt{};
     if (product.sendReceipt && product.receipt && !product.receipt->empty())
         revenue.receipt = ReadReceipt(*product.receipt);
     revenue.payload = product.payload;
-    Sdk::Analytics::AppMetrica::Instance().ReportRevenue(revenue);
+    Engine::Sdk::Analytics::AppMetrica::Instance().ReportRevenue(revenue);
 }
 
 void AppMetricaAdapter::ReportAdRevenue(const AnalyticsAdRevenue& adRevenue) {
-    Sdk::Analytics::AppMetricaAdRevenue record;
+    Engine::Sdk::Analytics::AppMetricaAdRevenue record;
     record.adRevenue = adRevenue.Revenue();
     record.currency = adRevenue.IsoCurrencyCode().value_or(std::string());
     record.adNetwork = adRevenue.AdNetwork();
     record.adUnitId = adRevenue.AdUnitId();
     record.adPlacementId = adRevenue.AdPlacementId();
     record.precision = adRevenue.Precision();
-    Sdk::Analytics::AppMetrica::Instance().ReportAdRevenue(record);
+    Engine::Sdk::Analytics::AppMetrica::Instance().ReportAdRevenue(record);
 }
 
 Engine::Task<std::string> AppMetricaAdapter::RequestUserId() {

@@ -11,7 +11,8 @@ std::unique_ptr<IEventsAdapter> AppMetricaEventAdapterConfig::CreateInstance() c
 }
 
 void AppMetricaEventAdapterConfig::InstantiatePrefabs(Engine::SceneObject& parent) const {
-    Engine::SceneObject::Create("AppMetrica", &parent)->AddComponent<Sdk::Analytics::AppMetricaActivator>(_template);
+    Engine::SceneObject::Create("AppMetrica", &parent)
+        ->AddComponent<Engine::Sdk::Analytics::AppMetricaActivator>(_template);
 }
 
 } // namespace Halvo::Analytics

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view typeName = "AppMetrica";
 
     AppMetricaEventAdapterConfig() = default;
-    explicit AppMetricaEventAdapterConfig(Sdk::Analytics::AppMetricaConfig activation)
+    explicit AppMetricaEventAdapterConfig(Engine::Sdk::Analytics::AppMetricaConfig activation)
         : _template(std::move(activation)) {}
 
     std::string Name() const override { return std::string(typeName); }
@@ -23,12 +23,12 @@ public:
     // An "AppMetrica" object with the SDK's activator, which activates the client at once.
     void InstantiatePrefabs(Engine::SceneObject& parent) const override;
 
-    const Sdk::Analytics::AppMetricaConfig& activation() const { return _template; }
+    const Engine::Sdk::Analytics::AppMetricaConfig& activation() const { return _template; }
 
     HALVO_FIELDS(AppMetricaEventAdapterConfig, HALVO_FIELD(_template, "_template"))
 
 private:
-    Sdk::Analytics::AppMetricaConfig _template;
+    Engine::Sdk::Analytics::AppMetricaConfig _template;
 };
 
 } // namespace Halvo::Analytics

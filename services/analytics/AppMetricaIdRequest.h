@@ -16,7 +16,8 @@ public:
     static Engine::Task<std::string> Execute();
 
     // The SDK's answer: the id, or "" when an error is present.
-    void AppMetricaCallback(const std::string& id, std::optional<Sdk::Analytics::AppMetricaRequestDeviceIDError> error);
+    void AppMetricaCallback(const std::string& id,
+                            std::optional<Engine::Sdk::Analytics::AppMetricaRequestDeviceIDError> error);
 
 private:
     Engine::TaskCompletionSource<std::string> _appMetricaIdSource;

@@ -70,7 +70,7 @@ Engine::Task<AuthenticationResponse> OAuthCommonProvider::Authenticate(AuthArgs)
 GoogleAuthProvider::GoogleAuthProvider(const GoogleAuthConfig* config, std::string providerName)
     : _providerName(std::move(providerName)) {
     try {
-        auto& sdk = Sdk::Auth::GoogleSignIn::DefaultInstance();
+        auto& sdk = Engine::Sdk::Auth::GoogleSignIn::DefaultInstance();
         if (!sdk.configuration())
             sdk.SetConfiguration({config ? config->clientId() : std::string(), true});
         sdk.EnableDebugLogging(true);
@@ -81,16 +81,16 @@ GoogleAuthProvider::GoogleAuthProvider(const GoogleAuthConfig* config, std::stri
 
 Engine::Task<AuthenticationResponse> GoogleAuthProvider::Authenticate(AuthArgs) {
     const std::string providerName = _providerName;
-    auto& sdk = Sdk::Auth::GoogleSignIn::DefaultInstance();
+    auto& sdk = Engine::Sdk::Auth::GoogleSignIn::DefaultInstance();
     std::exception_ptr error;
-    Sdk::Auth::GoogleSignInUser user;
+    Engine::Sdk::Auth::GoogleSignInUser user;
     try {
         sdk.SignOut();
         user = co_await sdk.SignIn();
     } catch (...) {
         error = std::current_exception();
     }
-    Sdk::Auth::GoogleSignIn::DefaultInstance().SignOut();
+    Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().SignOut();
     if (error) {
         const std::string message = MessageOf(GetInner(error));
         Runtime::Log::Error(message);
@@ -103,7 +103,7 @@ HalvoFacebookAuthProvider::HalvoFacebookAuthProvider(std::string providerName)
     : _providerName(std::move(providerName)) {}
 
 Engine::Task<> HalvoFacebookAuthProvider::InitIfNot() {
-    auto& sdk = Sdk::Auth::FacebookSdk::Instance();
+    auto& sdk = Engine::Sdk::Auth::FacebookSdk::Instance();
     if (sdk.isInitialized())
         co_return;
     FacebookInitCallback callback;
@@ -114,18 +114,19 @@ Engine::Task<> HalvoFacebookAuthProvider::InitIfNot() {
 Engine::Task<AuthenticationResponse> HalvoFacebookAuthProvider::Authenticate(AuthArgs) {
     const std::string providerName = _providerName;
     co_await InitIfNot();
-    auto& sdk = Sdk::Auth::FacebookSdk::Instance();
+    auto& sdk = Engine::Sdk::Auth::FacebookSdk::Instance();
     sdk.LogOut();
     FacebookLoginCallback callback;
-    sdk.LogInWithReadPermissions(
-        {ReadPermission}, [callback](const Sdk::Auth::FacebookLoginResult& result) { callback.LoginCallback(result); });
+    sdk.LogInWithReadPermissions({ReadPermission}, [callback](const Engine::Sdk::Auth::FacebookLoginResult& result) {
+        callback.LoginCallback(result);
+    });
     sdk.ActivateApp();
-    const Sdk::Auth::FacebookLoginResult result = co_await callback.task();
+    const Engine::Sdk::Auth::FacebookLoginResult result = co_await callback.task();
     if (result.cancelled || !result.accessToken) {
         Runtime::Log::Error(result.error);
         co_return Failed(result.error);
     }
-    Sdk::Auth::FacebookSdk::Instance().LogOut();
+    Engine::Sdk::Auth::FacebookSdk::Instance().LogOut();
     co_return Succeeded(HalvoUser(providerName, result.accessToken->userId));
 }
 

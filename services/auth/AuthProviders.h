@@ -54,11 +54,13 @@ private:
 // Completes its task with the Facebook SDK's login result.
 class FacebookLoginCallback {
 public:
-    void LoginCallback(const Sdk::Auth::FacebookLoginResult& result) const { _completionSource.TrySetResult(result); }
-    Engine::Task<Sdk::Auth::FacebookLoginResult> task() const { return _completionSource.Task(); }
+    void LoginCallback(const Engine::Sdk::Auth::FacebookLoginResult& result) const {
+        _completionSource.TrySetResult(result);
+    }
+    Engine::Task<Engine::Sdk::Auth::FacebookLoginResult> task() const { return _completionSource.Task(); }
 
 private:
-    Engine::TaskCompletionSource<Sdk::Auth::FacebookLoginResult> _completionSource;
+    Engine::TaskCompletionSource<Engine::Sdk::Auth::FacebookLoginResult> _completionSource;
 };
 
 // Sign-in with Facebook ("gaming_profile"). Each sign-in starts and, when it succeeds, ends logged out of the SDK.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/sdk/cloudstore/IIdentityVerifier.h"
 #include "services/auth/IAuthProvider.h"
 #include "services/cloud/CloudSignIn.h"
-#include "platform/sdk/cloudstore/IIdentityVerifier.h"
 
 namespace Halvo::Cloud {
 
@@ -23,7 +23,7 @@ private:
 };
 
 // The document store's verifier for tokens issued at sign-in.
-class IdentityTokenVerifier final : public Sdk::CloudStore::IIdentityVerifier {
+class IdentityTokenVerifier final : public Engine::Sdk::CloudStore::IIdentityVerifier {
 public:
     bool Verify(std::string_view identity, std::string_view token) const override;
 };

@@ -16,9 +16,12 @@ void AuthController::Configure(const Settings& settings) {
 
 void AuthController::Start() {
     // Handler errors are not caught here: they end the handler and reach the engine's log.
-    if (auto* button = _authButton.Get()) button->onClick().AddListener([this] { Engine::Forget(SignIn()); });
-    if (auto* button = _saveButton.Get()) button->onClick().AddListener([this] { Engine::Forget(Save()); });
-    if (auto* button = _loadButton.Get()) button->onClick().AddListener([this] { Engine::Forget(Load()); });
+    if (auto* button = _authButton.Get())
+        button->onClick().AddListener([this] { Engine::Forget(SignIn()); });
+    if (auto* button = _saveButton.Get())
+        button->onClick().AddListener([this] { Engine::Forget(Save()); });
+    if (auto* button = _loadButton.Get())
+        button->onClick().AddListener([this] { Engine::Forget(Load()); });
     SetInteractable(_saveButton, false);
     SetInteractable(_loadButton, false);
 }
@@ -30,29 +33,34 @@ Engine::Task<> AuthController::SignIn() {
     request.providerType = _authProvider;
     const Auth::AuthenticationResponse response = co_await facade.Authenticate(request);
     if (response.status == Auth::AuthStatus::Succeeded) {
-        if (auto* text = _result.Get()) text->SetText(response.user.FormatWithProvider());
+        if (auto* text = _result.Get())
+            text->SetText(response.user.FormatWithProvider());
         _user = response.user;
         _token = response.token;
         SetInteractable(_saveButton, true);
         SetInteractable(_loadButton, true);
     } else if (response.status == Auth::AuthStatus::Failed) {
-        if (auto* text = _result.Get()) text->SetText(response.errorMessage);
+        if (auto* text = _result.Get())
+            text->SetText(response.errorMessage);
     }
     SetInteractable(_authButton, true);
 }
 
 Engine::Task<> AuthController::Save() {
-    if (!_user || !_cloudSavesConfig) co_return;
+    if (!_user || !_cloudSavesConfig)
+        co_return;
     SetInteractable(_saveButton, false);
     co_await _cloudSavesConfig->Save(ArgsForUser());
     SetInteractable(_saveButton, true);
 }
 
 Engine::Task<> AuthController::Load() {
-    if (!_user || !_cloudSavesConfig) co_return;
+    if (!_user || !_cloudSavesConfig)
+        co_return;
     SetInteractable(_loadButton, false);
     const LoadResponse response = co_await _cloudSavesConfig->Load(ArgsForUser());
-    if (response.status == LoadingStatus::Succeeded) _cloudSavesConfig->ApplyRemoteSave(response.content.value_or(""));
+    if (response.status == LoadingStatus::Succeeded)
+        _cloudSavesConfig->ApplyRemoteSave(response.content.value_or(""));
     SetInteractable(_loadButton, true);
 }
 
@@ -62,8 +70,9 @@ CloudArgs AuthController::ArgsForUser() const {
     return args;
 }
 
-void AuthController::SetInteractable(const Engine::ObjectRef<UI::Button>& button, bool value) {
-    if (auto* target = button.Get()) target->SetInteractable(value);
+void AuthController::SetInteractable(const Engine::ObjectRef<Engine::UI::Button>& button, bool value) {
+    if (auto* target = button.Get())
+        target->SetInteractable(value);
 }
 
 } // namespace Halvo::Cloud

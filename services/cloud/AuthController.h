@@ -20,10 +20,10 @@ namespace Halvo::Cloud {
 class AuthController : public Engine::Component {
 public:
     struct Settings {
-        UI::Button* authButton = nullptr;
-        UI::Button* saveButton = nullptr;
-        UI::Button* loadButton = nullptr;
-        UI::Text* result = nullptr;
+        Engine::UI::Button* authButton = nullptr;
+        Engine::UI::Button* saveButton = nullptr;
+        Engine::UI::Button* loadButton = nullptr;
+        Engine::UI::Text* result = nullptr;
         Auth::AuthProviderType authProvider = Auth::AuthProviderType::Default;
         const CloudSavesConfig* cloudSavesConfig = nullptr; // must outlive the screen
         Auth::IAuthFacade* facade = nullptr;                // none: the process-wide sign-in facade
@@ -41,10 +41,10 @@ private:
     Engine::Task<> Save();
     Engine::Task<> Load();
     CloudArgs ArgsForUser() const;
-    static void SetInteractable(const Engine::ObjectRef<UI::Button>& button, bool value);
+    static void SetInteractable(const Engine::ObjectRef<Engine::UI::Button>& button, bool value);
 
-    Engine::ObjectRef<UI::Button> _authButton, _saveButton, _loadButton;
-    Engine::ObjectRef<UI::Text> _result;
+    Engine::ObjectRef<Engine::UI::Button> _authButton, _saveButton, _loadButton;
+    Engine::ObjectRef<Engine::UI::Text> _result;
     Auth::AuthProviderType _authProvider = Auth::AuthProviderType::Default;
     const CloudSavesConfig* _cloudSavesConfig = nullptr;
     Auth::IAuthFacade* _facade = nullptr;

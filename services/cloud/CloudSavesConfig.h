@@ -23,7 +23,7 @@ public:
     std::shared_ptr<Users::UserFilesConfig> _userFilesConfig;
     FireStoreConfig _fireStoreConfig;
     // Not stored: the document store the Firestore provider talks to; set by its owner.
-    std::shared_ptr<Sdk::CloudStore::DocumentStore> store;
+    std::shared_ptr<Engine::Sdk::CloudStore::DocumentStore> store;
 
     const FireStoreConfig& fireStoreConfig() const { return _fireStoreConfig; }
 

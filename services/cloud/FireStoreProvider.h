@@ -14,7 +14,7 @@ namespace Halvo::Cloud {
 // anything else. Completes at once.
 class FireStoreProvider final : public ICloudSavesProvider {
 public:
-    FireStoreProvider(FireStoreConfig config, std::shared_ptr<Sdk::CloudStore::DocumentStore> store);
+    FireStoreProvider(FireStoreConfig config, std::shared_ptr<Engine::Sdk::CloudStore::DocumentStore> store);
 
     // A save replaces the whole document.
     Engine::Task<SavingStatus> Save(CloudArgs cloudArgs) override;
@@ -23,7 +23,7 @@ public:
 
 private:
     FireStoreConfig _config;
-    std::shared_ptr<Sdk::CloudStore::DocumentStore> _store;
+    std::shared_ptr<Engine::Sdk::CloudStore::DocumentStore> _store;
 };
 
 } // namespace Halvo::Cloud

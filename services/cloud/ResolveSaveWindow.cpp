@@ -6,15 +6,17 @@
 
 namespace Halvo::Cloud {
 
-void ResolveSaveWindow::Setup(UI::Button* local, UI::Button* remote, SaveView* localSaveView,
+void ResolveSaveWindow::Setup(Engine::UI::Button* local, Engine::UI::Button* remote, SaveView* localSaveView,
                               SaveView* remoteSaveView) {
     Unwire();
-    _local = Engine::ObjectRef<UI::Button>(local);
-    _remote = Engine::ObjectRef<UI::Button>(remote);
+    _local = Engine::ObjectRef<Engine::UI::Button>(local);
+    _remote = Engine::ObjectRef<Engine::UI::Button>(remote);
     _localSaveView = Engine::ObjectRef<SaveView>(localSaveView);
     _remoteSaveView = Engine::ObjectRef<SaveView>(remoteSaveView);
-    if (local) local->onClick().AddListener(UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
-    if (remote) remote->onClick().AddListener(UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
+    if (local)
+        local->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
+    if (remote)
+        remote->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
 }
 
 Engine::Task<ResolveDialogResult> ResolveSaveWindow::ShowDialog(ResolveDialogArgs args) {
@@ -27,7 +29,8 @@ Engine::Task<ResolveDialogResult> ResolveSaveWindow::ShowDialog(ResolveDialogArg
 }
 
 void ResolveSaveWindow::Close(ResolveDialogResult result) {
-    if (!_pending) return;
+    if (!_pending)
+        return;
     Engine::TaskCompletionSource<ResolveDialogResult> pending = std::move(*_pending);
     _pending.reset();
     sceneObject().SetActive(false);
@@ -35,8 +38,10 @@ void ResolveSaveWindow::Close(ResolveDialogResult result) {
 }
 
 void ResolveSaveWindow::OnShow(const ResolveDialogArgs& args) {
-    if (auto* view = _localSaveView.Get()) view->SetDump(args.localDump);
-    if (auto* view = _remoteSaveView.Get()) view->SetDump(args.remoteDump);
+    if (auto* view = _localSaveView.Get())
+        view->SetDump(args.localDump);
+    if (auto* view = _remoteSaveView.Get())
+        view->SetDump(args.remoteDump);
 }
 
 void ResolveSaveWindow::OnDestroy() {
@@ -46,9 +51,9 @@ void ResolveSaveWindow::OnDestroy() {
 
 void ResolveSaveWindow::Unwire() {
     if (auto* button = _local.Get())
-        button->onClick().RemoveListener(UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
+        button->onClick().RemoveListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
     if (auto* button = _remote.Get())
-        button->onClick().RemoveListener(UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
+        button->onClick().RemoveListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
 }
 
 } // namespace Halvo::Cloud

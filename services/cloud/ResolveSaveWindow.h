@@ -24,7 +24,8 @@ enum class ResolveDialogResult { None = 0, Local = 1, Remote = 2 };
 class ResolveSaveWindow : public Engine::Component {
 public:
     // Wires the buttons: `local` closes with Local, `remote` with Remote.
-    void Setup(UI::Button* local, UI::Button* remote, SaveView* localSaveView, SaveView* remoteSaveView);
+    void Setup(Engine::UI::Button* local, Engine::UI::Button* remote, SaveView* localSaveView,
+               SaveView* remoteSaveView);
 
     // Fills both previews, shows the dialog and completes with the choice. A dialog still open is closed with None.
     Engine::Task<ResolveDialogResult> ShowDialog(ResolveDialogArgs args);
@@ -41,7 +42,7 @@ private:
     void OnRemote() { Close(ResolveDialogResult::Remote); }
     void Unwire();
 
-    Engine::ObjectRef<UI::Button> _local, _remote;
+    Engine::ObjectRef<Engine::UI::Button> _local, _remote;
     Engine::ObjectRef<SaveView> _localSaveView, _remoteSaveView;
     std::optional<Engine::TaskCompletionSource<ResolveDialogResult>> _pending;
 };

@@ -9,17 +9,21 @@
 namespace Halvo::Cloud {
 
 void SaveView::SetDump(const Users::DumpModel& dump) {
-    if (!_data) throw std::logic_error("SaveView: _data is not set; give it the save-state model and the tables");
+    if (!_data)
+        throw std::logic_error("SaveView: _data is not set; give it the save-state model and the tables");
     const SavePreview preview = _data->ReadPreview(dump);
-    if (auto* text = _lastRunText.Get()) text->SetText(Runtime::Format(dateTimeFormat, preview.saveTime.ToLocalTime()));
+    if (auto* text = _lastRunText.Get())
+        text->SetText(Runtime::Format(dateTimeFormat, preview.saveTime.ToLocalTime()));
     ShowProgress(preview);
     ShowMission(preview);
 }
 
 void SaveView::ShowProgress(const SavePreview& preview) const {
     const int needed = _data->ExperienceNeeded(preview.level);
-    if (auto* text = _levelText.Get()) text->SetText(Runtime::Format("{0}", preview.level));
-    if (auto* text = _expText.Get()) text->SetText(Runtime::Format("{0}/{1}", preview.experience, needed));
+    if (auto* text = _levelText.Get())
+        text->SetText(Runtime::Format("{0}", preview.level));
+    if (auto* text = _expText.Get())
+        text->SetText(Runtime::Format("{0}/{1}", preview.experience, needed));
     if (auto* slider = _expSlier.Get()) {
         slider->SetRange(slider->minValue(), static_cast<float>(needed));
         slider->SetValue(static_cast<float>(preview.experience));
@@ -28,11 +32,12 @@ void SaveView::ShowProgress(const SavePreview& preview) const {
 
 void SaveView::ShowMission(const SavePreview& preview) const {
     auto* text = _missionText.Get();
-    if (!text) return;
+    if (!text)
+        return;
     const std::vector<StoryMission> missions = _data->StorylineMissions();
     const StoryMission* mission = NextMission(missions, preview.finishedMissions);
     text->SetText(mission ? Runtime::Format(missionTextFormat, mission->number,
-                                            Localization::LocalizationManager::GetTranslation(mission->name))
+                                            Engine::Localization::LocalizationManager::GetTranslation(mission->name))
                           : std::string());
 }
 
@@ -41,12 +46,15 @@ const StoryMission* SaveView::NextMission(const std::vector<StoryMission>& missi
     const StoryMission* last = nullptr;
     for (int id : finishedMissions) {
         auto row = std::find_if(missions.begin(), missions.end(), [id](const StoryMission& m) { return m.id == id; });
-        if (row != missions.end() && (!last || row->number > last->number)) last = &*row;
+        if (row != missions.end() && (!last || row->number > last->number))
+            last = &*row;
     }
-    if (!last) return nullptr;
+    if (!last)
+        return nullptr;
     const StoryMission* next = nullptr;
     for (const StoryMission& mission : missions) {
-        if (mission.number > last->number && (!next || mission.number < next->number)) next = &mission;
+        if (mission.number > last->number && (!next || mission.number < next->number))
+            next = &mission;
     }
     return next ? next : last;
 }

@@ -42,8 +42,8 @@ public:
 // One save of the conflict dialog: when it was made, the level, the experience and the mission to play next.
 class SaveView : public Engine::Component {
 public:
-    Engine::ObjectRef<UI::Text> _lastRunText, _levelText, _expText, _missionText;
-    Engine::ObjectRef<UI::Slider> _expSlier;
+    Engine::ObjectRef<Engine::UI::Text> _lastRunText, _levelText, _expText, _missionText;
+    Engine::ObjectRef<Engine::UI::Slider> _expSlier;
     std::shared_ptr<const ISaveViewData> _data;
     std::string dateTimeFormat = "{0:HH:mm dd.MM.yyyy}";
     std::string missionTextFormat = "{0} {1}";

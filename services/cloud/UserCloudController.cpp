@@ -13,9 +13,9 @@ namespace Halvo::Cloud {
 
 namespace {
 
-template <class T>
-T& Required(const std::shared_ptr<T>& field, const char* name) {
-    if (!field) throw std::logic_error(std::string("UserCloudController: ") + name + " is not set; set it in the scene");
+template <class T> T& Required(const std::shared_ptr<T>& field, const char* name) {
+    if (!field)
+        throw std::logic_error(std::string("UserCloudController: ") + name + " is not set; set it in the scene");
     return *field;
 }
 
@@ -24,8 +24,10 @@ struct FadeScope {
     std::unique_ptr<Core::IDisposable> fade;
     std::unique_ptr<Core::IDisposable> title;
     ~FadeScope() {
-        if (title) title->Dispose();
-        if (fade) fade->Dispose();
+        if (title)
+            title->Dispose();
+        if (fade)
+            fade->Dispose();
     }
 };
 
@@ -38,15 +40,23 @@ public:
     Engine::TaskCompletionSource<> done;
 };
 
-UserCloudConfig& UserCloudController::GetUserCloudConfig() const { return cloud(); }
-UserCloudConfig& UserCloudController::cloud() const { return Required(_userCloudConfig, "_userCloudConfig"); }
-ICloudSaveState& UserCloudController::saveState() const { return Required(_userSaveConfig, "_userSaveConfig"); }
+UserCloudConfig& UserCloudController::GetUserCloudConfig() const {
+    return cloud();
+}
+UserCloudConfig& UserCloudController::cloud() const {
+    return Required(_userCloudConfig, "_userCloudConfig");
+}
+ICloudSaveState& UserCloudController::saveState() const {
+    return Required(_userSaveConfig, "_userSaveConfig");
+}
 
 Engine::Task<> UserCloudController::StartCloudAsync() {
-    if (_saveIndex <= 0) throw std::logic_error("UserCloudController: _saveIndex must be at least 1");
+    if (_saveIndex <= 0)
+        throw std::logic_error("UserCloudController: _saveIndex must be at least 1");
     UserCloudConfig& config = cloud();
     config.Load();
-    if (config.runtimeCloudMode == UserCloudMode::None || !config.isSignedIn()) co_return;
+    if (config.runtimeCloudMode == UserCloudMode::None || !config.isSignedIn())
+        co_return;
     if (!config.isSync) {
         co_await StartGame();
         co_await Engine::Task<>::Delay(1000);
@@ -57,17 +67,22 @@ Engine::Task<> UserCloudController::StartCloudAsync() {
         config.isStarted = true;
         co_return;
     }
-    if (saveState().saveTime() == _lastSaveDateTime) co_return;
-    if (_saveCount % _saveIndex == 0) SaveSilent();
+    if (saveState().saveTime() == _lastSaveDateTime)
+        co_return;
+    if (_saveCount % _saveIndex == 0)
+        SaveSilent();
     ++_saveCount;
     config.isStarted = true;
 }
 
 Engine::Task<> UserCloudController::StartGame() {
-    if (!cloud().isSignedIn() || !HasFlag(cloud().runtimeCloudMode, UserCloudMode::Read)) co_return;
-    if (!co_await Required(_host, "_host").CheckInternet()) co_return;
+    if (!cloud().isSignedIn() || !HasFlag(cloud().runtimeCloudMode, UserCloudMode::Read))
+        co_return;
+    if (!co_await Required(_host, "_host").CheckInternet())
+        co_return;
     std::optional<Remote> remote = co_await ReadRemote(false);
-    if (!remote) co_return;
+    if (!remote)
+        co_return;
     if (remote->content.empty()) {
         MarkSynced(Runtime::DateTime::MinValue());
         co_return;
@@ -85,8 +100,8 @@ Engine::Task<> UserCloudController::Decide(Remote remote) {
         IsUntrusted(saveState().saveTime()) || IsUntrusted(remote.saveTime) || ChangedElsewhere(remote);
     _syncedCloudSaveTime = remote.saveTime;
     auto comparer = saveState().CreateComparer();
-    const ComparisonResult order = comparer->Compare(Required(_userFilesConfig, "_userFilesConfig"), LocalDump(),
-                                                     remote.dump);
+    const ComparisonResult order =
+        comparer->Compare(Required(_userFilesConfig, "_userFilesConfig"), LocalDump(), remote.dump);
     if (order == ComparisonResult::LocalNewer && !untrusted) {
         co_await ApplyLocalDump();
     } else if (order == ComparisonResult::RemoteNewer || (order == ComparisonResult::LocalNewer && untrusted)) {
@@ -96,14 +111,16 @@ Engine::Task<> UserCloudController::Decide(Remote remote) {
 
 Engine::Task<> UserCloudController::AskPlayer(const Remote& remote, bool reloadMap) {
     ResolveSaveWindow* window = _resolveSaveWindow.Get();
-    if (!window) throw std::logic_error("UserCloudController: _resolveSaveWindow is not set; set it in the scene");
+    if (!window)
+        throw std::logic_error("UserCloudController: _resolveSaveWindow is not set; set it in the scene");
     const std::string content = remote.content;
     ResolveDialogArgs args{LocalDump(), remote.dump}; // named: a temporary inside co_await is not safe here
     const ResolveDialogResult choice = co_await window->ShowDialog(std::move(args));
     if (choice == ResolveDialogResult::Local) {
         std::unique_ptr<Core::IDisposable> saving = reloadMap ? SetFaderTitle(_saveLocTitle) : nullptr;
         co_await ApplyLocalDump();
-        if (saving) saving->Dispose();
+        if (saving)
+            saving->Dispose();
     } else if (choice == ResolveDialogResult::Remote) {
         co_await ApplyRemoteDump(content, reloadMap);
     }
@@ -112,10 +129,13 @@ Engine::Task<> UserCloudController::AskPlayer(const Remote& remote, bool reloadM
 Engine::Task<bool> UserCloudController::ForceRemoteIfNeed(std::string remoteSave, Users::DumpModel remoteDump) {
     UserCloudStatusConfig& status = Required(_userCloudStatus, "_userCloudStatus");
     Users::Result<std::optional<UserCloudStatus>> remoteStatus = status.DecodeFromDump(remoteDump);
-    if (!remoteStatus || !remoteStatus.value) co_return false;
-    if (!remoteStatus.value->forceLoadFromCloud || remoteStatus.value->userId != cloud().userId()) co_return false;
+    if (!remoteStatus || !remoteStatus.value)
+        co_return false;
+    if (!remoteStatus.value->forceLoadFromCloud || remoteStatus.value->userId != cloud().userId())
+        co_return false;
     co_await ShowMessage(_forceRemote);
-    if (!co_await ApplyRemoteDump(std::move(remoteSave), false)) co_return false;
+    if (!co_await ApplyRemoteDump(std::move(remoteSave), false))
+        co_return false;
     status.data() = UserCloudStatus{};
     status.Save();
     saveState().SetSaveTimeNow();
@@ -155,18 +175,22 @@ Engine::Task<bool> UserCloudController::ApplyRemoteDump(std::string remoteSave, 
     MarkSynced(saveState().saveTime());
     _lastSaveDateTime = saveState().saveTime();
     Required(_userFilesConfig, "_userFilesConfig").LoadFiles();
-    if (reloadMap) host.ReloadMap();
+    if (reloadMap)
+        host.ReloadMap();
     co_return true;
 }
 
 Engine::Task<> UserCloudController::SignInAsync() {
-    if (!HasFlag(cloud().runtimeCloudMode, UserCloudMode::Read)) co_return;
+    if (!HasFlag(cloud().runtimeCloudMode, UserCloudMode::Read))
+        co_return;
     FadeScope scope;
-    if (_fader) scope.fade = _fader->Fade();
+    if (_fader)
+        scope.fade = _fader->Fade();
     scope.title = SetFaderTitle(_loadLocTitle);
     _syncedCloudSaveTime.reset(); // a new user: nothing of this cloud document is known yet
     std::optional<Remote> remote = co_await ReadRemote(false);
-    if (!remote) co_return;
+    if (!remote)
+        co_return;
     if (remote->content.empty()) {
         co_await ApplyLocalDump();
         co_return;
@@ -176,8 +200,10 @@ Engine::Task<> UserCloudController::SignInAsync() {
 }
 
 Engine::Task<> UserCloudController::Save(bool silent) {
-    if (!cloud().isSignedIn() || !HasFlag(cloud().runtimeCloudMode, UserCloudMode::Write)) co_return;
-    if (!co_await Required(_host, "_host").CheckInternet()) co_return;
+    if (!cloud().isSignedIn() || !HasFlag(cloud().runtimeCloudMode, UserCloudMode::Write))
+        co_return;
+    if (!co_await Required(_host, "_host").CheckInternet())
+        co_return;
     std::shared_ptr<UploadTurn> turn = co_await TakeUploadTurn();
     std::optional<Remote> remote = co_await ReadRemote(true);
     SavingStatus status = SavingStatus::Failed;
@@ -187,12 +213,16 @@ Engine::Task<> UserCloudController::Save(bool silent) {
         cloud().isSync = false;
         co_return;
     }
-    if (remote) status = co_await Upload();
+    if (remote)
+        status = co_await Upload();
     turn.reset();
-    if (status != SavingStatus::Succeeded && !silent) co_await ShowMessage(_saveError);
+    if (status != SavingStatus::Succeeded && !silent)
+        co_await ShowMessage(_saveError);
 }
 
-void UserCloudController::SaveSilent() { Engine::Forget(Save(true)); }
+void UserCloudController::SaveSilent() {
+    Engine::Forget(Save(true));
+}
 
 Engine::Task<std::shared_ptr<UserCloudController::UploadTurn>> UserCloudController::TakeUploadTurn() {
     auto turn = std::make_shared<UploadTurn>();
@@ -232,9 +262,11 @@ Engine::Task<std::optional<UserCloudController::Remote>> UserCloudController::Re
             remote.saveTime = time.value.value_or(Runtime::DateTime::MinValue());
         }
     }
-    if (error.empty()) co_return remote;
+    if (error.empty())
+        co_return remote;
     Runtime::Log::Warning("UserCloudController: " + error);
-    if (!silent) co_await ShowMessage(_loadError);
+    if (!silent)
+        co_await ShowMessage(_loadError);
     co_return std::nullopt;
 }
 
@@ -252,7 +284,8 @@ void UserCloudController::MarkSynced(Runtime::DateTime cloudSaveTime) {
 }
 
 Engine::Task<> UserCloudController::ShowMessage(const DialogMessage& message) {
-    if (_messageTextWindow) co_await _messageTextWindow->ShowDialog(message);
+    if (_messageTextWindow)
+        co_await _messageTextWindow->ShowDialog(message);
 }
 
 CloudArgs UserCloudController::Args() const {
@@ -263,12 +296,13 @@ CloudArgs UserCloudController::Args() const {
 
 Users::DumpModel UserCloudController::LocalDump() const {
     Users::Result<Users::DumpModel> dump = Required(_filesConfig, "_filesConfig").CreateDump();
-    if (!dump) Runtime::Log::Warning("UserCloudController: the device dump is incomplete: " + dump.status.error);
+    if (!dump)
+        Runtime::Log::Warning("UserCloudController: the device dump is incomplete: " + dump.status.error);
     return std::move(dump.value);
 }
 
 std::unique_ptr<Core::IDisposable> UserCloudController::SetFaderTitle(const std::string& title) {
-    if (UI::LocalizedText* label = _faderTitle.Get()) {
+    if (Engine::UI::LocalizedText* label = _faderTitle.Get()) {
         label->SetTerm(title);
         label->sceneObject().SetActive(true);
     }
@@ -276,8 +310,9 @@ std::unique_ptr<Core::IDisposable> UserCloudController::SetFaderTitle(const std:
 }
 
 void UserCloudController::HideFaderTitle() {
-    UI::LocalizedText* label = _faderTitle.Get();
-    if (!label) return;
+    Engine::UI::LocalizedText* label = _faderTitle.Get();
+    if (!label)
+        return;
     label->SetTerm(std::string());
     label->Localize();
     label->sceneObject().SetActive(false);

@@ -41,7 +41,7 @@ public:
     std::shared_ptr<Users::UserFilesConfig> _filesConfig;     // the local dumps
     std::shared_ptr<ICloudGameHost> _host;
     std::shared_ptr<IFader> _fader;
-    Engine::ObjectRef<UI::LocalizedText> _faderTitle;
+    Engine::ObjectRef<Engine::UI::LocalizedText> _faderTitle;
     Engine::ObjectRef<ResolveSaveWindow> _resolveSaveWindow;
     std::shared_ptr<IMessageDialog> _messageTextWindow;
     DialogMessage _loadError, _saveError, _forceRemote;

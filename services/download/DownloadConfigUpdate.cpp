@@ -33,7 +33,7 @@ void CreateEmpty(const fs::path& path) {
 }
 
 // The first byte of a "bytes first-last/length" Content-Range; -1 when absent or malformed.
-std::int64_t ContentRangeStart(const Net::WebRequest& request) {
+std::int64_t ContentRangeStart(const Engine::Net::WebRequest& request) {
     const auto header = request.GetResponseHeader(HttpResponseHeaderNames::contentRange);
     if (!header || !header->starts_with("bytes "))
         return -1;
@@ -163,7 +163,7 @@ Engine::Task<DownloadResponse<std::optional<DownloadManifest>>> DownloadConfig::
 Engine::Task<DownloadResponse<std::string>> DownloadConfig::DownloadString(const std::string& fileName) {
     const auto uri = BuildFileUri(fileName);
     Runtime::Log::Info("request uri " + uri);
-    auto request = std::make_unique<Net::WebRequest>("GET", uri);
+    auto request = std::make_unique<Engine::Net::WebRequest>("GET", uri);
     request->SetDownloadHandler(std::make_unique<HalvoDownloadStringHandler>(receiveBufferBytes()));
     _runner = std::make_unique<DownloadRequestRunner>(std::move(request));
     co_await _runner->Run();
@@ -226,7 +226,7 @@ DownloadConfig::DownloadFile(const DownloadFileInfo& info, std::shared_ptr<Downl
 Engine::Task<DownloadConfig::RangeReply>
 DownloadConfig::RequestRange(const DownloadFileInfo& info, std::int64_t first,
                              std::shared_ptr<DownloadTotalProgress> totalProgress) {
-    auto request = std::make_unique<Net::WebRequest>("GET", BuildFileUri(info.name()));
+    auto request = std::make_unique<Engine::Net::WebRequest>("GET", BuildFileUri(info.name()));
     if (info.size() > 0)
         request->SetRequestHeader(HttpRequestHeaderNames::range,
                                   HttpRequestHeaderNames::FormatRange(first, info.size() - 1));

@@ -6,7 +6,7 @@
 
 namespace Halvo::Download {
 
-DownloadRequestRunner::DownloadRequestRunner(std::unique_ptr<Net::WebRequest> request)
+DownloadRequestRunner::DownloadRequestRunner(std::unique_ptr<Engine::Net::WebRequest> request)
     : _request(std::move(request)) {
     if (!_request)
         throw std::invalid_argument("DownloadRequestRunner: pass the request to run");
@@ -16,7 +16,7 @@ Engine::Task<> DownloadRequestRunner::Run() {
     Runtime::Log::Info("begin get response");
     // Completing the source resumes the awaiting coroutine inline, which may destroy this runner: the listener
     // captures only what it needs and touches nothing after completing.
-    _completed = _request->completed.SubscribeScoped([source = _completionSource](Net::WebRequest& request) {
+    _completed = _request->completed.SubscribeScoped([source = _completionSource](Engine::Net::WebRequest& request) {
         if (request.isNetworkError())
             Runtime::Log::Info(request.error());
         else

@@ -13,7 +13,7 @@ namespace Halvo::Download {
 // do not fail Run: read the outcome from request() afterwards (DownloadResponse).
 class DownloadRequestRunner {
 public:
-    explicit DownloadRequestRunner(std::unique_ptr<Net::WebRequest> request);
+    explicit DownloadRequestRunner(std::unique_ptr<Engine::Net::WebRequest> request);
     DownloadRequestRunner(const DownloadRequestRunner&) = delete;
     DownloadRequestRunner& operator=(const DownloadRequestRunner&) = delete;
 
@@ -23,10 +23,10 @@ public:
     // coroutines are released with the runner), and the download handler is not called again.
     void Cleanup();
 
-    Net::WebRequest& request() const { return *_request; }
+    Engine::Net::WebRequest& request() const { return *_request; }
 
 private:
-    std::unique_ptr<Net::WebRequest> _request;
+    std::unique_ptr<Engine::Net::WebRequest> _request;
     Engine::TaskCompletionSource<int> _completionSource;
     Runtime::ScopedSubscription _completed;
 };

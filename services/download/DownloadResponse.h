@@ -14,7 +14,7 @@ enum class DownloadResponseStatus { None = 0, Ok = 1, NetworkError = 2, HttpErro
 template <class T> class DownloadResponse {
 public:
     // Classifies a finished request: NetworkError, else HttpError, else Ok.
-    DownloadResponse(T value, const Net::WebRequest& request)
+    DownloadResponse(T value, const Engine::Net::WebRequest& request)
         : _status(request.isNetworkError() ? DownloadResponseStatus::NetworkError
                   : request.isHttpError()  ? DownloadResponseStatus::HttpError
                                            : DownloadResponseStatus::Ok)

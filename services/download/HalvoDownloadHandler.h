@@ -12,7 +12,7 @@ namespace Halvo::Download {
 // Appends every received chunk to a file, opening and closing it per chunk, so whatever arrived is on disk when
 // the request stops and a later request can resume from the file's length. Runs on the network worker, like
 // every download handler: `bytesLoaded` is raised there, once per chunk written, with the chunk's length.
-class HalvoDownloadHandler final : public Net::DownloadHandlerScript {
+class HalvoDownloadHandler final : public Engine::Net::DownloadHandlerScript {
 public:
     HalvoDownloadHandler(std::filesystem::path filePath, std::size_t bufferCapacity);
 

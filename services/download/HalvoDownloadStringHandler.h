@@ -11,7 +11,7 @@ namespace Halvo::Download {
 
 // Collects a text response (the manifest) in memory. Callbacks run on the network worker; read responseString
 // on the frame thread once the request is done.
-class HalvoDownloadStringHandler final : public Net::DownloadHandlerScript {
+class HalvoDownloadStringHandler final : public Engine::Net::DownloadHandlerScript {
 public:
     explicit HalvoDownloadStringHandler(std::size_t bufferCapacity)
         : DownloadHandlerScript(bufferCapacity) {}

@@ -8,7 +8,9 @@ namespace Halvo::LocalNotifications {
 
 namespace {
 
-bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
+bool OnAndroid() {
+    return Engine::Application::platform() == Engine::RuntimePlatform::Android;
+}
 
 } // namespace
 
@@ -17,14 +19,15 @@ void LocalNotificationsManager::Schedule(Runtime::TimeSpan delay, const std::str
         Init();
     if (!OnAndroid())
         return;
-    using Sdk::Notifications::NotificationCenter;
-    Sdk::Notifications::OperatingSystem::notifications().ScheduleAfter(
-        delay, title, body, NotificationCenter::appIcon, NotificationCenter::bellIcon, Engine::Color{0.0f, 0.6f, 1.0f, 1.0f});
+    using Engine::Sdk::Notifications::NotificationCenter;
+    Engine::Sdk::Notifications::OperatingSystem::notifications().ScheduleAfter(
+        delay, title, body, NotificationCenter::appIcon, NotificationCenter::bellIcon,
+        Engine::Color{0.0f, 0.6f, 1.0f, 1.0f});
 }
 
 void LocalNotificationsManager::CancellAll() {
     if (OnAndroid())
-        Sdk::Notifications::OperatingSystem::notifications().CancelAll();
+        Engine::Sdk::Notifications::OperatingSystem::notifications().CancelAll();
 }
 
 } // namespace Halvo::LocalNotifications

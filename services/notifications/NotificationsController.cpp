@@ -9,7 +9,7 @@
 
 namespace Halvo::LocalNotifications {
 
-using Localization::LocalizationManager;
+using Engine::Localization::LocalizationManager;
 
 IUserNotificationsModel& NotificationsController::userModel() const {
     if (!notificationsUserObject)
@@ -37,7 +37,8 @@ void NotificationsController::ScheduleFixedNotifications() const {
     for (const NotificationModel& notification : fixedNotifications) {
         if (!MaySend(notification))
             continue;
-        Runtime::DateTime due = today.AddDays(notification.day).AddHours(notification.hour).AddMinutes(notification.minute);
+        Runtime::DateTime due =
+            today.AddDays(notification.day).AddHours(notification.hour).AddMinutes(notification.minute);
         LocalNotificationsManager::Schedule(due - Runtime::DateTime::Now(),
                                             LocalizationManager::GetTranslation(notification.title),
                                             LocalizationManager::GetTranslation(notification.text));

@@ -33,14 +33,14 @@ void PushNotificationController::CreateNotification(GameNotificationType notific
     const int type = static_cast<int>(notificationType);
     if (const auto* pending = manager->GetPendingNotificationByType(type))
         manager->CancelNotification(pending->notification.id.value_or(-1));
-    std::optional<Sdk::Notifications::GameNotification> notification = manager->CreateNotification();
+    std::optional<Engine::Sdk::Notifications::GameNotification> notification = manager->CreateNotification();
     if (!notification)
         return;
     const NotificationData* row = RowOf(notificationType);
     if (!row)
         return;
-    notification->title = Localization::LocalizationManager::GetTranslation(row->_name);
-    notification->body = Localization::LocalizationManager::GetTranslation(row->_text);
+    notification->title = Engine::Localization::LocalizationManager::GetTranslation(row->_name);
+    notification->body = Engine::Localization::LocalizationManager::GetTranslation(row->_text);
     notification->deliveryTime = dateTime;
     notification->smallIcon = "icon_small";
     notification->largeIcon = "icon_large";
@@ -56,9 +56,13 @@ void PushNotificationController::RequestNotifications() {
     _userSettings.SetLastSeenNotificationPopup(_now());
 }
 
-void PushNotificationController::ShowRequestNotifications() { _userSettings.SetLastSeenNotificationPopup(_now()); }
+void PushNotificationController::ShowRequestNotifications() {
+    _userSettings.SetLastSeenNotificationPopup(_now());
+}
 
-void PushNotificationController::RequestNotifications_Impl() { _userSettings.SetLastSeenNotificationPopup(_now()); }
+void PushNotificationController::RequestNotifications_Impl() {
+    _userSettings.SetLastSeenNotificationPopup(_now());
+}
 
 void PushNotificationController::HideRequestNotificationsPopup(bool enable) {
     _userSettings.SetRequestNotificationPopupState(enable ? RequestNotificationPopupState::Hide

@@ -5,9 +5,9 @@
 
 namespace Halvo::LocalNotifications {
 
+using Engine::Sdk::Notifications::PendingNotification;
 using Runtime::DateTime;
 using Runtime::TimeSpan;
-using Sdk::Notifications::PendingNotification;
 
 void PushNotificationManager::SetParams(float startHour, float endHour, float delay) {
     _start = TimeSpan::FromHours(startHour);

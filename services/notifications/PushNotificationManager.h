@@ -10,7 +10,7 @@ namespace Halvo::LocalNotifications {
 
 // The game's notifications manager: before the hand-over it fits every pending notification into the window of
 // allowed times of day and spaces them apart.
-class PushNotificationManager : public Sdk::Notifications::GameNotificationsManager {
+class PushNotificationManager : public Engine::Sdk::Notifications::GameNotificationsManager {
 public:
     std::string _channelID;
     std::string _channelName;

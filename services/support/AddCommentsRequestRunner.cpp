@@ -17,8 +17,8 @@ std::string Qualified(std::string_view prefix, std::string_view name) {
     return std::string(prefix) + ":" + std::string(name);
 }
 
-void WriteFile(Xml::ElementWriter parent, const File& file) {
-    Xml::ElementWriter element = parent.Element("Files");
+void WriteFile(Engine::Xml::ElementWriter parent, const File& file) {
+    Engine::Xml::ElementWriter element = parent.Element("Files");
     element.TextElement("Name", file.Name).TextElement("Id", file.Id);
     element.Element("Data").Base64(file.Data);
     element.TextElement("Extension", file.Extension);
@@ -27,7 +27,7 @@ void WriteFile(Xml::ElementWriter parent, const File& file) {
         .Text(std::to_string(file.Size));
 }
 
-void WriteRequest(Xml::ElementWriter element, const AddCommentsRequest& request) {
+void WriteRequest(Engine::Xml::ElementWriter element, const AddCommentsRequest& request) {
     element.TextElement("UserID", request.UserID)
         .TextElement("IncidentID", request.IncidentID)
         .TextElement("Name", request.Name)
@@ -46,12 +46,13 @@ AddCommentsRequestRunner::AddCommentsRequestRunner(std::string endpoint, std::st
     , _serviceNamespace(std::move(serviceNamespace)) {}
 
 std::string AddCommentsRequestRunner::SerializeToXml(const Envelope& envelope, std::string_view serviceNamespace) {
-    Xml::Writer writer;
-    Xml::ElementWriter root = writer.Root(Qualified(XmlConstants::SoapPrefix, "Envelope"));
-    root.DeclareNamespace(XmlConstants::SoapPrefix, Xml::SoapEnvelopeNamespace)
-        .DeclareNamespace(XmlConstants::SchemaInstancePrefix, Xml::SchemaInstanceNamespace)
-        .DeclareNamespace(XmlConstants::SchemaPrefix, Xml::SchemaNamespace);
-    Xml::ElementWriter addComments = root.Element(Qualified(XmlConstants::SoapPrefix, "Body")).Element("addComments");
+    Engine::Xml::Writer writer;
+    Engine::Xml::ElementWriter root = writer.Root(Qualified(XmlConstants::SoapPrefix, "Envelope"));
+    root.DeclareNamespace(XmlConstants::SoapPrefix, Engine::Xml::SoapEnvelopeNamespace)
+        .DeclareNamespace(XmlConstants::SchemaInstancePrefix, Engine::Xml::SchemaInstanceNamespace)
+        .DeclareNamespace(XmlConstants::SchemaPrefix, Engine::Xml::SchemaNamespace);
+    Engine::Xml::ElementWriter addComments =
+        root.Element(Qualified(XmlConstants::SoapPrefix, "Body")).Element("addComments");
     addComments.DeclareNamespace("", serviceNamespace);
     WriteRequest(addComments, envelope.body.addComments);
     return writer.ToString();
@@ -86,14 +87,14 @@ bool AddCommentsRequestRunner::IsAccepted(std::string_view reply) {
     if (reply.find("true") == std::string_view::npos)
         return false;
     // A reply that isn't XML can't carry a fault; one that is must not be a fault, whatever its text says.
-    Xml::ParseResult parsed = Xml::Document::Parse(reply);
+    Engine::Xml::ParseResult parsed = Engine::Xml::Document::Parse(reply);
     return !parsed.Ok() || !parsed.document->FindElement("Fault");
 }
 
 Engine::Task<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subject, std::string htmlBody,
                                                  InformationCenterFileInfo info) const {
-    std::unique_ptr<Net::WebRequest> request =
-        Net::WebRequest::Post(_endpoint, BuildBody(mail, subject, htmlBody, info), "text/xml; charset=utf-8");
+    std::unique_ptr<Engine::Net::WebRequest> request =
+        Engine::Net::WebRequest::Post(_endpoint, BuildBody(mail, subject, htmlBody, info), "text/xml; charset=utf-8");
     request->SetRequestHeader("SOAPAction", SoapAction(_serviceNamespace));
     request->SendWebRequest();
     Runtime::Log::Info("Support desk: addComments request sent");

@@ -19,7 +19,7 @@ void SetShown(const Engine::ObjectRef<Engine::SceneObject>& object, bool shown) 
         object->SetActive(shown);
 }
 
-std::string TextOf(const Engine::ObjectRef<UI::InputField>& field) {
+std::string TextOf(const Engine::ObjectRef<Engine::UI::InputField>& field) {
     return field ? field->text() : std::string();
 }
 
@@ -42,18 +42,19 @@ void FeedBackWindow::Configure(Config config, Services services) {
         userInfo->Load();
     if (_config.sendButton)
         _config.sendButton->onClick().AddListener(
-            UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
     if (_config.closeButton)
-        _config.closeButton->onClick().AddListener(UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
+        _config.closeButton->onClick().AddListener(
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
 }
 
 void FeedBackWindow::OnDestroy() {
     if (_config.sendButton)
         _config.sendButton->onClick().RemoveListener(
-            UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
     if (_config.closeButton)
         _config.closeButton->onClick().RemoveListener(
-            UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
 }
 
 Engine::Task<> FeedBackWindow::ShowDialog() {
@@ -182,7 +183,7 @@ Engine::Task<> FeedBackWindow::Send() {
                       _services.buildInfo.GetFullVersionName(), analyticsId + ";" + userInfo->userId(),
                       std::move(attachment));
     Core::DisposableCallback status =
-        ShowStatusText(Localization::LocalizationManager::GetTranslation(_config.sendingStatus));
+        ShowStatusText(Engine::Localization::LocalizationManager::GetTranslation(_config.sendingStatus));
     const bool delivered = co_await Deliver(std::move(args));
     status.Dispose();
     if (!self)

@@ -32,13 +32,13 @@ class FeedBackWindow : public Engine::Component {
 public:
     // Set by the window's data.
     struct Config {
-        Engine::ObjectRef<UI::InputField> email;
-        Engine::ObjectRef<UI::InputField> body;
-        Engine::ObjectRef<UI::Text> statusText;
+        Engine::ObjectRef<Engine::UI::InputField> email;
+        Engine::ObjectRef<Engine::UI::InputField> body;
+        Engine::ObjectRef<Engine::UI::Text> statusText;
         Engine::ObjectRef<Engine::SceneObject> validateMail;    // shown while the e-mail is invalid
         Engine::ObjectRef<Engine::SceneObject> validateMessage; // shown while the message is empty
-        Engine::ObjectRef<UI::Button> sendButton;
-        Engine::ObjectRef<UI::Button> closeButton;
+        Engine::ObjectRef<Engine::UI::Button> sendButton;
+        Engine::ObjectRef<Engine::UI::Button> closeButton;
         // Shown and hidden as a whole; it holds the inputs and buttons, so no second send starts while hidden.
         Engine::ObjectRef<Engine::SceneObject> form;
         Engine::ObjectRef<FeedbackConfigBase> feedbackConfig;

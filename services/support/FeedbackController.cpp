@@ -26,20 +26,20 @@ private:
 
 } // namespace
 
-void FeedbackController::Configure(UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
+void FeedbackController::Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
                                    std::weak_ptr<IChildPopUpBus> childPopUpBus) {
     _feedBackButton = feedBackButton;
     _feedBackWindow = feedBackWindow;
     _childPopUpBus = std::move(childPopUpBus);
     if (_feedBackButton)
         _feedBackButton->onClick().AddListener(
-            UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));
 }
 
 void FeedbackController::OnDestroy() {
     if (_feedBackButton)
         _feedBackButton->onClick().RemoveListener(
-            UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));
 }
 
 void FeedbackController::FeedbackButtonOnClick() {

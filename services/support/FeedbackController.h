@@ -17,7 +17,7 @@ namespace Halvo::Support {
 class FeedbackController : public Engine::Component {
 public:
     // Once, when the settings window is built: subscribes the button.
-    void Configure(UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
+    void Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
                    std::weak_ptr<IChildPopUpBus> childPopUpBus);
 
     // Opens the form without waiting; the pop-up counts as open until the form ends, also with an error.
@@ -31,7 +31,7 @@ protected:
 private:
     Engine::Task<> ShowFeedback();
 
-    Engine::ObjectRef<UI::Button> _feedBackButton;
+    Engine::ObjectRef<Engine::UI::Button> _feedBackButton;
     Engine::ObjectRef<FeedBackWindow> _feedBackWindow;
     std::weak_ptr<IChildPopUpBus> _childPopUpBus;
 };

@@ -33,9 +33,9 @@ Engine::Task<bool> FeedbackSmtpConfig::Send(FeedbackArgs args) {
     return Send(args.mail(), args.subject(), args.body(), args.attachment());
 }
 
-Net::MailMessage FeedbackSmtpConfig::MakeMail(const std::string& replyAddress, const std::string& subject,
-                                              std::string body, Users::DumpFileAttachment attachment) const {
-    Net::MailMessage mail;
+Engine::Net::MailMessage FeedbackSmtpConfig::MakeMail(const std::string& replyAddress, const std::string& subject,
+                                                      std::string body, Users::DumpFileAttachment attachment) const {
+    Engine::Net::MailMessage mail;
     mail.from = _fromAddress;
     mail.to = {_toAddress};
     if (!replyAddress.empty()) {
@@ -46,7 +46,7 @@ Net::MailMessage FeedbackSmtpConfig::MakeMail(const std::string& replyAddress, c
     }
     mail.subject = OneLine(subject);
     mail.body = std::move(body);
-    mail.attachment = Net::MailAttachment{std::move(attachment.dumpName), std::move(attachment.dumpFile)};
+    mail.attachment = Engine::Net::MailAttachment{std::move(attachment.dumpName), std::move(attachment.dumpFile)};
     return mail;
 }
 
@@ -60,13 +60,13 @@ Engine::Task<bool> FeedbackSmtpConfig::Send(std::string replyAddress, std::strin
                                 SmtpPassword::SettingsFile().string());
             co_return false;
         }
-        Net::SmtpSettings settings;
+        Engine::Net::SmtpSettings settings;
         settings.host = _smtpServer;
         settings.port = _port;
         settings.security = _security;
         settings.username = _fromAddress;
         settings.password = std::move(*password);
-        Net::SmtpClient client(std::move(settings));
+        Engine::Net::SmtpClient client(std::move(settings));
 
         const Engine::TaskCompletionSource<bool> sent;
         // The client logs a failure once itself.

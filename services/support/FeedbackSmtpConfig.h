@@ -27,7 +27,7 @@ public:
                             Users::DumpFileAttachment attachment);
 
     // STARTTLS unless changed; plain text is for local test servers only, so it is no field of the asset.
-    void SetSecurity(Net::SmtpSecurity security) { _security = security; }
+    void SetSecurity(Engine::Net::SmtpSecurity security) { _security = security; }
 
     const std::string& fromAddress() const { return _fromAddress; }
     const std::string& toAddress() const { return _toAddress; }
@@ -35,14 +35,14 @@ public:
     int port() const { return _port; }
 
 private:
-    Net::MailMessage MakeMail(const std::string& replyAddress, const std::string& subject, std::string body,
-                              Users::DumpFileAttachment attachment) const;
+    Engine::Net::MailMessage MakeMail(const std::string& replyAddress, const std::string& subject, std::string body,
+                                      Users::DumpFileAttachment attachment) const;
 
     std::string _fromAddress;
     std::string _toAddress;
     std::string _smtpServer;
     int _port = 587;
-    Net::SmtpSecurity _security = Net::SmtpSecurity::StartTls;
+    Engine::Net::SmtpSecurity _security = Engine::Net::SmtpSecurity::StartTls;
 };
 
 } // namespace Halvo::Support

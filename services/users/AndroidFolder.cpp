@@ -18,9 +18,10 @@ Result<std::filesystem::path> Failed(std::string_view folder, const std::excepti
 template <typename... Args>
 Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, const Args&... args) {
     try {
-        Android::JavaClass playerClass(Constants::enginePlayerClass);
-        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
-        Android::JavaObject file = activity.Call<Android::JavaObject>(getPathMethod, args...);
+        Engine::Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Engine::Android::JavaObject activity =
+            playerClass.GetStatic<Engine::Android::JavaObject>(Constants::engineActivityStaticField);
+        Engine::Android::JavaObject file = activity.Call<Engine::Android::JavaObject>(getPathMethod, args...);
         return {std::filesystem::path(file.Call<std::string>(Constants::getAbsolutePathMethod)), {}};
     } catch (const std::exception& error) {
         return Failed(getPathMethod, error);
@@ -29,7 +30,8 @@ Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, con
 
 } // namespace
 
-AndroidDefaultFolder::AndroidDefaultFolder(std::string getPathMethod) : _getPathMethod(std::move(getPathMethod)) {}
+AndroidDefaultFolder::AndroidDefaultFolder(std::string getPathMethod)
+    : _getPathMethod(std::move(getPathMethod)) {}
 
 Result<std::filesystem::path> AndroidDefaultFolder::GetPath() const {
     return ActivityFolder(_getPathMethod);
@@ -39,17 +41,21 @@ AndroidExternalFilesFolder::AndroidExternalFilesFolder(std::string getPathMethod
     : _getPathMethod(std::move(getPathMethod)) {}
 
 Result<std::filesystem::path> AndroidExternalFilesFolder::GetPath() const {
-    return ActivityFolder(_getPathMethod, Android::JavaObject());
+    return ActivityFolder(_getPathMethod, Engine::Android::JavaObject());
 }
 
 Result<std::filesystem::path> AndroidAppDataFolder::GetPath() const {
     try {
-        Android::JavaClass playerClass(Constants::enginePlayerClass);
-        Android::JavaObject activity = playerClass.GetStatic<Android::JavaObject>(Constants::engineActivityStaticField);
-        Android::JavaObject manager = activity.Call<Android::JavaObject>(Constants::getPackageManagerMethod);
+        Engine::Android::JavaClass playerClass(Constants::enginePlayerClass);
+        Engine::Android::JavaObject activity =
+            playerClass.GetStatic<Engine::Android::JavaObject>(Constants::engineActivityStaticField);
+        Engine::Android::JavaObject manager =
+            activity.Call<Engine::Android::JavaObject>(Constants::getPackageManagerMethod);
         const std::string packageName = activity.Call<std::string>(Constants::getPackageNameMethod);
-        Android::JavaObject info = manager.Call<Android::JavaObject>(Constants::getPackageInfoMethod, packageName, 0);
-        Android::JavaObject applicationInfo = info.Get<Android::JavaObject>(Constants::applicationInfoField);
+        Engine::Android::JavaObject info =
+            manager.Call<Engine::Android::JavaObject>(Constants::getPackageInfoMethod, packageName, 0);
+        Engine::Android::JavaObject applicationInfo =
+            info.Get<Engine::Android::JavaObject>(Constants::applicationInfoField);
         return {std::filesystem::path(applicationInfo.Get<std::string>(Constants::dataDirField)), {}};
     } catch (const std::exception& error) {
         return Failed("applicationInfo.dataDir", error);

@@ -11,7 +11,7 @@ namespace Halvo::Users::Storage {
 
 // The Java names the Android folder sources use.
 struct AndroidFolderConstants {
-    static constexpr std::string_view enginePlayerClass = Android::HostJavaEnvironment::PlayerActivityClass;
+    static constexpr std::string_view enginePlayerClass = Engine::Android::HostJavaEnvironment::PlayerActivityClass;
     static constexpr std::string_view engineActivityStaticField = "currentActivity";
     static constexpr std::string_view applicationInfoField = "applicationInfo";
     static constexpr std::string_view dataDirField = "dataDir";

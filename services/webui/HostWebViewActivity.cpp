@@ -52,13 +52,13 @@ struct HostWebViewActivity::Shared {
     bool open = false;
     // Bumped by every start and close, so that a hop of an earlier navigation reports nothing.
     unsigned generation = 0;
-    std::shared_ptr<Net::NetworkTransfer> hop;
+    std::shared_ptr<Engine::Net::NetworkTransfer> hop;
 };
 
 namespace {
 
 // One request of a navigation: no redirect is followed, the body is dropped.
-class Hop final : public Net::NetworkTransfer, public std::enable_shared_from_this<Hop> {
+class Hop final : public Engine::Net::NetworkTransfer, public std::enable_shared_from_this<Hop> {
 public:
     Hop(std::weak_ptr<HostWebViewActivity::Shared> shared, unsigned generation, std::string url, int redirects)
         : _shared(std::move(shared))
@@ -84,7 +84,7 @@ public:
     // Under the shared lock: makes this hop the navigation's current one and starts it.
     static void Start(HostWebViewActivity::Shared& shared, std::shared_ptr<Hop> hop) {
         shared.hop = hop;
-        Net::NetworkWorker::Instance().Start(std::move(hop));
+        Engine::Net::NetworkWorker::Instance().Start(std::move(hop));
     }
 
 private:

@@ -9,14 +9,15 @@ namespace Halvo::WebUI::Internal {
 
 namespace {
 
-void ExpectInvoke(const Android::JavaProxy& proxy, std::string_view method, std::size_t given, std::size_t wanted) {
+void ExpectInvoke(const Engine::Android::JavaProxy& proxy, std::string_view method, std::size_t given,
+                  std::size_t wanted) {
     if (method != "invoke" || given != wanted)
         throw std::invalid_argument(proxy.javaInterface() + " has one method, invoke, taking " +
                                     std::to_string(wanted) + " argument(s); got " + std::string(method) + " with " +
                                     std::to_string(given));
 }
 
-class ListenerProxy final : public Android::JavaProxy {
+class ListenerProxy final : public Engine::Android::JavaProxy {
 public:
     explicit ListenerProxy(std::shared_ptr<WebViewJavaProxyListener> listener)
         : JavaProxy(std::string(WebViewJavaProxyListener::javaInterface))
@@ -31,7 +32,7 @@ private:
     std::shared_ptr<WebViewJavaProxyListener> _listener;
 };
 
-class CloseListenerProxy final : public Android::JavaProxy {
+class CloseListenerProxy final : public Engine::Android::JavaProxy {
 public:
     explicit CloseListenerProxy(std::shared_ptr<WebViewCloseJavaProxyListener> listener)
         : JavaProxy(std::string(WebViewCloseJavaProxyListener::javaInterface))
@@ -59,7 +60,7 @@ JavaWebViewActivityInstaller::JavaWebViewActivityInstaller()
 template <class... Args> void JavaWebViewActivityInstaller::CallStatic(std::string_view method, const Args&... args) {
     try {
         _class.CallStatic(method, args...);
-    } catch (const Android::JavaException& error) {
+    } catch (const Engine::Android::JavaException& error) {
         Runtime::Log::Error("WebViewActivityInstaller." + std::string(method) + " failed: " + error.what());
         if (_errorListener)
             _errorListener->invoke(error.what());
@@ -72,20 +73,20 @@ void JavaWebViewActivityInstaller::SetEngineActivity() {
 
 void JavaWebViewActivityInstaller::SetOnLoadListener(std::shared_ptr<WebViewJavaProxyListener> listener) {
     RequireListener(listener);
-    std::shared_ptr<Android::JavaProxy> proxy = std::make_shared<ListenerProxy>(std::move(listener));
+    std::shared_ptr<Engine::Android::JavaProxy> proxy = std::make_shared<ListenerProxy>(std::move(listener));
     CallStatic("setOnLoadListener", proxy);
 }
 
 void JavaWebViewActivityInstaller::SetOnErrorListener(std::shared_ptr<WebViewJavaProxyListener> listener) {
     RequireListener(listener);
     _errorListener = listener;
-    std::shared_ptr<Android::JavaProxy> proxy = std::make_shared<ListenerProxy>(std::move(listener));
+    std::shared_ptr<Engine::Android::JavaProxy> proxy = std::make_shared<ListenerProxy>(std::move(listener));
     CallStatic("setOnErrorListener", proxy);
 }
 
 void JavaWebViewActivityInstaller::SetOnCloseListener(std::shared_ptr<WebViewCloseJavaProxyListener> listener) {
     RequireListener(listener);
-    std::shared_ptr<Android::JavaProxy> proxy = std::make_shared<CloseListenerProxy>(std::move(listener));
+    std::shared_ptr<Engine::Android::JavaProxy> proxy = std::make_shared<CloseListenerProxy>(std::move(listener));
     CallStatic("setOnCloseListener", proxy);
 }
 

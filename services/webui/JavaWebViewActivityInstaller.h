@@ -29,7 +29,7 @@ public:
 private:
     template <class... Args> void CallStatic(std::string_view method, const Args&... args);
 
-    Android::JavaClass _class;
+    Engine::Android::JavaClass _class;
     std::shared_ptr<WebViewJavaProxyListener> _errorListener; // where a failed call is reported
 };
 

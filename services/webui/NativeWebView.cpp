@@ -27,7 +27,7 @@ NativeWebView::NativeWebView()
 NativeWebView::~NativeWebView() = default;
 
 void NativeWebView::Show(const std::string& url) {
-    if (Net::Reachability::Get() == Net::NetworkReachability::NotReachable) {
+    if (Engine::Net::Reachability::Get() == Engine::Net::NetworkReachability::NotReachable) {
         Runtime::Log::Info("NativeWebViewListener_OnLoadFail");
         onLoadFail.Raise(NetworkNotReachable);
         return;

@@ -39,7 +39,7 @@ Engine::Task<> OAthRequest::Execute() {
         throw std::logic_error("OAthRequest::Execute: a request runs once; make a new one");
     _started = true;
     _response = {};
-    if (Net::Reachability::Get() == Net::NetworkReachability::NotReachable) {
+    if (Engine::Net::Reachability::Get() == Engine::Net::NetworkReachability::NotReachable) {
         _response.errorMessage = NetworkNotReachable;
         co_return;
     }

@@ -19,13 +19,13 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class CameraExtenstionTest : public testing::Test {
 protected:
-    void SetUp() override { Render::Screen::SetSize(1000, 500); }
-    void TearDown() override { Render::Screen::SetSize(1920, 1080); }
+    void SetUp() override { Engine::Render::Screen::SetSize(1000, 500); }
+    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
 
-    Render::Camera* MakeCamera(Vector3 position) {
+    Engine::Render::Camera* MakeCamera(Vector3 position) {
         auto* object = Engine::SceneObject::Create("camera");
         object->transform().SetPosition(position);
-        auto* camera = object->AddComponent<Render::Camera>();
+        auto* camera = object->AddComponent<Engine::Render::Camera>();
         camera->SetOrthographicSize(5.0f);
         return camera;
     }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(CameraExtenstionTest, ThePointLiesOnThePlaneAtTheGivenDepth) {
-    const Render::Camera* camera = MakeCamera({2.0f, 1.0f, -10.0f});
+    const Engine::Render::Camera* camera = MakeCamera({2.0f, 1.0f, -10.0f});
     // 10 x 5 pixels per unit: the view is 20 x 10 units around (2, 1).
     ExpectNear(CameraExtenstion::ScreenToWorld(*camera, {500.0f, 250.0f, 0.0f}), {2.0f, 1.0f, 0.0f});
     ExpectNear(CameraExtenstion::ScreenToWorld(*camera, {0.0f, 0.0f, 3.0f}), {-8.0f, -4.0f, 3.0f});
@@ -43,7 +43,7 @@ TEST_F(CameraExtenstionTest, ThePointLiesOnThePlaneAtTheGivenDepth) {
 }
 
 TEST_F(CameraExtenstionTest, TheDepthIsMeasuredAlongTheCamerasForward) {
-    Render::Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f});
+    Engine::Render::Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f});
     camera->transform().SetEulerAngles({0.0f, 90.0f, 0.0f}); // looking along +x
     const Vector3 point = CameraExtenstion::ScreenToWorld(*camera, {500.0f, 250.0f, 4.0f});
     EXPECT_NEAR(point.x, 4.0f, 1e-3f);

@@ -20,14 +20,14 @@ class ConnectivityTest : public testing::Test {
 protected:
     void SetUp() override {
         Engine::MainThreadContext::Main().BindToCurrentThread();
-        Net::Reachability::Set(Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
         Engine::Environment::SetTickSource([this] { return ticks; });
     }
     void TearDown() override {
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
         Engine::MainThreadContext::Main().Drain();
         Engine::Environment::SetTickSource({});
-        Net::Reachability::Set(Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 
     // Drains the frame thread until the task completes. (Engine::DrainUntilCompleted would block past the

@@ -13,7 +13,7 @@ using Engine::SceneObject;
 
 TEST(GraphicsExtensionTest, SetAlphaKeepsTheColour) {
     Engine::TestWorld world;
-    auto* renderer = SceneObject::Create("sprite")->AddComponent<Render::SpriteRenderer>();
+    auto* renderer = SceneObject::Create("sprite")->AddComponent<Engine::Render::SpriteRenderer>();
     renderer->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
     GraphicsExtension::SetAlpha(*renderer, 0.25f);
     EXPECT_EQ(renderer->color(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));

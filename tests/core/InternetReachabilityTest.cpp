@@ -58,7 +58,7 @@ TEST_F(InternetReachabilityTest, LogsHeaderNamesButNeverTheirValues) {
 }
 
 TEST_F(InternetReachabilityTest, NoNetworkReportedMeansNoRequest) {
-    Net::Reachability::Set(Net::NetworkReachability::NotReachable);
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
     const auto task = InternetReachability::HasInternetAccess(server.Url("/"), 5);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.GetResult());

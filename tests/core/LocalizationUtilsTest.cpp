@@ -10,7 +10,7 @@
 namespace Utils {
 namespace {
 
-using Localization::LocalizationManager;
+using Engine::Localization::LocalizationManager;
 using Region = RusLanguageRegiomAndroid;
 
 class LocalizationUtilsTest : public testing::Test {
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         LocalizationManager::ResetForTests();
         ASSERT_EQ(LocalizationManager::LoadTermsFromCsv("Key,English,Russian\nStory/Hello,Hello,Privet\n"),
-                  Localization::LoadStatus::Ok);
+                  Engine::Localization::LoadStatus::Ok);
     }
     void TearDown() override { LocalizationManager::ResetForTests(); }
 };

@@ -17,20 +17,20 @@ using Engine::Vector3;
 
 class SpriteRendererToScreenSizeTest : public testing::Test {
 protected:
-    void SetUp() override { Render::Screen::SetSize(1600, 900); }
-    void TearDown() override { Render::Screen::SetSize(1920, 1080); }
+    void SetUp() override { Engine::Render::Screen::SetSize(1600, 900); }
+    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
 
     void MakeMainCamera() {
         SceneObject* object = SceneObject::Create("camera");
-        object->SetTag(Render::Camera::MainCameraTag);
-        object->AddComponent<Render::Camera>()->SetOrthographicSize(4.5f);
+        object->SetTag(Engine::Render::Camera::MainCameraTag);
+        object->AddComponent<Engine::Render::Camera>()->SetOrthographicSize(4.5f);
     }
 
     // A 200 x 100 pixel sprite at 100 pixels per unit, with an off-centre pivot: 2 x 1 units.
-    Render::SpriteRenderer* MakeSprite(SceneObject* parent, bool withSprite = true) {
-        auto* renderer = SceneObject::Create("sprite", parent)->AddComponent<Render::SpriteRenderer>();
+    Engine::Render::SpriteRenderer* MakeSprite(SceneObject* parent, bool withSprite = true) {
+        auto* renderer = SceneObject::Create("sprite", parent)->AddComponent<Engine::Render::SpriteRenderer>();
         if (withSprite)
-            renderer->SetSprite(Render::Sprite::Create(nullptr, {0, 0, 200, 100}, {0.0f, 1.0f}));
+            renderer->SetSprite(Engine::Render::Sprite::Create(nullptr, {0, 0, 200, 100}, {0.0f, 1.0f}));
         renderer->transform().SetLocalScale({3.0f, 3.0f, 3.0f});
         return renderer;
     }
@@ -42,10 +42,10 @@ protected:
 
 TEST_F(SpriteRendererToScreenSizeTest, StretchesEverySpriteInTheHierarchyToTheViewOnStart) {
     MakeMainCamera();
-    Render::SpriteRenderer* own = root->AddComponent<Render::SpriteRenderer>();
-    own->SetSprite(Render::Sprite::Create(nullptr, {0, 0, 400, 400}));
-    Render::SpriteRenderer* child = MakeSprite(root);
-    Render::SpriteRenderer* hidden = MakeSprite(root);
+    Engine::Render::SpriteRenderer* own = root->AddComponent<Engine::Render::SpriteRenderer>();
+    own->SetSprite(Engine::Render::Sprite::Create(nullptr, {0, 0, 400, 400}));
+    Engine::Render::SpriteRenderer* child = MakeSprite(root);
+    Engine::Render::SpriteRenderer* hidden = MakeSprite(root);
     hidden->sceneObject().SetActive(false);
     root->AddComponent<SpriteRendererToScreenSize>();
     EXPECT_EQ(child->transform().localScale(), Vector3(3, 3, 3)); // not before Start
@@ -59,7 +59,7 @@ TEST_F(SpriteRendererToScreenSizeTest, StretchesEverySpriteInTheHierarchyToTheVi
 }
 
 TEST_F(SpriteRendererToScreenSizeTest, WithoutAMainCameraOrASpriteNothingChanges) {
-    Render::SpriteRenderer* fine = MakeSprite(root);
+    Engine::Render::SpriteRenderer* fine = MakeSprite(root);
     auto* fitter = root->AddComponent<SpriteRendererToScreenSize>();
     EXPECT_THROW(fitter->ResizeSpriteToScreen(), std::logic_error);
 

@@ -76,7 +76,7 @@ TEST_F(TimeCheckerTest, WithoutAResponseTheDeviceTimeIsRecorded) {
     EXPECT_TRUE(log.Contains("request error: "));
 
     GameDateTime::SetTimeUTC(clock.Now() + TimeSpan::FromHours(5));
-    Net::Reachability::Set(Net::NetworkReachability::NotReachable);
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
     const auto task = TimeChecker::CheckTime(); // the default address: never sent without a network
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.GetResult());

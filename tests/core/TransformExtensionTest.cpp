@@ -133,7 +133,7 @@ struct Corners {
 
 TEST_F(TransformExtensionTest, GetWorldBoundsEnclosesTheFourCorners) {
     const Corners turned{{Vector3{0, -1, 0}, Vector3{2, 0, 1}, Vector3{1, 3, 0}, Vector3{-1, 2, 0}}};
-    const Render::Bounds bounds = GetWorldBounds(turned);
+    const Engine::Render::Bounds bounds = GetWorldBounds(turned);
     EXPECT_EQ(bounds.min(), Vector3(-1, -1, 0));
     EXPECT_EQ(bounds.max(), Vector3(2, 3, 1));
 }

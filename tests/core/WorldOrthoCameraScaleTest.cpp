@@ -12,11 +12,11 @@ namespace {
 
 class WorldOrthoCameraScaleTest : public testing::Test {
 protected:
-    void TearDown() override { Render::Screen::SetSize(1920, 1080); }
+    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
 
     Engine::TestWorld world;
     Engine::SceneObject* object = Engine::SceneObject::Create("camera");
-    Render::Camera* camera = object->AddComponent<Render::Camera>();
+    Engine::Render::Camera* camera = object->AddComponent<Engine::Render::Camera>();
     WorldOrthoCameraScale* scale = object->AddComponent<WorldOrthoCameraScale>();
 };
 
@@ -43,11 +43,11 @@ TEST_F(WorldOrthoCameraScaleTest, OtherReferencesAndRange) {
 }
 
 TEST_F(WorldOrthoCameraScaleTest, FollowsTheScreenEveryFrame) {
-    Render::Screen::SetSize(1500, 1000);
+    Engine::Render::Screen::SetSize(1500, 1000);
     world.Tick();
     EXPECT_NEAR(camera->orthographicSize(), 9.28f, 1e-4f);
 
-    Render::Screen::SetSize(2000, 1000);
+    Engine::Render::Screen::SetSize(2000, 1000);
     world.Tick();
     EXPECT_NEAR(camera->orthographicSize(), 7.68f, 1e-4f);
 }

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 
 std::string ImpressionData::ToString() const {
     std::ostringstream text;
@@ -16,4 +16,4 @@ std::string ImpressionData::ToString() const {
     return text.str();
 }
 
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

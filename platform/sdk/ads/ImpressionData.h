@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 
 // What the SDK tells about one shown advert. Revenue is absent when the network did not report one.
 struct ImpressionData {
@@ -18,4 +18,4 @@ struct ImpressionData {
     std::string ToString() const;
 };
 
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

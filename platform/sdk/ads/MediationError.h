@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 
 // The error record the mediation SDK hands to its failure callbacks.
 struct MediationError {
@@ -10,4 +10,4 @@ struct MediationError {
     std::string description;
 };
 
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 
 namespace {
 
@@ -15,7 +15,9 @@ std::unique_ptr<MediationSdk>& InstanceSlot() {
 
 } // namespace
 
-void MediationSdk::ValidateIntegration() { _calls.push_back("ValidateIntegration"); }
+void MediationSdk::ValidateIntegration() {
+    _calls.push_back("ValidateIntegration");
+}
 
 void MediationSdk::Init(const std::string& appKey) {
     _calls.push_back("Init");
@@ -79,6 +81,8 @@ MediationSdk& Mediation::Instance() {
     return *instance;
 }
 
-void Mediation::Reset() { InstanceSlot() = std::make_unique<MediationSdk>(); }
+void Mediation::Reset() {
+    InstanceSlot() = std::make_unique<MediationSdk>();
+}
 
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

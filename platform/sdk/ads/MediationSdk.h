@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 
 // The callbacks of rewarded videos, as global events of the SDK.
 struct RewardedVideoEvents {
@@ -80,7 +80,9 @@ public:
     void RejectInit(bool reject) { _rejectInit = reject; }
     void SetRewardedVideoAvailable(bool available);
     // The callbacks a network would send. The ready one also makes the interstitial ready.
-    void RaiseRewarded(const std::string& placement = "DefaultRewardedVideo") { rewardedVideo.rewarded.Emit(placement); }
+    void RaiseRewarded(const std::string& placement = "DefaultRewardedVideo") {
+        rewardedVideo.rewarded.Emit(placement);
+    }
     void RaiseRewardedClosed() { rewardedVideo.closed.Emit(); }
     void RaiseRewardedShowFailed(MediationError error) { rewardedVideo.showFailed.Emit(error); }
     void RaiseRewardedOpened() { rewardedVideo.opened.Emit(); }
@@ -116,4 +118,4 @@ public:
     static void Reset();
 };
 
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

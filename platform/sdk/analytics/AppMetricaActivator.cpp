@@ -2,10 +2,10 @@
 
 #include "platform/sdk/analytics/AppMetricaClient.h"
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 void AppMetricaActivator::Awake() {
     AppMetrica::Instance().Activate(_config);
 }
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/sdk/analytics/AppMetricaConfig.h"
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 // The SDK's activation object: activates the process-wide client with its settings when it wakes.
 class AppMetricaActivator final : public Engine::Component {
@@ -20,4 +20,4 @@ private:
     AppMetricaConfig _config;
 };
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

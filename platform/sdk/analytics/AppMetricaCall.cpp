@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::string ToJsonLine(const AppMetricaCall& call) {
     return Runtime::DumpJson(std::visit([](const auto& typed) { return CallJson(typed); }, call));
 }
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

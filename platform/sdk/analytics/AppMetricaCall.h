@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 enum class AppMetricaActivationStatus { Activated, AlreadyActivated, InvalidApiKey, Rejected };
 enum class AppMetricaRequestDeviceIDError { Unknown, Network, InvalidResponse };
@@ -35,4 +35,4 @@ using AppMetricaCall = std::variant<AppMetricaActivationCall, AppMetricaEventCal
 // One compact JSON object: {"call":"reportEvent","name":...}. Absent optional fields are left out.
 std::string ToJsonLine(const AppMetricaCall& call);
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

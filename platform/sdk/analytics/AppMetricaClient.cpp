@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 namespace {
 
@@ -133,4 +133,4 @@ void AppMetrica::Reset() {
     InstanceSlot().reset();
 }
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 // The analytics service's client on this machine: it takes the calls the mobile SDK takes, keeps every accepted
 // call in order and, when the activation names an event log, appends each one as a JSON line to that file. It sends
@@ -74,4 +74,4 @@ public:
     static void Reset();
 };
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

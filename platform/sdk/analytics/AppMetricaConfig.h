@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 // The activation settings of the client. The API key is a secret of the app: it is never logged or written.
 struct AppMetricaConfig {
@@ -18,4 +18,4 @@ struct AppMetricaConfig {
                  HALVO_FIELD(logs, "logs"), HALVO_FIELD(eventLogFile, "eventLogFile"))
 };
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

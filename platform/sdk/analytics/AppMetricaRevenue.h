@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 // The store receipt of a purchase; every field may be absent.
 struct AppMetricaReceipt {
@@ -42,4 +42,4 @@ struct AppMetricaAdRevenue {
     std::optional<std::string> payload{};
 };
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

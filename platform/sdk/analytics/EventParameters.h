@@ -8,11 +8,11 @@
 #include <string>
 #include <variant>
 
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 
 // The value types an event parameter may have; the value keeps its type up to the service.
 using EventParameterValue = std::variant<std::string, std::int32_t, float, Runtime::Decimal, bool>;
 // Parameters of one event by name.
 using EventParameters = std::map<std::string, EventParameterValue, std::less<>>;
 
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 namespace {
 
@@ -82,4 +82,4 @@ void FacebookSdk::ActivateApp() {
     _calls.emplace_back("ActivateApp");
 }
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

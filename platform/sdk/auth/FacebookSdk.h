@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 struct FacebookAccessToken {
     std::string userId;
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

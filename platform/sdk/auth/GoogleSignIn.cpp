@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 namespace {
 
@@ -62,4 +62,4 @@ void GoogleSignIn::SignOut() {
     _signedIn = false;
 }
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

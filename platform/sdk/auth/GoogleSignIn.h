@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 struct GoogleSignInConfiguration {
     std::string webClientId;
@@ -55,4 +55,4 @@ private:
     std::vector<std::string> _calls;
 };
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

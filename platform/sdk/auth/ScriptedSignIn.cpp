@@ -1,6 +1,6 @@
 #include "platform/sdk/auth/ScriptedSignIn.h"
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 ScriptedSignIn ScriptedSignIn::Error(std::vector<std::string> outermostFirst) {
     if (outermostFirst.empty())
@@ -26,4 +26,4 @@ std::exception_ptr MakeNestedError(const std::vector<std::string>& outermostFirs
     return error;
 }
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

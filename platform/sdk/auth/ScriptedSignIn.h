@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Auth {
+namespace Engine::Sdk::Auth {
 
 // What a sign-in SDK reports, as errors do: a message, possibly wrapping the error that caused it.
 class SignInException : public std::runtime_error {
@@ -34,4 +34,4 @@ struct ScriptedSignIn {
 // A SignInException chain: the first message outermost, each nesting the next.
 std::exception_ptr MakeNestedError(const std::vector<std::string>& outermostFirst);
 
-} // namespace Sdk::Auth
+} // namespace Engine::Sdk::Auth

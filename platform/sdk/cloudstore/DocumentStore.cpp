@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-namespace Sdk::CloudStore {
+namespace Engine::Sdk::CloudStore {
 
 namespace {
 
@@ -45,16 +45,22 @@ private:
     int _rc = SQLITE_OK;
 };
 
-GetResult GetFailure(StoreStatus status, std::string error) { return {status, std::nullopt, std::move(error)}; }
+GetResult GetFailure(StoreStatus status, std::string error) {
+    return {status, std::nullopt, std::move(error)};
+}
 
 } // namespace
 
 std::string_view ToString(StoreStatus status) {
     switch (status) {
-    case StoreStatus::Ok: return "Ok";
-    case StoreStatus::Unauthenticated: return "Unauthenticated";
-    case StoreStatus::PermissionDenied: return "PermissionDenied";
-    case StoreStatus::Unavailable: return "Unavailable";
+    case StoreStatus::Ok:
+        return "Ok";
+    case StoreStatus::Unauthenticated:
+        return "Unauthenticated";
+    case StoreStatus::PermissionDenied:
+        return "PermissionDenied";
+    case StoreStatus::Unavailable:
+        return "Unavailable";
     }
     return "Unknown";
 }
@@ -67,13 +73,15 @@ DocumentStore::OpenResult DocumentStore::Open(const std::filesystem::path& path,
     }
     sqlite3* db = nullptr;
     if (sqlite3_open(path.string().c_str(), &db) != SQLITE_OK) {
-        std::string error = "cloud store: cannot open the database: " + std::string(db ? sqlite3_errmsg(db) : "no memory");
+        std::string error =
+            "cloud store: cannot open the database: " + std::string(db ? sqlite3_errmsg(db) : "no memory");
         sqlite3_close(db);
         return {nullptr, std::move(error)};
     }
     std::unique_ptr<DocumentStore> store(new DocumentStore(db, std::move(verifier)));
     Statement create(db, kCreateTable);
-    if (!create.ok() || create.Step() != SQLITE_DONE) return {nullptr, store->DatabaseError("cannot create its table")};
+    if (!create.ok() || create.Step() != SQLITE_DONE)
+        return {nullptr, store->DatabaseError("cannot create its table")};
     return {std::move(store), {}};
 }
 
@@ -82,9 +90,12 @@ std::filesystem::path DocumentStore::DefaultPath() {
 }
 
 DocumentStore::DocumentStore(sqlite3* db, std::shared_ptr<const IIdentityVerifier> verifier)
-    : _db(db), _verifier(std::move(verifier)) {}
+    : _db(db)
+    , _verifier(std::move(verifier)) {}
 
-DocumentStore::~DocumentStore() { sqlite3_close(_db); }
+DocumentStore::~DocumentStore() {
+    sqlite3_close(_db);
+}
 
 SetResult DocumentStore::Authorize(const Credentials& credentials, std::string_view documentId) const {
     if (credentials.identity.empty() || credentials.token.empty())
@@ -104,28 +115,35 @@ GetResult DocumentStore::Get(const Credentials& credentials, std::string_view co
     if (!select.ok() || !select.Bind(1, collection) || !select.Bind(2, documentId))
         return GetFailure(StoreStatus::Unavailable, DatabaseError("cannot prepare the read"));
     const int rc = select.Step();
-    if (rc == SQLITE_DONE) return {};
-    if (rc != SQLITE_ROW) return GetFailure(StoreStatus::Unavailable, DatabaseError("cannot read the document"));
+    if (rc == SQLITE_DONE)
+        return {};
+    if (rc != SQLITE_ROW)
+        return GetFailure(StoreStatus::Unavailable, DatabaseError("cannot read the document"));
 
     const nlohmann::json json = nlohmann::json::parse(select.Column(0), nullptr, false);
-    if (!json.is_object()) return GetFailure(StoreStatus::Unavailable, "cloud store: the stored document is damaged");
+    if (!json.is_object())
+        return GetFailure(StoreStatus::Unavailable, "cloud store: the stored document is damaged");
     Fields fields;
     for (const auto& [name, value] : json.items()) {
-        if (value.is_string()) fields.emplace(name, value.get<std::string>());
+        if (value.is_string())
+            fields.emplace(name, value.get<std::string>());
     }
     return {StoreStatus::Ok, std::move(fields), {}};
 }
 
-SetResult DocumentStore::Set(const Credentials& credentials, std::string_view collection,
-                             std::string_view documentId, const Fields& fields) {
-    if (SetResult access = Authorize(credentials, documentId); !access.Ok()) return access;
+SetResult DocumentStore::Set(const Credentials& credentials, std::string_view collection, std::string_view documentId,
+                             const Fields& fields) {
+    if (SetResult access = Authorize(credentials, documentId); !access.Ok())
+        return access;
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [name, value] : fields) json[name] = value;
+    for (const auto& [name, value] : fields)
+        json[name] = value;
     Statement upsert(_db, kUpsert);
     const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!upsert.ok() || !upsert.Bind(1, collection) || !upsert.Bind(2, documentId) || !upsert.Bind(3, text))
         return {StoreStatus::Unavailable, DatabaseError("cannot prepare the write")};
-    if (upsert.Step() != SQLITE_DONE) return {StoreStatus::Unavailable, DatabaseError("cannot write the document")};
+    if (upsert.Step() != SQLITE_DONE)
+        return {StoreStatus::Unavailable, DatabaseError("cannot write the document")};
     return {};
 }
 
@@ -133,4 +151,4 @@ std::string DocumentStore::DatabaseError(std::string_view what) const {
     return "cloud store: " + std::string(what) + ": " + sqlite3_errmsg(_db);
 }
 
-} // namespace Sdk::CloudStore
+} // namespace Engine::Sdk::CloudStore

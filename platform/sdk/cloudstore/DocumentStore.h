@@ -11,7 +11,7 @@
 
 struct sqlite3;
 
-namespace Sdk::CloudStore {
+namespace Engine::Sdk::CloudStore {
 
 // Who asks: the identity signed in with and the token sign-in gave for it. Empty fields are an anonymous session.
 struct Credentials {
@@ -81,4 +81,4 @@ private:
     std::shared_ptr<const IIdentityVerifier> _verifier;
 };
 
-} // namespace Sdk::CloudStore
+} // namespace Engine::Sdk::CloudStore

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Sdk::CloudStore {
+namespace Engine::Sdk::CloudStore {
 
 // Tells whether a token was issued by sign-in for that identity ("provider shortcut:id"). The store grants access
 // only through it; sign-in supplies the implementation.
@@ -12,4 +12,4 @@ public:
     virtual bool Verify(std::string_view identity, std::string_view token) const = 0;
 };
 
-} // namespace Sdk::CloudStore
+} // namespace Engine::Sdk::CloudStore

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 
 // A notification as the package keeps it before handing it to the operating system. Times are local.
 struct GameNotification {
@@ -31,4 +31,4 @@ struct NotificationChannel {
     std::string description;
 };
 
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 
 void GameNotificationsManager::Initialize(DefocusAction onDefocus, std::vector<NotificationChannel> channels) {
     if (channels.empty())
@@ -94,4 +94,4 @@ void GameNotificationsManager::TakeBack() {
     _pending.clear();
 }
 
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 
 // The notifications package's manager component. While the game is in front it only keeps a pending list; when the
 // game loses focus it runs the defocus action, drops the pending notifications that are no longer due, runs the
@@ -57,4 +57,4 @@ private:
     bool _failCreation = false;
 };
 
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications

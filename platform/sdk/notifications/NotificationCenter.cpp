@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 
 namespace {
 
@@ -29,8 +29,9 @@ int NotificationCenter::Schedule(ScheduledNotification notification) {
     if (!channelKnown)
         throw std::logic_error("NotificationCenter: channel '" + notification.channelId +
                                "' is not registered; register it before scheduling");
-    auto same = std::find_if(_scheduled.begin(), _scheduled.end(),
-                             [&](const auto& scheduled) { return notification.id != 0 && scheduled.id == notification.id; });
+    auto same = std::find_if(_scheduled.begin(), _scheduled.end(), [&](const auto& scheduled) {
+        return notification.id != 0 && scheduled.id == notification.id;
+    });
     if (same != _scheduled.end()) {
         *same = std::move(notification);
         return same->id;
@@ -56,7 +57,9 @@ void NotificationCenter::Cancel(int id) {
     std::erase_if(_scheduled, [id](const auto& scheduled) { return scheduled.id == id; });
 }
 
-void NotificationCenter::CancelAll() { _scheduled.clear(); }
+void NotificationCenter::CancelAll() {
+    _scheduled.clear();
+}
 
 const ScheduledNotification* NotificationCenter::Find(int id) const {
     auto found = std::find_if(_scheduled.begin(), _scheduled.end(), [id](const auto& s) { return s.id == id; });
@@ -70,6 +73,8 @@ NotificationCenter& OperatingSystem::notifications() {
     return *center;
 }
 
-void OperatingSystem::Reset() { CenterSlot() = std::make_unique<NotificationCenter>(); }
+void OperatingSystem::Reset() {
+    CenterSlot() = std::make_unique<NotificationCenter>();
+}
 
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications

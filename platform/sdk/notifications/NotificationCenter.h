@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 
 // What the operating system would show, and when.
 struct ScheduledNotification {
@@ -65,4 +65,4 @@ public:
     static void Reset();
 };
 
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications

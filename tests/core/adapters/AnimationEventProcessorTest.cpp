@@ -17,20 +17,21 @@ class RecordingSoundManager final : public Engine::Component, public Sound::Soun
 public:
     RecordingSoundManager() { SetInstance(this); }
 
-    Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool looped) override {
+    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool looped) override {
         plays.push_back({soundModel, looped});
-        if (pool.empty()) return nullptr;
+        if (pool.empty())
+            return nullptr;
         return pool[(plays.size() - 1) % pool.size()];
     }
-    void Release(Audio::AudioSource* audioSource) override { released.push_back(audioSource); }
+    void Release(Engine::Audio::AudioSource* audioSource) override { released.push_back(audioSource); }
 
     struct Play {
         const Sound::SoundModel* model;
         bool looped;
     };
     std::vector<Play> plays;
-    std::vector<Audio::AudioSource*> pool;
-    std::vector<Audio::AudioSource*> released;
+    std::vector<Engine::Audio::AudioSource*> pool;
+    std::vector<Engine::Audio::AudioSource*> released;
 };
 
 class AnimationEventProcessorTest : public ::testing::Test {
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         manager = Engine::SceneObject::Create("Sound")->AddComponent<RecordingSoundManager>();
         for (const char* name : {"a", "b"})
-            manager->pool.push_back(Engine::SceneObject::Create(name)->AddComponent<Audio::AudioSource>());
+            manager->pool.push_back(Engine::SceneObject::Create(name)->AddComponent<Engine::Audio::AudioSource>());
         looping->Loop = true;
         processor->SetSoundModels({once, looping});
     }
@@ -105,9 +106,10 @@ TEST_F(AnimationEventSoundsTest, IndexOutOfRangeOrNoManagerPlaysNothing) {
 }
 
 TEST_F(AnimationEventSoundsTest, StopAllSoundsReleasesEachStartedSourceOnce) {
-    for (int index : {0, 1, 0}) processor->PlaySound(index); // sources a, b, a
+    for (int index : {0, 1, 0})
+        processor->PlaySound(index); // sources a, b, a
     processor->StopAllSounds();
-    EXPECT_EQ(manager->released, (std::vector<Audio::AudioSource*>{manager->pool[0], manager->pool[1]}));
+    EXPECT_EQ(manager->released, (std::vector<Engine::Audio::AudioSource*>{manager->pool[0], manager->pool[1]}));
     processor->StopAllSounds();
     EXPECT_EQ(manager->released.size(), 2u);
 }

@@ -74,13 +74,14 @@ TEST_F(OnePurposeComponentsTest, TriggerEnabledEventRaisesOnEveryEnable) {
 
 TEST_F(OnePurposeComponentsTest, ParticlesTriggerPlaysWhileEnabled) {
     auto* object = Engine::SceneObject::Create("Sparks");
-    auto* particles = object->AddComponent<Render::ParticleSystem>();
+    auto* particles = object->AddComponent<Engine::Render::ParticleSystem>();
     particles->main().playOnAwake = false;
     auto* trigger = object->AddComponent<Halvo::Core::AnimatorHelpers::ParticlesTrigger>();
     EXPECT_TRUE(particles->isPlaying());
     trigger->SetEnabled(false);
     EXPECT_FALSE(particles->isPlaying());
-    EXPECT_NO_THROW(Engine::SceneObject::Create("Bare")->AddComponent<Halvo::Core::AnimatorHelpers::ParticlesTrigger>());
+    EXPECT_NO_THROW(
+        Engine::SceneObject::Create("Bare")->AddComponent<Halvo::Core::AnimatorHelpers::ParticlesTrigger>());
 }
 
 TEST_F(OnePurposeComponentsTest, RandomizersSetTheAnimatorOnceFromTheirRange) {
@@ -91,7 +92,8 @@ TEST_F(OnePurposeComponentsTest, RandomizersSetTheAnimatorOnceFromTheirRange) {
     controller->parameters.push_back({"Offset", Engine::AnimatorControllerParameterType::Float});
     animator->SetController(controller);
     object->AddComponent<Halvo::Game::AnimatorHelpers::RandomizeAnimatorSpeed>()->SetSpeed({1.5f, 1.5f});
-    object->AddComponent<Halvo::Game::AnimatorHelpers::RandomizeFloatParameter>()->SetParameter("Offset", {0.25f, 0.25f});
+    object->AddComponent<Halvo::Game::AnimatorHelpers::RandomizeFloatParameter>()->SetParameter("Offset",
+                                                                                                {0.25f, 0.25f});
     object->SetActive(true);
     EXPECT_DOUBLE_EQ(animator->speed(), 1.5);
     EXPECT_FLOAT_EQ(animator->GetFloat("Offset"), 0.25f);

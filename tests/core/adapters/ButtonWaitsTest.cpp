@@ -17,24 +17,23 @@ namespace {
 // Two buttons in a window whose canvas group is the click gate.
 class ButtonWaitsTest : public ::testing::Test {
 protected:
-    ::UI::Button* AddButton(const char* name) {
-        return Engine::SceneObject::Create(name, window)->AddComponent<::UI::Button>();
+    ::Engine::UI::Button* AddButton(const char* name) {
+        return Engine::SceneObject::Create(name, window)->AddComponent<::Engine::UI::Button>();
     }
-    template <class T>
-    static bool IsDone(const Promise<T>& promise) { return promise.GetAwaiter()->IsCompleted(); }
+    template <class T> static bool IsDone(const Promise<T>& promise) { return promise.GetAwaiter()->IsCompleted(); }
 
     Engine::TestWorld world;
     Engine::SceneObject* window = Engine::SceneObject::Create("Window");
-    ::UI::CanvasGroup* gate = window->AddComponent<::UI::CanvasGroup>();
-    ::UI::Button* a = AddButton("A");
-    ::UI::Button* b = AddButton("B");
+    ::Engine::UI::CanvasGroup* gate = window->AddComponent<::Engine::UI::CanvasGroup>();
+    ::Engine::UI::Button* a = AddButton("A");
+    ::Engine::UI::Button* b = AddButton("B");
 };
 
 TEST_F(ButtonWaitsTest, WaitClickCompletesOnTheClickAndRemovesItsListener) {
     auto wait = AsyncUI::ButtonExtension::WaitClickAsync(*a);
     EXPECT_EQ(a->onClick().listenerCount(), 1u);
     EXPECT_FALSE(IsDone(wait));
-    EXPECT_TRUE(::UI::EventSystem::Tap(a->sceneObject()));
+    EXPECT_TRUE(::Engine::UI::EventSystem::Tap(a->sceneObject()));
     EXPECT_TRUE(IsDone(wait));
     EXPECT_EQ(a->onClick().listenerCount(), 0u);
 }
@@ -42,7 +41,7 @@ TEST_F(ButtonWaitsTest, WaitClickCompletesOnTheClickAndRemovesItsListener) {
 TEST_F(ButtonWaitsTest, ClickBlockedByTheGateDoesNotComplete) {
     auto wait = AsyncUI::ButtonExtension::WaitClickAsync(*a);
     gate->SetBlocksRaycasts(false);
-    EXPECT_FALSE(::UI::EventSystem::Tap(a->sceneObject()));
+    EXPECT_FALSE(::Engine::UI::EventSystem::Tap(a->sceneObject()));
     gate->SetBlocksRaycasts(true);
     a->SetInteractable(false);
     EXPECT_FALSE(a->Click());

@@ -33,8 +33,8 @@ protected:
 };
 
 TEST_F(ChainAdaptersTest, OneShotSoundStepPlaysOnceAndEndsWhenTheSourceFalls) {
-    auto* source = Engine::SceneObject::Create("Speaker")->AddComponent<Audio::AudioSource>();
-    auto clip = std::make_shared<Audio::AudioClip>(Audio::AudioClip::WithLength("hit", 0.6));
+    auto* source = Engine::SceneObject::Create("Speaker")->AddComponent<Engine::Audio::AudioSource>();
+    auto clip = std::make_shared<Engine::Audio::AudioClip>(Engine::Audio::AudioClip::WithLength("hit", 0.6));
     AudioExtensions::PlayOneShotAsync(*source, clip, 0.5f)->AddAction(Record("after"));
     Tick();
     ASSERT_EQ(source->oneShots().size(), 1u);
@@ -47,8 +47,8 @@ TEST_F(ChainAdaptersTest, OneShotSoundStepPlaysOnceAndEndsWhenTheSourceFalls) {
 }
 
 TEST_F(ChainAdaptersTest, TerminatingTheSoundChainStopsTheSource) {
-    auto* source = Engine::SceneObject::Create("Speaker")->AddComponent<Audio::AudioSource>();
-    auto clip = std::make_shared<Audio::AudioClip>(Audio::AudioClip::WithLength("loop", 10));
+    auto* source = Engine::SceneObject::Create("Speaker")->AddComponent<Engine::Audio::AudioSource>();
+    auto clip = std::make_shared<Engine::Audio::AudioClip>(Engine::Audio::AudioClip::WithLength("loop", 10));
     auto chain = AudioExtensions::PlayOneShotAsync(*source, clip);
     Tick();
     ASSERT_TRUE(source->isPlaying());
@@ -76,14 +76,19 @@ TEST_F(ChainAdaptersTest, RoutineChainEndsThePassAfterTheRoutine) {
 TEST_F(ChainAdaptersTest, TweenStepsRunAfterOrBesideTheLastStep) {
     float a = 0, b = 0, c = 0;
     auto chain = Planner::Chain();
-    TweenExtension::AddTween(*chain, [&] { return Tween::To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.5); });
-    TweenExtension::JoinTween<float>(*chain, [&](float end) {
-        return Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, end, 0.5);
-    }, 2.0f);
-    TweenExtension::AddTween<float, float>(*chain, [&](float end, float seconds) {
-        Record("third starts")();
-        return Tween::To<float>([&] { return c; }, [&](float v) { c = v; }, end, seconds);
-    }, 3.0f, 0.25);
+    TweenExtension::AddTween(
+        *chain, [&] { return Engine::Tween::To<float>([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.5); });
+    TweenExtension::JoinTween<float>(
+        *chain,
+        [&](float end) { return Engine::Tween::To<float>([&] { return b; }, [&](float v) { b = v; }, end, 0.5); },
+        2.0f);
+    TweenExtension::AddTween<float, float>(
+        *chain,
+        [&](float end, float seconds) {
+            Record("third starts")();
+            return Engine::Tween::To<float>([&] { return c; }, [&](float v) { c = v; }, end, seconds);
+        },
+        3.0f, 0.25);
     chain->AddAction(Record("done"));
     Tick(4);
     EXPECT_FLOAT_EQ(a, 1.0f);

@@ -34,20 +34,20 @@ TEST_F(ColliderWaitsTest, OneClickCompletesEveryPendingWaitNewestFirst) {
     auto second = Collider2DPromiseExtension::WaitClick(*collider);
     first.finish().Subscribe([&](Promise<>) { order.push_back("first"); });
     second.finish().Subscribe([&](Promise<>) { order.push_back("second"); });
-    EXPECT_TRUE(::UI::EventSystem::Tap(*chest));
+    EXPECT_TRUE(::Engine::UI::EventSystem::Tap(*chest));
     EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
     EXPECT_FALSE(Proxy()->enabled());
-    EXPECT_FALSE(::UI::EventSystem::Tap(*chest)); // an idle proxy gets no clicks
+    EXPECT_FALSE(::Engine::UI::EventSystem::Tap(*chest)); // an idle proxy gets no clicks
 }
 
 TEST_F(ColliderWaitsTest, WaitRegisteredByResumedCodeKeepsTheProxyForTheNextClick) {
     Promise<> again;
     auto first = Collider2DPromiseExtension::WaitClick(*collider);
     first.finish().Subscribe([&](Promise<>) { again = Collider2DPromiseExtension::WaitClick(*collider); });
-    ::UI::EventSystem::Tap(*chest);
+    ::Engine::UI::EventSystem::Tap(*chest);
     EXPECT_TRUE(Proxy()->enabled());
     EXPECT_FALSE(IsDone(again));
-    ::UI::EventSystem::Tap(*chest);
+    ::Engine::UI::EventSystem::Tap(*chest);
     EXPECT_TRUE(IsDone(again));
 }
 
@@ -57,7 +57,7 @@ TEST_F(ColliderWaitsTest, TerminatedWaitIsDroppedByTheNextClick) {
     wait.finish().Subscribe([&](Promise<>) { ++finished; });
     wait.Terminate();
     EXPECT_TRUE(Proxy()->enabled());
-    ::UI::EventSystem::Tap(*chest);
+    ::Engine::UI::EventSystem::Tap(*chest);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(Proxy()->enabled());
 }

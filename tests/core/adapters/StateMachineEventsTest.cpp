@@ -21,7 +21,8 @@ namespace {
 class StateMachineEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::StateMachineBehaviour::Register<EventSenderStateMachineBehavior>(EventSenderStateMachineBehavior::TypeName);
+        Engine::StateMachineBehaviour::Register<EventSenderStateMachineBehavior>(
+            EventSenderStateMachineBehavior::TypeName);
         auto controller = std::make_shared<Engine::AnimatorController>();
         Engine::AnimatorControllerLayer layer;
         auto open = AdapterTesting::State("Open");
@@ -31,8 +32,8 @@ protected:
         animator = door->AddComponent<Engine::Animator>();
         animator->SetController(controller);
     }
-    std::shared_ptr<UI::UIEvent<>> Recording(std::string name) {
-        auto event = std::make_shared<UI::UIEvent<>>();
+    std::shared_ptr<Engine::UI::UIEvent<>> Recording(std::string name) {
+        auto event = std::make_shared<Engine::UI::UIEvent<>>();
         event->AddListener([this, name] { fired.push_back(name + "@" + std::to_string(Engine::Time::frameCount())); });
         return event;
     }

@@ -14,10 +14,11 @@ namespace {
 
 class TweenAwaitsTest : public ::testing::Test {
 protected:
-    Tween::Handle Fade(double seconds, const char* id = "") {
-        return Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0f, seconds).SetId(id);
+    Engine::Tween::Handle Fade(double seconds, const char* id = "") {
+        return Engine::Tween::To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0f, seconds)
+            .SetId(id);
     }
-    Promise<> AwaitDirectly(Tween::Handle tween) {
+    Promise<> AwaitDirectly(Engine::Tween::Handle tween) {
         co_await TweenExtensions::Await(tween);
         ++resumed;
     }

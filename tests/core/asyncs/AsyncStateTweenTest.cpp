@@ -9,7 +9,7 @@ using Halvo::Core::Asyncs::Internal::AsyncStateTween;
 
 TEST(AsyncStateTweenTest, HoldsTheTweenPausedUntilStarted) {
     Engine::TestWorld world;
-    auto tween = Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 1);
+    auto tween = Engine::Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 1);
     AsyncStateTween state(tween);
     EXPECT_FALSE(tween.IsPlaying());
     state.Start();

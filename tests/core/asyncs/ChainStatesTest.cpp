@@ -4,8 +4,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,12 @@ TEST_F(ChainStatesTest, TaskStepCompletesOnceTheTaskFinishedInAnyWay) {
     Engine::TaskCompletionSource<> faulting;
     Planner::Chain()->AddTask([&] { return succeeding.Task(); }).AddAction(Record("after success"));
     Planner::Chain()
-        ->AddTask([&](int a, int b) { Record("args " + std::to_string(a + b))(); return faulting.Task(); }, 2, 3)
+        ->AddTask(
+            [&](int a, int b) {
+                Record("args " + std::to_string(a + b))();
+                return faulting.Task();
+            },
+            2, 3)
         .AddAction(Record("after fault"));
     Frames(1);
     EXPECT_EQ(trace, Trace{"args 5@1"});
@@ -55,8 +60,8 @@ TEST_F(ChainStatesTest, TaskStepCompletesOnceTheTaskFinishedInAnyWay) {
 
 TEST_F(ChainStatesTest, TweenStepPlaysItsTweenAndCompletesWhenItStops) {
     float value = 0;
-    auto tween = Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5).SetId("fade");
-    auto killedElsewhere = Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 10);
+    auto tween = Engine::Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5).SetId("fade");
+    auto killedElsewhere = Engine::Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 10);
     auto chain = Planner::Chain();
     chain->AddCommand(std::make_shared<Internal::AsyncCommandTween<>>([&] { return tween; }));
     chain->JoinCommand(std::make_shared<Internal::AsyncCommandTween<>>([&] { return killedElsewhere; }));
@@ -76,7 +81,7 @@ TEST_F(ChainStatesTest, TweenStepPlaysItsTweenAndCompletesWhenItStops) {
 TEST_F(ChainStatesTest, TerminatingATweenStepKillsItsTween) {
     for (const char* id : {"intro", ""}) {
         SCOPED_TRACE(std::string("id '") + id + "'");
-        auto tween = Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 10).SetId(id);
+        auto tween = Engine::Tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 10).SetId(id);
         auto chain = Planner::Chain();
         chain->AddCommand(std::make_shared<Internal::AsyncCommandTween<>>([&] { return tween; }));
         Frames(1);
@@ -123,11 +128,13 @@ TEST_F(ChainStatesTest, EngineOperationStepsCompleteInThePassTheOperationIsDone)
     Engine::SceneManager::RegisterScene("Level", [](Engine::Scene&) {});
     Engine::AsyncOperationHandle load;
     Planner::Chain()
-        ->AddAsyncOperation([&] { return load = Engine::SceneManager::LoadSceneAsync("Level", Engine::LoadSceneMode::Additive); })
+        ->AddAsyncOperation(
+            [&] { return load = Engine::SceneManager::LoadSceneAsync("Level", Engine::LoadSceneMode::Additive); })
         .AddAction(Record("loaded"));
     std::vector<int> doneAt;
     Planner::Chain()->AddAwait([&](const AsyncStateInfoPtr& info) {
-        if (load && load->isDone() && doneAt.empty()) doneAt.push_back(Engine::Time::frameCount());
+        if (load && load->isDone() && doneAt.empty())
+            doneAt.push_back(Engine::Time::frameCount());
         info->IsComplete = !doneAt.empty();
     });
     Frames(4);

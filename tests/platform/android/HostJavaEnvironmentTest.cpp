@@ -8,11 +8,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-using Android::HostJavaEnvironment;
-using Android::JavaClass;
-using Android::JavaException;
-using Android::JavaObject;
 using Engine::Application;
+using Engine::Android::HostJavaEnvironment;
+using Engine::Android::JavaClass;
+using Engine::Android::JavaException;
+using Engine::Android::JavaObject;
 namespace fs = std::filesystem;
 
 namespace {

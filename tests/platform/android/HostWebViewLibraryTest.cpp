@@ -8,11 +8,11 @@
 #include <memory>
 #include <stdexcept>
 
-using Android::HostJavaEnvironment;
-using Android::HostWebViewLibrary;
-using Android::JavaClass;
-using Android::JavaException;
-using Android::JavaProxy;
+using Engine::Android::HostJavaEnvironment;
+using Engine::Android::HostWebViewLibrary;
+using Engine::Android::JavaClass;
+using Engine::Android::JavaException;
+using Engine::Android::JavaProxy;
 
 namespace {
 

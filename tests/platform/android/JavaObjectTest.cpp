@@ -7,10 +7,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using Android::HostJavaEnvironment;
-using Android::JavaClass;
-using Android::JavaException;
-using Android::JavaObject;
+using Engine::Android::HostJavaEnvironment;
+using Engine::Android::JavaClass;
+using Engine::Android::JavaException;
+using Engine::Android::JavaObject;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Audio::AudioMixer;
+using Engine::Audio::AudioMixer;
 
 TEST(AudioMixerTest, ExposedParametersSetReadAndClear) {
     AudioMixer mixer("Main");

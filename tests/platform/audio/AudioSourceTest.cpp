@@ -10,9 +10,9 @@
 
 namespace {
 
-using Audio::AudioClip;
-using Audio::AudioListener;
-using Audio::AudioSource;
+using Engine::Audio::AudioClip;
+using Engine::Audio::AudioListener;
+using Engine::Audio::AudioSource;
 
 std::shared_ptr<AudioClip> Clip(const char* name, double seconds) {
     return std::make_shared<AudioClip>(AudioClip::WithLength(name, seconds));
@@ -171,7 +171,7 @@ TEST_F(AudioSourceTest, CopySettingsTakesTheTemplateButNotItsPlayback) {
     proto->SetSpatialBlend(2.0f); // clamped
     proto->SetMinDistance(80.0f);
     proto->SetMaxDistance(120.0f);
-    proto->SetRolloffMode(Audio::AudioRolloffMode::Linear);
+    proto->SetRolloffMode(Engine::Audio::AudioRolloffMode::Linear);
     proto->Play();
     auto* clone = Engine::SceneObject::Create("clone")->AddComponent<AudioSource>();
     clone->CopySettingsFrom(*proto);
@@ -181,7 +181,7 @@ TEST_F(AudioSourceTest, CopySettingsTakesTheTemplateButNotItsPlayback) {
     EXPECT_EQ(clone->spatialBlend(), 1.0f);
     EXPECT_EQ(clone->minDistance(), 80.0f);
     EXPECT_EQ(clone->maxDistance(), 120.0f);
-    EXPECT_EQ(clone->rolloffMode(), Audio::AudioRolloffMode::Linear);
+    EXPECT_EQ(clone->rolloffMode(), Engine::Audio::AudioRolloffMode::Linear);
     EXPECT_FALSE(clone->isPlaying());
 }
 

@@ -14,7 +14,7 @@ constexpr auto R = TaskStatus::Running;
 class LifecycleTest : public TreeTest {
 protected:
     LifecycleTest() {
-        auto root = std::make_unique<Behaviour::Sequence>();
+        auto root = std::make_unique<Engine::Behaviour::Sequence>();
         probe = &root->Add<Probe>(std::vector{R, R, R, S});
         tree->SetRoot(std::move(root));
     }
@@ -67,7 +67,7 @@ TEST_F(LifecycleTest, RestartEndsTheRunAndBeginsAgain) {
 }
 
 // Counts its ends where the test can still see them after the tree is gone; restarts its tree on request.
-struct Sentinel : Behaviour::Action {
+struct Sentinel : Engine::Behaviour::Action {
     static inline int ends = 0;
     bool restartFromTick = false;
 
@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(TreeTest, DestroyingTheObjectEndsTheRunningTasks) {
-    Behaviour::TaskRegistry::Register<Sentinel>("Sentinel");
+    Engine::Behaviour::TaskRegistry::Register<Sentinel>("Sentinel");
     Sentinel::ends = 0;
     tree->SetRoot(std::make_unique<Sentinel>());
     Tick();
@@ -90,7 +90,7 @@ TEST_F(TreeTest, DestroyingTheObjectEndsTheRunningTasks) {
 }
 
 TEST_F(TreeTest, ATaskCannotRestartItsOwnTreeMidTick) {
-    Behaviour::TaskRegistry::Register<Sentinel>("Sentinel");
+    Engine::Behaviour::TaskRegistry::Register<Sentinel>("Sentinel");
     auto sentinel = std::make_unique<Sentinel>();
     sentinel->restartFromTick = true;
     tree->SetRoot(std::move(sentinel));

@@ -17,14 +17,14 @@
 
 namespace BehaviourTest {
 
-using Behaviour::TaskStatus;
+using Engine::Behaviour::TaskStatus;
 
 // Frames of a quarter second: exact in binary, so wait thresholds fall between frames.
 constexpr double Frame = 0.25;
 
 // An action that answers a script of results in each run, one per update (the last repeats), and counts its
 // hooks.
-class Probe : public Behaviour::Action {
+class Probe : public Engine::Behaviour::Action {
 public:
     explicit Probe(std::vector<TaskStatus> script = {TaskStatus::Success})
         : _script(std::move(script)) {}
@@ -48,9 +48,9 @@ private:
 };
 
 // The game's kind of condition: Success when the linked target exists.
-class HasTarget : public Behaviour::Conditional {
+class HasTarget : public Engine::Behaviour::Conditional {
 public:
-    Behaviour::SharedTransform target;
+    Engine::Behaviour::SharedTransform target;
     HALVO_FIELDS(HasTarget, HALVO_FIELD(target, "_target"))
 
 protected:
@@ -58,9 +58,9 @@ protected:
 };
 
 // The game's kind of action: writes a value into a variable when it starts.
-class SetIntValue : public Behaviour::Action {
+class SetIntValue : public Engine::Behaviour::Action {
 public:
-    Behaviour::SharedInt variable;
+    Engine::Behaviour::SharedInt variable;
     int value = 0;
     HALVO_FIELDS(SetIntValue, HALVO_FIELD(variable, "_variable"), HALVO_FIELD(value, "_value"))
 
@@ -73,17 +73,17 @@ enum class TargetKind { Default = 0, Peace = 1, Fear = 2, Stone = 3 };
 // A plain record holding a link, as the boss's attack lists do.
 struct AttackInfo {
     int state = 0;
-    Behaviour::SharedFloat attackTime;
+    Engine::Behaviour::SharedFloat attackTime;
     HALVO_FIELDS(AttackInfo, HALVO_FIELD(state, "AttackState"), HALVO_FIELD(attackTime, "AttackTime"))
 };
 
 // Fields of every kind, for binding.
-class Sensor : public Behaviour::Conditional {
+class Sensor : public Engine::Behaviour::Conditional {
 public:
-    Behaviour::SharedFloat radius = 3.0f;
-    Behaviour::SharedBool seen;
-    Behaviour::SharedTransform target;
-    Behaviour::Shared<TargetKind> targetType;
+    Engine::Behaviour::SharedFloat radius = 3.0f;
+    Engine::Behaviour::SharedBool seen;
+    Engine::Behaviour::SharedTransform target;
+    Engine::Behaviour::Shared<TargetKind> targetType;
     std::vector<AttackInfo> attacks;
     HALVO_FIELDS(Sensor, HALVO_FIELD(radius, "_radius"), HALVO_FIELD(seen, "_seen"), HALVO_FIELD(target, "_target"),
                  HALVO_FIELD(targetType, "_targetType"), HALVO_FIELD(attacks, "_attacks"))
@@ -91,15 +91,17 @@ public:
     int awakenedWithComponents = 0;
 
 protected:
-    void OnAwake() override { awakenedWithComponents = sceneObject().GetComponent<Behaviour::BehaviorTree>() ? 1 : 0; }
+    void OnAwake() override {
+        awakenedWithComponents = sceneObject().GetComponent<Engine::Behaviour::BehaviorTree>() ? 1 : 0;
+    }
 };
 
 inline void RegisterTestTypes() {
-    Behaviour::TaskRegistry::Register<Probe>("Probe");
-    Behaviour::TaskRegistry::Register<HasTarget>("HasTarget");
-    Behaviour::TaskRegistry::Register<SetIntValue>("SetIntValue");
-    Behaviour::TaskRegistry::Register<Sensor>("Sensor");
-    Behaviour::VariableKinds::Register<TargetKind>("TargetType");
+    Engine::Behaviour::TaskRegistry::Register<Probe>("Probe");
+    Engine::Behaviour::TaskRegistry::Register<HasTarget>("HasTarget");
+    Engine::Behaviour::TaskRegistry::Register<SetIntValue>("SetIntValue");
+    Engine::Behaviour::TaskRegistry::Register<Sensor>("Sensor");
+    Engine::Behaviour::VariableKinds::Register<TargetKind>("TargetType");
 }
 
 // A fresh world with one object carrying a tree, and a captured log.
@@ -108,7 +110,7 @@ protected:
     TreeTest() {
         RegisterTestTypes();
         owner = Engine::SceneObject::Create("enemy");
-        tree = owner->AddComponent<Behaviour::BehaviorTree>();
+        tree = owner->AddComponent<Engine::Behaviour::BehaviorTree>();
     }
 
     void Tick(int frames = 1) { world.Tick(Frame, frames); }
@@ -116,7 +118,7 @@ protected:
     Engine::TestWorld world;
     Runtime::LogCapture log;
     Engine::SceneObject* owner = nullptr;
-    Behaviour::BehaviorTree* tree = nullptr;
+    Engine::Behaviour::BehaviorTree* tree = nullptr;
 };
 
 } // namespace BehaviourTest

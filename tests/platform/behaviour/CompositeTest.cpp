@@ -10,11 +10,11 @@
 namespace BehaviourTest {
 namespace {
 
-using Behaviour::Parallel;
-using Behaviour::Repeater;
-using Behaviour::Selector;
-using Behaviour::Sequence;
-using Behaviour::Wait;
+using Engine::Behaviour::Parallel;
+using Engine::Behaviour::Repeater;
+using Engine::Behaviour::Selector;
+using Engine::Behaviour::Sequence;
+using Engine::Behaviour::Wait;
 constexpr auto S = TaskStatus::Success;
 constexpr auto F = TaskStatus::Failure;
 constexpr auto R = TaskStatus::Running;
@@ -23,7 +23,7 @@ constexpr auto R = TaskStatus::Running;
 class GuardedWaitTest : public TreeTest {
 protected:
     GuardedWaitTest() {
-        targetVariable = tree->AddVariable<Behaviour::TransformRef>("target");
+        targetVariable = tree->AddVariable<Engine::Behaviour::TransformRef>("target");
         countVariable = tree->AddVariable<int>("count", 0);
         auto root = std::make_unique<Sequence>();
         root->Add<HasTarget>().target.LinkTo("target");
@@ -34,8 +34,8 @@ protected:
         tree->SetRoot(std::move(root));
     }
 
-    std::shared_ptr<Behaviour::SharedVariable<Behaviour::TransformRef>> targetVariable;
-    std::shared_ptr<Behaviour::SharedVariable<int>> countVariable;
+    std::shared_ptr<Engine::Behaviour::SharedVariable<Engine::Behaviour::TransformRef>> targetVariable;
+    std::shared_ptr<Engine::Behaviour::SharedVariable<int>> countVariable;
 };
 
 TEST_F(GuardedWaitTest, FailsAtTheConditionWithoutATargetAndActsOnlyAfterTheWait) {

@@ -8,8 +8,8 @@
 namespace BehaviourTest {
 namespace {
 
-using Behaviour::TransformRef;
 using Engine::ContentStatus;
+using Engine::Behaviour::TransformRef;
 
 // Until it sees a target the enemy idles; then it waits half a second and sets its state.
 constexpr const char* PatrolTree = R"({
@@ -55,7 +55,7 @@ TEST_F(TreeTest, ATreeFileDeclaresItsVariablesAndRuns) {
 
 TEST_F(TreeTest, AFieldMayHoldItsOwnValueInsteadOfALink) {
     ASSERT_TRUE(tree->Load(R"({"root": {"type": "Wait", "fields": {"waitTime": 0.1, "randomWait": false}}})").Ok());
-    EXPECT_FLOAT_EQ(static_cast<Behaviour::Wait*>(tree->root())->waitTime.Value(), 0.1f);
+    EXPECT_FLOAT_EQ(static_cast<Engine::Behaviour::Wait*>(tree->root())->waitTime.Value(), 0.1f);
     EXPECT_TRUE(tree->variables().all().empty());
     Tick(2);
     EXPECT_EQ(tree->executionStatus(), TaskStatus::Success);
@@ -72,7 +72,7 @@ class BadTreeFileTest : public TreeTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BadTreeFileTest, IsRefusedWithOneErrorAndTheCurrentTreeKept) {
     ASSERT_TRUE(tree->Load(R"({"variables": [{"name": "kept", "kind": "bool"}], "root": {"type": "Probe"}})").Ok());
-    Behaviour::Task* kept = tree->root();
+    Engine::Behaviour::Task* kept = tree->root();
 
     const Engine::ContentResult result = tree->Load(GetParam().json);
     EXPECT_EQ(result.status, GetParam().status);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TreeTest, ATemplateNamesItsTreeFileAsSource) {
-    Behaviour::RegisterTypes();
+    Engine::Behaviour::RegisterTypes();
     const std::string text = R"({"root": {"type": "SetIntValue", "fields": {"_variable": {"var": "n"}, "_value": 4}},
                                  "variables": [{"name": "n", "kind": "int"}]})";
     Engine::Resources::AddOverride(
@@ -129,7 +129,7 @@ TEST_F(TreeTest, ATemplateNamesItsTreeFileAsSource) {
 
     auto* clone = Engine::Object::Instantiate(enemy.get());
     ASSERT_NE(clone, nullptr);
-    auto* loaded = clone->GetComponent<Behaviour::BehaviorTree>();
+    auto* loaded = clone->GetComponent<Engine::Behaviour::BehaviorTree>();
     ASSERT_NE(loaded->root(), nullptr);
     EXPECT_TRUE(loaded->restartWhenComplete());
     Tick();

@@ -5,7 +5,7 @@
 namespace BehaviourTest {
 namespace {
 
-using Behaviour::TransformRef;
+using Engine::Behaviour::TransformRef;
 
 // A tree whose sensor links one field of each kind; some variables are missing or of another kind.
 class VariableBindingTest : public TreeTest {
@@ -82,9 +82,9 @@ TEST_F(VariableBindingTest, MissingOrOtherKindLeavesTheFieldUnboundWithOneWarnin
 }
 
 TEST_F(VariableBindingTest, ATreeBuiltInCodeNeedsRegisteredTasksAndWholeDecorators) {
-    struct Unlisted : Behaviour::Action {};
+    struct Unlisted : Engine::Behaviour::Action {};
     EXPECT_THROW(tree->SetRoot(std::make_unique<Unlisted>()), std::invalid_argument);
-    EXPECT_THROW(tree->SetRoot(std::make_unique<Behaviour::Repeater>()), std::invalid_argument);
+    EXPECT_THROW(tree->SetRoot(std::make_unique<Engine::Behaviour::Repeater>()), std::invalid_argument);
     EXPECT_THROW(tree->SetRoot(nullptr), std::invalid_argument);
     EXPECT_EQ(tree->root(), nullptr);
     tree->AddVariable<int>("count");

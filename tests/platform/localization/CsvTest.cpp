@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Localization;
+using namespace Engine::Localization;
 
 namespace {
 

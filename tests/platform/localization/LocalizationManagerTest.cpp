@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-using namespace Localization;
+using namespace Engine::Localization;
 using Runtime::LogLevel;
 
 namespace {

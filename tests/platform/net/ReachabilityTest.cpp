@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using Net::NetworkReachability;
-using Net::Reachability;
+using Engine::Net::NetworkReachability;
+using Engine::Net::Reachability;
 
 TEST(Reachability, DefaultsToReachableAndFollowsSet) {
     EXPECT_EQ(Reachability::Get(), NetworkReachability::ReachableViaLocalAreaNetwork);

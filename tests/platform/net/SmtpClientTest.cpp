@@ -13,9 +13,9 @@
 #include <optional>
 
 using Engine::MainThreadContext;
-using Net::MailMessage;
-using Net::SmtpClient;
-using Net::SmtpSecurity;
+using Engine::Net::MailMessage;
+using Engine::Net::SmtpClient;
+using Engine::Net::SmtpSecurity;
 using NetTest::TestSmtpServer;
 using testing::HasSubstr;
 using testing::Not;
@@ -36,12 +36,13 @@ protected:
         MainThreadContext::Main().Clear();
     }
     void TearDown() override {
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
         MainThreadContext::Main().Drain();
     }
 
-    static Net::SmtpSettings Settings(const TestSmtpServer& server, SmtpSecurity security = SmtpSecurity::None) {
-        Net::SmtpSettings settings;
+    static Engine::Net::SmtpSettings Settings(const TestSmtpServer& server,
+                                              SmtpSecurity security = SmtpSecurity::None) {
+        Engine::Net::SmtpSettings settings;
         settings.host = "127.0.0.1";
         settings.port = server.port();
         settings.security = security;
@@ -71,7 +72,7 @@ protected:
         Runtime::Bytes dump(40);
         for (std::size_t i = 0; i < dump.size(); ++i)
             dump[i] = static_cast<std::uint8_t>(200 + i);
-        message.attachment = Net::MailAttachment{"2024.02.01.09-05-03.dump", dump};
+        message.attachment = Engine::Net::MailAttachment{"2024.02.01.09-05-03.dump", dump};
         return message;
     }
 

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 using Engine::MainThreadContext;
-using Net::WebRequest;
+using Engine::Net::WebRequest;
 using NetTest::DrainUntil;
-using Result = Net::WebRequest::Result;
+using Result = Engine::Net::WebRequest::Result;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Record {
     Runtime::Bytes bytes;
 };
 
-class RecordingHandler : public Net::DownloadHandlerScript {
+class RecordingHandler : public Engine::Net::DownloadHandlerScript {
 public:
     RecordingHandler(std::shared_ptr<Record> record, int refuseAtChunk = 0)
         : DownloadHandlerScript(1024)
@@ -75,7 +75,7 @@ protected:
         MainThreadContext::Main().Clear();
     }
     void TearDown() override {
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
         MainThreadContext::Main().Drain();
     }
 
@@ -156,7 +156,7 @@ TEST_F(WebRequestTest, HeadReadsHeadersWithoutBody) {
     EXPECT_EQ(request->downloadHandler(), nullptr);
     const auto& headers = request->GetResponseHeaders();
     const auto date =
-        std::find(headers.begin(), headers.end(), Net::HttpHeader{"Date", "Mon, 01 Jan 2024 10:00:00 GMT"});
+        std::find(headers.begin(), headers.end(), Engine::Net::HttpHeader{"Date", "Mon, 01 Jan 2024 10:00:00 GMT"});
     EXPECT_NE(date, headers.end());
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using Engine::SceneObject;
 using Engine::Vector3;
-using Render::Camera;
-using Render::Screen;
+using Engine::Render::Camera;
+using Engine::Render::Screen;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -94,13 +94,13 @@ TEST_F(CameraTest, AnAspectSetByHandWinsUntilReset) {
 
 TEST_F(CameraTest, ARayFromTheScreenStartsOnTheNearPlaneAndLooksForward) {
     Camera* camera = MakeCamera("cam", {1.0f, 2.0f, -10.0f});
-    const Render::Ray ray = camera->ScreenPointToRay({960.0f, 540.0f, 99.0f});
+    const Engine::Render::Ray ray = camera->ScreenPointToRay({960.0f, 540.0f, 99.0f});
     ExpectNear(ray.origin, {1.0f, 2.0f, -10.0f + camera->nearClipPlane()});
     ExpectNear(ray.direction, {0.0f, 0.0f, 1.0f});
     float enter = 0.0f;
-    EXPECT_TRUE(Render::Plane({0.0f, 0.0f, 1.0f}, Vector3::zero()).Raycast(ray, enter));
+    EXPECT_TRUE(Engine::Render::Plane({0.0f, 0.0f, 1.0f}, Vector3::zero()).Raycast(ray, enter));
     ExpectNear(ray.GetPoint(enter), {1.0f, 2.0f, 0.0f});
-    EXPECT_FALSE(Render::Plane({1.0f, 0.0f, 0.0f}, Vector3::zero()).Raycast(ray, enter));
+    EXPECT_FALSE(Engine::Render::Plane({1.0f, 0.0f, 0.0f}, Vector3::zero()).Raycast(ray, enter));
     EXPECT_EQ(enter, 0.0f);
 }
 
@@ -108,7 +108,7 @@ TEST_F(CameraTest, APerspectiveCameraRefusesProjections) {
     Camera* camera = MakeCamera("cam");
     camera->SetOrthographic(false);
     EXPECT_THROW(camera->ScreenToWorldPoint({0.0f, 0.0f, 1.0f}), std::logic_error);
-    EXPECT_THROW(Render::GeometryUtility::CalculateFrustumPlanes(*camera), std::logic_error);
+    EXPECT_THROW(Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera), std::logic_error);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
@@ -138,10 +138,10 @@ protected:
         CameraTest::SetUp();
         camera = MakeCamera("cam");
         camera->SetAspect(2.0f); // view: x in [-10, 10], y in [-5, 5], z from -9.7 to 990
-        planes = Render::GeometryUtility::CalculateFrustumPlanes(*camera);
+        planes = Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera);
     }
     Camera* camera = nullptr;
-    Render::FrustumPlanes planes;
+    Engine::Render::FrustumPlanes planes;
 };
 
 TEST_F(FrustumTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
@@ -158,14 +158,15 @@ TEST_F(FrustumTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
         {{0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 0.0f}, true}, // holds the whole view
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Render::GeometryUtility::TestPlanesAABB(planes, Render::Bounds(c.center, c.size)), c.visible)
+        EXPECT_EQ(Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Render::Bounds(c.center, c.size)),
+                  c.visible)
             << c.center.x << "," << c.center.y << "," << c.center.z;
 }
 
 TEST_F(FrustumTest, ARendererIsVisibleWhileAnEnabledCameraDrawingItsLayerSeesIt) {
-    auto sprite = Render::Sprite::Create(nullptr, {0.0f, 0.0f, 100.0f, 100.0f});
+    auto sprite = Engine::Render::Sprite::Create(nullptr, {0.0f, 0.0f, 100.0f, 100.0f});
     auto* object = SceneObject::Create("thing");
-    auto* renderer = object->AddComponent<Render::SpriteRenderer>();
+    auto* renderer = object->AddComponent<Engine::Render::SpriteRenderer>();
     renderer->SetSprite(sprite);
     EXPECT_TRUE(renderer->isVisible());
 

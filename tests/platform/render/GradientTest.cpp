@@ -8,7 +8,7 @@
 namespace {
 
 using Engine::Color;
-using Render::Gradient;
+using Engine::Render::Gradient;
 
 void ExpectColor(Color actual, Color expected) {
     EXPECT_NEAR(actual.r, expected.r, 1e-5f);
@@ -51,11 +51,11 @@ TEST(GradientTest, DefaultsToOpaqueWhiteAndRefusesEmptyKeys) {
 TEST(MinMaxGradientTest, EachModePicksItsValue) {
     const Gradient redToBlue({{Color{1, 0, 0, 0}, 0.0f}, {Color{0, 0, 1, 0}, 1.0f}}, {{1.0f, 0.0f}});
     const Gradient black({{Color{0, 0, 0, 0}, 0.0f}}, {{0.0f, 0.0f}});
-    ExpectColor(Render::MinMaxGradient(Color{0.2f, 0.3f, 0.4f, 1}).Evaluate(0.9f, 0.9f), {0.2f, 0.3f, 0.4f, 1});
-    ExpectColor(Render::MinMaxGradient(redToBlue).Evaluate(0.5f, 0.9f), {0.5f, 0, 0.5f, 1});
-    ExpectColor(Render::MinMaxGradient(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}).Evaluate(0.0f, 0.25f),
+    ExpectColor(Engine::Render::MinMaxGradient(Color{0.2f, 0.3f, 0.4f, 1}).Evaluate(0.9f, 0.9f), {0.2f, 0.3f, 0.4f, 1});
+    ExpectColor(Engine::Render::MinMaxGradient(redToBlue).Evaluate(0.5f, 0.9f), {0.5f, 0, 0.5f, 1});
+    ExpectColor(Engine::Render::MinMaxGradient(Color{0, 0, 0, 0}, Color{1, 1, 1, 1}).Evaluate(0.0f, 0.25f),
                 {0.25f, 0.25f, 0.25f, 0.25f});
-    ExpectColor(Render::MinMaxGradient(black, redToBlue).Evaluate(1.0f, 0.5f), {0, 0, 0.5f, 0.5f});
+    ExpectColor(Engine::Render::MinMaxGradient(black, redToBlue).Evaluate(1.0f, 0.5f), {0, 0, 0.5f, 0.5f});
 }
 
 } // namespace

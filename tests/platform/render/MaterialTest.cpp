@@ -11,8 +11,8 @@
 namespace {
 
 using Engine::Color;
-using Render::Material;
-using Render::Texture2D;
+using Engine::Render::Material;
+using Engine::Render::Texture2D;
 
 TEST(MaterialTest, PropertiesReadBackByKindAndExistOnceSet) {
     Material material("Sprites/Default", "tint");
@@ -32,7 +32,7 @@ TEST(MaterialTest, PropertiesReadBackByKindAndExistOnceSet) {
     EXPECT_EQ(material.GetInt("_SrcMode"), 5);
     EXPECT_EQ(material.GetFloat("_SrcMode"), 5.0f);
     EXPECT_EQ(material.GetColor("_Tint"), (Color{1.0f, 0.5f, 0.0f, 0.75f}));
-    EXPECT_EQ(material.GetVector("_PlayerPosition"), (Render::Vector4{1.0f, 2.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(material.GetVector("_PlayerPosition"), (Engine::Render::Vector4{1.0f, 2.0f, 3.0f, 0.0f}));
     EXPECT_EQ(material.GetTexture("_MainTex"), texture);
     EXPECT_TRUE(material.HasProperty("_Mask"));
     EXPECT_EQ(material.GetTextureOffset("_Mask"), (Engine::Vector2{0.5f, 0.0f}));
@@ -69,8 +69,8 @@ TEST(RendererMaterialTest, MaterialCopiesTheSharedOneOnceAndLeavesOtherRenderers
     Engine::TestWorld world;
     auto shared = std::make_shared<Material>("Lit", "skin");
     shared->SetFloat("_Amount", 0.0f);
-    auto* a = Engine::SceneObject::Create("a")->AddComponent<Render::SpriteRenderer>();
-    auto* b = Engine::SceneObject::Create("b")->AddComponent<Render::SpriteRenderer>();
+    auto* a = Engine::SceneObject::Create("a")->AddComponent<Engine::Render::SpriteRenderer>();
+    auto* b = Engine::SceneObject::Create("b")->AddComponent<Engine::Render::SpriteRenderer>();
     a->SetSharedMaterial(shared);
     b->SetSharedMaterial(shared);
 
@@ -97,13 +97,13 @@ TEST(RendererMaterialTest, MaterialCopiesTheSharedOneOnceAndLeavesOtherRenderers
 
 TEST(RendererMaterialTest, SortingLayerNamesAndIdsAgree) {
     Engine::TestWorld world;
-    auto* renderer = Engine::SceneObject::Create("a")->AddComponent<Render::SpriteRenderer>();
+    auto* renderer = Engine::SceneObject::Create("a")->AddComponent<Engine::Render::SpriteRenderer>();
     EXPECT_EQ(renderer->sortingLayerName(), "Default");
     EXPECT_EQ(renderer->sortingLayerID(), 0);
     renderer->SetSortingLayerName("Effects");
     const int effects = renderer->sortingLayerID();
     EXPECT_NE(effects, 0);
-    auto* other = Engine::SceneObject::Create("b")->AddComponent<Render::SpriteRenderer>();
+    auto* other = Engine::SceneObject::Create("b")->AddComponent<Engine::Render::SpriteRenderer>();
     other->SetSortingLayerID(effects);
     EXPECT_EQ(other->sortingLayerName(), "Effects");
 }

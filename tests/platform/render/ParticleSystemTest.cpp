@@ -13,8 +13,8 @@ namespace {
 
 using Engine::Color;
 using Engine::Vector3;
-using Render::ParticleSystem;
-using Render::ParticleSystemStopBehavior;
+using Engine::Render::ParticleSystem;
+using Engine::Render::ParticleSystemStopBehavior;
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
@@ -184,7 +184,7 @@ TEST_F(ParticleSystemTest, ColourOverLifetimeTintsTheStartColourByAge) {
     system->main().startColor = Color{1.0f, 0.5f, 1.0f, 1.0f};
     system->colorOverLifetime().enabled = true;
     system->colorOverLifetime().color =
-        Render::Gradient({{Color{1, 1, 1, 0}, 0.0f}, {Color{0, 1, 0, 0}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+        Engine::Render::Gradient({{Color{1, 1, 1, 0}, 0.0f}, {Color{0, 1, 0, 0}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     system->Emit(1);
     world.Tick(0.25);
     const Color color = system->GetCurrentColor(system->particles().front());
@@ -197,7 +197,7 @@ TEST_F(ParticleSystemTest, ColourOverLifetimeTintsTheStartColourByAge) {
 TEST_F(ParticleSystemTest, ParticlesReadAndWriteBackThroughABuffer) {
     ParticleSystem* system = Make(0.0, 1.0);
     system->Emit(4);
-    std::vector<Render::Particle> buffer(static_cast<std::size_t>(system->main().maxParticles));
+    std::vector<Engine::Render::Particle> buffer(static_cast<std::size_t>(system->main().maxParticles));
     const int n = system->GetParticles(buffer);
     ASSERT_EQ(n, 4);
     buffer[0].position = {5.0f, 0.0f, 0.0f};
@@ -207,18 +207,18 @@ TEST_F(ParticleSystemTest, ParticlesReadAndWriteBackThroughABuffer) {
     world.Tick(0.1);
     EXPECT_EQ(system->particleCount(), 3);
 
-    std::vector<Render::Particle> small(2);
+    std::vector<Engine::Render::Particle> small(2);
     EXPECT_EQ(system->GetParticles(small), 2);
 }
 
 TEST_F(ParticleSystemTest, TheRendererAddedBesideItBoundsTheParticles) {
     ParticleSystem* system = Make(0.0, 1.0);
-    auto* renderer = system->GetComponent<Render::ParticleSystemRenderer>();
+    auto* renderer = system->GetComponent<Engine::Render::ParticleSystemRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->bounds().size(), Vector3::zero());
     system->main().startSize = 2.0;
     system->Emit(1);
-    auto particles = std::vector<Render::Particle>(system->particles().begin(), system->particles().end());
+    auto particles = std::vector<Engine::Render::Particle>(system->particles().begin(), system->particles().end());
     particles[0].position = {4.0f, 0.0f, 0.0f};
     system->SetParticles(particles);
     system->Emit(1);
@@ -230,7 +230,7 @@ TEST_F(ParticleSystemTest, TwoConstantSettingsRepeatForTheSameSeed) {
     auto lifetimes = [&](std::uint32_t seed) {
         ParticleSystem* system = Make(0.0, 1.0);
         system->Stop();
-        system->main().startLifetime = Render::MinMaxCurve(1.0, 3.0);
+        system->main().startLifetime = Engine::Render::MinMaxCurve(1.0, 3.0);
         system->SetRandomSeed(seed);
         system->Play();
         system->Emit(5);

@@ -11,9 +11,9 @@ namespace {
 
 using Engine::Vector2;
 using Engine::Vector3;
-using Render::Bounds;
-using Render::Sprite;
-using Render::SpriteRenderer;
+using Engine::Render::Bounds;
+using Engine::Render::Sprite;
+using Engine::Render::SpriteRenderer;
 
 void ExpectBox(const Bounds& box, Vector3 min, Vector3 max) {
     EXPECT_NEAR(box.min().x, min.x, 1e-4f);
@@ -37,7 +37,7 @@ TEST(BoundsTest, EncapsulateGrowsJustEnoughAndContainsIncludesTheFaces) {
 }
 
 TEST(SpriteTest, SizeIsPixelsOverPixelsPerUnitAndThePivotIsTheOrigin) {
-    auto texture = std::make_shared<Render::Texture2D>("atlas", 512, 512);
+    auto texture = std::make_shared<Engine::Render::Texture2D>("atlas", 512, 512);
     auto sprite = Sprite::Create(texture, {0.0f, 0.0f, 200.0f, 50.0f}, {0.0f, 0.0f}, 100.0f);
     EXPECT_EQ(sprite->name(), "atlas");
     EXPECT_EQ(sprite->texture(), texture);
@@ -89,13 +89,13 @@ TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode)
     renderer->transform().SetLocalScale({5.0f, 5.0f, 1.0f});
     EXPECT_EQ(renderer->size(), (Vector2{4.0f, 2.0f})); // without the transform's scale
 
-    renderer->SetDrawMode(Render::SpriteDrawMode::Sliced);
+    renderer->SetDrawMode(Engine::Render::SpriteDrawMode::Sliced);
     renderer->SetSize({10.0f, 1.0f});
     ExpectBox(renderer->bounds(), {-25.0f, -2.5f, 0.0f}, {25.0f, 2.5f, 0.0f});
     renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 100.0f, 100.0f}));
     EXPECT_EQ(renderer->size(), (Vector2{10.0f, 1.0f}));
 
-    renderer->SetDrawMode(Render::SpriteDrawMode::Simple);
+    renderer->SetDrawMode(Engine::Render::SpriteDrawMode::Simple);
     ExpectBox(renderer->bounds(), {-2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f});
 }
 

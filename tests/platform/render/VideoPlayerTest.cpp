@@ -10,8 +10,8 @@
 
 namespace {
 
-using Render::VideoClip;
-using Render::VideoPlayer;
+using Engine::Render::VideoClip;
+using Engine::Render::VideoPlayer;
 
 class VideoPlayerTest : public ::testing::Test {
 protected:

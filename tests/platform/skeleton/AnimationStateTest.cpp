@@ -20,12 +20,12 @@ class PlayTest : public HeroTest, public ::testing::WithParamInterface<PlayCase>
 
 TEST_P(PlayTest, CompletesAfterItsDurationInSteppedFrames) {
     const PlayCase& c = GetParam();
-    Skeleton::TrackEntry* entry = state().SetAnimation(0, c.animation, c.loop);
+    Engine::Skeleton::TrackEntry* entry = state().SetAnimation(0, c.animation, c.loop);
     ASSERT_NE(entry, nullptr);
     state().SetTimeScale(c.stateScale);
     entry->SetTimeScale(c.entryScale);
     int completions = 0;
-    auto subscription = entry->onComplete().Connect([&](Skeleton::TrackEntry& done) {
+    auto subscription = entry->onComplete().Connect([&](Engine::Skeleton::TrackEntry& done) {
         EXPECT_EQ(&done, entry);
         ++completions;
     });
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroTest, AnimationsAdvanceByScaledFrameTime) {
-    Skeleton::TrackEntry* entry = state().SetAnimation(0, "Revive", false);
+    Engine::Skeleton::TrackEntry* entry = state().SetAnimation(0, "Revive", false);
     Engine::Time::SetTimeScale(0.5);
     world.Tick(Frame, 3);
     EXPECT_FLOAT_EQ(entry->trackTime(), 0.375f);
@@ -56,7 +56,7 @@ TEST_F(HeroTest, AnimationsAdvanceByScaledFrameTime) {
 }
 
 TEST_F(HeroTest, LoopingWrapsTheAnimationTime) {
-    Skeleton::TrackEntry* entry = state().SetAnimation(0, "idle", true);
+    Engine::Skeleton::TrackEntry* entry = state().SetAnimation(0, "idle", true);
     world.Tick(Frame, 3);
     EXPECT_FLOAT_EQ(entry->trackTime(), 0.75f);
     EXPECT_FLOAT_EQ(entry->animationTime(), 0.25f);
@@ -66,9 +66,9 @@ TEST_F(HeroTest, LoopingWrapsTheAnimationTime) {
 
 TEST_F(HeroTest, AQueuedAnimationStartsAfterTheDelayFromItsOwnTime) {
     // The offer's hero render: revive from half-way, then idle 1.5 s into the revive's track time.
-    Skeleton::TrackEntry* revive = state().SetAnimation(0, "Revive", false);
+    Engine::Skeleton::TrackEntry* revive = state().SetAnimation(0, "Revive", false);
     revive->SetTrackTime(0.5f);
-    Skeleton::TrackEntry* idle = state().AddAnimation(0, "idle", true, 1.5f);
+    Engine::Skeleton::TrackEntry* idle = state().AddAnimation(0, "idle", true, 1.5f);
     ASSERT_NE(idle, nullptr);
     world.Tick(Frame, 3); // revive at 1.25 s
     EXPECT_EQ(state().GetCurrent(0), revive);
@@ -80,7 +80,7 @@ TEST_F(HeroTest, AQueuedAnimationStartsAfterTheDelayFromItsOwnTime) {
 
 TEST_F(HeroTest, AQueuedAnimationWithoutDelayFollowsTheEnd) {
     state().SetAnimation(0, "idle", false);
-    Skeleton::TrackEntry* revive = state().AddAnimation(0, "Revive", false, 0.0f);
+    Engine::Skeleton::TrackEntry* revive = state().AddAnimation(0, "Revive", false, 0.0f);
     world.Tick(Frame);
     EXPECT_NE(state().GetCurrent(0), revive);
     world.Tick(Frame);
@@ -88,12 +88,12 @@ TEST_F(HeroTest, AQueuedAnimationWithoutDelayFollowsTheEnd) {
 }
 
 TEST_F(HeroTest, ACompletionListenerMayPlayTheNextAnimation) {
-    Skeleton::TrackEntry* revive = state().SetAnimation(0, "Revive", false);
-    auto subscription = revive->onComplete().Connect([&](Skeleton::TrackEntry& done) {
+    Engine::Skeleton::TrackEntry* revive = state().SetAnimation(0, "Revive", false);
+    auto subscription = revive->onComplete().Connect([&](Engine::Skeleton::TrackEntry& done) {
         EXPECT_EQ(done.animationName(), "Revive");
         state().SetAnimation(0, "idle", true);
     });
-    auto late = revive->onComplete().Connect([](Skeleton::TrackEntry& done) {
+    auto late = revive->onComplete().Connect([](Engine::Skeleton::TrackEntry& done) {
         EXPECT_EQ(done.animationName(), "Revive") << "the replaced entry lives until the update ends";
     });
     world.Tick(Frame, 4);
@@ -103,7 +103,7 @@ TEST_F(HeroTest, ACompletionListenerMayPlayTheNextAnimation) {
 }
 
 TEST_F(HeroTest, AnUnknownAnimationLeavesTheTrackAsItWas) {
-    Skeleton::TrackEntry* idle = state().SetAnimation(0, "idle", true);
+    Engine::Skeleton::TrackEntry* idle = state().SetAnimation(0, "idle", true);
     EXPECT_EQ(state().SetAnimation(0, "dance", false), nullptr);
     EXPECT_EQ(state().AddAnimation(0, "dance", false, 0.0f), nullptr);
     EXPECT_EQ(state().GetCurrent(0), idle);
@@ -114,7 +114,7 @@ TEST_F(HeroTest, AnUnknownAnimationLeavesTheTrackAsItWas) {
 
 TEST_F(HeroTest, TracksPlayTheirOwnAnimationsAndClearApart) {
     state().SetAnimation(0, "idle", true);
-    Skeleton::TrackEntry* overlay = state().SetAnimation(1, "Revive", false);
+    Engine::Skeleton::TrackEntry* overlay = state().SetAnimation(1, "Revive", false);
     EXPECT_EQ(overlay->trackIndex(), 1);
     state().ClearTrack(0);
     EXPECT_EQ(state().GetCurrent(0), nullptr);

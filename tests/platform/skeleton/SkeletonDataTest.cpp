@@ -17,7 +17,7 @@ class BadSkeletonDataTest : public ::testing::TestWithParam<BadData> {};
 
 TEST_P(BadSkeletonDataTest, IsRefusedNamingTheElement) {
     std::string error;
-    EXPECT_EQ(Skeleton::SkeletonData::FromJson(GetParam().json, error), nullptr);
+    EXPECT_EQ(Engine::Skeleton::SkeletonData::FromJson(GetParam().json, error), nullptr);
     EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
 }
 
@@ -39,10 +39,10 @@ TEST(SkeletonAnimationTest, RefusesInvalidDataWithOneErrorAndKeepsItsBuild) {
     Engine::TestWorld world;
     Runtime::LogCapture log;
     auto good = HeroData();
-    auto bad = std::make_unique<Skeleton::SkeletonData>();
+    auto bad = std::make_unique<Engine::Skeleton::SkeletonData>();
     bad->SetName("Broken");
     bad->bones.push_back({"hand", "arm"});
-    auto* view = Engine::SceneObject::Create("hero")->AddComponent<Skeleton::SkeletonAnimation>();
+    auto* view = Engine::SceneObject::Create("hero")->AddComponent<Engine::Skeleton::SkeletonAnimation>();
     ASSERT_TRUE(view->Initialize(*good));
     EXPECT_FALSE(view->Initialize(*bad));
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
@@ -55,7 +55,7 @@ TEST(SkeletonAnimationTest, RefusesInvalidDataWithOneErrorAndKeepsItsBuild) {
 TEST(SkeletonAnimationTest, ATemplateNamesItsSkeletonDataAsset) {
     Engine::TestWorld world;
     Runtime::LogCapture log;
-    Skeleton::RegisterTypes();
+    Engine::Skeleton::RegisterTypes();
     Engine::Resources::AddOverride("Heroes/Alesha", HeroData());
     Engine::ContentResult read;
     auto templ = Engine::Template::Read(
@@ -65,7 +65,7 @@ TEST(SkeletonAnimationTest, ATemplateNamesItsSkeletonDataAsset) {
     ASSERT_TRUE(read.Ok()) << read.message;
     auto* clone = Engine::Object::Instantiate(templ.get());
     ASSERT_NE(clone, nullptr);
-    auto* view = clone->GetComponent<Skeleton::SkeletonAnimation>();
+    auto* view = clone->GetComponent<Engine::Skeleton::SkeletonAnimation>();
     ASSERT_NE(view->skeleton(), nullptr);
     EXPECT_NE(view->FindBone("hand_R"), nullptr);
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);

@@ -32,9 +32,9 @@ constexpr const char* HeroJson = R"({
   "atlases": [ {"name": "hero", "materials": ["hero_Material", "hero_Additive"]} ]
 })";
 
-inline std::unique_ptr<Skeleton::SkeletonData> HeroData() {
+inline std::unique_ptr<Engine::Skeleton::SkeletonData> HeroData() {
     std::string error;
-    auto data = Skeleton::SkeletonData::FromJson(HeroJson, error);
+    auto data = Engine::Skeleton::SkeletonData::FromJson(HeroJson, error);
     if (!data)
         ADD_FAILURE() << "hero data did not load: " << error;
     return data;
@@ -49,18 +49,18 @@ protected:
     HeroTest()
         : data(HeroData()) {
         hero = Engine::SceneObject::Create("hero");
-        view = hero->AddComponent<Skeleton::SkeletonAnimation>();
+        view = hero->AddComponent<Engine::Skeleton::SkeletonAnimation>();
         EXPECT_TRUE(view->Initialize(*data));
     }
 
-    Skeleton::SkeletonInstance& skeleton() { return *view->skeleton(); }
-    Skeleton::AnimationState& state() { return *view->state(); }
+    Engine::Skeleton::SkeletonInstance& skeleton() { return *view->skeleton(); }
+    Engine::Skeleton::AnimationState& state() { return *view->state(); }
 
     Engine::TestWorld world;
     Runtime::LogCapture log;
-    std::unique_ptr<Skeleton::SkeletonData> data;
+    std::unique_ptr<Engine::Skeleton::SkeletonData> data;
     Engine::SceneObject* hero = nullptr;
-    Skeleton::SkeletonAnimation* view = nullptr;
+    Engine::Skeleton::SkeletonAnimation* view = nullptr;
 };
 
 } // namespace SkeletonTest

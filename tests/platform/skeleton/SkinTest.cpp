@@ -5,10 +5,10 @@
 namespace SkeletonTest {
 namespace {
 
-using Skeleton::Skin;
+using Engine::Skeleton::Skin;
 
 // The game's way of dressing a hero: an empty "Complex" skin filled from named skins, unknown names skipped.
-Skin Compose(const Skeleton::SkeletonData& data, const std::vector<const char*>& names) {
+Skin Compose(const Engine::Skeleton::SkeletonData& data, const std::vector<const char*>& names) {
     Skin complex("Complex");
     for (const char* name : names)
         if (const Skin* skin = data.FindSkin(name))
@@ -31,7 +31,7 @@ TEST_P(SkinCompositionTest, MergesAttachmentsAndTheLaterSkinWinsPerSlotAndName) 
     Skin complex = Compose(*data, c.skins);
     EXPECT_EQ(complex.name(), "Complex");
     EXPECT_EQ(complex.attachments().size(), c.attachments);
-    const Skeleton::Attachment* weapon = complex.GetAttachment("weapon", "weapon");
+    const Engine::Skeleton::Attachment* weapon = complex.GetAttachment("weapon", "weapon");
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->path, c.weaponPath);
 }
@@ -53,7 +53,7 @@ TEST(SkinTest, AddingASkinToItselfChangesNothing) {
 
 TEST_F(HeroTest, SlotsShowTheSkinsAttachmentElseTheDefaultSkins) {
     auto path = [&](const char* slot) {
-        const Skeleton::Attachment* shown = skeleton().GetAttachment(slot);
+        const Engine::Skeleton::Attachment* shown = skeleton().GetAttachment(slot);
         return shown ? shown->path : std::string("-");
     };
     EXPECT_EQ(skeleton().skin(), nullptr);

@@ -17,9 +17,9 @@
 using namespace TerrainTest;
 using Engine::SceneObject;
 using Engine::Vector2;
+using Engine::Terrain::TerrainPath;
 using Physics2D::LayerMask;
 using Physics2D::Rigidbody2D;
-using Terrain::TerrainPath;
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(TerrainColliderTest, TheColliderIsTheEdgeTheQueriesMeasure) {
     hill->transform().SetLocalScale({2, 1, 1});
     for (float x : {-3.5f, -1.0f, 0.5f, 2.5f}) {
         Vector2 query{20.0f + 2.0f * x, 5.0f};
-        Terrain::TerrainHit hit = hill->GetClosestPoint(query);
+        Engine::Terrain::TerrainHit hit = hill->GetClosestPoint(query);
         Vector2 onCollider = hill->collider()->ClosestPoint(query);
         EXPECT_NEAR(onCollider.x, hit.point.x, 1e-4f) << x;
         EXPECT_NEAR(onCollider.y, hit.point.y, 1e-4f) << x;

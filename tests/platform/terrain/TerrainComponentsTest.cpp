@@ -15,14 +15,14 @@
 
 using Engine::SceneFile;
 using Engine::SceneObject;
-using Terrain::PointType;
-using Terrain::TerrainPath;
+using Engine::Terrain::PointType;
+using Engine::Terrain::TerrainPath;
 
 namespace {
 
 class TerrainComponentsTest : public ::testing::Test {
 protected:
-    TerrainComponentsTest() { Terrain::RegisterTerrainComponents(); }
+    TerrainComponentsTest() { Engine::Terrain::RegisterTerrainComponents(); }
 
     Engine::ContentResult Load(const std::string& fields) {
         std::string text = R"({"objects": [{"name": "Ground", "layer": 2,
@@ -52,7 +52,7 @@ TEST_F(TerrainComponentsTest, ASceneFileHoldsATerrainBuiltWhenItWakes) {
     EXPECT_EQ(path->GetPointType(2), PointType::Sharp); // the record's default
     auto* edge = dynamic_cast<Physics2D::EdgeCollider2D*>(path->collider());
     ASSERT_NE(edge, nullptr);
-    EXPECT_EQ(edge->points().size(), static_cast<std::size_t>(1 + 2 * Terrain::kSmoothSubdivisions));
+    EXPECT_EQ(edge->points().size(), static_cast<std::size_t>(1 + 2 * Engine::Terrain::kSmoothSubdivisions));
     EXPECT_EQ(edge->sceneObject().layer(), Physics2D::LayerMask::NameToLayer("Terrains"));
 }
 

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 using Engine::Vector2;
-using Terrain::PointType;
-using Terrain::TerrainEdge;
-using Terrain::TerrainPoint;
+using Engine::Terrain::PointType;
+using Engine::Terrain::TerrainEdge;
+using Engine::Terrain::TerrainPoint;
 
 namespace {
 
-constexpr int kN = Terrain::kSmoothSubdivisions;
+constexpr int kN = Engine::Terrain::kSmoothSubdivisions;
 
 TEST(TerrainEdgeTest, OnlySmoothPointsBendThePath) {
     struct Case {

@@ -10,8 +10,8 @@
 
 using namespace TerrainTest;
 using Engine::Vector2;
-using Terrain::TerrainHit;
-using Terrain::TerrainPath;
+using Engine::Terrain::TerrainHit;
+using Engine::Terrain::TerrainPath;
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(StepTerrain, AMirroredTerrainKeepsItsNormalsOnTheSameSide) {
         ExpectNear(hit.normal, {-q.normal.x, q.normal.y}, "normal", row);
         ++row;
     }
-    Terrain::TerrainSegment ramp = path->GetSegment(1);
+    Engine::Terrain::TerrainSegment ramp = path->GetSegment(1);
     ExpectNear(ramp.start, {0, 0}, "start", 1);
     ExpectNear(ramp.end, {-2, 2}, "end", 1);
     ExpectNear(ramp.normal, {kRoot2 / 2, kRoot2 / 2}, "normal", 1);
@@ -118,7 +118,7 @@ TEST(TerrainPathQueryTest, ClosestControlPointAndSegmentCountTheClosingSegment) 
 TEST(TerrainPathQueryTest, QueriesOnACurveNameTheControlSegment) {
     Engine::TestWorld world;
     TerrainPath* path = MakeTerrain({P(0, 0), P(2, 2, PointType::Smooth), P(4, 0)});
-    constexpr int kN = Terrain::kSmoothSubdivisions;
+    constexpr int kN = Engine::Terrain::kSmoothSubdivisions;
     ASSERT_EQ(path->segmentCount(), 2 * kN);
     TerrainHit left = path->GetClosestPoint({1, 3});
     TerrainHit right = path->GetClosestPoint({3, 3});

@@ -9,21 +9,21 @@
 
 namespace TerrainTest {
 
-using Terrain::PointType;
-using Terrain::TerrainPoint;
+using Engine::Terrain::PointType;
+using Engine::Terrain::TerrainPoint;
 
 inline TerrainPoint P(float x, float y, PointType type = PointType::Sharp) {
     return {x, y, type};
 }
 
 // A terrain object on the named layer ("" keeps Default), built from `points`.
-inline Terrain::TerrainPath* MakeTerrain(std::vector<TerrainPoint> points, bool closed = false,
-                                         Engine::Vector2 position = {}, const std::string& layer = "") {
+inline Engine::Terrain::TerrainPath* MakeTerrain(std::vector<TerrainPoint> points, bool closed = false,
+                                                 Engine::Vector2 position = {}, const std::string& layer = "") {
     Engine::SceneObject* object = Engine::SceneObject::Create("terrain");
     object->transform().SetPosition(position);
     if (!layer.empty())
         object->SetLayer(Physics2D::LayerMask::NameToLayer(layer));
-    auto* path = object->AddComponent<Terrain::TerrainPath>();
+    auto* path = object->AddComponent<Engine::Terrain::TerrainPath>();
     path->SetPoints(std::move(points));
     path->SetClosed(closed);
     path->Rebuild();

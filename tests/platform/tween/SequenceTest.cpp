@@ -9,10 +9,10 @@
 
 namespace {
 
-using Tween::Ease;
-using Tween::Handle;
-using Tween::Sequence;
-using Tween::TweenManager;
+using Engine::Tween::Ease;
+using Engine::Tween::Handle;
+using Engine::Tween::Sequence;
+using Engine::Tween::TweenManager;
 
 class SequenceTest : public ::testing::Test {
 protected:
@@ -20,7 +20,7 @@ protected:
     void TearDown() override { TweenManager::Reset(); }
 
     Handle Linear(float& target, float end, double duration) {
-        return Tween::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
+        return Engine::Tween::To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     void Step(double dt, int frames = 1) {

@@ -9,9 +9,9 @@
 namespace {
 
 using Engine::Vector3;
-using Tween::TweenAnimation;
-using Tween::TweenAnimationKind;
-using Tween::TweenAnimationSettings;
+using Engine::Tween::TweenAnimation;
+using Engine::Tween::TweenAnimationKind;
+using Engine::Tween::TweenAnimationSettings;
 
 TweenAnimationSettings Settings(std::string id, TweenAnimationKind kind, Vector3 end, bool autoPlay) {
     TweenAnimationSettings settings;
@@ -19,7 +19,7 @@ TweenAnimationSettings Settings(std::string id, TweenAnimationKind kind, Vector3
     settings.kind = kind;
     settings.endValue = end;
     settings.duration = 1.0;
-    settings.ease = Tween::Ease::Linear;
+    settings.ease = Engine::Tween::Ease::Linear;
     settings.autoPlay = autoPlay;
     return settings;
 }
@@ -98,7 +98,7 @@ TEST_F(TweenAnimationTest, TheTweenDiesWithTheComponentOrItsTarget) {
     hide->Play();
     world.Tick(0.25);
     EXPECT_FALSE(onOther.IsActive());
-    EXPECT_EQ(Tween::TweenManager::ActiveCount(), 0);
+    EXPECT_EQ(Engine::Tween::TweenManager::ActiveCount(), 0);
 }
 
 } // namespace

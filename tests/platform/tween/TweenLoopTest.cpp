@@ -12,8 +12,8 @@
 namespace {
 
 using Engine::Vector3;
-using Tween::Ease;
-using Tween::TweenManager;
+using Engine::Tween::Ease;
+using Engine::Tween::TweenManager;
 
 // Tweens driven by the player loop, on transforms of scene objects.
 class TweenLoopTest : public ::testing::Test {
@@ -25,7 +25,9 @@ protected:
 
 TEST_F(TweenLoopTest, ThePlayerLoopDrivesTweensExactly) {
     int completes = 0;
-    Tween::LocalMove(transform, {4.0f, -8.0f, 0.0f}, 1.0).SetEase(Ease::Linear).OnComplete([&] { ++completes; });
+    Engine::Tween::LocalMove(transform, {4.0f, -8.0f, 0.0f}, 1.0).SetEase(Ease::Linear).OnComplete([&] {
+        ++completes;
+    });
     world.Tick(0.25);
     EXPECT_EQ(transform.localPosition(), (Vector3{1.0f, -2.0f, 0.0f}));
     world.Tick(0.25, 3);
@@ -36,8 +38,8 @@ TEST_F(TweenLoopTest, ThePlayerLoopDrivesTweensExactly) {
 
 TEST_F(TweenLoopTest, TimeScaleZeroFreezesScaledTweensOnly) {
     auto* other = Engine::SceneObject::Create("Other");
-    Tween::Scale(transform, 3.0f, 1.0).SetEase(Ease::Linear);
-    Tween::Scale(other->transform(), 3.0f, 1.0).SetEase(Ease::Linear).SetUpdate(true);
+    Engine::Tween::Scale(transform, 3.0f, 1.0).SetEase(Ease::Linear);
+    Engine::Tween::Scale(other->transform(), 3.0f, 1.0).SetEase(Ease::Linear).SetUpdate(true);
     Engine::Time::SetTimeScale(0.0);
     world.Tick(0.25, 2);
     EXPECT_EQ(transform.localScale(), Vector3::one());
@@ -49,8 +51,9 @@ TEST_F(TweenLoopTest, TimeScaleZeroFreezesScaledTweensOnly) {
 
 TEST_F(TweenLoopTest, DestroyingTheTargetKillsTheTweenWithoutTouchingIt) {
     int kills = 0, completes = 0;
-    auto tween =
-        Tween::Move(transform, {10.0f, 0.0f, 0.0f}, 1.0).OnKill([&] { ++kills; }).OnComplete([&] { ++completes; });
+    auto tween = Engine::Tween::Move(transform, {10.0f, 0.0f, 0.0f}, 1.0).OnKill([&] { ++kills; }).OnComplete([&] {
+        ++completes;
+    });
     world.Tick(0.25);
     Engine::Object::Destroy(object);
     world.Tick(0.25); // destroyed at the end of this frame
@@ -63,7 +66,7 @@ TEST_F(TweenLoopTest, DestroyingTheTargetKillsTheTweenWithoutTouchingIt) {
 
 TEST_F(TweenLoopTest, CompletingATweenWhoseTargetIsGoneOnlyKillsIt) {
     int kills = 0, completes = 0;
-    auto tween = Tween::Scale(transform, 2.0f, 1.0).OnKill([&] { ++kills; }).OnComplete([&] { ++completes; });
+    auto tween = Engine::Tween::Scale(transform, 2.0f, 1.0).OnKill([&] { ++kills; }).OnComplete([&] { ++completes; });
     Engine::Object::DestroyImmediate(object);
     tween.Complete();
     EXPECT_EQ(kills, 1);
@@ -73,9 +76,9 @@ TEST_F(TweenLoopTest, CompletingATweenWhoseTargetIsGoneOnlyKillsIt) {
 TEST_F(TweenLoopTest, AGetterSetterTweenCanBeTiedToATarget) {
     float value = 0.0f;
     int kills = 0;
-    Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0).SetTarget(*object).OnKill([&] {
-        ++kills;
-    });
+    Engine::Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0)
+        .SetTarget(*object)
+        .OnKill([&] { ++kills; });
     Engine::Object::DestroyImmediate(object);
     world.Tick(0.25, 2);
     EXPECT_EQ(value, 0.0f);
@@ -84,8 +87,8 @@ TEST_F(TweenLoopTest, AGetterSetterTweenCanBeTiedToATarget) {
 
 TEST_F(TweenLoopTest, AxisMovesKeepTheOtherAxes) {
     transform.SetLocalPosition({1.0f, 2.0f, 3.0f});
-    Tween::LocalMoveX(transform, 5.0f, 1.0);
-    Tween::LocalMoveY(transform, -2.0f, 1.0);
+    Engine::Tween::LocalMoveX(transform, 5.0f, 1.0);
+    Engine::Tween::LocalMoveY(transform, -2.0f, 1.0);
     world.Tick(0.25, 4);
     EXPECT_EQ(transform.localPosition(), (Vector3{5.0f, -2.0f, 3.0f}));
 }
@@ -97,7 +100,7 @@ TEST_F(TweenLoopTest, LocalRotateZTakesTheShortWayRound) {
     for (Case c : {Case{10.0f, 350.0f, 0.0f}, Case{350.0f, 30.0f, 10.0f}, Case{0.0f, 90.0f, 45.0f}}) {
         SCOPED_TRACE(c.from);
         transform.SetLocalEulerAngles({0.0f, 0.0f, c.from});
-        Tween::LocalRotateZ(transform, c.to, 1.0).SetEase(Ease::Linear);
+        Engine::Tween::LocalRotateZ(transform, c.to, 1.0).SetEase(Ease::Linear);
         world.Tick(0.25, 2);
         EXPECT_NEAR(std::remainder(transform.localEulerAngles().z - c.half, 360.0f), 0.0f, 1e-3f);
         world.Tick(0.25, 2);
@@ -111,7 +114,7 @@ TEST_F(TweenLoopTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     const Vector3 strength{10.0f, 4.0f, 0.0f};
     transform.SetLocalPosition(origin);
     int completes = 0;
-    Tween::ShakePosition(transform, 1.0, strength, 20).OnComplete([&] { ++completes; });
+    Engine::Tween::ShakePosition(transform, 1.0, strength, 20).OnComplete([&] { ++completes; });
     bool moved = false;
     for (int i = 0; i < 19; ++i) {
         world.Tick(0.05);
@@ -129,7 +132,7 @@ TEST_F(TweenLoopTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
 
 TEST_F(TweenLoopTest, ASnappedShakeMovesByWholeUnits) {
     transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
-    Tween::ShakePosition(transform, 1.0, {50.0f, 50.0f, 0.0f}, 20, 90.0f, true);
+    Engine::Tween::ShakePosition(transform, 1.0, {50.0f, 50.0f, 0.0f}, 20, 90.0f, true);
     for (int i = 0; i < 10; ++i) {
         world.Tick(0.033);
         const Vector3 p = transform.localPosition();
@@ -148,7 +151,7 @@ struct FakeGroup : Engine::Component {
 TEST_F(TweenLoopTest, FadeWorksOnAnythingWithAnAlphaAndDiesWithAnEngineTarget) {
     auto* group = object->AddComponent<FakeGroup>();
     int kills = 0;
-    Tween::Fade(*group, 0.0f, 1.0).SetEase(Ease::Linear).OnKill([&] { ++kills; });
+    Engine::Tween::Fade(*group, 0.0f, 1.0).SetEase(Ease::Linear).OnKill([&] { ++kills; });
     world.Tick(0.25);
     EXPECT_EQ(group->alpha(), 0.75f);
     Engine::Object::DestroyImmediate(group);
@@ -161,11 +164,11 @@ TEST(TweenWorldResetTest, ANewWorldDropsTheTweensOfTheOldOneWithoutCallbacks) {
     {
         Engine::TestWorld world;
         auto* object = Engine::SceneObject::Create("Box");
-        Tween::Scale(object->transform(), 2.0f, 1.0).OnKill([&] { ++callbacks; });
+        Engine::Tween::Scale(object->transform(), 2.0f, 1.0).OnKill([&] { ++callbacks; });
     }
     Engine::TestWorld world;
     auto* object = Engine::SceneObject::Create("Box");
-    Tween::Scale(object->transform(), 2.0f, 1.0).SetEase(Ease::Linear);
+    Engine::Tween::Scale(object->transform(), 2.0f, 1.0).SetEase(Ease::Linear);
     EXPECT_EQ(TweenManager::ActiveCount(), 1);
     world.Tick(0.25, 2);
     EXPECT_EQ(object->transform().localScale(), (Vector3{1.5f, 1.5f, 1.5f}));

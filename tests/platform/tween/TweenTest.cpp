@@ -8,9 +8,9 @@
 
 namespace {
 
-using Tween::Ease;
-using Tween::Handle;
-using Tween::TweenManager;
+using Engine::Tween::Ease;
+using Engine::Tween::Handle;
+using Engine::Tween::TweenManager;
 
 // Tweens of a plain float, stepped by hand.
 class TweenTest : public ::testing::Test {
@@ -19,12 +19,12 @@ protected:
     void TearDown() override { TweenManager::Reset(); }
 
     Handle Float(float end, double duration) {
-        return Tween::To<float>([this] { return value; },
-                                [this](float v) {
-                                    value = v;
-                                    ++writes;
-                                },
-                                end, duration);
+        return Engine::Tween::To<float>([this] { return value; },
+                                        [this](float v) {
+                                            value = v;
+                                            ++writes;
+                                        },
+                                        end, duration);
     }
     void Step(double dt, int frames = 1) {
         for (int i = 0; i < frames; ++i)
@@ -68,7 +68,7 @@ TEST_F(TweenTest, TheDefaultEaseIsApplied) {
 }
 
 TEST_F(TweenTest, ACustomCurveReplacesTheEase) {
-    Float(10.0f, 1.0).SetEase(Tween::EaseCurve([](float t) { return t * t; }));
+    Float(10.0f, 1.0).SetEase(Engine::Tween::EaseCurve([](float t) { return t * t; }));
     Step(0.5);
     EXPECT_FLOAT_EQ(value, 2.5f);
     Step(0.5);
@@ -96,7 +96,7 @@ TEST_F(TweenTest, TimeLeftOverFromTheDelayAdvancesTheTween) {
 TEST_F(TweenTest, ScaledTweensFreezeWithScaledTimeUnscaledOnesPlayOn) {
     float unscaledValue = 0.0f;
     Float(1.0f, 1.0).SetEase(Ease::Linear);
-    Tween::To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 1.0f, 1.0)
+    Engine::Tween::To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 1.0f, 1.0)
         .SetEase(Ease::Linear)
         .SetUpdate(true);
     TweenManager::Update(0.0, 0.5); // time scale 0
@@ -108,7 +108,7 @@ TEST_F(TweenTest, KillByIdKillsOnlyThatIdWithoutCompleting) {
     int completes = 0, kills = 0;
     float other = 0.0f;
     Float(1.0f, 1.0).SetId("fade").OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
-    Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0).SetId("other");
+    Engine::Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0).SetId("other");
     EXPECT_TRUE(TweenManager::IsTweening("fade"));
     EXPECT_EQ(TweenManager::Kill("fade"), 1);
     EXPECT_FALSE(TweenManager::IsTweening("fade"));
@@ -201,12 +201,12 @@ TEST_F(TweenTest, RestartReplaysFromTheStartWaitingTheDelayAgainUnlessTold) {
 
 TEST_F(TweenTest, YoyoLoopsPlayBackAndRestartLoopsJumpBack) {
     struct Case {
-        Tween::LoopType type;
+        Engine::Tween::LoopType type;
         std::vector<float> values;
     };
     const Case cases[] = {
-        {Tween::LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f}},
-        {Tween::LoopType::Restart, {0.5f, 0.0f, 0.5f, 1.0f}},
+        {Engine::Tween::LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f}},
+        {Engine::Tween::LoopType::Restart, {0.5f, 0.0f, 0.5f, 1.0f}},
     };
     for (const auto& c : cases) {
         TweenManager::Reset();
@@ -227,8 +227,9 @@ TEST_F(TweenTest, YoyoLoopsPlayBackAndRestartLoopsJumpBack) {
 
 TEST_F(TweenTest, EndlessLoopsNeverCompleteAndIgnoreComplete) {
     int completes = 0;
-    auto tween =
-        Float(1.0f, 1.0).SetEase(Ease::Linear).SetLoops(-1, Tween::LoopType::Yoyo).OnComplete([&] { ++completes; });
+    auto tween = Float(1.0f, 1.0).SetEase(Ease::Linear).SetLoops(-1, Engine::Tween::LoopType::Yoyo).OnComplete([&] {
+        ++completes;
+    });
     Step(0.25, 40);
     tween.Complete();
     EXPECT_TRUE(tween.IsPlaying());
@@ -272,7 +273,7 @@ TEST_F(TweenTest, ZeroDurationEndsOnTheFirstStep) {
 TEST_F(TweenTest, ATweenMadeInsideACallbackStartsOnTheNextStep) {
     float second = 0.0f;
     Float(1.0f, 0.5).OnComplete([&] {
-        Tween::To<float>([&] { return second; }, [&](float v) { second = v; }, 1.0f, 0.5).SetEase(Ease::Linear);
+        Engine::Tween::To<float>([&] { return second; }, [&](float v) { second = v; }, 1.0f, 0.5).SetEase(Ease::Linear);
     });
     Step(0.5);
     EXPECT_EQ(second, 0.0f);
@@ -320,7 +321,7 @@ TEST_F(TweenTest, ACallbackMayKillOtherTweensOfTheSameStep) {
     float other = 0.0f;
     int otherKills = 0;
     Float(1.0f, 0.5).OnComplete([] { TweenManager::Kill("other"); });
-    Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0).SetId("other").OnKill([&] {
+    Engine::Tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0).SetId("other").OnKill([&] {
         ++otherKills;
     });
     Step(0.5);
@@ -344,9 +345,9 @@ TEST_F(TweenTest, SubscribersHearCompletionAndKillUntilTheyUnsubscribe) {
 TEST_F(TweenTest, AThrowingSetterIsLoggedOnceAndKillsItsTween) {
     Runtime::LogCapture log;
     int kills = 0;
-    auto tween =
-        Tween::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); }, 1.0f, 1.0)
-            .OnKill([&] { ++kills; });
+    auto tween = Engine::Tween::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter broke"); },
+                                          1.0f, 1.0)
+                     .OnKill([&] { ++kills; });
     Step(0.25, 3);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(kills, 1);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-using namespace UI;
+using namespace Engine::UI;
 using Engine::SceneObject;
 
 namespace {
@@ -73,9 +73,8 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
         auto* check = Make<Image>("Check", &toggle->sceneObject());
         toggle->SetGraphic(check);
         toggle->SetGroup(group);
-        toggle->onValueChanged().AddListener([&changes, i](bool on) {
-            changes.push_back(std::to_string(i) + (on ? "+" : "-"));
-        });
+        toggle->onValueChanged().AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         dots.push_back(toggle);
     }
     EventSystem::Tap(dots[0]->sceneObject());

@@ -1,6 +1,6 @@
+#include "platform/ui/Dropdown.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -11,14 +11,14 @@
 #include <vector>
 
 namespace {
-std::shared_ptr<Render::Sprite> NamedSprite(const char* name) {
-    auto sprite = Render::Sprite::Create(nullptr, Engine::Rect{0, 0, 1, 1});
+std::shared_ptr<Engine::Render::Sprite> NamedSprite(const char* name) {
+    auto sprite = Engine::Render::Sprite::Create(nullptr, Engine::Rect{0, 0, 1, 1});
     sprite->SetName(name);
     return sprite;
 }
 } // namespace
 
-using namespace UI;
+using namespace Engine::UI;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-using namespace UI;
+using namespace Engine::UI;
 using Engine::SceneObject;
 using Engine::Vector3;
 
@@ -53,8 +53,8 @@ TEST_F(LayoutTest, RowGivesPreferredSizesThenSharesTheRestByFlexibility) {
 
     LayoutRebuilder::ForceRebuildLayoutImmediate(row->rectTransform());
     // 300 - 20 padding - 10 spacing - 180 preferred = 90 left: b takes 1/4, c 3/4.
-    ExpectCorners(*a, {10, 80}, {60, 120});      // centred in the 160 high inner row
-    ExpectCorners(*b, {65, 20}, {187.5f, 180});  // taller than the row: clamped to it
+    ExpectCorners(*a, {10, 80}, {60, 120});     // centred in the 160 high inner row
+    ExpectCorners(*b, {65, 20}, {187.5f, 180}); // taller than the row: clamped to it
     ExpectCorners(*c, {192.5f, 70}, {290, 130});
     EXPECT_EQ(skipped->sizeDelta(), Engine::Vector2(100, 100));
     EXPECT_FLOAT_EQ(row->computedSizes(Axis::Horizontal).preferred, 210.0f);

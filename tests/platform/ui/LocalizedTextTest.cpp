@@ -1,15 +1,15 @@
+#include "platform/ui/LocalizedText.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
-#include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
-using namespace UI;
-using Localization::LocalizationManager;
-using Localization::LocalizationParams;
+using namespace Engine::UI;
+using Engine::Localization::LocalizationManager;
+using Engine::Localization::LocalizationParams;
 
 namespace {
 
@@ -24,7 +24,7 @@ class LocalizedTextTest : public testing::Test {
 protected:
     void SetUp() override {
         LocalizationManager::ResetForTests();
-        ASSERT_EQ(LocalizationManager::LoadTermsFromCsv(Terms), Localization::LoadStatus::Ok);
+        ASSERT_EQ(LocalizationManager::LoadTermsFromCsv(Terms), Engine::Localization::LoadStatus::Ok);
         label = Engine::SceneObject::Create("Label");
         text = label->AddComponent<Text>();
         localized = label->AddComponent<LocalizedText>();

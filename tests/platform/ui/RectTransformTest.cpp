@@ -1,13 +1,13 @@
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
-using namespace UI;
+using namespace Engine::UI;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;

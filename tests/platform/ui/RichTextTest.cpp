@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using namespace UI;
+using namespace Engine::UI;
 
 namespace {
 
@@ -34,8 +34,7 @@ TEST_P(RichTextTest, SplitsIntoRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextTest,
     testing::Values(
-        RichCase{"Plain", "150 gold", {{"150 gold", White, 20}}},
-        RichCase{"Empty", "", {}},
+        RichCase{"Plain", "150 gold", {{"150 gold", White, 20}}}, RichCase{"Empty", "", {}},
         RichCase{"PriceWithSprites",
                  "150<sprite=0> 3<sprite=1>",
                  {{"150", White, 20}, {"", White, 20, 0}, {" 3", White, 20}, {"", White, 20, 1}}},
@@ -43,16 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"ColourAndSize",
                  "a<color=#FF0000>b<size=10>c</size>d</color>e",
                  {{"a", White, 20}, {"b", Red, 20}, {"c", Red, 10}, {"d", Red, 20}, {"e", White, 20}}},
-        RichCase{"PercentSizeAndAlpha",
-                 "<size=50%><color=#00FF0080>x</color></size>",
-                 {{"x", HalfGreen, 10}}},
+        RichCase{"PercentSizeAndAlpha", "<size=50%><color=#00FF0080>x</color></size>", {{"x", HalfGreen, 10}}},
         RichCase{"ClosingAnOuterTagClosesWhatItHolds",
                  "<color=#FF0000><size=10>a</color>b",
                  {{"a", Red, 10}, {"b", White, 20}}},
         RichCase{"UnknownTagsStayText", "<b>bold</b> <sprite=x>", {{"<b>bold</b> <sprite=x>", White, 20}}},
-        RichCase{"UnmatchedCloseAndBadColourStayText",
-                 "</color><color=red>x",
-                 {{"</color><color=red>x", White, 20}}},
+        RichCase{"UnmatchedCloseAndBadColourStayText", "</color><color=red>x", {{"</color><color=red>x", White, 20}}},
         RichCase{"LessThanWithoutTag", "1 < 2 <color=#FF0000>3", {{"1 < 2 ", White, 20}, {"3", Red, 20}}},
         RichCase{"UnclosedBracket", "a <size=10", {{"a <size=10", White, 20}}}),
     [](const testing::TestParamInfo<RichCase>& info) { return info.param.name; });

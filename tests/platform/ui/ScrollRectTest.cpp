@@ -1,7 +1,7 @@
+#include "platform/ui/ScrollRect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-using namespace UI;
+using namespace Engine::UI;
 using Engine::SceneObject;
 using Engine::Vector2;
 

@@ -1,5 +1,5 @@
-#include "platform/runtime/Log.h"
 #include "platform/ui/UIEvent.h"
+#include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using namespace UI;
+using namespace Engine::UI;
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST(UIEventTest, InvokesListenersInOrderWithTheirArguments) {
     Receiver receiver;
     std::vector<std::string> lambda;
     event.AddListener(UIEvent<int, const std::string&, bool>::Listener::Bind(&receiver, &Receiver::OnChange));
-    event.AddListener([&](int value, const std::string& name, bool) { lambda.push_back(name + std::to_string(value)); });
+    event.AddListener(
+        [&](int value, const std::string& name, bool) { lambda.push_back(name + std::to_string(value)); });
     event.Invoke(3, "gold", true);
     EXPECT_EQ(receiver.seen, (std::vector<std::string>{"3gold!"}));
     EXPECT_EQ(lambda, (std::vector<std::string>{"gold3"}));

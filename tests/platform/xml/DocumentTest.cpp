@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Xml;
+using namespace Engine::Xml;
 
 TEST(XmlDocument, ReadsTheResultOfAReplyWhateverItsPrefixes) {
     const std::string_view reply = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

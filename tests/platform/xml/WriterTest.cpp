@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-using namespace Xml;
+using namespace Engine::Xml;
 
 namespace {
 

@@ -74,10 +74,10 @@ public:
 // A fresh loop, SDK and hand-driven real clock per test.
 class AdsTest : public ::testing::Test {
 protected:
-    AdsTest() { Sdk::Ads::Mediation::Reset(); }
-    ~AdsTest() override { Sdk::Ads::Mediation::Reset(); }
+    AdsTest() { Engine::Sdk::Ads::Mediation::Reset(); }
+    ~AdsTest() override { Engine::Sdk::Ads::Mediation::Reset(); }
 
-    static Sdk::Ads::MediationSdk& sdk() { return Sdk::Ads::Mediation::Instance(); }
+    static Engine::Sdk::Ads::MediationSdk& sdk() { return Engine::Sdk::Ads::Mediation::Instance(); }
     AnalyticsSource analyticsSource() {
         return [this]() -> Analytics::IAnalyticsFacade& { return analytics; };
     }

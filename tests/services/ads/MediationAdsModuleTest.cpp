@@ -15,7 +15,7 @@
 namespace Halvo::Ads {
 namespace {
 
-using Sdk::Ads::MediationError;
+using Engine::Sdk::Ads::MediationError;
 using Testing::AdsTest;
 using Testing::FakeInternetCheck;
 
@@ -33,14 +33,14 @@ protected:
 };
 
 // One SDK callback, as a network may send it.
-using Callback = std::function<void(Sdk::Ads::MediationSdk&)>;
-const Callback reward = [](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewarded(); };
-const Callback close = [](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedClosed(); };
-const Callback opened = [](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedOpened(); };
-const Callback started = [](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedStarted(); };
-const Callback ended = [](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedEnded(); };
+using Callback = std::function<void(Engine::Sdk::Ads::MediationSdk&)>;
+const Callback reward = [](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewarded(); };
+const Callback close = [](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedClosed(); };
+const Callback opened = [](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedOpened(); };
+const Callback started = [](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedStarted(); };
+const Callback ended = [](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedEnded(); };
 Callback ShowFailed(int code) {
-    return [code](Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedShowFailed({code, "scripted"}); };
+    return [code](Engine::Sdk::Ads::MediationSdk& sdk) { sdk.RaiseRewardedShowFailed({code, "scripted"}); };
 }
 
 struct ErrorCodeCase {
@@ -64,15 +64,12 @@ TEST_P(ErrorCodeMapTest, ARewardedShowFailureAnswersTheMappedResult) {
     EXPECT_EQ(shown.GetResult(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SdkCodes, ErrorCodeMapTest,
-                         ::testing::Values(ErrorCodeCase{509, AdsShowResult::NotSupported},
-                                           ErrorCodeCase{520, AdsShowResult::NoInternet},
-                                           ErrorCodeCase{526, AdsShowResult::Failed},
-                                           ErrorCodeCase{1022, AdsShowResult::NotInitialized},
-                                           ErrorCodeCase{1023, AdsShowResult::NotReady},
-                                           ErrorCodeCase{0, AdsShowResult::Unknown},
-                                           ErrorCodeCase{508, AdsShowResult::Unknown},
-                                           ErrorCodeCase{-1, AdsShowResult::Unknown}));
+INSTANTIATE_TEST_SUITE_P(
+    SdkCodes, ErrorCodeMapTest,
+    ::testing::Values(ErrorCodeCase{509, AdsShowResult::NotSupported}, ErrorCodeCase{520, AdsShowResult::NoInternet},
+                      ErrorCodeCase{526, AdsShowResult::Failed}, ErrorCodeCase{1022, AdsShowResult::NotInitialized},
+                      ErrorCodeCase{1023, AdsShowResult::NotReady}, ErrorCodeCase{0, AdsShowResult::Unknown},
+                      ErrorCodeCase{508, AdsShowResult::Unknown}, ErrorCodeCase{-1, AdsShowResult::Unknown}));
 
 // Callbacks raised before each frame: frames[0] before the first tick after the show, and so on.
 struct RewardedOrderCase {
@@ -134,7 +131,7 @@ TEST_F(MediationAdsModuleTest, WithoutAVideoOnlineRestartsTheSdkAndAsksAgain) {
     EXPECT_EQ(sdk().CountCalls("ShowRewardedVideo"), 0);
 
     // A video that only the started SDK offers is shown after the restart.
-    Sdk::Ads::Mediation::Reset();
+    Engine::Sdk::Ads::Mediation::Reset();
     sdk().SetRewardedVideoAvailable(true);
     Engine::Task<AdsShowResult> shown = module.ShowAd(rewardedPlacement);
     EXPECT_EQ(sdk().calls(), (std::vector<std::string>{"ValidateIntegration", "Init", "ShouldTrackNetworkState:true",
@@ -175,14 +172,17 @@ TEST_F(MediationAdsModuleTest, AnImpressionReportsItsRevenueInUsdAndZeroWhenAbse
     sdk().RaiseImpression({"unit-2", "network-2", "DefaultRewardedVideo", std::nullopt, "estimated", "{all}"});
 
     ASSERT_EQ(analytics.events.size(), 2u);
-    const Analytics::AnalyticsParameters expected = {
-        {"Revenue", *Runtime::Decimal::Parse("0.0125")}, {"IsoCurrencyCode", std::string("USD")},
-        {"AdUnitId", std::string("unit-1")},             {"AdNetwork", std::string("network-1")},
-        {"AdPlacementId", std::string("DefaultRewardedVideo")}, {"Precision", std::string("exact")}};
+    const Analytics::AnalyticsParameters expected = {{"Revenue", *Runtime::Decimal::Parse("0.0125")},
+                                                     {"IsoCurrencyCode", std::string("USD")},
+                                                     {"AdUnitId", std::string("unit-1")},
+                                                     {"AdNetwork", std::string("network-1")},
+                                                     {"AdPlacementId", std::string("DefaultRewardedVideo")},
+                                                     {"Precision", std::string("exact")}};
     EXPECT_EQ(analytics.events[0].name, "AdRevenue");
     EXPECT_EQ(analytics.events[0].parameters, expected);
     EXPECT_EQ(analytics.events[1].parameters.at("Revenue"), Analytics::AnalyticsParameterValue(Runtime::Decimal(0)));
-    EXPECT_EQ(analytics.events[1].parameters.at("IsoCurrencyCode"), Analytics::AnalyticsParameterValue(std::string("USD")));
+    EXPECT_EQ(analytics.events[1].parameters.at("IsoCurrencyCode"),
+              Analytics::AnalyticsParameterValue(std::string("USD")));
     EXPECT_FALSE(shown.IsCompleted());
 }
 

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, InterstitialFailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MediationInterstitialTest, ALoadBeforeTheSdkStartedAnswersNotInitialized) {
-    Sdk::Ads::Mediation::Reset();
+    Engine::Sdk::Ads::Mediation::Reset();
     Engine::Task<AdsShowResult> shown = module.ShowAd(interstitialPlacement);
     ASSERT_TRUE(shown.IsCompleted());
     EXPECT_EQ(shown.GetResult(), AdsShowResult::NotInitialized);

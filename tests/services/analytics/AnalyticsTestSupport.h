@@ -108,10 +108,10 @@ private:
 // A fresh world, data root and SDK client per test; the config loader is restored afterwards.
 class AnalyticsTest : public ::testing::Test {
 protected:
-    AnalyticsTest() { Sdk::Analytics::AppMetrica::Reset(); }
+    AnalyticsTest() { Engine::Sdk::Analytics::AppMetrica::Reset(); }
     ~AnalyticsTest() override {
         HalvoAnalyticsConfig::SetLoader(nullptr);
-        Sdk::Analytics::AppMetrica::Reset();
+        Engine::Sdk::Analytics::AppMetrica::Reset();
     }
 
     HalvoAnalyticsConfig ConfigWith(std::vector<FakeAdapterOptions> adapters) const {

@@ -13,7 +13,7 @@
 namespace Halvo::Analytics {
 namespace {
 
-namespace Sdk = ::Sdk::Analytics;
+namespace Sdk = ::Engine::Sdk::Analytics;
 
 const std::string purchaseData = R"({"orderId":"GPA.1","productId":"gems_100"})";
 const std::string validReceipt =

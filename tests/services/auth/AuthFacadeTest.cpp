@@ -24,8 +24,8 @@
 namespace {
 
 using namespace Halvo::Auth;
+using Engine::Sdk::Auth::ScriptedSignIn;
 using Halvo::WebUI::Internal::NativeWebViewFactory;
-using Sdk::Auth::ScriptedSignIn;
 
 // The web-view library as a provider that answers at once with `fragment` (plus the request's state) on its
 // redirect page.
@@ -56,8 +56,8 @@ private:
 class AuthFacadeTest : public ::testing::Test {
 protected:
     AuthFacadeTest() {
-        Sdk::Auth::GoogleSignIn::Reset();
-        Sdk::Auth::FacebookSdk::Reset();
+        Engine::Sdk::Auth::GoogleSignIn::Reset();
+        Engine::Sdk::Auth::FacebookSdk::Reset();
         NativeWebViewFactory::ResetForTests();
         NativeWebViewFactory::SetInstaller(library);
     }
@@ -124,15 +124,15 @@ TEST_P(AuthProvidersTest, SignInEndsAsTheSdkAnswersAndSignedOut) {
     if (c.status == AuthStatus::Failed && sdkFailure) {
         EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, c.errorMessage));
     }
-    EXPECT_FALSE(Sdk::Auth::GoogleSignIn::DefaultInstance().isSignedIn());
-    EXPECT_FALSE(Sdk::Auth::FacebookSdk::Instance().isLoggedIn());
+    EXPECT_FALSE(Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().isSignedIn());
+    EXPECT_FALSE(Engine::Sdk::Auth::FacebookSdk::Instance().isLoggedIn());
 }
 
 void Google(ScriptedSignIn answer) {
-    Sdk::Auth::GoogleSignIn::DefaultInstance().Script(std::move(answer));
+    Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().Script(std::move(answer));
 }
 void Facebook(ScriptedSignIn answer) {
-    Sdk::Auth::FacebookSdk::Instance().Script(std::move(answer));
+    Engine::Sdk::Auth::FacebookSdk::Instance().Script(std::move(answer));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto&) { Google(ScriptedSignIn::Success("g-1", "a@b.test")); }, AuthStatus::Succeeded, "",
                      HalvoUser("G", "g-1", "a@b.test")},
         ProviderCase{"GoogleCancel", AuthProviderType::Google, [](auto&) { Google(ScriptedSignIn::Cancel()); },
-                     AuthStatus::Failed, Sdk::Auth::GoogleSignIn::CanceledMessage, HalvoUser()},
+                     AuthStatus::Failed, Engine::Sdk::Auth::GoogleSignIn::CanceledMessage, HalvoUser()},
         ProviderCase{"GoogleErrorGivesInnermost", AuthProviderType::Google,
                      [](auto&) {
                          Google(ScriptedSignIn::Error({"sign-in failed", "status 10", "DEVELOPER_ERROR"}));
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](auto&) { Facebook(ScriptedSignIn::Success("fb-9", "ignored@b.test")); }, AuthStatus::Succeeded,
                      "", HalvoUser("Fb", "fb-9")},
         ProviderCase{"FacebookCancel", AuthProviderType::Facebook, [](auto&) { Facebook(ScriptedSignIn::Cancel()); },
-                     AuthStatus::Failed, Sdk::Auth::FacebookSdk::CancelledMessage, HalvoUser()},
+                     AuthStatus::Failed, Engine::Sdk::Auth::FacebookSdk::CancelledMessage, HalvoUser()},
         ProviderCase{"FacebookError", AuthProviderType::Facebook,
                      [](auto&) {
                          Facebook(ScriptedSignIn::Error({"login failed", "inner"}));
@@ -177,7 +177,7 @@ TEST_F(AuthFacadeTest, ProvidersAreMadeOncePerTypeAndGoogleIsConfiguredOnce) {
     EXPECT_EQ(SignIn(AuthProviderType::Google).user.id, "g-2");
 
     EXPECT_EQ(HalvoAuth::instance().providers().size(), 1u);
-    const auto& sdk = Sdk::Auth::GoogleSignIn::DefaultInstance();
+    const auto& sdk = Engine::Sdk::Auth::GoogleSignIn::DefaultInstance();
     EXPECT_EQ(std::count(sdk.calls().begin(), sdk.calls().end(), "SetConfiguration"), 1);
     ASSERT_TRUE(sdk.configuration());
     EXPECT_EQ(sdk.configuration()->webClientId, "android-client");
@@ -187,10 +187,10 @@ TEST_F(AuthFacadeTest, ProvidersAreMadeOncePerTypeAndGoogleIsConfiguredOnce) {
 
 TEST_F(AuthFacadeTest, AnSdkConfiguredBeforeIsLeftAsItIs) {
     InstallConfig();
-    Sdk::Auth::GoogleSignIn::DefaultInstance().SetConfiguration({"set-by-the-game", false});
+    Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().SetConfiguration({"set-by-the-game", false});
     Google(ScriptedSignIn::Success("g-1"));
     SignIn(AuthProviderType::Google);
-    EXPECT_EQ(Sdk::Auth::GoogleSignIn::DefaultInstance().configuration()->webClientId, "set-by-the-game");
+    EXPECT_EQ(Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().configuration()->webClientId, "set-by-the-game");
 }
 
 TEST_F(AuthFacadeTest, DefaultRequestsGoToTheConfiguredDefault) {

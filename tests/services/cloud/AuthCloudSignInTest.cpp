@@ -1,9 +1,9 @@
 #include "services/cloud/AuthCloudSignIn.h"
 
-#include "services/auth/IdentityToken.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/sdk/cloudstore/DocumentStore.h"
+#include "services/auth/IdentityToken.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +42,17 @@ TEST(AuthCloudSignIn, ASignedInPlayerReadsAndWritesOnlyTheirOwnDocument) {
     EXPECT_EQ(result.identity, "G:1234");
     EXPECT_EQ(result.email, "player@example.com");
 
-    auto opened = Sdk::CloudStore::DocumentStore::Open(":memory:", std::make_shared<Cloud::IdentityTokenVerifier>());
+    auto opened =
+        Engine::Sdk::CloudStore::DocumentStore::Open(":memory:", std::make_shared<Cloud::IdentityTokenVerifier>());
     ASSERT_TRUE(opened.store);
-    const Sdk::CloudStore::Credentials mine{result.identity, result.token};
+    const Engine::Sdk::CloudStore::Credentials mine{result.identity, result.token};
     EXPECT_EQ(opened.store->Set(mine, "Saves", "G:1234", {{"Content", "dump"}}).status,
-              Sdk::CloudStore::StoreStatus::Ok);
-    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:1234").status, Sdk::CloudStore::StoreStatus::Ok);
-    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:999").status, Sdk::CloudStore::StoreStatus::PermissionDenied);
-    const Sdk::CloudStore::Credentials forged{"G:999", result.token};
-    EXPECT_EQ(opened.store->Get(forged, "Saves", "G:999").status, Sdk::CloudStore::StoreStatus::Unauthenticated);
+              Engine::Sdk::CloudStore::StoreStatus::Ok);
+    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:1234").status, Engine::Sdk::CloudStore::StoreStatus::Ok);
+    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:999").status, Engine::Sdk::CloudStore::StoreStatus::PermissionDenied);
+    const Engine::Sdk::CloudStore::Credentials forged{"G:999", result.token};
+    EXPECT_EQ(opened.store->Get(forged, "Saves", "G:999").status,
+              Engine::Sdk::CloudStore::StoreStatus::Unauthenticated);
 }
 
 TEST(AuthCloudSignIn, FailuresAndUnprovenSuccessesGiveNoIdentity) {

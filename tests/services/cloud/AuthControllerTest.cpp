@@ -23,10 +23,10 @@ class AuthControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* root = Engine::SceneObject::Create("sample");
-        auth = Engine::SceneObject::Create("auth", root)->AddComponent<UI::Button>();
-        save = Engine::SceneObject::Create("save", root)->AddComponent<UI::Button>();
-        load = Engine::SceneObject::Create("load", root)->AddComponent<UI::Button>();
-        result = Engine::SceneObject::Create("result", root)->AddComponent<UI::Text>();
+        auth = Engine::SceneObject::Create("auth", root)->AddComponent<Engine::UI::Button>();
+        save = Engine::SceneObject::Create("save", root)->AddComponent<Engine::UI::Button>();
+        load = Engine::SceneObject::Create("load", root)->AddComponent<Engine::UI::Button>();
+        result = Engine::SceneObject::Create("result", root)->AddComponent<Engine::UI::Text>();
         controller = root->AddComponent<Cloud::AuthController>();
         controller->Configure({auth, save, load, result, Auth::AuthProviderType::Default, nullptr, &facade});
         world.Tick();
@@ -34,10 +34,10 @@ protected:
 
     Engine::TestWorld world;
     ScriptedFacade facade;
-    UI::Button* auth = nullptr;
-    UI::Button* save = nullptr;
-    UI::Button* load = nullptr;
-    UI::Text* result = nullptr;
+    Engine::UI::Button* auth = nullptr;
+    Engine::UI::Button* save = nullptr;
+    Engine::UI::Button* load = nullptr;
+    Engine::UI::Text* result = nullptr;
     Cloud::AuthController* controller = nullptr;
 };
 

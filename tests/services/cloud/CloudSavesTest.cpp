@@ -14,9 +14,11 @@ namespace {
 class CloudSavesTest : public CloudTest {
 protected:
     Users::DumpModel DumpWith(std::optional<Runtime::DateTime> saveTime) {
-        if (saveTime) WriteLocal(*saveTime, 1);
+        if (saveTime)
+            WriteLocal(*saveTime, 1);
         Users::Result<Users::DumpModel> dump = files->CreateDump();
-        if (!saveTime) std::erase_if(dump.value.files, [](const Users::DumpFile& f) { return f.key == "SaveLoadData"; });
+        if (!saveTime)
+            std::erase_if(dump.value.files, [](const Users::DumpFile& f) { return f.key == "SaveLoadData"; });
         return dump.value;
     }
 };
@@ -158,11 +160,11 @@ TEST_F(CloudSavesTest, TheResolveDialogShowsBothSavesAndAnswersWithTheButtonPres
         auto data = std::make_shared<PreviewData>();
         data->preview = {Runtime::DateTime(2026, 5, 4, 21, 7, 0, Runtime::DateTimeKind::Local), level, 120, {10}};
         view->_data = data;
-        view->_levelText = Engine::SceneObject::Create("Level", object)->AddComponent<UI::Text>();
-        view->_expText = Engine::SceneObject::Create("Exp", object)->AddComponent<UI::Text>();
-        view->_lastRunText = Engine::SceneObject::Create("LastRun", object)->AddComponent<UI::Text>();
-        view->_missionText = Engine::SceneObject::Create("Mission", object)->AddComponent<UI::Text>();
-        view->_expSlier = Engine::SceneObject::Create("Slider", object)->AddComponent<UI::Slider>();
+        view->_levelText = Engine::SceneObject::Create("Level", object)->AddComponent<Engine::UI::Text>();
+        view->_expText = Engine::SceneObject::Create("Exp", object)->AddComponent<Engine::UI::Text>();
+        view->_lastRunText = Engine::SceneObject::Create("LastRun", object)->AddComponent<Engine::UI::Text>();
+        view->_missionText = Engine::SceneObject::Create("Mission", object)->AddComponent<Engine::UI::Text>();
+        view->_expSlier = Engine::SceneObject::Create("Slider", object)->AddComponent<Engine::UI::Slider>();
         return view;
     };
     SaveView* localView = makeView("LocalView", 4);

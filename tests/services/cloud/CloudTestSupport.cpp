@@ -11,7 +11,7 @@ void CloudTest::SetUp() {
     files->files = {"SaveLoadData", "UserCloudStatus", "UserCloudInfo"};
     files->configs = {save->model, status};
     verifier->tokens = {{kUser, kToken}};
-    auto opened = Sdk::CloudStore::DocumentStore::Open(":memory:", verifier);
+    auto opened = Engine::Sdk::CloudStore::DocumentStore::Open(":memory:", verifier);
     ASSERT_TRUE(opened.store) << opened.error;
     store = std::move(opened.store);
     cloudSaves->_cloudSavesProvider = CloudSavesProvider::Firestore;
@@ -23,13 +23,13 @@ void CloudTest::SetUp() {
     controller = root->AddComponent<UserCloudController>();
     auto* windowObject = Engine::SceneObject::Create("ResolveSaveWindow");
     window = windowObject->AddComponent<ResolveSaveWindow>();
-    localButton = Engine::SceneObject::Create("Local", windowObject)->AddComponent<UI::Button>();
-    remoteButton = Engine::SceneObject::Create("Remote", windowObject)->AddComponent<UI::Button>();
+    localButton = Engine::SceneObject::Create("Local", windowObject)->AddComponent<Engine::UI::Button>();
+    remoteButton = Engine::SceneObject::Create("Remote", windowObject)->AddComponent<Engine::UI::Button>();
     window->Setup(localButton, remoteButton, nullptr, nullptr);
     windowObject->SetActive(false);
     auto* titleObject = Engine::SceneObject::Create("FaderTitle");
-    titleObject->AddComponent<UI::Text>();
-    faderTitle = titleObject->AddComponent<UI::LocalizedText>();
+    titleObject->AddComponent<Engine::UI::Text>();
+    faderTitle = titleObject->AddComponent<Engine::UI::LocalizedText>();
     titleObject->SetActive(false);
 
     controller->_userCloudConfig = userCloud;
@@ -70,22 +70,27 @@ void CloudTest::WriteRemoteContent(const std::string& content) {
 
 std::optional<std::string> CloudTest::RemoteContent() {
     auto read = store->Get({kUser, kToken}, "Saves", kUser);
-    if (!read.fields) return std::nullopt;
+    if (!read.fields)
+        return std::nullopt;
     return read.fields->at("Content");
 }
 
 int CloudTest::RemoteGold() {
     std::optional<std::string> content = RemoteContent();
-    if (!content) return -1;
+    if (!content)
+        return -1;
     auto dump = Users::DumpModel::FromEncryptedString(*content);
     auto record = save->model->DecodeFromDump(dump.value);
     return record.value ? record.value->gold : -2;
 }
 
 void CloudTest::Press(ResolveDialogResult answer) {
-    if (answer == ResolveDialogResult::Local) localButton->onClick().Invoke();
-    else if (answer == ResolveDialogResult::Remote) remoteButton->onClick().Invoke();
-    else window->Close(ResolveDialogResult::None);
+    if (answer == ResolveDialogResult::Local)
+        localButton->onClick().Invoke();
+    else if (answer == ResolveDialogResult::Remote)
+        remoteButton->onClick().Invoke();
+    else
+        window->Close(ResolveDialogResult::None);
 }
 
 } // namespace Halvo::Cloud::Testing

@@ -30,7 +30,9 @@ struct TestSave {
 
     HALVO_FIELDS(TestSave, HALVO_FIELD(saveTime, "saveTime"), HALVO_FIELD(gold, "gold"))
 
-    Runtime::DateTime time() const { return saveTime == 0 ? Runtime::DateTime() : Runtime::DateTime::FromBinary(saveTime); }
+    Runtime::DateTime time() const {
+        return saveTime == 0 ? Runtime::DateTime() : Runtime::DateTime::FromBinary(saveTime);
+    }
     int CompareTo(const TestSave& other) const {
         auto order = time() <=> other.time();
         return order < 0 ? -1 : order > 0 ? 1 : 0;
@@ -49,8 +51,10 @@ public:
     void SetSaveTimeNow() override { model->data().saveTime = Runtime::DateTime::Now().ToBinary(); }
     Users::Result<std::optional<Runtime::DateTime>> SaveTimeIn(const Users::DumpModel& dump) const override {
         Users::Result<std::optional<TestSave>> record = model->DecodeFromDump(dump);
-        if (!record) return {std::nullopt, record.status};
-        if (!record.value) return {};
+        if (!record)
+            return {std::nullopt, record.status};
+        if (!record.value)
+            return {};
         return {record.value->time(), {}};
     }
     std::unique_ptr<ICloudSavesComparer> CreateComparer() const override {
@@ -58,7 +62,7 @@ public:
     }
 };
 
-class IssuedTokens final : public Sdk::CloudStore::IIdentityVerifier {
+class IssuedTokens final : public Engine::Sdk::CloudStore::IIdentityVerifier {
 public:
     std::map<std::string, std::string, std::less<>> tokens;
     bool Verify(std::string_view identity, std::string_view token) const override {
@@ -96,7 +100,8 @@ public:
         ++locks;
         ++fades;
         return std::make_unique<Core::DisposableCallback>([this, released = false]() mutable {
-            if (!std::exchange(released, true)) --locks;
+            if (!std::exchange(released, true))
+                --locks;
         });
     }
 };
@@ -119,8 +124,7 @@ protected:
     int RemoteGold();
     std::optional<std::string> RemoteContent();
     // Runs the task, answering the resolve dialog when it opens, until it completes.
-    template <class T>
-    void Run(const Engine::Task<T>& task, ResolveDialogResult answer = ResolveDialogResult::None) {
+    template <class T> void Run(const Engine::Task<T>& task, ResolveDialogResult answer = ResolveDialogResult::None) {
         for (int frame = 0; frame < 20 && !task.IsCompleted(); ++frame) {
             if (window->isShown()) {
                 ++dialogs;
@@ -144,7 +148,7 @@ protected:
     std::shared_ptr<UserCloudStatusConfig> status = std::make_shared<UserCloudStatusConfig>();
     std::shared_ptr<Users::UserFilesConfig> files = std::make_shared<Users::UserFilesConfig>();
     std::shared_ptr<IssuedTokens> verifier = std::make_shared<IssuedTokens>();
-    std::shared_ptr<Sdk::CloudStore::DocumentStore> store;
+    std::shared_ptr<Engine::Sdk::CloudStore::DocumentStore> store;
     std::shared_ptr<CloudSavesConfig> cloudSaves = std::make_shared<CloudSavesConfig>();
     std::shared_ptr<UserCloudConfig> userCloud = std::make_shared<UserCloudConfig>();
     std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
@@ -153,9 +157,9 @@ protected:
 
     UserCloudController* controller = nullptr;
     ResolveSaveWindow* window = nullptr;
-    UI::Button* localButton = nullptr;
-    UI::Button* remoteButton = nullptr;
-    UI::LocalizedText* faderTitle = nullptr;
+    Engine::UI::Button* localButton = nullptr;
+    Engine::UI::Button* remoteButton = nullptr;
+    Engine::UI::LocalizedText* faderTitle = nullptr;
     int dialogs = 0;
 };
 

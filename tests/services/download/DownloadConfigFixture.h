@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         _progress.Reset();
         Engine::Resources::ResetForTests();
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
         Engine::MainThreadContext::Main().Drain();
     }
 

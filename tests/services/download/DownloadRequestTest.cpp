@@ -57,13 +57,13 @@ protected:
         server.Put("forbidden", "x");
     }
     void TearDown() override {
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
         Engine::MainThreadContext::Main().Drain();
     }
 
     // Runs a GET through a runner with a text handler and classifies it.
     DownloadResponse<std::string> Fetch(const std::string& url) {
-        auto request = std::make_unique<Net::WebRequest>("GET", url);
+        auto request = std::make_unique<Engine::Net::WebRequest>("GET", url);
         request->SetDownloadHandler(std::make_unique<HalvoDownloadStringHandler>(1024));
         DownloadRequestRunner runner(std::move(request));
         const auto run = runner.Run();
@@ -113,12 +113,12 @@ TEST_F(DownloadRequestTest, CleanupStopsTheRequestAndItsRunNeverCompletes) {
     server.SetRule("big", {ContentServer::Mode::AbortAfter, 1 << 20});
     const auto file = std::filesystem::temp_directory_path() / ("halvo-cleanup-" + std::to_string(::getpid()));
     std::filesystem::remove(file);
-    auto request = std::make_unique<Net::WebRequest>("GET", server.baseUrl() + "/big");
+    auto request = std::make_unique<Engine::Net::WebRequest>("GET", server.baseUrl() + "/big");
     request->SetDownloadHandler(std::make_unique<HalvoDownloadHandler>(file, 1024));
     auto runner = std::make_unique<DownloadRequestRunner>(std::move(request));
     const auto run = runner->Run();
     runner->Cleanup();
-    Net::NetworkWorker::Instance().Shutdown();
+    Engine::Net::NetworkWorker::Instance().Shutdown();
     Engine::MainThreadContext::Main().Drain();
     EXPECT_FALSE(run.IsCompleted());
     const auto written = std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;

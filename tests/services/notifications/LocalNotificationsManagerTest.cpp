@@ -61,13 +61,13 @@ public:
 class LocalNotificationsTest : public ::testing::Test {
 protected:
     LocalNotificationsTest() {
-        Sdk::Notifications::OperatingSystem::Reset();
+        Engine::Sdk::Notifications::OperatingSystem::Reset();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
         RegisterNotificationsTypes();
     }
     ~LocalNotificationsTest() override {
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Linux);
-        Sdk::Notifications::OperatingSystem::Reset();
+        Engine::Sdk::Notifications::OperatingSystem::Reset();
     }
 
     NotificationsController* MakeController() {
@@ -77,7 +77,7 @@ protected:
     }
     static std::vector<std::string> ScheduledTitles() {
         std::vector<std::string> titles;
-        for (const auto& scheduled : Sdk::Notifications::OperatingSystem::notifications().scheduled())
+        for (const auto& scheduled : Engine::Sdk::Notifications::OperatingSystem::notifications().scheduled())
             titles.push_back(scheduled.title);
         return titles;
     }
@@ -128,11 +128,11 @@ TEST_F(LocalNotificationsTest, AYesIsNeverAskedAgain) {
 }
 
 TEST_F(LocalNotificationsTest, AtStartAnAllowingPlayerGetsTheFixedNotificationsTheirConditionsLet) {
-    Localization::LocalizationManager::LoadTermsFromJson(
+    Engine::Localization::LocalizationManager::LoadTermsFromJson(
         R"({"languages":["English"],"terms":{"come_back":["Come back"],"gift":["A gift waits"]}})");
     model->stored.userAnswer = NotificationsUserAnswer::Allow;
-    Sdk::Notifications::OperatingSystem::notifications().ScheduleAfter(Runtime::TimeSpan::FromHours(1), "stale", "",
-                                                                       "", "", {});
+    Engine::Sdk::Notifications::OperatingSystem::notifications().ScheduleAfter(Runtime::TimeSpan::FromHours(1), "stale",
+                                                                               "", "", "", {});
     auto* conditions = Engine::SceneObject::Create("Conditions")->AddComponent<NotificationConditionsController>();
     NotificationCondition blocked;
     NotificationCondition unlisted;
@@ -149,15 +149,15 @@ TEST_F(LocalNotificationsTest, AtStartAnAllowingPlayerGetsTheFixedNotificationsT
     world.Tick();
 
     EXPECT_TRUE(LocalNotificationsManager::isInit());
-    const auto& scheduled = Sdk::Notifications::OperatingSystem::notifications().scheduled();
+    const auto& scheduled = Engine::Sdk::Notifications::OperatingSystem::notifications().scheduled();
     ASSERT_EQ(ScheduledTitles(), (std::vector<std::string>{"Come back", "Come back"}));
     EXPECT_EQ(scheduled[0].body, "A gift waits");
     EXPECT_EQ(scheduled[0].fireTime, DateTime(2026, 3, 11, 10, 30, 0, Runtime::DateTimeKind::Local));
     EXPECT_EQ(scheduled[1].fireTime, DateTime(2026, 3, 10, 20, 0, 0, Runtime::DateTimeKind::Local));
-    EXPECT_EQ(scheduled[0].largeIcon, Sdk::Notifications::NotificationCenter::appIcon);
-    EXPECT_EQ(scheduled[0].smallIcon, Sdk::Notifications::NotificationCenter::bellIcon);
+    EXPECT_EQ(scheduled[0].largeIcon, Engine::Sdk::Notifications::NotificationCenter::appIcon);
+    EXPECT_EQ(scheduled[0].smallIcon, Engine::Sdk::Notifications::NotificationCenter::bellIcon);
     EXPECT_EQ(scheduled[0].smallIconColor, (Engine::Color{0.0f, 0.6f, 1.0f, 1.0f}));
-    Localization::LocalizationManager::ResetForTests();
+    Engine::Localization::LocalizationManager::ResetForTests();
 }
 
 TEST_F(LocalNotificationsTest, NothingIsScheduledWithoutConsentOrOffAndroid) {

@@ -45,8 +45,8 @@ public:
 class PushNotificationControllerTest : public ::testing::Test {
 protected:
     PushNotificationControllerTest() {
-        Sdk::Notifications::OperatingSystem::Reset();
-        Localization::LocalizationManager::LoadTermsFromJson(
+        Engine::Sdk::Notifications::OperatingSystem::Reset();
+        Engine::Localization::LocalizationManager::LoadTermsFromJson(
             R"({"languages":["English"],"terms":{"chest_title":["Chest"],"chest_text":["Your chest is open"]}})");
         tables.rows = {{GameNotificationType::ChestUnlocked, "chest_title", "chest_text", 4},
                        {GameNotificationType::ChestUnlocked, "other_title", "other_text", 9}};
@@ -56,8 +56,8 @@ protected:
         manager->_channelDescription = "Reminders";
     }
     ~PushNotificationControllerTest() override {
-        Localization::LocalizationManager::ResetForTests();
-        Sdk::Notifications::OperatingSystem::Reset();
+        Engine::Localization::LocalizationManager::ResetForTests();
+        Engine::Sdk::Notifications::OperatingSystem::Reset();
     }
 
     PushNotificationController MakeController(std::function<void()> defocus = {}) {
@@ -79,7 +79,7 @@ TEST_F(PushNotificationControllerTest, ANotificationTakesTheFirstRowsTextsAndRep
     controller.CreateNotification(GameNotificationType::ChestUnlocked, DateTime(2026, 3, 10, 14, 0, 0));
 
     ASSERT_EQ(manager->pendingNotifications().size(), 1u);
-    const Sdk::Notifications::GameNotification& made = manager->pendingNotifications()[0].notification;
+    const Engine::Sdk::Notifications::GameNotification& made = manager->pendingNotifications()[0].notification;
     EXPECT_EQ(made.title, "Chest");
     EXPECT_EQ(made.body, "Your chest is open");
     EXPECT_EQ(made.deliveryTime, DateTime(2026, 3, 10, 14, 0, 0));
@@ -105,8 +105,8 @@ TEST_F(PushNotificationControllerTest, ATypeWithoutARowOrAFailedCreationCancelsA
 }
 
 TEST_F(PushNotificationControllerTest, TheSettingsSetTheWindowAndTheDefocusActionFeedsTheHandOver) {
-    tables.settings = {{"StartNotificationsHour", 9}, {"EndNotificationsHour", 21},
-                       {"DelayShowNotificationsPopupHours", 2}};
+    tables.settings = {
+        {"StartNotificationsHour", 9}, {"EndNotificationsHour", 21}, {"DelayShowNotificationsPopupHours", 2}};
     tables.rows.push_back({GameNotificationType::HeroesReady, "heroes_title", "heroes_text", 1});
     PushNotificationController* self = nullptr;
     PushNotificationController controller = MakeController([&] {
@@ -117,7 +117,7 @@ TEST_F(PushNotificationControllerTest, TheSettingsSetTheWindowAndTheDefocusActio
 
     Engine::PlayerLoop::SetFocus(false);
 
-    const auto& system = Sdk::Notifications::OperatingSystem::notifications();
+    const auto& system = Engine::Sdk::Notifications::OperatingSystem::notifications();
     ASSERT_EQ(system.channels().size(), 1u);
     EXPECT_EQ(system.channels()[0].name, "Game");
     ASSERT_EQ(system.scheduled().size(), 2u);

@@ -29,7 +29,7 @@ const char* const ServiceNamespace = "http://www.example.org/Sivrona/Information
 
 class AddCommentsRequestRunnerTest : public testing::Test {
 protected:
-    void TearDown() override { Net::NetworkWorker::Instance().Shutdown(); }
+    void TearDown() override { Engine::Net::NetworkWorker::Instance().Shutdown(); }
 
     static InformationCenterFileInfo Dump() {
         return InformationCenterFileInfo::FromFileName("2024.02.01.09-05-03.dump", {0x00, 0x01, 0x02, 0xFF});

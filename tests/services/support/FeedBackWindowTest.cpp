@@ -104,7 +104,7 @@ protected:
         _previousStorage = Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(
             std::make_shared<Halvo::Users::Storage::DummyStorage>());
         Halvo::Users::CryptHelper::Configure(Halvo::Users::CryptKeysConfig{});
-        Localization::LocalizationManager::LoadTermsFromJson(
+        Engine::Localization::LocalizationManager::LoadTermsFromJson(
             R"({"languages": ["English"], "terms": {"Support/Sending": ["Sending..."]}})");
         userFiles->files = {"SaveLoadData"};
         buildInfo.major = 2;
@@ -116,14 +116,14 @@ protected:
         window = root->AddComponent<FeedBackWindow>();
         form = SceneObject::Create("Form", root);
         form->SetActive(false);
-        email = SceneObject::Create("Email", form)->AddComponent<UI::InputField>();
-        body = SceneObject::Create("Body", form)->AddComponent<UI::InputField>();
-        status = SceneObject::Create("Status", form)->AddComponent<UI::Text>();
+        email = SceneObject::Create("Email", form)->AddComponent<Engine::UI::InputField>();
+        body = SceneObject::Create("Body", form)->AddComponent<Engine::UI::InputField>();
+        status = SceneObject::Create("Status", form)->AddComponent<Engine::UI::Text>();
         status->sceneObject().SetActive(false);
         mailMarker = SceneObject::Create("MailMarker", form);
         messageMarker = SceneObject::Create("MessageMarker", form);
-        sendButton = SceneObject::Create("Send", form)->AddComponent<UI::Button>();
-        closeButton = SceneObject::Create("Close", form)->AddComponent<UI::Button>();
+        sendButton = SceneObject::Create("Send", form)->AddComponent<Engine::UI::Button>();
+        closeButton = SceneObject::Create("Close", form)->AddComponent<Engine::UI::Button>();
 
         FeedBackWindow::Config config;
         config.email = email;
@@ -142,7 +142,7 @@ protected:
         window->Configure(std::move(config), {userFiles, buildInfo, userInfo, internet, analytics, dialog});
     }
     ~FeedBackWindowTest() override {
-        Localization::LocalizationManager::ResetForTests();
+        Engine::Localization::LocalizationManager::ResetForTests();
         Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(_previousStorage);
     }
 
@@ -172,13 +172,13 @@ protected:
 
     FeedBackWindow* window = nullptr;
     SceneObject* form = nullptr;
-    UI::InputField* email = nullptr;
-    UI::InputField* body = nullptr;
-    UI::Text* status = nullptr;
+    Engine::UI::InputField* email = nullptr;
+    Engine::UI::InputField* body = nullptr;
+    Engine::UI::Text* status = nullptr;
     SceneObject* mailMarker = nullptr;
     SceneObject* messageMarker = nullptr;
-    UI::Button* sendButton = nullptr;
-    UI::Button* closeButton = nullptr;
+    Engine::UI::Button* sendButton = nullptr;
+    Engine::UI::Button* closeButton = nullptr;
 
 private:
     std::shared_ptr<Halvo::Users::Storage::IStorage> _previousStorage;
@@ -340,13 +340,13 @@ protected:
     FeedbackControllerTest() {
         SceneObject* settings = SceneObject::Create("Settings");
         controller = settings->AddComponent<FeedbackController>();
-        openButton = SceneObject::Create("Feedback", settings)->AddComponent<UI::Button>();
+        openButton = SceneObject::Create("Feedback", settings)->AddComponent<Engine::UI::Button>();
         controller->Configure(openButton, window, bus);
     }
 
     std::shared_ptr<FakePopUpBus> bus = std::make_shared<FakePopUpBus>();
     FeedbackController* controller = nullptr;
-    UI::Button* openButton = nullptr;
+    Engine::UI::Button* openButton = nullptr;
 };
 
 TEST_F(FeedbackControllerTest, TheFormIsAChildPopUpUntilItEnds) {

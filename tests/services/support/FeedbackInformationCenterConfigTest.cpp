@@ -36,7 +36,7 @@ protected:
     }
     ~FeedbackInformationCenterConfigTest() override {
         Engine::SystemInfo::SetOverrides(_previous);
-        Net::NetworkWorker::Instance().Shutdown();
+        Engine::Net::NetworkWorker::Instance().Shutdown();
     }
 
     static FeedbackArgs Args(std::string body) {

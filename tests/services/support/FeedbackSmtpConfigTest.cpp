@@ -56,12 +56,12 @@ private:
 
 class FeedbackSmtpConfigTest : public testing::Test {
 protected:
-    ~FeedbackSmtpConfigTest() override { Net::NetworkWorker::Instance().Shutdown(); }
+    ~FeedbackSmtpConfigTest() override { Engine::Net::NetworkWorker::Instance().Shutdown(); }
 
     std::unique_ptr<FeedbackSmtpConfig> Config(const TestSmtpServer& server) const {
         auto config = std::make_unique<FeedbackSmtpConfig>("feedback@example.org", "support@example.org", "127.0.0.1",
                                                            server.port());
-        config->SetSecurity(Net::SmtpSecurity::None);
+        config->SetSecurity(Engine::Net::SmtpSecurity::None);
         return config;
     }
 
@@ -157,10 +157,10 @@ TEST_F(FeedbackSmtpConfigTest, FailuresAreFalseAndKeepThePasswordOutOfTheLog) {
     struct Case {
         const char* name;
         TestSmtpServer::Options options;
-        Net::SmtpSecurity security;
+        Engine::Net::SmtpSecurity security;
     } cases[] = {
-        {"wrong password", {.acceptCredentials = false}, Net::SmtpSecurity::None},
-        {"no STARTTLS offered", {}, Net::SmtpSecurity::StartTls},
+        {"wrong password", {.acceptCredentials = false}, Engine::Net::SmtpSecurity::None},
+        {"no STARTTLS offered", {}, Engine::Net::SmtpSecurity::StartTls},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@
 namespace Halvo::Users::Storage {
 namespace {
 
-using Android::HostJavaEnvironment;
+using Engine::Android::HostJavaEnvironment;
 
 class AndroidFolderTest : public ::testing::Test {
 protected:
@@ -60,7 +60,8 @@ TEST_F(AndroidFolderTest, FailingJavaCallFailsTheStoreOperationAndReleasesEveryt
 }
 
 TEST_F(AndroidFolderTest, AppDataFolderFailsOnAMissingPackage) {
-    HostJavaEnvironment::Script().FailOn("getPackageInfo", "android.content.pm.PackageManager$NameNotFoundException: x");
+    HostJavaEnvironment::Script().FailOn("getPackageInfo",
+                                         "android.content.pm.PackageManager$NameNotFoundException: x");
     Result<std::filesystem::path> path = AndroidAppDataFolder().GetPath();
     EXPECT_FALSE(path);
     EXPECT_NE(path.status.error.find("NameNotFoundException"), std::string::npos);

@@ -16,8 +16,8 @@
 namespace {
 
 using namespace Halvo::WebUI::Internal;
-using Android::HostJavaEnvironment;
-using Android::HostWebViewLibrary;
+using Engine::Android::HostJavaEnvironment;
+using Engine::Android::HostWebViewLibrary;
 
 // A back end over the bridge to the host's library, with what its events reported and on which thread.
 class JavaWebViewActivityInstallerTest : public ::testing::Test {

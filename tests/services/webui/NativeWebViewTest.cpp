@@ -22,7 +22,9 @@ using Halvo::WebUI::OAth::OAthRequest;
 class NativeWebViewTest : public ::testing::Test, protected WebUITest::WebViewFixtureBase {
 protected:
     NativeWebViewTest() { NativeWebViewFactory::SetInstaller(library); }
-    ~NativeWebViewTest() override { Net::Reachability::Set(Net::NetworkReachability::ReachableViaLocalAreaNetwork); }
+    ~NativeWebViewTest() override {
+        Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    }
 
     std::shared_ptr<WebUITest::FakeInstaller> library = std::make_shared<WebUITest::FakeInstaller>();
     Runtime::LogCapture log;
@@ -81,7 +83,7 @@ TEST_F(NativeWebViewTest, ReportsAfterReleaseReachNobody) {
 }
 
 TEST_F(NativeWebViewTest, WithoutNetworkShowFailsAtOnceAndOpensNothing) {
-    Net::Reachability::Set(Net::NetworkReachability::NotReachable);
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
     NativeWebView view;
     std::vector<std::string> failures;
     auto fail = view.onLoadFail.SubscribeScoped([&](const std::string& error) { failures.push_back(error); });
@@ -149,7 +151,7 @@ TEST_F(OAthRequestStepsTest, ALoadErrorClosesTheViewAndOutlivesTheLaterCloseRepo
 }
 
 TEST_F(OAthRequestStepsTest, NoNetworkAtTheStartOpensNoView) {
-    Net::Reachability::Set(Net::NetworkReachability::NotReachable);
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
     OAthRequest request(DefaultVkConfig());
     Engine::Task<> task = request.Execute();
     EXPECT_TRUE(task.IsCompleted());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Ads {
+namespace Engine::Sdk::Ads {
 namespace {
 
 class MediationSdkTest : public ::testing::Test {
@@ -73,4 +73,4 @@ TEST_F(MediationSdkTest, AShowConsumesTheAdvertAndAShowWithoutOneFailsWithNotRea
 }
 
 } // namespace
-} // namespace Sdk::Ads
+} // namespace Engine::Sdk::Ads

@@ -14,8 +14,7 @@
 
 #include <ostream>
 
-
-namespace Sdk::Analytics {
+namespace Engine::Sdk::Analytics {
 namespace {
 
 class AppMetricaClientTest : public ::testing::Test {
@@ -144,4 +143,4 @@ TEST_F(AppMetricaClientTest, TheActivatorActivatesTheClientWhenItWakes) {
 }
 
 } // namespace
-} // namespace Sdk::Analytics
+} // namespace Engine::Sdk::Analytics

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace Sdk::Auth;
+using namespace Engine::Sdk::Auth;
 
 class SignInStandInsTest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace Sdk::CloudStore {
+namespace Engine::Sdk::CloudStore {
 namespace {
 
 // Tokens issued to identities, as sign-in would.
@@ -111,4 +111,4 @@ TEST(DocumentStoreFileTest, DocumentsOutliveTheConnection) {
 }
 
 } // namespace
-} // namespace Sdk::CloudStore
+} // namespace Engine::Sdk::CloudStore

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Sdk::Notifications {
+namespace Engine::Sdk::Notifications {
 namespace {
 
 using Runtime::DateTime;
@@ -119,4 +119,4 @@ TEST_F(GameNotificationsManagerTest, TheDirectCallShowsAfterTheDelayOrAtOnceForA
 }
 
 } // namespace
-} // namespace Sdk::Notifications
+} // namespace Engine::Sdk::Notifications
