@@ -1,5 +1,5 @@
-#include "core/BuildInfoAsset.h"
-#include "core/CoreAssets.h"
+#include "core/app/BuildInfoAsset.h"
+#include "core/app/CoreAssets.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
@@ -20,13 +20,13 @@ constexpr const char* StartScene = "Scenes/Start";
 constexpr double StartTimeoutSeconds = 10.0;
 
 // Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so.
-template <class Done>
-bool RunFrames(Done done) {
+template <class Done> bool RunFrames(Done done) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     auto last = started;
     while (!done()) {
-        if (std::chrono::duration<double>(Clock::now() - started).count() > StartTimeoutSeconds) return false;
+        if (std::chrono::duration<double>(Clock::now() - started).count() > StartTimeoutSeconds)
+            return false;
         const int rate = Engine::Time::targetFrameRate();
         const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
         std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
@@ -41,10 +41,11 @@ bool RunFrames(Done done) {
 
 int main() {
     Engine::MainThreadContext::Main().BindToCurrentThread();
-    Halvo::Core::RegisterCoreAssets();
-    const auto* build = Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(
-        Halvo::Core::App::BuildInfoAsset::resourcePath);
-    if (!build) return 1; // Resources has logged what is missing
+    Halvo::Core::App::RegisterCoreAssets();
+    const auto* build =
+        Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
+    if (!build)
+        return 1; // Resources has logged what is missing
     const std::string version = build->GetFullVersionName();
     std::printf("Halvo %s\n", version.c_str());
     Engine::Application::SetVersion(version);

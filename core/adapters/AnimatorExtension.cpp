@@ -1,7 +1,7 @@
 #include "core/adapters/AnimatorExtension.h"
 
-#include "core/ComponentExtension.h"
 #include "core/adapters/HalvoAsyncAnimatorProxy.h"
+#include "core/utils/ComponentExtension.h"
 
 #include <memory>
 #include <utility>
@@ -10,8 +10,7 @@ namespace Halvo::Core::Asyncs::AnimatorExtension {
 
 namespace {
 
-template <class Source>
-Promise<> Wait(Engine::Animator& animator, int stateHash, int layer) {
+template <class Source> Promise<> Wait(Engine::Animator& animator, int stateHash, int layer) {
     auto* proxy = ComponentExtension::GetOrAddComponent<HalvoAsyncAnimatorProxy>(animator);
     co_await proxy->AddPromise(std::make_unique<Source>(animator, stateHash, layer));
 }

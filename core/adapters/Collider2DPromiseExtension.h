@@ -7,6 +7,6 @@ namespace Halvo::Core::Asyncs::Collider2DPromiseExtension {
 
 // The next pointer click the event system reports for the collider's object, through the object's
 // HalvoAsyncCollider2DPointerClickHandlerProxy (added on the first wait).
-Promise<> WaitClick(Physics2D::Collider2D& collider);
+Promise<> WaitClick(Engine::Physics2D::Collider2D& collider);
 
 } // namespace Halvo::Core::Asyncs::Collider2DPromiseExtension

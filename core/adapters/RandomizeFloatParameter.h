@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RangeFloat.h"
+#include "core/utils/RangeFloat.h"
 #include "platform/engine/Component.h"
 
 #include <string>

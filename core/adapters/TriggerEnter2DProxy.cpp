@@ -7,7 +7,7 @@ Promise<> TriggerEnter2DProxy::WaitTriggerAsync() {
     return _promiseCompletionSource.promise();
 }
 
-void TriggerEnter2DProxy::OnTriggerEnter2D(Physics2D::Collider2D&) {
+void TriggerEnter2DProxy::OnTriggerEnter2D(Engine::Physics2D::Collider2D&) {
     PromiseCompletionSource<>::SafeCompleteAndNull(_promiseCompletionSource);
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Bounds.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 using Engine::Bounds;
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void BoxCollider2D::SetSize(Engine::Vector2 size) {
     _size = {std::fabs(size.x), std::fabs(size.y)};
@@ -23,4 +23,4 @@ ColliderShape BoxCollider2D::LocalShape() const {
     return shape;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -2,7 +2,7 @@
 
 #include "platform/physics2d/Collider2D.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Axis-aligned box in its transform's space, centred on the offset.
 class BoxCollider2D final : public Collider2D {
@@ -21,4 +21,4 @@ private:
     Engine::Vector2 _size = Engine::Vector2::one();
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void CircleCollider2D::SetRadius(float radius) {
     _radius = std::fabs(radius);
@@ -21,4 +21,4 @@ ColliderShape CircleCollider2D::LocalShape() const {
     return shape;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

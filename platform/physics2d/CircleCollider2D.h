@@ -2,7 +2,7 @@
 
 #include "platform/physics2d/Collider2D.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Circle around the offset; a non-uniform scale uses its larger axis.
 class CircleCollider2D final : public Collider2D {
@@ -21,4 +21,4 @@ private:
     float _radius = 0.5f;
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

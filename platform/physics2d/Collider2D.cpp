@@ -4,7 +4,7 @@
 #include "platform/physics2d/PhysicsWorld.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 using Detail::PhysicsWorld;
 
@@ -77,4 +77,4 @@ bool Collider2D::IsTouchingLayers(int layerMask) const {
     return false;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

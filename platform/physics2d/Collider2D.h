@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 class Rigidbody2D;
 namespace Detail {
@@ -70,4 +70,4 @@ private:
     bool _isTrigger = false;
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 using Engine::Vector2;
 
 namespace {
@@ -164,4 +164,4 @@ std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> outline) {
     return triangles;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

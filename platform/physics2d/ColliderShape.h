@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Geometry of a collider, in the space of its transform (offset applied) or, once mapped, in world or body
 // space. Shared by fixture building and the geometric queries of Collider2D.
@@ -37,4 +37,4 @@ struct ColliderShape {
 // Degenerate corners are dropped, so fewer than n - 2 triangles may come back.
 std::vector<std::array<Engine::Vector2, 3>> Triangulate(std::vector<Engine::Vector2> outline);
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

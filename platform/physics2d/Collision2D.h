@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 class Collider2D;
 class Rigidbody2D;
@@ -51,4 +51,4 @@ public:
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

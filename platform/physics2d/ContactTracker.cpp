@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace Physics2D::Detail {
+namespace Engine::Physics2D::Detail {
 namespace {
 
 Engine::Vector2 ToVector(b2Vec2 v) {
@@ -97,11 +97,12 @@ void ContactTracker::FindTriggers(PhysicsWorld& world, std::map<Key, Found>& fou
                 Key key{std::min(record->id, other->id), std::max(record->id, other->id), true};
                 if (found.contains(key))
                     continue;
-                if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0,
-                                   fixture->GetBody()->GetTransform(), candidate->GetBody()->GetTransform()))
+                if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, fixture->GetBody()->GetTransform(),
+                                   candidate->GetBody()->GetTransform()))
                     continue;
                 Found& entry = found[key];
-                entry.pair = lowFirst ? Pair{record->collider, other->collider} : Pair{other->collider, record->collider};
+                entry.pair =
+                    lowFirst ? Pair{record->collider, other->collider} : Pair{other->collider, record->collider};
             }
         }
     }
@@ -181,9 +182,9 @@ void ContactTracker::Dispatch(const std::vector<Event>& events) {
 void ContactTracker::Deliver(const Event& event) {
     if (event.phase == Phase::Exit) {
         const Pair& pair = event.found.pair;
-        if (Collider2D *a = pair.a.Get(), *b = pair.b.Get(); a && b && pair.toldA)
+        if (Collider2D* a = pair.a.Get(), *b = pair.b.Get(); a && b && pair.toldA)
             SendTo(*a, *b, event, true);
-        if (Collider2D *a = pair.a.Get(), *b = pair.b.Get(); a && b && pair.toldB)
+        if (Collider2D* a = pair.a.Get(), *b = pair.b.Get(); a && b && pair.toldB)
             SendTo(*b, *a, event, false);
         return;
     }
@@ -214,9 +215,15 @@ void ContactTracker::SendTo(Collider2D& self, Collider2D& other, const Event& ev
     if (std::get<2>(event.key)) {
         Notify<ITriggerReceiver2D>(object, [&](ITriggerReceiver2D& receiver) {
             switch (event.phase) {
-            case Phase::Enter: receiver.OnTriggerEnter2D(other); break;
-            case Phase::Stay: receiver.OnTriggerStay2D(other); break;
-            case Phase::Exit: receiver.OnTriggerExit2D(other); break;
+            case Phase::Enter:
+                receiver.OnTriggerEnter2D(other);
+                break;
+            case Phase::Stay:
+                receiver.OnTriggerStay2D(other);
+                break;
+            case Phase::Exit:
+                receiver.OnTriggerExit2D(other);
+                break;
             }
         });
         return;
@@ -234,11 +241,17 @@ void ContactTracker::SendTo(Collider2D& self, Collider2D& other, const Event& ev
     }
     Notify<ICollisionReceiver2D>(object, [&](ICollisionReceiver2D& receiver) {
         switch (event.phase) {
-        case Phase::Enter: receiver.OnCollisionEnter2D(collision); break;
-        case Phase::Stay: receiver.OnCollisionStay2D(collision); break;
-        case Phase::Exit: receiver.OnCollisionExit2D(collision); break;
+        case Phase::Enter:
+            receiver.OnCollisionEnter2D(collision);
+            break;
+        case Phase::Stay:
+            receiver.OnCollisionStay2D(collision);
+            break;
+        case Phase::Exit:
+            receiver.OnCollisionExit2D(collision);
+            break;
         }
     });
 }
 
-} // namespace Physics2D::Detail
+} // namespace Engine::Physics2D::Detail

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-namespace Physics2D::Detail {
+namespace Engine::Physics2D::Detail {
 
 class PhysicsWorld;
 
@@ -59,4 +59,4 @@ private:
     int _depth = 0;
 };
 
-} // namespace Physics2D::Detail
+} // namespace Engine::Physics2D::Detail

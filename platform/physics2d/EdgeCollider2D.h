@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Open chain of segments through `points` (offset added), solid from both sides, with no inside. Fewer than
 // two points make no segment.
@@ -21,4 +21,4 @@ private:
     std::vector<Engine::Vector2> _points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -2,12 +2,12 @@
 
 #include <array>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 namespace {
 
 constexpr std::array<std::string_view, 14> kNames = {
-    "Default",      "Destructibles", "Terrains",    "Player",      "PlayerFoot", "Platforms",  "Enemies",
-    "Traps",        "ThrowTraps",    "UnitObstacle", "EnemyWeapon", "Hooks",      "PlayerHang", "PlayerWeapon"};
+    "Default", "Destructibles", "Terrains",     "Player",      "PlayerFoot", "Platforms",  "Enemies",
+    "Traps",   "ThrowTraps",    "UnitObstacle", "EnemyWeapon", "Hooks",      "PlayerHang", "PlayerWeapon"};
 
 } // namespace
 
@@ -34,4 +34,4 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return static_cast<int>(mask);
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

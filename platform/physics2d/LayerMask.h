@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // The engine's 32 physics layers. The project names the first 14; the rest are unnamed. A mask is an int with
 // bit i set for layer i.
@@ -24,4 +24,4 @@ public:
     static bool Contains(int mask, int layer) { return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1; }
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 namespace {
 
 using Detail::PhysicsWorld;
@@ -236,4 +236,4 @@ void SyncTransforms() {
     PhysicsWorld::Get().Flush();
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -12,7 +12,7 @@
 // then contact events are delivered (see Collider2D). Colliders and bodies added, removed or reshaped inside a
 // contact callback reach the world after the dispatch; queries made meanwhile still see the world of the
 // step, without the colliders removed since. Settings return to their defaults when the frame loop is reset.
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 class Collider2D;
 class Rigidbody2D;
@@ -45,8 +45,7 @@ std::vector<RaycastHit2D> RaycastAll(Engine::Vector2 origin, Engine::Vector2 dir
 Collider2D* OverlapPoint(Engine::Vector2 point, int layerMask = LayerMask::kAllLayers);
 std::vector<Collider2D*> OverlapPointAll(Engine::Vector2 point, int layerMask = LayerMask::kAllLayers);
 Collider2D* OverlapCircle(Engine::Vector2 center, float radius, int layerMask = LayerMask::kAllLayers);
-std::vector<Collider2D*> OverlapCircleAll(Engine::Vector2 center, float radius,
-                                          int layerMask = LayerMask::kAllLayers);
+std::vector<Collider2D*> OverlapCircleAll(Engine::Vector2 center, float radius, int layerMask = LayerMask::kAllLayers);
 // A box of `size` centred on `center`, turned by `angle` degrees.
 Collider2D* OverlapBox(Engine::Vector2 center, Engine::Vector2 size, float angle,
                        int layerMask = LayerMask::kAllLayers);
@@ -68,4 +67,4 @@ void Simulate(float step);
 // Applies pending changes (transforms moved by game code included) without stepping.
 void SyncTransforms();
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -8,7 +8,7 @@
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void RegisterPhysicsComponents() {
     using Engine::ComponentRegistry;
@@ -20,4 +20,4 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<PlatformEffector2D>("PlatformEffector2D");
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

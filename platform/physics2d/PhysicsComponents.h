@@ -15,8 +15,8 @@
 //   "PlatformEffector2D"  "useOneWay": bool, "surfaceArc": degrees (clamped to 0..360)
 // A value of the wrong JSON type fails the file. A mass that is not positive, or a body type outside 0..2, is
 // logged as the object wakes and replaced by the default, so that the level still loads.
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void RegisterPhysicsComponents();
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Physics2D::Detail {
+namespace Engine::Physics2D::Detail {
 namespace {
 
 using Engine::Vector2;
@@ -132,9 +132,12 @@ std::size_t PhysicsWorld::Index(int layer) {
 
 b2BodyType PhysicsWorld::ToBodyType(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+        return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -609,4 +612,4 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*
     contact->SetEnabled(false);
 }
 
-} // namespace Physics2D::Detail
+} // namespace Engine::Physics2D::Detail

@@ -23,11 +23,11 @@ namespace Engine {
 class Transform;
 }
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 class Collider2D;
-} // namespace Physics2D
+} // namespace Engine::Physics2D
 
-namespace Physics2D::Detail {
+namespace Engine::Physics2D::Detail {
 
 struct BodyRecord;
 
@@ -152,4 +152,4 @@ private:
     Engine::Subscription _fixedStep;
 };
 
-} // namespace Physics2D::Detail
+} // namespace Engine::Physics2D::Detail

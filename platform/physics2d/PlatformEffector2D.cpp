@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void PlatformEffector2D::SetSurfaceArc(float degrees) {
     _surfaceArc = std::clamp(degrees, 0.0f, 360.0f);
@@ -26,4 +26,4 @@ bool PlatformEffector2D::AcceptsContact(float normalX, float normalY) const {
     return normalX * up.x + normalY * up.y > std::cos(halfArc) + kEdgeMargin;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

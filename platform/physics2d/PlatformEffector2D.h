@@ -3,7 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/runtime/Record.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Makes the solid colliders on its object one-way platforms: a body coming from below (or from the side)
 // passes through, a body coming from above stands on top. When a contact begins, its normal (from the platform
@@ -31,4 +31,4 @@ private:
     float _surfaceArc = 180.0f;
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

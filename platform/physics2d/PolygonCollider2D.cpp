@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 void PolygonCollider2D::SetPoints(std::vector<Engine::Vector2> points) {
     _points = std::move(points);
@@ -18,4 +18,4 @@ ColliderShape PolygonCollider2D::LocalShape() const {
     return shape;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 // Solid simple polygon with the outline `points` (offset added), any winding, convex or not: what terrain
 // pieces are made of. It is split into triangles for the simulation; a self-intersecting outline keeps only
@@ -22,4 +22,4 @@ private:
     std::vector<Engine::Vector2> _points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 namespace {
 
 using Detail::PhysicsWorld;
@@ -184,4 +184,4 @@ void Rigidbody2D::MovePosition(Engine::Vector2 position) {
     _record->moveTarget = position;
 }
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

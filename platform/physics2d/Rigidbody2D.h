@@ -4,7 +4,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/runtime/Record.h"
 
-namespace Physics2D {
+namespace Engine::Physics2D {
 
 namespace Detail {
 struct BodyRecord;
@@ -89,4 +89,4 @@ private:
     float _pendingTorque = 0.0f, _pendingAngularImpulse = 0.0f;
 };
 
-} // namespace Physics2D
+} // namespace Engine::Physics2D

@@ -13,7 +13,7 @@ using Engine::Vector2;
 
 namespace {
 
-template <class Kind> Physics2D::Collider2D* Built(Engine::SceneObject& object, std::vector<Vector2> vertices) {
+template <class Kind> Engine::Physics2D::Collider2D* Built(Engine::SceneObject& object, std::vector<Vector2> vertices) {
     Kind* collider = object.GetOrAddComponent<Kind>();
     collider->SetPoints(std::move(vertices));
     return collider;
@@ -79,13 +79,13 @@ int TerrainPath::ClosestSegmentIndex(Vector2 localPosition) const {
 
 void TerrainPath::Rebuild() {
     _edge = TerrainEdge::Build(_points, _closed);
-    Physics2D::Collider2D* current = _collider.Get();
-    bool wrongKind = current && (_closed ? dynamic_cast<Physics2D::PolygonCollider2D*>(current) == nullptr
-                                         : dynamic_cast<Physics2D::EdgeCollider2D*>(current) == nullptr);
+    Engine::Physics2D::Collider2D* current = _collider.Get();
+    bool wrongKind = current && (_closed ? dynamic_cast<Engine::Physics2D::PolygonCollider2D*>(current) == nullptr
+                                         : dynamic_cast<Engine::Physics2D::EdgeCollider2D*>(current) == nullptr);
     if (wrongKind)
         Engine::Object::DestroyImmediate(current);
-    _collider = _closed ? Built<Physics2D::PolygonCollider2D>(sceneObject(), _edge.vertices)
-                        : Built<Physics2D::EdgeCollider2D>(sceneObject(), _edge.vertices);
+    _collider = _closed ? Built<Engine::Physics2D::PolygonCollider2D>(sceneObject(), _edge.vertices)
+                        : Built<Engine::Physics2D::EdgeCollider2D>(sceneObject(), _edge.vertices);
 }
 
 Vector2 TerrainPath::World(Vector2 local) const {

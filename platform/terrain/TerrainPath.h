@@ -62,7 +62,7 @@ public:
     // of the right kind already on the object.
     void Rebuild();
     const TerrainEdge& edge() const { return _edge; }
-    Physics2D::Collider2D* collider() const { return _collider.Get(); }
+    Engine::Physics2D::Collider2D* collider() const { return _collider.Get(); }
 
     // The built edge, in world space.
     int segmentCount() const { return _edge.segmentCount(); }
@@ -85,7 +85,7 @@ private:
     std::vector<TerrainPoint> _points;
     bool _closed = false;
     TerrainEdge _edge;
-    Engine::ObjectRef<Physics2D::Collider2D> _collider;
+    Engine::ObjectRef<Engine::Physics2D::Collider2D> _collider;
 };
 
 } // namespace Engine::Terrain

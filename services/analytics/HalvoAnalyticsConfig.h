@@ -2,7 +2,7 @@
 
 #include "services/analytics/AnalyticEventsAdapterConfig.h"
 
-#include "core/BuildInfo.h"
+#include "core/app/BuildInfo.h"
 #include "platform/runtime/Record.h"
 
 #include <functional>

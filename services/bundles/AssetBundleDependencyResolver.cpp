@@ -1,6 +1,6 @@
 #include "services/bundles/AssetBundleDependencyResolver.h"
 
-#include "core/DictionaryExtension.h"
+#include "core/utils/DictionaryExtension.h"
 
 namespace Halvo::Download::AssetBundleRuntime {
 

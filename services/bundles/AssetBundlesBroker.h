@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IAssetBundlesBroker.h"
+#include "core/scenes/IAssetBundlesBroker.h"
 #include "services/bundles/AssetBundleDependencyResolver.h"
 #include "services/bundles/AssetBundleRuntimeInfo.h"
 #include "services/bundles/IAssetBundleRuntimePathResolver.h"

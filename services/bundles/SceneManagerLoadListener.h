@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneManagerLoadListener.h"
+#include "core/scenes/SceneManagerLoadListener.h"
 
 namespace Halvo::Download::AssetBundleRuntime {
 

@@ -2,7 +2,7 @@
 
 #include "services/cloud/ICloudSavesComparer.h"
 
-#include "core/IDisposable.h"
+#include "core/utils/IDisposable.h"
 #include "services/users/DumpModel.h"
 #include "services/users/Status.h"
 

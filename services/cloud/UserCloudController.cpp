@@ -1,6 +1,6 @@
 #include "services/cloud/UserCloudController.h"
 
-#include "core/DisposableCallback.h"
+#include "core/utils/DisposableCallback.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"

@@ -5,7 +5,7 @@
 #include "services/cloud/ResolveSaveWindow.h"
 #include "services/cloud/UserCloudConfig.h"
 
-#include "core/IDisposable.h"
+#include "core/utils/IDisposable.h"
 #include "services/users/UserFilesConfig.h"
 
 #include "platform/engine/Component.h"

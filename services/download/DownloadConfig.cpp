@@ -3,7 +3,7 @@
 #include "services/download/Md5Helper.h"
 #include "services/download/PlatformNames.h"
 
-#include "core/StreamingAssetsHelper.h"
+#include "core/utils/StreamingAssetsHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TaskCompletionSource.h"

@@ -9,7 +9,7 @@
 #include "services/download/LoadingAssetsResponse.h"
 #include "services/download/ProgressArgs.h"
 
-#include "core/BuildInfo.h"
+#include "core/app/BuildInfo.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/Task.h"
 #include "platform/runtime/Record.h"

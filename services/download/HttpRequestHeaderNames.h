@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RangeInteger.h"
+#include "core/utils/RangeInteger.h"
 
 #include <string>
 

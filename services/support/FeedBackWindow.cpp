@@ -1,6 +1,6 @@
 #include "services/support/FeedBackWindow.h"
 
-#include "core/StringExtension.h"
+#include "core/utils/StringExtension.h"
 
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"

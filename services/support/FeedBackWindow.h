@@ -8,8 +8,8 @@
 #include "services/users/UserFilesConfig.h"
 #include "services/users/UserInfoConfig.h"
 
-#include "core/BuildInfo.h"
-#include "core/DisposableCallback.h"
+#include "core/app/BuildInfo.h"
+#include "core/utils/DisposableCallback.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"

@@ -3,7 +3,7 @@
 #include "services/support/FeedBackWindow.h"
 #include "services/support/IChildPopUpBus.h"
 
-#include "core/IDisposable.h"
+#include "core/utils/IDisposable.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IDisposable.h"
+#include "core/utils/IDisposable.h"
 
 #include <memory>
 

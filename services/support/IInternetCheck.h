@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IInternetCheck.h"
+#include "core/connectivity/IInternetCheck.h"
 
 namespace Halvo::Support {
 

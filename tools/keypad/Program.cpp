@@ -1,4 +1,4 @@
-#include "core/PhoneParser.h"
+#include "core/keypad/PhoneParser.h"
 
 #include <iostream>
 #include <string>

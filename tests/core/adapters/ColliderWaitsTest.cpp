@@ -25,7 +25,7 @@ protected:
 
     Engine::TestWorld world;
     Engine::SceneObject* chest = Engine::SceneObject::Create("Chest");
-    Physics2D::BoxCollider2D* collider = chest->AddComponent<Physics2D::BoxCollider2D>();
+    Engine::Physics2D::BoxCollider2D* collider = chest->AddComponent<Engine::Physics2D::BoxCollider2D>();
 };
 
 TEST_F(ColliderWaitsTest, OneClickCompletesEveryPendingWaitNewestFirst) {
@@ -64,7 +64,7 @@ TEST_F(ColliderWaitsTest, TerminatedWaitIsDroppedByTheNextClick) {
 
 TEST_F(ColliderWaitsTest, TriggerEntryCompletesOnlyTheLatestWait) {
     auto* proxy = chest->AddComponent<TriggerEnter2DProxy>();
-    auto* other = Engine::SceneObject::Create("Hero")->AddComponent<Physics2D::BoxCollider2D>();
+    auto* other = Engine::SceneObject::Create("Hero")->AddComponent<Engine::Physics2D::BoxCollider2D>();
     proxy->OnTriggerEnter2D(*other); // nothing pending: nothing happens
 
     auto replaced = proxy->WaitTriggerAsync();

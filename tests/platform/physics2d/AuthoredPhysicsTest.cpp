@@ -38,7 +38,7 @@ TEST_F(AuthoredPhysicsTest, ABallFromALevelFileComesToRestOnItsGround) {
     Vector3 rest = ball->transform().position();
     EXPECT_NEAR(rest.x, 3.0f, 1e-3f);
     EXPECT_NEAR(rest.y, 0.25f, 0.02f) << "resting on the ground's top with its own radius";
-    EXPECT_NEAR(ball->GetComponent<Physics2D::Rigidbody2D>()->velocity().magnitude(), 0.0f, 0.05f);
+    EXPECT_NEAR(ball->GetComponent<Engine::Physics2D::Rigidbody2D>()->velocity().magnitude(), 0.0f, 0.05f);
     EXPECT_EQ(ground->transform().position(), Vector3(0, 0, 0)) << "the static ground does not move";
 }
 
@@ -60,10 +60,11 @@ TEST_F(AuthoredPhysicsTest, TwoClonesOfATriggerTemplateAreIndependentTriggers) {
         clones[i]->SetName(names[i]);
         clones[i]->AddComponent<ContactLog>(journal);
     }
-    ASSERT_NE(clones[0]->GetComponent<Physics2D::BoxCollider2D>(), clones[1]->GetComponent<Physics2D::BoxCollider2D>());
+    ASSERT_NE(clones[0]->GetComponent<Engine::Physics2D::BoxCollider2D>(),
+              clones[1]->GetComponent<Engine::Physics2D::BoxCollider2D>());
 
     SceneObject* player = Place("player", {0.0f, 0.0f});
-    AddBody(player, Physics2D::RigidbodyType2D::Kinematic);
+    AddBody(player, Engine::Physics2D::RigidbodyType2D::Kinematic);
     AddBox(player, {0.5f, 0.5f});
     world.Tick();
     EXPECT_EQ(journal, (Journal{"coinA trigger-enter player"}));
@@ -94,7 +95,7 @@ TEST_P(AuthoredPlatformTest, ABodyRisingFromBelowPassesOnlyAOneWayPlatform) {
         {"type": "CircleCollider2D", "fields": {"radius": 0.25}}]})");
     SceneObject* jumper = SceneObject::Find("Jumper");
     ASSERT_NE(jumper, nullptr) << ::testing::PrintToString(log.Messages());
-    jumper->GetComponent<Physics2D::Rigidbody2D>()->SetVelocity({0.0f, 5.0f});
+    jumper->GetComponent<Engine::Physics2D::Rigidbody2D>()->SetVelocity({0.0f, 5.0f});
 
     world.Tick(0.02, 50); // a second: 5 units of rise unhindered
     float y = jumper->transform().position().y;

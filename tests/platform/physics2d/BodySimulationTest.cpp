@@ -14,9 +14,9 @@
 using namespace PhysicsTest;
 using Engine::SceneObject;
 using Engine::Vector2;
-using Physics2D::ForceMode2D;
-using Physics2D::Rigidbody2D;
-using Physics2D::RigidbodyType2D;
+using Engine::Physics2D::ForceMode2D;
+using Engine::Physics2D::Rigidbody2D;
+using Engine::Physics2D::RigidbodyType2D;
 
 namespace {
 
@@ -29,11 +29,18 @@ TEST(BodySimulationTest, ABodyComesToRestOnEveryKindOfGround) {
         const char* name;
         std::function<void(SceneObject*)> makeGround; // top surface at y = 0
     } cases[] = {
-        {"edge", [](SceneObject* g) { g->AddComponent<Physics2D::EdgeCollider2D>()->SetPoints({{-5, 0}, {0, 0}, {5, 0}}); }},
-        {"box", [](SceneObject* g) { AddBox(g, {10.0f, 1.0f})->SetOffset({0.0f, -0.5f}); }},
-        {"concave polygon", [](SceneObject* g) {
+        {"edge",
+         [](SceneObject* g) {
+             g->AddComponent<Engine::Physics2D::EdgeCollider2D>()->SetPoints({{-5, 0}, {0, 0}, {5, 0}});
+         }},
+        {"box",
+         [](SceneObject* g) {
+             AddBox(g, {10.0f, 1.0f})->SetOffset({0.0f, -0.5f});
+         }},
+        {"concave polygon",
+         [](SceneObject* g) {
              // A floor with a pit well away from the crate.
-             g->AddComponent<Physics2D::PolygonCollider2D>()->SetPoints(
+             g->AddComponent<Engine::Physics2D::PolygonCollider2D>()->SetPoints(
                  {{-5, 0}, {-5, -2}, {5, -2}, {5, 0}, {4, 0}, {4, -1}, {3, -1}, {3, 0}});
          }},
     };
@@ -196,10 +203,10 @@ TEST(BodySimulationTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
         SceneObject* platform = Place("platform", {0.0f, 2.0f});
         AddBox(platform, {4.0f, 0.2f});
         if (oneWay)
-            platform->AddComponent<Physics2D::PlatformEffector2D>();
+            platform->AddComponent<Engine::Physics2D::PlatformEffector2D>();
         SceneObject* ball = Place("ball", {0.0f, 0.0f});
         Rigidbody2D* body = AddBody(ball);
-        ball->AddComponent<Physics2D::CircleCollider2D>()->SetRadius(0.25f);
+        ball->AddComponent<Engine::Physics2D::CircleCollider2D>()->SetRadius(0.25f);
         ball->AddComponent<ContactLog>(journal);
         body->SetVelocity({0.0f, 9.0f}); // rises about 4 m
         world.Tick(0.02, 150);
@@ -215,12 +222,12 @@ TEST(BodySimulationTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
 TEST(PlatformEffectorTest, AcceptsContactsWithinTheSurfaceArcAroundItsUp) {
     Engine::TestWorld world;
     SceneObject* platform = SceneObject::Create("platform");
-    auto* effector = platform->AddComponent<Physics2D::PlatformEffector2D>();
+    auto* effector = platform->AddComponent<Engine::Physics2D::PlatformEffector2D>();
     struct Case {
         float arc, rotation, nx, ny;
         bool solid;
     } cases[] = {
-        {180, 0, 0, 1, true},     {180, 0, 0, -1, false},   {180, 0, 1, 0, false},
+        {180, 0, 0, 1, true},       {180, 0, 0, -1, false},     {180, 0, 1, 0, false},
         {180, 0, 0.7f, 0.7f, true}, {60, 0, 0.7f, 0.7f, false}, {180, 180, 0, -1, true},
     };
     for (const Case& c : cases) {

@@ -11,50 +11,50 @@
 using namespace PhysicsTest;
 using Engine::SceneObject;
 using Engine::Vector2;
-using Physics2D::LayerMask;
+using Engine::Physics2D::LayerMask;
 
 namespace {
 
 TEST(CollisionMatrixTest, IgnoringALayerPairIsSymmetricAndShowsInTheMasks) {
     Engine::TestWorld world;
-    EXPECT_EQ(Physics2D::GetLayerCollisionMask(3), LayerMask::kAllLayers);
+    EXPECT_EQ(Engine::Physics2D::GetLayerCollisionMask(3), LayerMask::kAllLayers);
 
-    Physics2D::IgnoreLayerCollision(3, 6);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(3, 6));
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(6, 3));
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 7));
-    EXPECT_FALSE(LayerMask::Contains(Physics2D::GetLayerCollisionMask(3), 6));
-    EXPECT_FALSE(LayerMask::Contains(Physics2D::GetLayerCollisionMask(6), 3));
+    Engine::Physics2D::IgnoreLayerCollision(3, 6);
+    EXPECT_TRUE(Engine::Physics2D::GetIgnoreLayerCollision(3, 6));
+    EXPECT_TRUE(Engine::Physics2D::GetIgnoreLayerCollision(6, 3));
+    EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(3, 7));
+    EXPECT_FALSE(LayerMask::Contains(Engine::Physics2D::GetLayerCollisionMask(3), 6));
+    EXPECT_FALSE(LayerMask::Contains(Engine::Physics2D::GetLayerCollisionMask(6), 3));
 
-    Physics2D::IgnoreLayerCollision(6, 3, false);
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 6));
+    Engine::Physics2D::IgnoreLayerCollision(6, 3, false);
+    EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(3, 6));
 
-    Physics2D::SetLayerCollisionMask(9, LayerMask::GetMask("Terrains", "Player"));
+    Engine::Physics2D::SetLayerCollisionMask(9, LayerMask::GetMask("Terrains", "Player"));
     for (int other = 0; other < LayerMask::kLayerCount; ++other) {
         bool collides = other == 2 || other == 3;
-        EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(9, other), !collides) << other;
-        EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(other, 9), !collides) << other;
+        EXPECT_EQ(Engine::Physics2D::GetIgnoreLayerCollision(9, other), !collides) << other;
+        EXPECT_EQ(Engine::Physics2D::GetIgnoreLayerCollision(other, 9), !collides) << other;
     }
 }
 
 TEST(CollisionMatrixTest, LayersOutsideTheRangeThrow) {
     Engine::TestWorld world;
-    EXPECT_THROW(Physics2D::IgnoreLayerCollision(-1, 0), std::out_of_range);
-    EXPECT_THROW(Physics2D::GetIgnoreLayerCollision(0, 32), std::out_of_range);
-    EXPECT_THROW(Physics2D::GetLayerCollisionMask(40), std::out_of_range);
+    EXPECT_THROW(Engine::Physics2D::IgnoreLayerCollision(-1, 0), std::out_of_range);
+    EXPECT_THROW(Engine::Physics2D::GetIgnoreLayerCollision(0, 32), std::out_of_range);
+    EXPECT_THROW(Engine::Physics2D::GetLayerCollisionMask(40), std::out_of_range);
 }
 
 TEST(CollisionMatrixTest, ALoopResetRestoresTheDefaults) {
     {
         Engine::TestWorld world;
-        Physics2D::IgnoreLayerCollision(3, 6);
-        Physics2D::SetGravity({0.0f, -1.0f});
-        Physics2D::SetQueriesHitTriggers(false);
+        Engine::Physics2D::IgnoreLayerCollision(3, 6);
+        Engine::Physics2D::SetGravity({0.0f, -1.0f});
+        Engine::Physics2D::SetQueriesHitTriggers(false);
     }
     Engine::TestWorld world;
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(3, 6));
-    EXPECT_EQ(Physics2D::gravity(), Vector2(0.0f, -9.81f));
-    EXPECT_TRUE(Physics2D::queriesHitTriggers());
+    EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(3, 6));
+    EXPECT_EQ(Engine::Physics2D::gravity(), Vector2(0.0f, -9.81f));
+    EXPECT_TRUE(Engine::Physics2D::queriesHitTriggers());
 }
 
 // A crate dropped onto a ground slab, in a world of its own.
@@ -71,8 +71,8 @@ struct LandingScene {
     Engine::TestWorld world;
     SceneObject* ground = nullptr;
     SceneObject* crate = nullptr;
-    Physics2D::BoxCollider2D* groundBox = nullptr;
-    Physics2D::BoxCollider2D* crateBox = nullptr;
+    Engine::Physics2D::BoxCollider2D* groundBox = nullptr;
+    Engine::Physics2D::BoxCollider2D* crateBox = nullptr;
 };
 
 TEST(FilteredLandingTest, IgnoredLayersAndPairsPassThroughTheGround) {
@@ -86,22 +86,22 @@ TEST(FilteredLandingTest, IgnoredLayersAndPairsPassThroughTheGround) {
          [](LandingScene& s) {
              s.ground->SetLayer(2);
              s.crate->SetLayer(3);
-             Physics2D::IgnoreLayerCollision(2, 3);
+             Engine::Physics2D::IgnoreLayerCollision(2, 3);
          },
          false},
         {"other layer pair ignored",
          [](LandingScene& s) {
              s.ground->SetLayer(2);
              s.crate->SetLayer(3);
-             Physics2D::IgnoreLayerCollision(2, 4);
+             Engine::Physics2D::IgnoreLayerCollision(2, 4);
          },
          true},
-        {"collider pair ignored", [](LandingScene& s) { Physics2D::IgnoreCollision(*s.groundBox, *s.crateBox); },
-         false},
+        {"collider pair ignored",
+         [](LandingScene& s) { Engine::Physics2D::IgnoreCollision(*s.groundBox, *s.crateBox); }, false},
         {"collider pair ignored then restored",
          [](LandingScene& s) {
-             Physics2D::IgnoreCollision(*s.groundBox, *s.crateBox);
-             Physics2D::IgnoreCollision(*s.crateBox, *s.groundBox, false);
+             Engine::Physics2D::IgnoreCollision(*s.groundBox, *s.crateBox);
+             Engine::Physics2D::IgnoreCollision(*s.crateBox, *s.groundBox, false);
          },
          true},
     };
@@ -129,9 +129,9 @@ TEST(FilteredLandingTest, IgnoringATouchingPairEndsItsContactsAtTheNextStep) {
     ASSERT_EQ(enters, (Journal{"crate collision-enter ground", "crate trigger-enter zone"}));
     journal.clear();
 
-    Physics2D::IgnoreCollision(*scene.groundBox, *scene.crateBox);
+    Engine::Physics2D::IgnoreCollision(*scene.groundBox, *scene.crateBox);
     zone->SetLayer(5);
-    Physics2D::IgnoreLayerCollision(0, 5);
+    Engine::Physics2D::IgnoreLayerCollision(0, 5);
     scene.world.Tick();
     EXPECT_EQ(journal, (Journal{"crate collision-exit ground", "crate trigger-exit zone"}));
 }

@@ -15,7 +15,7 @@
 #include <typeindex>
 #include <vector>
 
-using namespace Physics2D;
+using namespace Engine::Physics2D;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
@@ -23,8 +23,8 @@ using Engine::Vector3;
 namespace {
 
 TEST(PhysicsComponentsTest, RegistersEveryComponentUnderItsClassNameOnce) {
-    Physics2D::RegisterPhysicsComponents();
-    EXPECT_NO_THROW(Physics2D::RegisterPhysicsComponents());
+    Engine::Physics2D::RegisterPhysicsComponents();
+    EXPECT_NO_THROW(Engine::Physics2D::RegisterPhysicsComponents());
     const std::pair<const char*, std::type_index> expected[] = {
         {"BoxCollider2D", typeid(BoxCollider2D)},   {"CircleCollider2D", typeid(CircleCollider2D)},
         {"EdgeCollider2D", typeid(EdgeCollider2D)}, {"PolygonCollider2D", typeid(PolygonCollider2D)},

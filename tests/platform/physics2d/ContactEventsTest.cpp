@@ -11,8 +11,8 @@
 using namespace PhysicsTest;
 using Engine::SceneObject;
 using Engine::Vector2;
-using Physics2D::BoxCollider2D;
-using Physics2D::RigidbodyType2D;
+using Engine::Physics2D::BoxCollider2D;
+using Engine::Physics2D::RigidbodyType2D;
 
 namespace {
 
@@ -56,8 +56,8 @@ TEST_F(ContactEventsTest, TeleportGivesEnterThenStayEachStepThenExit) {
     Step(2);
     EXPECT_EQ(journal, (Journal{kStays[0], kStays[1], kStays[0], kStays[1]}));
     EXPECT_TRUE(probeBox->IsTouching(*targetBox));
-    EXPECT_TRUE(targetBox->IsTouchingLayers(Physics2D::LayerMask::GetMask("Default")));
-    EXPECT_FALSE(targetBox->IsTouchingLayers(Physics2D::LayerMask::GetMask("Player")));
+    EXPECT_TRUE(targetBox->IsTouchingLayers(Engine::Physics2D::LayerMask::GetMask("Default")));
+    EXPECT_FALSE(targetBox->IsTouchingLayers(Engine::Physics2D::LayerMask::GetMask("Player")));
     journal.clear();
 
     probe->transform().SetPosition(Vector2{-5.0f, 0.0f});
@@ -88,35 +88,46 @@ void MoveProbeOver(ContactEventsTest& t) {
     t.probe->transform().SetPosition(Vector2{5.0f, 0.0f});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ContactBeginsTest,
-    ::testing::Values(
-        BeginCase{"Teleport", NoChange, MoveProbeOver},
-        BeginCase{"EnableCollider",
-                  [](ContactEventsTest& t) {
-                      MoveProbeOver(t);
-                      t.targetBox->SetEnabled(false);
-                  },
-                  [](ContactEventsTest& t) { t.targetBox->SetEnabled(true); }},
-        BeginCase{"ActivateObject",
-                  [](ContactEventsTest& t) {
-                      MoveProbeOver(t);
-                      t.target->SetActive(false);
-                  },
-                  [](ContactEventsTest& t) { t.target->SetActive(true); }},
-        BeginCase{"Resize", [](ContactEventsTest& t) { t.probe->transform().SetPosition(Vector2{3.0f, 0.0f}); },
-                  [](ContactEventsTest& t) { t.probeBox->SetSize({4.0f, 1.0f}); }},
-        BeginCase{"Offset", NoChange, [](ContactEventsTest& t) { t.probeBox->SetOffset({5.0f, 0.0f}); }},
-        BeginCase{"Scale", [](ContactEventsTest& t) { t.probe->transform().SetPosition(Vector2{3.0f, 0.0f}); },
-                  [](ContactEventsTest& t) { t.probe->transform().SetLocalScale({4.0f, 1.0f, 1.0f}); }},
-        BeginCase{"LayerChange",
-                  [](ContactEventsTest& t) {
-                      Physics2D::IgnoreLayerCollision(0, 6);
-                      t.target->SetLayer(6);
-                      MoveProbeOver(t);
-                  },
-                  [](ContactEventsTest& t) { t.target->SetLayer(2); }}),
-    [](const ::testing::TestParamInfo<BeginCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ContactBeginsTest,
+                         ::testing::Values(BeginCase{"Teleport", NoChange, MoveProbeOver},
+                                           BeginCase{"EnableCollider",
+                                                     [](ContactEventsTest& t) {
+                                                         MoveProbeOver(t);
+                                                         t.targetBox->SetEnabled(false);
+                                                     },
+                                                     [](ContactEventsTest& t) { t.targetBox->SetEnabled(true); }},
+                                           BeginCase{"ActivateObject",
+                                                     [](ContactEventsTest& t) {
+                                                         MoveProbeOver(t);
+                                                         t.target->SetActive(false);
+                                                     },
+                                                     [](ContactEventsTest& t) { t.target->SetActive(true); }},
+                                           BeginCase{"Resize",
+                                                     [](ContactEventsTest& t) {
+                                                         t.probe->transform().SetPosition(Vector2{3.0f, 0.0f});
+                                                     },
+                                                     [](ContactEventsTest& t) {
+                                                         t.probeBox->SetSize({4.0f, 1.0f});
+                                                     }},
+                                           BeginCase{"Offset", NoChange,
+                                                     [](ContactEventsTest& t) {
+                                                         t.probeBox->SetOffset({5.0f, 0.0f});
+                                                     }},
+                                           BeginCase{"Scale",
+                                                     [](ContactEventsTest& t) {
+                                                         t.probe->transform().SetPosition(Vector2{3.0f, 0.0f});
+                                                     },
+                                                     [](ContactEventsTest& t) {
+                                                         t.probe->transform().SetLocalScale({4.0f, 1.0f, 1.0f});
+                                                     }},
+                                           BeginCase{"LayerChange",
+                                                     [](ContactEventsTest& t) {
+                                                         Engine::Physics2D::IgnoreLayerCollision(0, 6);
+                                                         t.target->SetLayer(6);
+                                                         MoveProbeOver(t);
+                                                     },
+                                                     [](ContactEventsTest& t) { t.target->SetLayer(2); }}),
+                         [](const ::testing::TestParamInfo<BeginCase>& info) { return info.param.name; });
 
 struct EndCase {
     const char* name;
@@ -146,15 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DisableCollider", [](ContactEventsTest& t) { t.targetBox->SetEnabled(false); }, true},
         EndCase{"DisableOtherSide", [](ContactEventsTest& t) { t.probeBox->SetEnabled(false); }, true},
         EndCase{"DeactivateObject", [](ContactEventsTest& t) { t.target->SetActive(false); }, true},
-        EndCase{"DestroyColliderNow",
-                [](ContactEventsTest& t) { Engine::Object::DestroyImmediate(t.targetBox); }, true},
-        EndCase{"DestroyObjectNow",
-                [](ContactEventsTest& t) { Engine::Object::DestroyImmediate(t.target); }, true},
-        EndCase{"DestroyAtEndOfFrame", [](ContactEventsTest& t) { Engine::Object::Destroy(t.targetBox); },
-                false},
-        EndCase{"Unsimulate",
-                [](ContactEventsTest& t) { t.probe->GetComponent<Physics2D::Rigidbody2D>()->SetSimulated(false); },
-                false}),
+        EndCase{"DestroyColliderNow", [](ContactEventsTest& t) { Engine::Object::DestroyImmediate(t.targetBox); },
+                true},
+        EndCase{"DestroyObjectNow", [](ContactEventsTest& t) { Engine::Object::DestroyImmediate(t.target); }, true},
+        EndCase{"DestroyAtEndOfFrame", [](ContactEventsTest& t) { Engine::Object::Destroy(t.targetBox); }, false},
+        EndCase{
+            "Unsimulate",
+            [](ContactEventsTest& t) { t.probe->GetComponent<Engine::Physics2D::Rigidbody2D>()->SetSimulated(false); },
+            false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST(ContactPairsTest, WhichBodiesReportTriggers) {
@@ -208,7 +218,7 @@ TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
     for (int i = 0; i < 50 && journal.empty(); ++i)
         world.Tick();
     ASSERT_EQ(journal, (Journal{"ground collision-enter crate", "crate collision-enter ground"}));
-    const Physics2D::Collision2D& seen = crateLog->lastCollision;
+    const Engine::Physics2D::Collision2D& seen = crateLog->lastCollision;
     EXPECT_EQ(seen.collider, groundBox);
     EXPECT_EQ(seen.otherCollider, crateBox);
     EXPECT_EQ(seen.rigidbody, nullptr);
@@ -231,7 +241,7 @@ TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
 }
 
 TEST_F(ContactEventsTest, AContactEndedInsideAnEnterReachesOnlyTheSideThatEntered) {
-    probeLog->onEvent = [this](const std::string& event, Physics2D::Collider2D&) {
+    probeLog->onEvent = [this](const std::string& event, Engine::Physics2D::Collider2D&) {
         if (event == "trigger-enter")
             targetBox->SetEnabled(false);
     };
@@ -243,28 +253,30 @@ TEST_F(ContactEventsTest, AContactEndedInsideAnEnterReachesOnlyTheSideThatEntere
 TEST_F(ContactEventsTest, WorldChangesInsideCallbacksWaitForTheDispatchToEnd) {
     SceneObject* doomed = Place("doomed", {-5.0f, 0.0f});
     auto* doomedBox = AddBox(doomed, {1.0f, 1.0f});
-    Physics2D::Collider2D* addedSeenInside = doomedBox;
-    Physics2D::Collider2D* removedSeenInside = doomedBox;
-    probeLog->onEvent = [&](const std::string& event, Physics2D::Collider2D&) {
+    Engine::Physics2D::Collider2D* addedSeenInside = doomedBox;
+    Engine::Physics2D::Collider2D* removedSeenInside = doomedBox;
+    probeLog->onEvent = [&](const std::string& event, Engine::Physics2D::Collider2D&) {
         if (event != "trigger-enter")
             return;
         AddBox(Place("added", {0.0f, 5.0f}), {1.0f, 1.0f});
-        addedSeenInside = Physics2D::OverlapPoint({0.0f, 5.0f});
+        addedSeenInside = Engine::Physics2D::OverlapPoint({0.0f, 5.0f});
         Engine::Object::DestroyImmediate(doomed);
-        removedSeenInside = Physics2D::OverlapPoint({-5.0f, 0.0f});
+        removedSeenInside = Engine::Physics2D::OverlapPoint({-5.0f, 0.0f});
     };
     Overlap();
     Step();
     EXPECT_EQ(addedSeenInside, nullptr);
     EXPECT_EQ(removedSeenInside, nullptr);
     EXPECT_EQ(With(journal, "enter"), kEnters);
-    ASSERT_NE(Physics2D::OverlapPoint({0.0f, 5.0f}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 5.0f})->name(), "added");
+    ASSERT_NE(Engine::Physics2D::OverlapPoint({0.0f, 5.0f}), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 5.0f})->name(), "added");
 }
 
 TEST_F(ContactEventsTest, AThrowingReceiverIsLoggedAndTheOthersStillHear) {
     Runtime::LogCapture log;
-    probeLog->onEvent = [](const std::string&, Physics2D::Collider2D&) { throw std::runtime_error("receiver broke"); };
+    probeLog->onEvent = [](const std::string&, Engine::Physics2D::Collider2D&) {
+        throw std::runtime_error("receiver broke");
+    };
     Overlap();
     Step();
     EXPECT_EQ(journal, kEnters);

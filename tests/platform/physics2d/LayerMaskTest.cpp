@@ -5,12 +5,12 @@
 #include <array>
 #include <string_view>
 
-using Physics2D::LayerMask;
+using Engine::Physics2D::LayerMask;
 
 namespace {
 
 constexpr std::array<std::string_view, 14> kLayers = {
-    "Default", "Destructibles", "Terrains",    "Player",     "PlayerFoot", "Platforms",  "Enemies",
+    "Default", "Destructibles", "Terrains",     "Player",      "PlayerFoot", "Platforms",  "Enemies",
     "Traps",   "ThrowTraps",    "UnitObstacle", "EnemyWeapon", "Hooks",      "PlayerHang", "PlayerWeapon"};
 
 TEST(LayerMaskTest, NamedLayersMapBothWays) {

@@ -21,7 +21,7 @@ namespace PhysicsTest {
 class PhysicsContentTest : public ::testing::Test {
 protected:
     PhysicsContentTest() {
-        Physics2D::RegisterPhysicsComponents();
+        Engine::Physics2D::RegisterPhysicsComponents();
         Engine::Resources::ResetForTests();
         Engine::SceneFile::InstallSceneLoader();
     }

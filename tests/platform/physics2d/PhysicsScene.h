@@ -17,29 +17,29 @@ using Journal = std::vector<std::string>;
 
 // Writes "<own object> <event> <other object>" for every contact event of its object.
 class ContactLog : public Engine::Component,
-                   public Physics2D::ITriggerReceiver2D,
-                   public Physics2D::ICollisionReceiver2D {
+                   public Engine::Physics2D::ITriggerReceiver2D,
+                   public Engine::Physics2D::ICollisionReceiver2D {
 public:
     explicit ContactLog(Journal& journal)
         : _journal(&journal) {}
 
     // Runs after the entry is written, with the event's name.
-    std::function<void(const std::string& event, Physics2D::Collider2D& other)> onEvent;
-    Physics2D::Collision2D lastCollision;
+    std::function<void(const std::string& event, Engine::Physics2D::Collider2D& other)> onEvent;
+    Engine::Physics2D::Collision2D lastCollision;
 
-    void OnTriggerEnter2D(Physics2D::Collider2D& other) override { Write("trigger-enter", other); }
-    void OnTriggerStay2D(Physics2D::Collider2D& other) override { Write("trigger-stay", other); }
-    void OnTriggerExit2D(Physics2D::Collider2D& other) override { Write("trigger-exit", other); }
-    void OnCollisionEnter2D(const Physics2D::Collision2D& c) override { Collide("collision-enter", c); }
-    void OnCollisionStay2D(const Physics2D::Collision2D& c) override { Collide("collision-stay", c); }
-    void OnCollisionExit2D(const Physics2D::Collision2D& c) override { Collide("collision-exit", c); }
+    void OnTriggerEnter2D(Engine::Physics2D::Collider2D& other) override { Write("trigger-enter", other); }
+    void OnTriggerStay2D(Engine::Physics2D::Collider2D& other) override { Write("trigger-stay", other); }
+    void OnTriggerExit2D(Engine::Physics2D::Collider2D& other) override { Write("trigger-exit", other); }
+    void OnCollisionEnter2D(const Engine::Physics2D::Collision2D& c) override { Collide("collision-enter", c); }
+    void OnCollisionStay2D(const Engine::Physics2D::Collision2D& c) override { Collide("collision-stay", c); }
+    void OnCollisionExit2D(const Engine::Physics2D::Collision2D& c) override { Collide("collision-exit", c); }
 
 private:
-    void Collide(const std::string& event, const Physics2D::Collision2D& collision) {
+    void Collide(const std::string& event, const Engine::Physics2D::Collision2D& collision) {
         lastCollision = collision;
         Write(event, *collision.collider);
     }
-    void Write(const std::string& event, Physics2D::Collider2D& other) {
+    void Write(const std::string& event, Engine::Physics2D::Collider2D& other) {
         _journal->push_back(name() + " " + event + " " + other.name());
         if (onEvent)
             onEvent(event, other);
@@ -54,17 +54,19 @@ inline Engine::SceneObject* Place(const std::string& name, Engine::Vector2 posit
     return object;
 }
 
-inline Physics2D::BoxCollider2D* AddBox(Engine::SceneObject* object, Engine::Vector2 size, bool trigger = false) {
-    auto* box = object->AddComponent<Physics2D::BoxCollider2D>();
+inline Engine::Physics2D::BoxCollider2D* AddBox(Engine::SceneObject* object, Engine::Vector2 size,
+                                                bool trigger = false) {
+    auto* box = object->AddComponent<Engine::Physics2D::BoxCollider2D>();
     box->SetSize(size);
     box->SetIsTrigger(trigger);
     return box;
 }
 
-inline Physics2D::Rigidbody2D* AddBody(Engine::SceneObject* object,
-                                       Physics2D::RigidbodyType2D type = Physics2D::RigidbodyType2D::Dynamic,
-                                       float gravityScale = 1.0f) {
-    auto* body = object->AddComponent<Physics2D::Rigidbody2D>();
+inline Engine::Physics2D::Rigidbody2D*
+AddBody(Engine::SceneObject* object,
+        Engine::Physics2D::RigidbodyType2D type = Engine::Physics2D::RigidbodyType2D::Dynamic,
+        float gravityScale = 1.0f) {
+    auto* body = object->AddComponent<Engine::Physics2D::Rigidbody2D>();
     body->SetBodyType(type);
     body->SetGravityScale(gravityScale);
     return body;

@@ -15,8 +15,8 @@
 using namespace PhysicsTest;
 using Engine::SceneObject;
 using Engine::Vector2;
-using Physics2D::Collider2D;
-using Physics2D::LayerMask;
+using Engine::Physics2D::Collider2D;
+using Engine::Physics2D::LayerMask;
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(QueryTest, RaycastReportsTheNearestColliderInTheMask) {
-    Physics2D::RaycastHit2D hit = Physics2D::Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f);
+    Engine::Physics2D::RaycastHit2D hit = Engine::Physics2D::Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, terrain);
     EXPECT_EQ(hit.point, Vector2(2.5f, 0.0f));
@@ -49,23 +49,24 @@ TEST_F(QueryTest, RaycastReportsTheNearestColliderInTheMask) {
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
     EXPECT_NEAR(hit.fraction, 0.25f, 1e-4f);
 
-    hit = Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, Physics2D::kInfinity, LayerMask::GetMask("Enemies"));
+    hit = Engine::Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, Engine::Physics2D::kInfinity,
+                                     LayerMask::GetMask("Enemies"));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, enemy);
-    EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 2.0f));
-    EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 1.0f}));
-    EXPECT_FALSE(Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 0.0f}));
+    EXPECT_FALSE(Engine::Physics2D::Raycast({0.0f, 0.0f}, {1.0f, 0.0f}, 2.0f));
+    EXPECT_FALSE(Engine::Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 1.0f}));
+    EXPECT_FALSE(Engine::Physics2D::Raycast({0.0f, 0.0f}, {0.0f, 0.0f}));
 }
 
 TEST_F(QueryTest, RaycastAllListsEachColliderOnceNearestFirst) {
-    auto hits = Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f});
+    auto hits = Engine::Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].collider, terrain);
     EXPECT_EQ(hits[1].collider, zone);
     EXPECT_EQ(hits[2].collider, enemy);
 
-    Physics2D::SetQueriesHitTriggers(false);
-    hits = Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f});
+    Engine::Physics2D::SetQueriesHitTriggers(false);
+    hits = Engine::Physics2D::RaycastAll({0.0f, 0.0f}, {1.0f, 0.0f});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[1].collider, enemy);
 }
@@ -73,24 +74,24 @@ TEST_F(QueryTest, RaycastAllListsEachColliderOnceNearestFirst) {
 TEST_F(QueryTest, OverlapsFindTheCollidersTheShapeTouches) {
     const int all = LayerMask::kAllLayers;
     const int enemies = LayerMask::GetMask("Enemies");
-    EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 0.4f}, all), terrain);
-    EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 0.6f}, all), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 0.4f}, enemies), nullptr);
-    EXPECT_EQ(Physics2D::OverlapCircle({5.25f, 0.0f}, 0.2f, all), nullptr);
-    EXPECT_EQ(Physics2D::OverlapCircleAll({5.25f, 0.0f}, 0.5f, all).size(), 2u);
-    EXPECT_EQ(Physics2D::OverlapCircle({5.25f, 0.0f}, 0.5f, enemies), enemy);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({3.2f, 0.4f}, all), terrain);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({3.2f, 0.6f}, all), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({3.2f, 0.4f}, enemies), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapCircle({5.25f, 0.0f}, 0.2f, all), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapCircleAll({5.25f, 0.0f}, 0.5f, all).size(), 2u);
+    EXPECT_EQ(Engine::Physics2D::OverlapCircle({5.25f, 0.0f}, 0.5f, enemies), enemy);
     // A box 2.2 long reaches the terrain and the enemy only when turned along x.
-    EXPECT_EQ(Physics2D::OverlapBoxAll({4.5f, 0.0f}, {0.2f, 4.2f}, 0.0f, all).size(), 1u);
-    EXPECT_EQ(Physics2D::OverlapBoxAll({4.5f, 0.0f}, {0.2f, 4.2f}, 90.0f, all).size(), 3u);
-    Physics2D::SetQueriesHitTriggers(false);
-    EXPECT_EQ(Physics2D::OverlapPoint({4.5f, 0.0f}, all), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapBoxAll({4.5f, 0.0f}, {0.2f, 4.2f}, 0.0f, all).size(), 1u);
+    EXPECT_EQ(Engine::Physics2D::OverlapBoxAll({4.5f, 0.0f}, {0.2f, 4.2f}, 90.0f, all).size(), 3u);
+    Engine::Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({4.5f, 0.0f}, all), nullptr);
 }
 
 TEST_F(QueryTest, QueriesSeeTeleportsAndDisabledColliders) {
     terrain->transform().SetPosition(Vector2{0.0f, 10.0f});
-    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 10.0f}), terrain);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 10.0f}), terrain);
     terrain->SetEnabled(false);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 10.0f}), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 10.0f}), nullptr);
 }
 
 TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
@@ -99,13 +100,13 @@ TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
     object->transform().SetPosition({1.0f, 2.0f, 3.0f});
     auto* box = AddBox(object, {2.0f, 2.0f});
     object->transform().SetEulerAngles({0.0f, 0.0f, 45.0f});
-    Physics2D::Bounds bounds = box->bounds();
+    Engine::Physics2D::Bounds bounds = box->bounds();
     EXPECT_EQ(bounds.center(), Engine::Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_NEAR(bounds.extents().x, std::sqrt(2.0f), 1e-4f);
     EXPECT_NEAR(bounds.extents().y, std::sqrt(2.0f), 1e-4f);
     EXPECT_EQ(bounds.ClosestPoint({10.0f, 2.0f, 3.0f}), Engine::Vector3(1.0f + std::sqrt(2.0f), 2.0f, 3.0f));
 
-    auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Physics2D::CircleCollider2D>();
+    auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::CircleCollider2D>();
     circle->SetOffset({1.0f, 0.0f});
     circle->transform().SetLocalScale({2.0f, 3.0f, 1.0f});
     EXPECT_EQ(circle->bounds().center(), Engine::Vector3(2.0f, 0.0f, 0.0f));
@@ -115,10 +116,10 @@ TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
 TEST(ColliderGeometryTest, ClosestPointAndOverlapPointPerShape) {
     Engine::TestWorld world;
     auto* box = AddBox(Place("box", {0.0f, 0.0f}), {2.0f, 2.0f});
-    auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Physics2D::CircleCollider2D>();
-    auto* edge = Place("edge", {0.0f, 0.0f})->AddComponent<Physics2D::EdgeCollider2D>();
+    auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::CircleCollider2D>();
+    auto* edge = Place("edge", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::EdgeCollider2D>();
     edge->SetPoints({{-1, 0}, {1, 0}});
-    auto* ell = Place("ell", {0.0f, 0.0f})->AddComponent<Physics2D::PolygonCollider2D>();
+    auto* ell = Place("ell", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::PolygonCollider2D>();
     ell->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}); // an L: (1.5, 1.5) is outside
 
     struct Case {
@@ -146,7 +147,7 @@ TEST(TriangulateTest, SplitsASimplePolygonOfEitherWindingIntoItsArea) {
         std::vector<Vector2> outline = ell;
         if (reversed)
             std::reverse(outline.begin(), outline.end());
-        auto triangles = Physics2D::Triangulate(outline);
+        auto triangles = Engine::Physics2D::Triangulate(outline);
         EXPECT_EQ(triangles.size(), 4u);
         float total = 0.0f;
         for (const auto& t : triangles) {
@@ -155,8 +156,8 @@ TEST(TriangulateTest, SplitsASimplePolygonOfEitherWindingIntoItsArea) {
         }
         EXPECT_NEAR(total, 3.0f, 1e-5f);
     }
-    EXPECT_TRUE(Physics2D::Triangulate({{0, 0}, {1, 0}}).empty());
-    EXPECT_EQ(Physics2D::Triangulate({{0, 0}, {0, 0}, {1, 0}, {0, 1}}).size(), 1u); // repeated point dropped
+    EXPECT_TRUE(Engine::Physics2D::Triangulate({{0, 0}, {1, 0}}).empty());
+    EXPECT_EQ(Engine::Physics2D::Triangulate({{0, 0}, {0, 0}, {1, 0}, {0, 1}}).size(), 1u); // repeated point dropped
 }
 
 } // namespace

@@ -17,9 +17,9 @@
 using namespace TerrainTest;
 using Engine::SceneObject;
 using Engine::Vector2;
+using Engine::Physics2D::LayerMask;
+using Engine::Physics2D::Rigidbody2D;
 using Engine::Terrain::TerrainPath;
-using Physics2D::LayerMask;
-using Physics2D::Rigidbody2D;
 
 namespace {
 
@@ -32,13 +32,13 @@ Rigidbody2D* DropCrate(Vector2 position) {
     SceneObject* crate = SceneObject::Create("crate");
     crate->transform().SetPosition(position);
     auto* body = crate->AddComponent<Rigidbody2D>();
-    crate->AddComponent<Physics2D::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    crate->AddComponent<Engine::Physics2D::BoxCollider2D>()->SetSize({1.0f, 1.0f});
     return body;
 }
 
 // Height of the first collider in `mask` straight below (x, 10), or NaN.
 float GroundAt(float x, int mask = LayerMask::kAllLayers) {
-    Physics2D::RaycastHit2D hit = Physics2D::Raycast({x, 10.0f}, {0.0f, -1.0f}, 20.0f, mask);
+    Engine::Physics2D::RaycastHit2D hit = Engine::Physics2D::Raycast({x, 10.0f}, {0.0f, -1.0f}, 20.0f, mask);
     return hit ? hit.point.y : std::nanf("");
 }
 
@@ -46,7 +46,7 @@ TEST(TerrainColliderTest, ACrateLandsAndRestsOnOpenGroundOnTheTerrainsLayer) {
     Engine::TestWorld world;
     // Flat but built as a curve: the smooth middle point subdivides both spans.
     TerrainPath* ground = MakeTerrain({P(-5, 0), P(0, 0, PointType::Smooth), P(5, 0)}, false, {}, "Terrains");
-    auto* edge = dynamic_cast<Physics2D::EdgeCollider2D*>(ground->collider());
+    auto* edge = dynamic_cast<Engine::Physics2D::EdgeCollider2D*>(ground->collider());
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(edge->sceneObject().layer(), LayerMask::NameToLayer("Terrains"));
     EXPECT_EQ(edge->points().size(), ground->edge().vertices.size());
@@ -77,15 +77,15 @@ TEST(TerrainColliderTest, AClosedTerrainIsSolid) {
         Engine::TestWorld world;
         // A 4 x 2 block whose top is at y = 0.
         TerrainPath* block = MakeTerrain({P(0, 0), P(4, 0), P(4, 2), P(0, 2)}, closed, {-2, -2}, "Terrains");
-        Physics2D::Collider2D* inside = Physics2D::OverlapPoint({0.0f, -1.0f});
+        Engine::Physics2D::Collider2D* inside = Engine::Physics2D::OverlapPoint({0.0f, -1.0f});
         if (closed) {
-            EXPECT_NE(dynamic_cast<Physics2D::PolygonCollider2D*>(block->collider()), nullptr);
+            EXPECT_NE(dynamic_cast<Engine::Physics2D::PolygonCollider2D*>(block->collider()), nullptr);
             EXPECT_EQ(inside, block->collider());
             Rigidbody2D* crate = DropCrate({0.0f, 3.0f});
             world.Tick(0.02, 120);
             EXPECT_NEAR(Y(&crate->sceneObject()), 0.5f, 0.03f);
         } else {
-            EXPECT_NE(dynamic_cast<Physics2D::EdgeCollider2D*>(block->collider()), nullptr);
+            EXPECT_NE(dynamic_cast<Engine::Physics2D::EdgeCollider2D*>(block->collider()), nullptr);
             EXPECT_EQ(inside, nullptr); // an open outline has no inside
         }
     }
@@ -107,12 +107,12 @@ TEST(TerrainColliderTest, RebuildMovesTheColliderWithThePoints) {
     // Closing the path swaps the edge for a solid polygon.
     ground->SetClosed(true);
     ground->Rebuild();
-    EXPECT_EQ(ground->GetComponent<Physics2D::EdgeCollider2D>(), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.0f, 1.0f}), ground->collider());
+    EXPECT_EQ(ground->GetComponent<Engine::Physics2D::EdgeCollider2D>(), nullptr);
+    EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 1.0f}), ground->collider());
     ground->SetClosed(false);
     ground->Rebuild();
-    EXPECT_EQ(ground->GetComponent<Physics2D::PolygonCollider2D>(), nullptr);
-    EXPECT_EQ(ground->GetComponents<Physics2D::Collider2D>().size(), 1u);
+    EXPECT_EQ(ground->GetComponent<Engine::Physics2D::PolygonCollider2D>(), nullptr);
+    EXPECT_EQ(ground->GetComponents<Engine::Physics2D::Collider2D>().size(), 1u);
 }
 
 TEST(TerrainColliderTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
@@ -120,10 +120,10 @@ TEST(TerrainColliderTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
         Engine::TestWorld world;
         TerrainPath* platform = MakeTerrain({P(-2, 0), P(2, 0)}, false, {0, 2}, "Platforms");
         if (oneWay)
-            platform->sceneObject().AddComponent<Physics2D::PlatformEffector2D>();
+            platform->sceneObject().AddComponent<Engine::Physics2D::PlatformEffector2D>();
         SceneObject* ball = SceneObject::Create("ball");
         auto* body = ball->AddComponent<Rigidbody2D>();
-        ball->AddComponent<Physics2D::CircleCollider2D>()->SetRadius(0.25f);
+        ball->AddComponent<Engine::Physics2D::CircleCollider2D>()->SetRadius(0.25f);
         body->SetVelocity({0.0f, 9.0f}); // rises about 4 m
         world.Tick(0.02, 150);
         if (oneWay)

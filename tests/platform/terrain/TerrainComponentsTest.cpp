@@ -50,10 +50,10 @@ TEST_F(TerrainComponentsTest, ASceneFileHoldsATerrainBuiltWhenItWakes) {
     ASSERT_EQ(path->pointCount(), 3);
     EXPECT_EQ(path->GetPointType(1), PointType::Smooth);
     EXPECT_EQ(path->GetPointType(2), PointType::Sharp); // the record's default
-    auto* edge = dynamic_cast<Physics2D::EdgeCollider2D*>(path->collider());
+    auto* edge = dynamic_cast<Engine::Physics2D::EdgeCollider2D*>(path->collider());
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(edge->points().size(), static_cast<std::size_t>(1 + 2 * Engine::Terrain::kSmoothSubdivisions));
-    EXPECT_EQ(edge->sceneObject().layer(), Physics2D::LayerMask::NameToLayer("Terrains"));
+    EXPECT_EQ(edge->sceneObject().layer(), Engine::Physics2D::LayerMask::NameToLayer("Terrains"));
 }
 
 TEST_F(TerrainComponentsTest, ABadPointFailsTheLoadNamingTheField) {

@@ -22,7 +22,7 @@ inline Engine::Terrain::TerrainPath* MakeTerrain(std::vector<TerrainPoint> point
     Engine::SceneObject* object = Engine::SceneObject::Create("terrain");
     object->transform().SetPosition(position);
     if (!layer.empty())
-        object->SetLayer(Physics2D::LayerMask::NameToLayer(layer));
+        object->SetLayer(Engine::Physics2D::LayerMask::NameToLayer(layer));
     auto* path = object->AddComponent<Engine::Terrain::TerrainPath>();
     path->SetPoints(std::move(points));
     path->SetClosed(closed);

@@ -1,6 +1,6 @@
 #include "CloudTestSupport.h"
 
-#include "core/DisposableCallback.h"
+#include "core/utils/DisposableCallback.h"
 
 #include "platform/ui/Text.h"
 

@@ -4,7 +4,7 @@
 #include "services/cloud/CloudSavesConfig.h"
 #include "services/cloud/UserCloudController.h"
 
-#include "core/DisposableCallback.h"
+#include "core/utils/DisposableCallback.h"
 
 #include "tests/services/users/UsersTestSupport.h"
 

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace Halvo::Core {
-
-// Names the core library's data asset types for Resources ("BuildInfo", "AppVersionConfig", "AppBundleIdConfig",
-// "AppUrlsConfig"). Call it once at start-up, before loading them; calling it again does nothing.
-void RegisterCoreAssets();
-
-} // namespace Halvo::Core

@@ -1,8 +1,0 @@
-#include "core/EventBus.h"
-
-namespace Halvo::Game::Patterns {
-
-EventBus::EventBus()
-    : _eventBusLocator(std::make_unique<ServiceConstructorLocator>()) {}
-
-} // namespace Halvo::Game::Patterns

@@ -1,0 +1,97 @@
+#include "core/connectivity/InternetReachability.h"
+
+#include "core/connectivity/CheckInternetConfig.h"
+#include "core/connectivity/InternetTestService.h"
+#include "core/patterns/ServiceLocator.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TestWorld.h"
+#include "tests/common/ConnectivityTestSupport.h"
+#include "tests/common/HeaderTestServer.h"
+#include "tests/common/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Halvo::Core {
+namespace {
+
+using CoreTest::ConnectivityTest;
+
+class InternetReachabilityTest : public ConnectivityTest {
+protected:
+    CoreTest::HeaderTestServer server{{{"Set-Cookie", "session=secret-value"}}};
+};
+
+TEST_F(InternetReachabilityTest, AnyResponseIsAccessAndANetworkErrorIsNot) {
+    const std::string closed = "http://127.0.0.1:" + std::to_string(CoreTest::LocalHttpServer::ClosedPort()) + "/";
+    struct Case {
+        std::string url;
+        int timeout;
+        bool access;
+        const char* logged;
+    } cases[] = {
+        {server.Url("/"), 5, true, "response headers: "},
+        {server.Url("/missing"), 5, true, "response headers: "}, // an HTTP error still carries headers
+        {closed, 5, false, "request error: "},
+        {server.Url("/stall"), 1, false, "request error: "}, // the time-out is a network error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        log.Clear();
+        EXPECT_EQ(Await(InternetReachability::HasInternetAccess(c.url, c.timeout)), c.access);
+        EXPECT_TRUE(log.Contains("start request to " + c.url));
+        EXPECT_TRUE(log.Contains("begin get response"));
+        EXPECT_TRUE(log.Contains(c.logged));
+    }
+}
+
+TEST_F(InternetReachabilityTest, LogsHeaderNamesButNeverTheirValues) {
+    ASSERT_TRUE(Await(InternetReachability::HasInternetAccess(server.Url("/"), 5)));
+    EXPECT_TRUE(log.Contains("Set-Cookie"));
+    for (const std::string& message : log.Messages())
+        EXPECT_EQ(message.find("secret-value"), std::string::npos);
+}
+
+TEST_F(InternetReachabilityTest, NoNetworkReportedMeansNoRequest) {
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
+    const auto task = InternetReachability::HasInternetAccess(server.Url("/"), 5);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_EQ(server.rootHits(), 0);
+    EXPECT_FALSE(log.Contains("start request to"));
+}
+
+TEST_F(InternetReachabilityTest, EachCheckBustsCachesWithTheTickCount) {
+    const CheckInternetConfig config(server.Url("/?ticks={0}"), 5);
+    EXPECT_EQ(config.FormatTestInternetUrl(), server.Url("/?ticks=1000"));
+    EXPECT_TRUE(Await(config.CheckInternet()));
+    ticks = (std::int64_t{1} << 31) + 5; // past 24.9 days of uptime the count is negative
+    EXPECT_TRUE(Await(config.CheckInternet()));
+    EXPECT_EQ(server.ticksSeen(), (std::vector<std::string>{"1000", "-2147483643"}));
+
+    const CheckInternetConfig defaults;
+    EXPECT_EQ(defaults.FormatTestInternetUrl().rfind("https://", 0), 0u);
+    EXPECT_TRUE(defaults.FormatTestInternetUrl().ends_with("/?ticks=-2147483643"));
+}
+
+TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
+    Engine::TestWorld world;
+    auto* config = Engine::Resources::AddOverride("Halvo.Core/CheckInternetConfig",
+                                                  std::make_unique<CheckInternetConfig>(server.Url("/?ticks={0}"), 5));
+    auto* service = Engine::SceneObject::Create("internet")->AddComponent<InternetTestService>(config);
+    Game::Patterns::ServiceLocator locator;
+    service->InstallBindings(locator);
+    EXPECT_EQ(locator.Locate<InternetTestService>(), service);
+    EXPECT_TRUE(Await(service->CheckInternet()));
+
+    auto* unset = Engine::SceneObject::Create("unset")->AddComponent<InternetTestService>();
+    EXPECT_THROW(unset->CheckInternet(), std::logic_error);
+}
+
+} // namespace
+} // namespace Halvo::Core
