@@ -17,17 +17,14 @@
 
 namespace Halvo::Core::Asyncs {
 
-template <class T = void>
-class Promise;
+template <class T = void> class Promise;
 
 namespace Detail {
 
-template <class T>
-struct PromiseState;
+template <class T> struct PromiseState;
 
-// What a promise stores as its result: nothing (VoidType) for the plain form.
-template <class T>
-using PromiseValue = std::conditional_t<std::is_void_v<T>, Runtime::VoidType, T>;
+// What a promise stores as its result: nothing (Runtime::VoidType) for the plain form.
+template <class T> using PromiseValue = std::conditional_t<std::is_void_v<T>, Runtime::VoidType, T>;
 
 // A plain promise can be awaited from several places at once, and all resume in the order they registered;
 // a result promise is awaited from one place, so it keeps a single continuation.
@@ -40,10 +37,10 @@ using ContinuationSlot = std::conditional_t<std::is_void_v<T>, std::vector<Conti
 // shared pointers to it that keep the promise alive. It holds the completion data, the continuation(s), the
 // terminate event and the terminate listeners (the awaiters of the waits of the routine behind the promise).
 // Main thread only.
-template <class T = void>
-class PromiseAwaiter final : public IAsyncAwaiter<T>, public ITerminatePromiseListener {
+template <class T = void> class PromiseAwaiter final : public IAsyncAwaiter<T>, public ITerminatePromiseListener {
 public:
-    explicit PromiseAwaiter(Detail::PromiseState<T>& promise) : _promise(promise) {}
+    explicit PromiseAwaiter(Detail::PromiseState<T>& promise)
+        : _promise(promise) {}
     PromiseAwaiter(const PromiseAwaiter&) = delete;
     PromiseAwaiter& operator=(const PromiseAwaiter&) = delete;
 
@@ -89,71 +86,71 @@ private:
     bool _isCompleted = false;
 };
 
-template <class T>
-void PromiseAwaiter<T>::OnCompleted(Continuation continuation) {
-    if (!continuation) throw std::invalid_argument("PromiseAwaiter::OnCompleted: the continuation is empty; pass a callable");
+template <class T> void PromiseAwaiter<T>::OnCompleted(Continuation continuation) {
+    if (!continuation)
+        throw std::invalid_argument("PromiseAwaiter::OnCompleted: the continuation is empty; pass a callable");
     if constexpr (std::is_void_v<T>)
         _continuation.push_back(std::move(continuation));
     else
         _continuation = std::move(continuation);
 }
 
-template <class T>
-T PromiseAwaiter<T>::GetResult() {
-    if (_exception) std::rethrow_exception(_exception);
-    if constexpr (!std::is_void_v<T>) return _result;
+template <class T> T PromiseAwaiter<T>::GetResult() {
+    if (_exception)
+        std::rethrow_exception(_exception);
+    if constexpr (!std::is_void_v<T>)
+        return _result;
 }
 
 template <class T>
 void PromiseAwaiter<T>::AddTerminateListener(const std::shared_ptr<ITerminatePromiseListener>& listener) {
-    if (!listener) throw std::invalid_argument("AddTerminateListener: the listener is null; pass the awaiter of a wait");
+    if (!listener)
+        throw std::invalid_argument("AddTerminateListener: the listener is null; pass the awaiter of a wait");
     _terminateListeners.push_back(listener);
 }
 
-template <class T>
-void PromiseAwaiter<T>::RemoveCompleteListeners() {
+template <class T> void PromiseAwaiter<T>::RemoveCompleteListeners() {
     for (auto index = _terminateListeners.size(); index-- > 0;) {
         auto listener = _terminateListeners[index].lock();
-        if (!listener || listener->IsCompleted()) _terminateListeners.erase(_terminateListeners.begin() + index);
+        if (!listener || listener->IsCompleted())
+            _terminateListeners.erase(_terminateListeners.begin() + index);
     }
 }
 
-template <class T>
-void PromiseAwaiter<T>::CompleteWithResult(Value value) {
-    if constexpr (!std::is_void_v<T>) _result = std::move(value);
+template <class T> void PromiseAwaiter<T>::CompleteWithResult(Value value) {
+    if constexpr (!std::is_void_v<T>)
+        _result = std::move(value);
     _isCompleted = true;
     PromiseSynchronizationContext::Current().Send(&InvokeContinuationInSynchronizationContext, std::any(this));
 }
 
-template <class T>
-void PromiseAwaiter<T>::CompleteWithException(std::exception_ptr error) {
+template <class T> void PromiseAwaiter<T>::CompleteWithException(std::exception_ptr error) {
     _exception = std::move(error);
     _isCompleted = true;
     PromiseSynchronizationContext::Current().Send(&InvokeContinuationInSynchronizationContext, std::any(this));
 }
 
-template <class T>
-void PromiseAwaiter<T>::TerminateInternal() {
+template <class T> void PromiseAwaiter<T>::TerminateInternal() {
     _isTerminated = true;
     _terminate.Raise();
     // A listener may register more listeners here while being terminated; walk the list as it was.
     auto listeners = _terminateListeners;
     for (const auto& entry : listeners) {
-        if (auto listener = entry.lock()) listener->OnTerminatePromise();
+        if (auto listener = entry.lock())
+            listener->OnTerminatePromise();
     }
 }
 
-template <class T>
-void PromiseAwaiter<T>::InvokeContinuationInSynchronizationContext(const std::any& state) {
+template <class T> void PromiseAwaiter<T>::InvokeContinuationInSynchronizationContext(const std::any& state) {
     auto* self = std::any_cast<PromiseAwaiter*>(state);
-    if constexpr (std::is_void_v<T>) self->_promise.finish.Raise(Promise<T>(self->_promise.shared_from_this()));
+    if constexpr (std::is_void_v<T>)
+        self->_promise.finish.Raise(Promise<T>(self->_promise.shared_from_this()));
     self->RunContinuations();
 }
 
 // Each registered continuation runs at most once: the slot is emptied before any of them runs, so a completion
 // repeated from inside a continuation finds nothing to run again.
-template <class T>
-void PromiseAwaiter<T>::RunContinuations() {
+template <class T> void PromiseAwaiter<T>::RunContinuations() {
     if constexpr (std::is_void_v<T>) {
         auto pending = std::exchange(_continuation, {});
         for (std::size_t index = 0; index < pending.size(); ++index) {
@@ -168,7 +165,8 @@ void PromiseAwaiter<T>::RunContinuations() {
         }
     } else {
         auto pending = std::exchange(_continuation, nullptr);
-        if (pending) pending();
+        if (pending)
+            pending();
     }
 }
 

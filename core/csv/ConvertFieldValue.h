@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/csv/EnumMember.h"
-#include "core/utils/TypeName.h"
+#include "platform/runtime/TypeName.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,7 +62,7 @@ template <class T> std::optional<T> ConvertFieldValue(std::string_view value) {
         static_assert(NamedEnum<T>, "ConvertFieldValue: declare EnumMembers(T) for this enumeration (EnumMember.h)");
         auto parsed = Detail::ParseEnum<T>(value);
         if (!parsed)
-            Detail::LogEnumFailure(Halvo::Core::TypeName<T>(), value);
+            Detail::LogEnumFailure(Runtime::TypeName<T>(), value);
         return parsed;
     } else if constexpr (std::is_same_v<T, std::string>) {
         return std::string(value);

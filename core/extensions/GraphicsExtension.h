@@ -8,8 +8,8 @@ namespace Halvo::Core::GraphicsExtension {
 
 // Anything tinted by one colour: a sprite renderer, a UI graphic.
 template <class T>
-concept Tinted = requires(T& tinted, Color color) {
-    { tinted.color() } -> std::convertible_to<Color>;
+concept Tinted = requires(T& tinted, Engine::Color color) {
+    { tinted.color() } -> std::convertible_to<Engine::Color>;
     tinted.SetColor(color);
 };
 

@@ -1,7 +1,7 @@
 #include "core/extensions/SpriteRendererToScreenSize.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <stdexcept>
@@ -24,7 +24,7 @@ void SpriteRendererToScreenSize::ResizeSpriteToScreen() {
                                    "' has no sprite; assign one");
 
     const double height = static_cast<double>(camera->orthographicSize()) * 2.0;
-    const double width = height / Engine::Render::Screen::height() * Engine::Render::Screen::width();
+    const double width = height / Engine::Screen::height() * Engine::Screen::width();
     for (Engine::Render::SpriteRenderer* renderer : renderers) {
         // In sprite units: the renderer's own scale doesn't enter.
         const Engine::Vector3 spriteSize = renderer->sprite()->bounds().size();

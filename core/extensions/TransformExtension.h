@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/Bounds.h"
 
 #include <array>
 #include <concepts>
@@ -51,9 +51,9 @@ template <class RectTransformLike>
 requires requires(const RectTransformLike& rect) {
     { rect.GetWorldCorners() } -> std::convertible_to<std::array<Engine::Vector3, 4>>;
 }
-Engine::Render::Bounds GetWorldBounds(const RectTransformLike& rectTransform) {
+Engine::Bounds GetWorldBounds(const RectTransformLike& rectTransform) {
     const std::array<Engine::Vector3, 4> corners = rectTransform.GetWorldCorners();
-    Engine::Render::Bounds bounds(corners[0], Engine::Vector3::zero());
+    Engine::Bounds bounds(corners[0], Engine::Vector3::zero());
     for (std::size_t i = 1; i < corners.size(); ++i)
         bounds.Encapsulate(corners[i]);
     return bounds;

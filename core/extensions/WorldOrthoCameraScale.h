@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/utils/RangeFloat.h"
-#include "core/utils/Vector2.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector.h"
 
 namespace Engine::Render {
 class Camera;
@@ -18,22 +18,22 @@ class WorldOrthoCameraScale final : public Engine::Component {
 public:
     void Apply(Engine::Render::Camera& worldCamera) const;
 
-    void SetReferenceAspects(Vector2 heightAspect, Vector2 widthAspect) {
+    void SetReferenceAspects(Engine::Vector2 heightAspect, Engine::Vector2 widthAspect) {
         _referenceHeightAspect = heightAspect;
         _referenceWidthAspect = widthAspect;
     }
     void SetOrthographicSizeRange(RangeFloat range) { _orthographicSizeRange = range; }
     // A guide for level designers (the largest area worth showing); nothing reads it at run time.
-    Vector2 maxRect() const { return _maxRect; }
+    Engine::Vector2 maxRect() const { return _maxRect; }
 
 protected:
     void LateUpdate() override;
 
 private:
-    Vector2 _referenceHeightAspect{4.0f, 3.0f};
-    Vector2 _referenceWidthAspect{16.0f, 9.0f};
+    Engine::Vector2 _referenceHeightAspect{4.0f, 3.0f};
+    Engine::Vector2 _referenceWidthAspect{16.0f, 9.0f};
     RangeFloat _orthographicSizeRange{10.24f, 7.68f};
-    Vector2 _maxRect{40.5f, 20.5f};
+    Engine::Vector2 _maxRect{40.5f, 20.5f};
 };
 
 } // namespace Halvo::Core

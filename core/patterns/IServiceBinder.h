@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/TypeName.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/TypeName.h"
 
 #include <any>
 #include <concepts>
@@ -24,14 +24,14 @@ public:
         static_assert(std::derived_from<T, Engine::Object> || std::is_polymorphic_v<T>,
                       "Bind: only engine objects are bound by pointer; bind a plain service as a std::shared_ptr");
         if (value && !dynamic_cast<const Engine::Object*>(value))
-            throw std::invalid_argument("Bind: " + Core::TypeName<T>() +
+            throw std::invalid_argument("Bind: " + Runtime::TypeName<T>() +
                                         " value is not an engine object; bind a plain service as a std::shared_ptr");
         Engine::ObjectRef<T> reference(value);
-        BindService(typeid(T), Core::TypeName<T>(), std::function<T*()>([reference] { return reference.Get(); }));
+        BindService(typeid(T), Runtime::TypeName<T>(), std::function<T*()>([reference] { return reference.Get(); }));
     }
     // A plain object, shared with the binder.
     template <class T> void Bind(std::shared_ptr<T> value) {
-        BindService(typeid(T), Core::TypeName<T>(), std::function<T*()>([value] { return value.get(); }));
+        BindService(typeid(T), Runtime::TypeName<T>(), std::function<T*()>([value] { return value.get(); }));
     }
 
 protected:

@@ -30,7 +30,8 @@ void SortAndRemoveDoubles(std::vector<float>& results, float eps) {
 
 // Where the edge P-Q meets the line at `at` along the axis `along` (x or y); the value is the other coordinate.
 template <class Along, class Across>
-bool Crossing(const Vector3& p, const Vector3& q, float at, float eps, Along along, Across across, float& value) {
+bool Crossing(const Engine::Vector3& p, const Engine::Vector3& q, float at, float eps, Along along, Across across,
+              float& value) {
     if (Equal(at, along(p), eps)) {
         value = across(p);
     } else if (Equal(at, along(q), eps)) {
@@ -52,8 +53,8 @@ bool Crosses(const Contours& contours, float at, bool closed, float eps, std::ve
         for (std::size_t j = 0; j < contour.size(); ++j) {
             if (!closed && j == 0)
                 continue; // an open contour has no closing edge
-            const Vector3& p = contour[j];
-            const Vector3& q = j == 0 ? contour.back() : contour[j - 1];
+            const Engine::Vector3& p = contour[j];
+            const Engine::Vector3& q = j == 0 ? contour.back() : contour[j - 1];
             float value = 0.0f;
             if (Crossing(p, q, at, eps, along, across, value)) {
                 results.push_back(value);
@@ -72,10 +73,10 @@ bool Contains(const std::vector<float>& crosses, float value) {
     return false;
 }
 
-float X(const Vector3& v) {
+float X(const Engine::Vector3& v) {
     return v.x;
 }
-float Y(const Vector3& v) {
+float Y(const Engine::Vector3& v) {
     return v.y;
 }
 
@@ -97,7 +98,7 @@ bool ContainsY2D(const std::vector<float>& crosses, float x) {
     return Contains(crosses, x);
 }
 
-bool GetCrossY2D(const Vector3& eA, const Vector3& eB, float y, float eps, Vector3& result) {
+bool GetCrossY2D(const Engine::Vector3& eA, const Engine::Vector3& eB, float y, float eps, Engine::Vector3& result) {
     RequirePositive(eps);
     if (Equal(y, eA.y, eps)) {
         result = {eA.x, y, eA.z};

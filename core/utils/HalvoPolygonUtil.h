@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils/Vector3.h"
+#include "platform/engine/Vector.h"
 
 #include <vector>
 
@@ -10,8 +10,8 @@
 // std::invalid_argument otherwise.
 namespace HalvoMath::HalvoPolygonUtil {
 
-using Halvo::Core::Vector3;
-using Contours = std::vector<std::vector<Vector3>>;
+using Engine::Vector3;
+using Contours = std::vector<std::vector<Engine::Vector3>>;
 
 // Appends the y values where the vertical line at x crosses the contours, then sorts and de-duplicates all of
 // `results` (values already there included). True when at least one value was appended.
@@ -27,6 +27,6 @@ bool ContainsY2D(const std::vector<float>& crosses, float x);
 
 // The point where the edge from eA to eB reaches height y, with z interpolated along it; false (and result zero)
 // when the edge does not reach it.
-bool GetCrossY2D(const Vector3& eA, const Vector3& eB, float y, float eps, Vector3& result);
+bool GetCrossY2D(const Engine::Vector3& eA, const Engine::Vector3& eB, float y, float eps, Engine::Vector3& result);
 
 } // namespace HalvoMath::HalvoPolygonUtil

@@ -1,28 +1,27 @@
 #pragma once
 
-#include "core/utils/Vector2.h"
-#include "core/utils/Vector3.h"
+#include "platform/engine/Vector.h"
 
 // Copies of a vector with some components replaced.
 namespace Halvo::Core::VectorExtension {
 
-inline Vector2 WithX(Vector2 p, float x) {
+inline Engine::Vector2 WithX(Engine::Vector2 p, float x) {
     return {x, p.y};
 }
-inline Vector2 WithY(Vector2 p, float y) {
+inline Engine::Vector2 WithY(Engine::Vector2 p, float y) {
     return {p.x, y};
 }
 
-inline Vector3 WithX(Vector3 p, float x) {
+inline Engine::Vector3 WithX(Engine::Vector3 p, float x) {
     return {x, p.y, p.z};
 }
-inline Vector3 WithY(Vector3 p, float y) {
+inline Engine::Vector3 WithY(Engine::Vector3 p, float y) {
     return {p.x, y, p.z};
 }
-inline Vector3 WithZ(Vector3 p, float z) {
+inline Engine::Vector3 WithZ(Engine::Vector3 p, float z) {
     return {p.x, p.y, z};
 }
-inline Vector3 WithXY(Vector3 p, float x, float y) {
+inline Engine::Vector3 WithXY(Engine::Vector3 p, float x, float y) {
     return {x, y, p.z};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/VectorJson.h"
-#include "platform/physics2d/Bounds.h"
 #include "platform/physics2d/ColliderShape.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/runtime/Record.h"

@@ -1,7 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/engine/Object.h"
-#include "platform/render/Screen.h"
+#include "platform/engine/Screen.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Bounds.h"
+#include "platform/engine/Bounds.h"
 #include "platform/render/Plane.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"
 #include "platform/render/Material.h"
 
 #include <memory>

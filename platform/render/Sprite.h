@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector.h"
-#include "platform/render/Bounds.h"
 #include "platform/render/Texture2D.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/ui/Screen.h"
+#include "platform/engine/Screen.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasScaler.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Screen.h"
 
 #include <algorithm>
 #include <cmath>

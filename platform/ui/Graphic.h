@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Engine::UI {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Color.h"
+#include "platform/engine/Color.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "services/bundles/AssetBundlesBroker.h"
 
+#include "core/scenes/SceneManagerLoadListener.h"
 #include "services/bundles/EngineOperationAwait.h"
-#include "services/bundles/SceneManagerLoadListener.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
@@ -87,7 +87,7 @@ Engine::Task<> AssetBundlesBroker::LoadBundles(std::string scenePath) {
 }
 
 Engine::Task<Engine::Scene> AssetBundlesBroker::LoadAsync(std::string scenePath, std::function<void(float)> progress) {
-    SceneManagerLoadListener listener;
+    ::Utils::SceneManagerLoadListener listener;
     co_await AwaitSceneOperation(Engine::SceneManager::LoadSceneAsync(scenePath, Engine::LoadSceneMode::Additive),
                                  std::move(progress), "loading the scene '" + scenePath + "'");
     co_return co_await listener.WaitEvent();

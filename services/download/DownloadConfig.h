@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/connectivity/IInternetCheck.h"
 #include "services/download/DownloadManifest.h"
 #include "services/download/DownloadRequestRunner.h"
 #include "services/download/DownloadResponse.h"
 #include "services/download/DownloadTotalProgress.h"
 #include "services/download/IAssetBundleLoader.h"
-#include "services/download/IInternetCheck.h"
 #include "services/download/LoadingAssetsResponse.h"
 #include "services/download/ProgressArgs.h"
 
@@ -42,7 +42,9 @@ public:
     // Set by the owner, not stored in the asset: the app build (bucket version and build type), the connectivity
     // probe run before every update, and the bundle loader of LoadOrder.
     void SetBuildInfo(Core::App::BuildInfo buildInfo) { _buildInfo = std::move(buildInfo); }
-    void SetInternetCheck(std::shared_ptr<IInternetCheck> check) { _checkInternetConfig = std::move(check); }
+    void SetInternetCheck(std::shared_ptr<Halvo::Core::IInternetCheck> check) {
+        _checkInternetConfig = std::move(check);
+    }
     void SetBundleLoader(std::shared_ptr<IAssetBundleLoader> loader) { _bundleLoader = std::move(loader); }
 
     static std::filesystem::path bundlesDownloadPath();
@@ -132,7 +134,7 @@ private:
     bool _loadBundlesInEditor = false;
 
     Core::App::BuildInfo _buildInfo;
-    std::shared_ptr<IInternetCheck> _checkInternetConfig;
+    std::shared_ptr<Halvo::Core::IInternetCheck> _checkInternetConfig;
     std::shared_ptr<IAssetBundleLoader> _bundleLoader;
     std::optional<DownloadManifest> _localManifestCache;
     bool _isDownloadedContentValidated = false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/connectivity/IInternetCheck.h"
 #include "services/support/FeedbackConfigBase.h"
 #include "services/support/IFeedbackUserInfo.h"
-#include "services/support/IInternetCheck.h"
 #include "services/support/IMessageDialog.h"
 
 #include "services/users/UserFilesConfig.h"
@@ -63,7 +63,7 @@ public:
         std::weak_ptr<const Users::UserFilesConfig> userFilesConfig;
         Core::App::BuildInfo buildInfo;
         std::weak_ptr<IFeedbackUserInfo> userInfo;
-        std::weak_ptr<IInternetCheck> checkInternetConfig;
+        std::weak_ptr<Halvo::Core::IInternetCheck> checkInternetConfig;
         std::weak_ptr<Users::UserSaves::IAnalyticsUserIds> analytics;
         std::weak_ptr<IMessageDialog> messageWindow;
     };

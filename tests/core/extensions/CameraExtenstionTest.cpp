@@ -1,8 +1,8 @@
 #include "core/extensions/CameraExtenstion.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
-#include "platform/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using Engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
@@ -19,10 +19,10 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 class CameraExtenstionTest : public testing::Test {
 protected:
-    void SetUp() override { Engine::Render::Screen::SetSize(1000, 500); }
-    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
+    void SetUp() override { Engine::Screen::SetSize(1000, 500); }
+    void TearDown() override { Engine::Screen::SetSize(1920, 1080); }
 
-    Engine::Render::Camera* MakeCamera(Vector3 position) {
+    Engine::Render::Camera* MakeCamera(Engine::Vector3 position) {
         auto* object = Engine::SceneObject::Create("camera");
         object->transform().SetPosition(position);
         auto* camera = object->AddComponent<Engine::Render::Camera>();
@@ -45,7 +45,7 @@ TEST_F(CameraExtenstionTest, ThePointLiesOnThePlaneAtTheGivenDepth) {
 TEST_F(CameraExtenstionTest, TheDepthIsMeasuredAlongTheCamerasForward) {
     Engine::Render::Camera* camera = MakeCamera({0.0f, 0.0f, 0.0f});
     camera->transform().SetEulerAngles({0.0f, 90.0f, 0.0f}); // looking along +x
-    const Vector3 point = CameraExtenstion::ScreenToWorld(*camera, {500.0f, 250.0f, 4.0f});
+    const Engine::Vector3 point = CameraExtenstion::ScreenToWorld(*camera, {500.0f, 250.0f, 4.0f});
     EXPECT_NEAR(point.x, 4.0f, 1e-3f);
 }
 

@@ -16,7 +16,7 @@ TEST(GraphicsExtensionTest, SetAlphaKeepsTheColour) {
     auto* renderer = SceneObject::Create("sprite")->AddComponent<Engine::Render::SpriteRenderer>();
     renderer->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
     GraphicsExtension::SetAlpha(*renderer, 0.25f);
-    EXPECT_EQ(renderer->color(), (Color{0.2f, 0.4f, 0.6f, 0.25f}));
+    EXPECT_EQ(renderer->color(), (Engine::Color{0.2f, 0.4f, 0.6f, 0.25f}));
 }
 
 } // namespace

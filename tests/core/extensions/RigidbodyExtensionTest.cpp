@@ -18,9 +18,9 @@ TEST(RigidbodyExtensionTest, SetXAndSetYMoveTheBodyAlongOneAxis) {
     auto* body = object->AddComponent<Engine::Physics2D::Rigidbody2D>();
 
     RigidbodyExtension::SetX(*body, 5.0f);
-    EXPECT_EQ(body->position(), Vector2(5.0f, 2.0f));
+    EXPECT_EQ(body->position(), Engine::Vector2(5.0f, 2.0f));
     RigidbodyExtension::SetY(*body, -4.0f);
-    EXPECT_EQ(body->position(), Vector2(5.0f, -4.0f));
+    EXPECT_EQ(body->position(), Engine::Vector2(5.0f, -4.0f));
     EXPECT_FLOAT_EQ(object->transform().position().z, 3.0f);
 }
 

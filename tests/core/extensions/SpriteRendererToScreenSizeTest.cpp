@@ -1,9 +1,9 @@
 #include "core/extensions/SpriteRendererToScreenSize.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
 
@@ -17,8 +17,8 @@ using Engine::Vector3;
 
 class SpriteRendererToScreenSizeTest : public testing::Test {
 protected:
-    void SetUp() override { Engine::Render::Screen::SetSize(1600, 900); }
-    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
+    void SetUp() override { Engine::Screen::SetSize(1600, 900); }
+    void TearDown() override { Engine::Screen::SetSize(1920, 1080); }
 
     void MakeMainCamera() {
         SceneObject* object = SceneObject::Create("camera");
@@ -48,13 +48,13 @@ TEST_F(SpriteRendererToScreenSizeTest, StretchesEverySpriteInTheHierarchyToTheVi
     Engine::Render::SpriteRenderer* hidden = MakeSprite(root);
     hidden->sceneObject().SetActive(false);
     root->AddComponent<SpriteRendererToScreenSize>();
-    EXPECT_EQ(child->transform().localScale(), Vector3(3, 3, 3)); // not before Start
+    EXPECT_EQ(child->transform().localScale(), Engine::Vector3(3, 3, 3)); // not before Start
 
     world.Tick();
     // The view is 9 units high and 16 wide.
-    EXPECT_EQ(own->transform().localScale(), Vector3(4.0f, 2.25f, 1.0f));
-    EXPECT_EQ(child->transform().localScale(), Vector3(8.0f, 9.0f, 1.0f));
-    EXPECT_EQ(hidden->transform().localScale(), Vector3(3, 3, 3));
+    EXPECT_EQ(own->transform().localScale(), Engine::Vector3(4.0f, 2.25f, 1.0f));
+    EXPECT_EQ(child->transform().localScale(), Engine::Vector3(8.0f, 9.0f, 1.0f));
+    EXPECT_EQ(hidden->transform().localScale(), Engine::Vector3(3, 3, 3));
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(SpriteRendererToScreenSizeTest, WithoutAMainCameraOrASpriteNothingChanges
     MakeMainCamera();
     MakeSprite(root, false);
     EXPECT_THROW(fitter->ResizeSpriteToScreen(), std::logic_error);
-    EXPECT_EQ(fine->transform().localScale(), Vector3(3, 3, 3));
+    EXPECT_EQ(fine->transform().localScale(), Engine::Vector3(3, 3, 3));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ TEST_F(TransformExtensionTest, SettersReplaceOnlyTheNamedCoordinates) {
     struct Case {
         const char* name;
         std::function<void(Transform&)> set;
-        Vector3 world;
-        Vector3 local;
+        Engine::Vector3 world;
+        Engine::Vector3 local;
     };
     // The parent at (10, 20, 30) tells world from local.
     const Case cases[] = {
@@ -60,13 +60,13 @@ TEST_F(TransformExtensionTest, LocalIdentityAndForward) {
     t.SetLocalPosition({1, 2, 3});
     t.SetLocalScale({2, 2, 2});
     t.SetLocalEulerAngles({0, 90, 0});
-    EXPECT_EQ(Forward(t), Vector3(1, 0, 0));
+    EXPECT_EQ(Forward(t), Engine::Vector3(1, 0, 0));
 
     LocalIdentity(t);
-    EXPECT_EQ(t.localPosition(), Vector3::zero());
-    EXPECT_EQ(t.localScale(), Vector3::one());
+    EXPECT_EQ(t.localPosition(), Engine::Vector3::zero());
+    EXPECT_EQ(t.localScale(), Engine::Vector3::one());
     EXPECT_EQ(t.localRotation(), Quaternion::identity());
-    EXPECT_EQ(Forward(t), Vector3(0, 0, 1));
+    EXPECT_EQ(Forward(t), Engine::Vector3(0, 0, 1));
 }
 
 TEST_F(TransformExtensionTest, DestroyAllChildrenDefersWhilePlayingAndIsImmediateOtherwise) {
@@ -127,15 +127,16 @@ TEST_F(TransformExtensionTest, GetChildComponentsTakesOnlyActiveDirectChildren) 
 
 // Stands for a UI rectangle, which lives in a layer above this one.
 struct Corners {
-    std::array<Vector3, 4> corners;
-    std::array<Vector3, 4> GetWorldCorners() const { return corners; }
+    std::array<Engine::Vector3, 4> corners;
+    std::array<Engine::Vector3, 4> GetWorldCorners() const { return corners; }
 };
 
 TEST_F(TransformExtensionTest, GetWorldBoundsEnclosesTheFourCorners) {
-    const Corners turned{{Vector3{0, -1, 0}, Vector3{2, 0, 1}, Vector3{1, 3, 0}, Vector3{-1, 2, 0}}};
-    const Engine::Render::Bounds bounds = GetWorldBounds(turned);
-    EXPECT_EQ(bounds.min(), Vector3(-1, -1, 0));
-    EXPECT_EQ(bounds.max(), Vector3(2, 3, 1));
+    const Corners turned{
+        {Engine::Vector3{0, -1, 0}, Engine::Vector3{2, 0, 1}, Engine::Vector3{1, 3, 0}, Engine::Vector3{-1, 2, 0}}};
+    const Engine::Bounds bounds = GetWorldBounds(turned);
+    EXPECT_EQ(bounds.min(), Engine::Vector3(-1, -1, 0));
+    EXPECT_EQ(bounds.max(), Engine::Vector3(2, 3, 1));
 }
 
 } // namespace

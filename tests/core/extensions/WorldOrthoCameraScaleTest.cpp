@@ -1,9 +1,9 @@
 #include "core/extensions/WorldOrthoCameraScale.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 class WorldOrthoCameraScaleTest : public testing::Test {
 protected:
-    void TearDown() override { Engine::Render::Screen::SetSize(1920, 1080); }
+    void TearDown() override { Engine::Screen::SetSize(1920, 1080); }
 
     Engine::TestWorld world;
     Engine::SceneObject* object = Engine::SceneObject::Create("camera");
@@ -43,11 +43,11 @@ TEST_F(WorldOrthoCameraScaleTest, OtherReferencesAndRange) {
 }
 
 TEST_F(WorldOrthoCameraScaleTest, FollowsTheScreenEveryFrame) {
-    Engine::Render::Screen::SetSize(1500, 1000);
+    Engine::Screen::SetSize(1500, 1000);
     world.Tick();
     EXPECT_NEAR(camera->orthographicSize(), 9.28f, 1e-4f);
 
-    Engine::Render::Screen::SetSize(2000, 1000);
+    Engine::Screen::SetSize(2000, 1000);
     world.Tick();
     EXPECT_NEAR(camera->orthographicSize(), 7.68f, 1e-4f);
 }

@@ -2,7 +2,7 @@
 #include "core/patterns/ServiceConstructorLocator.h"
 #include "core/patterns/Services.h"
 #include "core/patterns/ServicesInstaller.h"
-#include "core/utils/TypeName.h"
+#include "platform/runtime/TypeName.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TestWorld.h"
@@ -38,8 +38,8 @@ protected:
 } // namespace
 
 TEST(TypeName, IsTheFullDemangledName) {
-    EXPECT_EQ(Halvo::Core::TypeName<ServiceLocator>(), "Halvo::Game::Patterns::ServiceLocator");
-    EXPECT_EQ(Halvo::Core::TypeName<int>(), "int");
+    EXPECT_EQ(Runtime::TypeName<ServiceLocator>(), "Halvo::Game::Patterns::ServiceLocator");
+    EXPECT_EQ(Runtime::TypeName<int>(), "int");
 }
 
 TEST(ServiceLocator, ASecondBindingOfATypeFailsAndTheFirstStays) {

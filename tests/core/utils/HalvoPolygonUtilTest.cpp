@@ -65,22 +65,22 @@ TEST(HalvoPolygonUtilTest, UnpairedLastCrossingIsIgnored) {
 }
 
 TEST(HalvoPolygonUtilTest, EdgeCrossingInterpolatesXAndZ) {
-    Vector3 result{9, 9, 9};
+    Engine::Vector3 result{9, 9, 9};
     EXPECT_TRUE(GetCrossY2D({0, 0, 0}, {4, 2, 10}, 1.0f, eps, result));
-    EXPECT_EQ(result, (Vector3{2, 1, 5}));
+    EXPECT_EQ(result, (Engine::Vector3{2, 1, 5}));
 
     EXPECT_TRUE(GetCrossY2D({0, 0, 1}, {4, 2, 10}, 0.0f, eps, result));
-    EXPECT_EQ(result, (Vector3{0, 0, 1}));
+    EXPECT_EQ(result, (Engine::Vector3{0, 0, 1}));
     EXPECT_TRUE(GetCrossY2D({0, 0, 1}, {4, 2, 10}, 2.0f, eps, result));
-    EXPECT_EQ(result, (Vector3{4, 2, 10}));
+    EXPECT_EQ(result, (Engine::Vector3{4, 2, 10}));
 
     EXPECT_FALSE(GetCrossY2D({0, 0, 1}, {4, 2, 10}, 3.0f, eps, result));
-    EXPECT_EQ(result, (Vector3{0, 0, 0}));
+    EXPECT_EQ(result, (Engine::Vector3{0, 0, 0}));
 }
 
 TEST(HalvoPolygonUtilTest, NonPositiveEpsIsRejected) {
     std::vector<float> crosses;
-    Vector3 point;
+    Engine::Vector3 point;
     EXPECT_THROW(GetCrossX2D(square, 1.0f, true, 0.0f, crosses), std::invalid_argument);
     EXPECT_THROW(GetCrossY2D({0, 0, 0}, {1, 1, 0}, 0.5f, -1.0f, point), std::invalid_argument);
 }

@@ -142,7 +142,7 @@ TEST_F(InstantiateTest, PlacementFollowsTheOverloadAndWorldPositionStays) {
     auto* target = SceneObject::Create("Target");
     target->transform().SetLocalPosition({0, 5});
     Transform* parent = &target->transform();
-    const Vector3 originalWorld = original->transform().position();
+    const Engine::Vector3 originalWorld = original->transform().position();
     auto* hero = Resources::Load<Template>("Units/Hero");
     ASSERT_NE(hero, nullptr);
 
@@ -150,15 +150,15 @@ TEST_F(InstantiateTest, PlacementFollowsTheOverloadAndWorldPositionStays) {
         const char* label;
         SceneObject* clone;
         Transform* parent;
-        Vector3 position;
-        Vector3 scale; // lossy
+        Engine::Vector3 position;
+        Engine::Vector3 scale; // lossy
     };
     const Case cases[] = {
         {"no parent keeps the world placement", Object::Instantiate(original), nullptr, originalWorld, {2, 2, 1}},
         {"parent, local placement", Object::Instantiate(original, parent), parent, {1, 6, 0}, {1, 1, 1}},
         {"parent, world placement", Object::Instantiate(original, parent, true), parent, originalWorld, {2, 2, 1}},
         {"position and rotation",
-         Object::Instantiate(original, Vector3(3, 4), Quaternion::Euler(0, 0, 90), parent),
+         Object::Instantiate(original, Engine::Vector3(3, 4), Quaternion::Euler(0, 0, 90), parent),
          parent,
          {3, 4, 0},
          {1, 1, 1}},
@@ -166,7 +166,7 @@ TEST_F(InstantiateTest, PlacementFollowsTheOverloadAndWorldPositionStays) {
         {"template, local placement", Object::Instantiate(hero, parent), parent, {1, 7, 0}, {2, 2, 1}},
         {"template, world placement", Object::Instantiate(hero, parent, true), parent, {1, 2, 0}, {2, 2, 1}},
         {"template, position and rotation",
-         Object::Instantiate(hero, Vector3(-1, 0), Quaternion::Euler(0, 0, 90), parent),
+         Object::Instantiate(hero, Engine::Vector3(-1, 0), Quaternion::Euler(0, 0, 90), parent),
          parent,
          {-1, 0, 0},
          {2, 2, 1}},

@@ -49,9 +49,9 @@ TEST_F(SceneFileTest, LoadsTheTreeAndWakesItOnceEveryReferenceResolved) {
     EXPECT_FALSE(roots[1]->activeSelf());
     EXPECT_EQ(level.tag(), "Respawn");
     EXPECT_EQ(level.layer(), 8);
-    EXPECT_EQ(level.transform().localPosition(), Vector3(1, 2, 0));
+    EXPECT_EQ(level.transform().localPosition(), Engine::Vector3(1, 2, 0));
     EXPECT_EQ(level.transform().localRotation(), Quaternion::Euler(0, 0, 90));
-    EXPECT_EQ(level.transform().localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(level.transform().localScale(), Engine::Vector3(2, 2, 1));
     ASSERT_EQ(level.transform().childCount(), 2);
     SceneObject& enemy = level.transform().GetChild(0)->sceneObject();
     SceneObject& boss = level.transform().GetChild(1)->sceneObject();

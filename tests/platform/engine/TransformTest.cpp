@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -113,30 +113,31 @@ TEST_F(TransformTest, FindWalksDirectChildrenAndPaths) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
-    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 270}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
-    for (const Vector3& euler : cases) {
-        Vector3 back = Quaternion::Euler(euler).eulerAngles();
+    const Engine::Vector3 cases[] = {{0, 0, 0},  {0, 0, 90},   {0, 0, 270},  {30, 0, 0},
+                                     {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
+    for (const Engine::Vector3& euler : cases) {
+        Engine::Vector3 back = Quaternion::Euler(euler).eulerAngles();
         EXPECT_TRUE((Quaternion::Euler(back) == Quaternion::Euler(euler)))
             << euler.x << "," << euler.y << "," << euler.z;
     }
     EXPECT_NEAR(Quaternion::Euler(0, 0, -90).eulerAngles().z, 270.0f, 1e-3f);
-    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3{1, 0, 0}, {0, 1, 0});
-    ExpectNear((Quaternion::Euler(0, 0, 30) * Quaternion::Euler(0, 0, 60)) * Vector3{1, 0, 0}, {0, 1, 0});
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Engine::Vector3{1, 0, 0}, {0, 1, 0});
+    ExpectNear((Quaternion::Euler(0, 0, 30) * Quaternion::Euler(0, 0, 60)) * Engine::Vector3{1, 0, 0}, {0, 1, 0});
 }
 
 TEST(Vector, BasicOperations) {
-    Vector3 a{3, 4, 0};
+    Engine::Vector3 a{3, 4, 0};
     EXPECT_FLOAT_EQ(a.magnitude(), 5.0f);
-    EXPECT_TRUE(a.normalized() == Vector3(0.6f, 0.8f, 0));
-    EXPECT_TRUE(Vector3::zero().normalized() == Vector3::zero());
-    EXPECT_FLOAT_EQ(Vector3::Distance({1, 1, 1}, {1, 1, 3}), 2.0f);
-    EXPECT_TRUE(Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 2.0f) == Vector3(10, 0, 0));
-    EXPECT_TRUE(Vector2::Lerp({0, 0}, {10, 20}, 0.5f) == Vector2(5, 10));
-    EXPECT_TRUE((a - Vector3{3, 4, 0} + 2.0f * Vector3::one() == Vector3(2, 2, 2)));
-    EXPECT_TRUE(Vector3(0.1f + 0.2f, 0, 0) == Vector3(0.3f, 0, 0));
-    EXPECT_FALSE(Vector3(0.001f, 0, 0) == Vector3::zero());
-    Vector2 flat = Vector3{1, 2, 3};
-    EXPECT_TRUE(flat == Vector2(1, 2));
+    EXPECT_TRUE(a.normalized() == Engine::Vector3(0.6f, 0.8f, 0));
+    EXPECT_TRUE(Engine::Vector3::zero().normalized() == Engine::Vector3::zero());
+    EXPECT_FLOAT_EQ(Engine::Vector3::Distance({1, 1, 1}, {1, 1, 3}), 2.0f);
+    EXPECT_TRUE(Engine::Vector3::Lerp({0, 0, 0}, {10, 0, 0}, 2.0f) == Engine::Vector3(10, 0, 0));
+    EXPECT_TRUE(Engine::Vector2::Lerp({0, 0}, {10, 20}, 0.5f) == Engine::Vector2(5, 10));
+    EXPECT_TRUE((a - Engine::Vector3{3, 4, 0} + 2.0f * Engine::Vector3::one() == Engine::Vector3(2, 2, 2)));
+    EXPECT_TRUE(Engine::Vector3(0.1f + 0.2f, 0, 0) == Engine::Vector3(0.3f, 0, 0));
+    EXPECT_FALSE(Engine::Vector3(0.001f, 0, 0) == Engine::Vector3::zero());
+    Engine::Vector2 flat = Engine::Vector3{1, 2, 3};
+    EXPECT_TRUE(flat == Engine::Vector2(1, 2));
 }
 
 } // namespace

@@ -35,11 +35,11 @@ TEST_F(AuthoredPhysicsTest, ABallFromALevelFileComesToRestOnItsGround) {
     ASSERT_TRUE(ball && ground) << ::testing::PrintToString(log.Messages());
 
     world.Tick(0.02, 100);
-    Vector3 rest = ball->transform().position();
+    Engine::Vector3 rest = ball->transform().position();
     EXPECT_NEAR(rest.x, 3.0f, 1e-3f);
     EXPECT_NEAR(rest.y, 0.25f, 0.02f) << "resting on the ground's top with its own radius";
     EXPECT_NEAR(ball->GetComponent<Engine::Physics2D::Rigidbody2D>()->velocity().magnitude(), 0.0f, 0.05f);
-    EXPECT_EQ(ground->transform().position(), Vector3(0, 0, 0)) << "the static ground does not move";
+    EXPECT_EQ(ground->transform().position(), Engine::Vector3(0, 0, 0)) << "the static ground does not move";
 }
 
 // A pickup whose only collider is a trigger.
@@ -54,7 +54,7 @@ TEST_F(AuthoredPhysicsTest, TwoClonesOfATriggerTemplateAreIndependentTriggers) {
     SceneObject* clones[2] = {};
     const char* names[2] = {"coinA", "coinB"};
     for (int i = 0; i < 2; ++i) {
-        clones[i] = Engine::Object::Instantiate(coin, Vector3(10.0f * static_cast<float>(i), 0, 0),
+        clones[i] = Engine::Object::Instantiate(coin, Engine::Vector3(10.0f * static_cast<float>(i), 0, 0),
                                                 Engine::Quaternion::identity());
         ASSERT_NE(clones[i], nullptr);
         clones[i]->SetName(names[i]);
@@ -70,7 +70,7 @@ TEST_F(AuthoredPhysicsTest, TwoClonesOfATriggerTemplateAreIndependentTriggers) {
     EXPECT_EQ(journal, (Journal{"coinA trigger-enter player"}));
 
     journal.clear();
-    player->transform().SetPosition(Vector2{10.0f, 0.0f});
+    player->transform().SetPosition(Engine::Vector2{10.0f, 0.0f});
     world.Tick();
     EXPECT_EQ(journal, (Journal{"coinA trigger-exit player", "coinB trigger-enter player"}));
 }

@@ -118,7 +118,7 @@ TEST(BodySimulationTest, MovingTheTransformTeleportsTheBody) {
     world.Tick(0.02, 5);
     EXPECT_NEAR(body->position().x, 0.1f, 1e-4f);
 
-    object->transform().SetPosition(Vector2{10.0f, 10.0f});
+    object->transform().SetPosition(Engine::Vector2{10.0f, 10.0f});
     world.Tick();
     EXPECT_NEAR(body->position().x, 10.02f, 1e-4f);
     EXPECT_NEAR(body->position().y, 10.0f, 1e-4f);
@@ -154,7 +154,7 @@ TEST(BodySimulationTest, ChildCollidersMoveWithTheirAncestorsBody) {
 // A kinematic platform moved by MovePosition in every fixed step, with a crate riding on it.
 class PlatformMover : public Engine::Component {
 public:
-    explicit PlatformMover(Vector2 velocity)
+    explicit PlatformMover(Engine::Vector2 velocity)
         : _velocity(velocity) {}
 
 protected:
@@ -164,13 +164,13 @@ protected:
     }
 
 private:
-    Vector2 _velocity;
+    Engine::Vector2 _velocity;
 };
 
 TEST(BodySimulationTest, AKinematicPlatformCarriesItsRider) {
     struct Case {
         const char* name;
-        Vector2 velocity;
+        Engine::Vector2 velocity;
     } cases[] = {{"sideways", {1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}};
     for (const Case& c : cases) {
         Engine::TestWorld world;
@@ -182,14 +182,14 @@ TEST(BodySimulationTest, AKinematicPlatformCarriesItsRider) {
         AddBox(crate, {1.0f, 1.0f});
         world.Tick(0.02, 25); // settle
 
-        Vector2 start = Vector2(crate->transform().position());
+        Engine::Vector2 start = Engine::Vector2(crate->transform().position());
         platform->AddComponent<PlatformMover>(c.velocity);
         world.Tick(0.02, 50);
-        Vector2 platformMoved = Vector2(platform->transform().position());
-        Vector2 crateMoved = Vector2(crate->transform().position()) - start;
+        Engine::Vector2 platformMoved = Engine::Vector2(platform->transform().position());
+        Engine::Vector2 crateMoved = Engine::Vector2(crate->transform().position()) - start;
         EXPECT_NEAR(platformMoved.x, c.velocity.x, 1e-4f) << c.name;
         EXPECT_NEAR(platformMoved.y, c.velocity.y, 1e-4f) << c.name;
-        EXPECT_EQ(platformBody->velocity(), Vector2::zero()) << c.name; // the game's velocity is back
+        EXPECT_EQ(platformBody->velocity(), Engine::Vector2::zero()) << c.name; // the game's velocity is back
         // Friction needs a moment to take the crate along; lifting is immediate.
         EXPECT_NEAR(crateMoved.x, c.velocity.x, 0.2f) << c.name;
         EXPECT_NEAR(crateMoved.y, c.velocity.y, 0.03f) << c.name;

@@ -53,7 +53,7 @@ TEST(CollisionMatrixTest, ALoopResetRestoresTheDefaults) {
     }
     Engine::TestWorld world;
     EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(3, 6));
-    EXPECT_EQ(Engine::Physics2D::gravity(), Vector2(0.0f, -9.81f));
+    EXPECT_EQ(Engine::Physics2D::gravity(), Engine::Vector2(0.0f, -9.81f));
     EXPECT_TRUE(Engine::Physics2D::queriesHitTriggers());
 }
 

@@ -57,14 +57,14 @@ void ExpectProps(const SceneObject& props) {
     auto* effector = props.GetComponent<PlatformEffector2D>();
     ASSERT_TRUE(box && circle && edge && polygon && body && effector);
     EXPECT_TRUE(box->isTrigger());
-    EXPECT_EQ(box->offset(), Vector2(1, 2));
-    EXPECT_EQ(box->size(), Vector2(3, 4));
+    EXPECT_EQ(box->offset(), Engine::Vector2(1, 2));
+    EXPECT_EQ(box->size(), Engine::Vector2(3, 4));
     EXPECT_FALSE(circle->isTrigger());
-    EXPECT_EQ(circle->offset(), Vector2(-1, 0.5f));
+    EXPECT_EQ(circle->offset(), Engine::Vector2(-1, 0.5f));
     EXPECT_FLOAT_EQ(circle->radius(), 2.5f);
-    EXPECT_EQ(edge->points(), (std::vector<Vector2>{{0, 0}, {1, 1}, {2, 0}}));
+    EXPECT_EQ(edge->points(), (std::vector<Engine::Vector2>{{0, 0}, {1, 1}, {2, 0}}));
     EXPECT_TRUE(polygon->isTrigger());
-    EXPECT_EQ(polygon->points(), (std::vector<Vector2>{{0, 0}, {2, 0}, {1, 3}}));
+    EXPECT_EQ(polygon->points(), (std::vector<Engine::Vector2>{{0, 0}, {2, 0}, {1, 3}}));
     EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
     EXPECT_FALSE(body->simulated());
     EXPECT_FLOAT_EQ(body->gravityScale(), 0.5f);
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, OddValueTest,
     ::testing::Values(
         OddValue{"BoxCollider2D", R"({"size": [-2, 3]})",
-                 [](const SceneObject& o) { return o.GetComponent<BoxCollider2D>()->size() == Vector2(2, 3); },
+                 [](const SceneObject& o) { return o.GetComponent<BoxCollider2D>()->size() == Engine::Vector2(2, 3); },
                  nullptr},
         OddValue{"CircleCollider2D", R"({"radius": -1.5})",
                  [](const SceneObject& o) { return o.GetComponent<CircleCollider2D>()->radius() == 1.5f; }, nullptr},
@@ -174,22 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
 // The vector forms themselves.
 TEST(VectorJsonTest, VectorsAreArraysOfNumbersThatReadBack) {
     Runtime::Json out;
-    Runtime::WriteValue(out, Vector2(0.1f, -2.0f));
+    Runtime::WriteValue(out, Engine::Vector2(0.1f, -2.0f));
     EXPECT_EQ(Runtime::DumpJson(out), "[0.1,-2.0]");
-    Runtime::WriteValue(out, Vector3(1.5f, 0.0f, 3.0f));
+    Runtime::WriteValue(out, Engine::Vector3(1.5f, 0.0f, 3.0f));
     EXPECT_EQ(Runtime::DumpJson(out), "[1.5,0.0,3.0]");
 
     std::string error;
-    Vector3 scale = Vector3::one();
+    Engine::Vector3 scale = Engine::Vector3::one();
     ASSERT_TRUE(Runtime::ReadValue(Runtime::Json::parse("[2, 3]"), scale, error)) << error;
-    EXPECT_EQ(scale, Vector3(2, 3, 1)) << "two numbers keep the z the field had";
+    EXPECT_EQ(scale, Engine::Vector3(2, 3, 1)) << "two numbers keep the z the field had";
     ASSERT_TRUE(Runtime::ReadValue(out, scale, error)) << error;
-    EXPECT_EQ(scale, Vector3(1.5f, 0.0f, 3.0f));
+    EXPECT_EQ(scale, Engine::Vector3(1.5f, 0.0f, 3.0f));
 
-    Vector2 kept(4, 5);
+    Engine::Vector2 kept(4, 5);
     EXPECT_FALSE(Runtime::ReadValue(Runtime::Json::parse("[1, \"x\"]"), kept, error));
     EXPECT_EQ(error, "expected number at [1], got string");
-    EXPECT_EQ(kept, Vector2(4, 5)) << "a failed read leaves the vector as it was";
+    EXPECT_EQ(kept, Engine::Vector2(4, 5)) << "a failed read leaves the vector as it was";
     EXPECT_FALSE(Runtime::ReadValue(Runtime::Json::parse("[1, 2, 3, 4]"), scale, error));
     EXPECT_EQ(error, "expected array of 2 or 3 numbers, got array of 4");
 }

@@ -33,7 +33,7 @@ public: // the case tables below reach the scene
         targetLog = target->AddComponent<ContactLog>(journal);
     }
     void Step(int steps = 1) { world.Tick(0.02, steps); }
-    void Overlap() { probe->transform().SetPosition(Vector2{5.0f, 0.0f}); }
+    void Overlap() { probe->transform().SetPosition(Engine::Vector2{5.0f, 0.0f}); }
 
     Engine::TestWorld world;
     Journal journal;
@@ -60,7 +60,7 @@ TEST_F(ContactEventsTest, TeleportGivesEnterThenStayEachStepThenExit) {
     EXPECT_FALSE(targetBox->IsTouchingLayers(Engine::Physics2D::LayerMask::GetMask("Player")));
     journal.clear();
 
-    probe->transform().SetPosition(Vector2{-5.0f, 0.0f});
+    probe->transform().SetPosition(Engine::Vector2{-5.0f, 0.0f});
     Step();
     EXPECT_EQ(journal, kExits);
     EXPECT_FALSE(probeBox->IsTouching(*targetBox));
@@ -85,7 +85,7 @@ TEST_P(ContactBeginsTest, EveryWayOfMeetingSendsEnterToBothSides) {
 
 void NoChange(ContactEventsTest&) {}
 void MoveProbeOver(ContactEventsTest& t) {
-    t.probe->transform().SetPosition(Vector2{5.0f, 0.0f});
+    t.probe->transform().SetPosition(Engine::Vector2{5.0f, 0.0f});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContactBeginsTest,
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactBeginsTest,
                                                      [](ContactEventsTest& t) { t.target->SetActive(true); }},
                                            BeginCase{"Resize",
                                                      [](ContactEventsTest& t) {
-                                                         t.probe->transform().SetPosition(Vector2{3.0f, 0.0f});
+                                                         t.probe->transform().SetPosition(Engine::Vector2{3.0f, 0.0f});
                                                      },
                                                      [](ContactEventsTest& t) {
                                                          t.probeBox->SetSize({4.0f, 1.0f});
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactBeginsTest,
                                                      }},
                                            BeginCase{"Scale",
                                                      [](ContactEventsTest& t) {
-                                                         t.probe->transform().SetPosition(Vector2{3.0f, 0.0f});
+                                                         t.probe->transform().SetPosition(Engine::Vector2{3.0f, 0.0f});
                                                      },
                                                      [](ContactEventsTest& t) {
                                                          t.probe->transform().SetLocalScale({4.0f, 1.0f, 1.0f});
@@ -234,7 +234,7 @@ TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
     world.Tick(0.02, 5);
     EXPECT_EQ(With(journal, "collision-stay").size(), 10u);
     journal.clear();
-    crate->transform().SetPosition(Vector2{0.0f, 5.0f});
+    crate->transform().SetPosition(Engine::Vector2{0.0f, 5.0f});
     world.Tick();
     EXPECT_EQ(journal, (Journal{"ground collision-exit crate", "crate collision-exit ground"}));
     EXPECT_EQ(crateLog->lastCollision.contactCount(), 0);

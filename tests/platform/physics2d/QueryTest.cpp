@@ -28,7 +28,7 @@ protected:
         zone = AddBox(Layered("zone", {4.5f, 0.0f}, "Hooks"), {1.0f, 1.0f}, true);
         enemy = AddBox(Layered("enemy", {6.0f, 0.0f}, "Enemies"), {1.0f, 1.0f});
     }
-    static SceneObject* Layered(const char* name, Vector2 at, const char* layer) {
+    static SceneObject* Layered(const char* name, Engine::Vector2 at, const char* layer) {
         SceneObject* object = Place(name, at);
         object->SetLayer(LayerMask::NameToLayer(layer));
         return object;
@@ -44,8 +44,8 @@ TEST_F(QueryTest, RaycastReportsTheNearestColliderInTheMask) {
     Engine::Physics2D::RaycastHit2D hit = Engine::Physics2D::Raycast({0.0f, 0.0f}, {2.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, terrain);
-    EXPECT_EQ(hit.point, Vector2(2.5f, 0.0f));
-    EXPECT_EQ(hit.normal, Vector2(-1.0f, 0.0f));
+    EXPECT_EQ(hit.point, Engine::Vector2(2.5f, 0.0f));
+    EXPECT_EQ(hit.normal, Engine::Vector2(-1.0f, 0.0f));
     EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
     EXPECT_NEAR(hit.fraction, 0.25f, 1e-4f);
 
@@ -88,7 +88,7 @@ TEST_F(QueryTest, OverlapsFindTheCollidersTheShapeTouches) {
 }
 
 TEST_F(QueryTest, QueriesSeeTeleportsAndDisabledColliders) {
-    terrain->transform().SetPosition(Vector2{0.0f, 10.0f});
+    terrain->transform().SetPosition(Engine::Vector2{0.0f, 10.0f});
     EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 10.0f}), terrain);
     terrain->SetEnabled(false);
     EXPECT_EQ(Engine::Physics2D::OverlapPoint({0.0f, 10.0f}), nullptr);
@@ -100,7 +100,7 @@ TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
     object->transform().SetPosition({1.0f, 2.0f, 3.0f});
     auto* box = AddBox(object, {2.0f, 2.0f});
     object->transform().SetEulerAngles({0.0f, 0.0f, 45.0f});
-    Engine::Physics2D::Bounds bounds = box->bounds();
+    Engine::Bounds bounds = box->bounds();
     EXPECT_EQ(bounds.center(), Engine::Vector3(1.0f, 2.0f, 3.0f));
     EXPECT_NEAR(bounds.extents().x, std::sqrt(2.0f), 1e-4f);
     EXPECT_NEAR(bounds.extents().y, std::sqrt(2.0f), 1e-4f);
@@ -124,7 +124,7 @@ TEST(ColliderGeometryTest, ClosestPointAndOverlapPointPerShape) {
 
     struct Case {
         Collider2D* collider;
-        Vector2 from, closest;
+        Engine::Vector2 from, closest;
         bool inside;
     } cases[] = {
         {box, {3.0f, 0.5f}, {1.0f, 0.5f}, false},    {box, {0.5f, 0.5f}, {0.5f, 0.5f}, true},
@@ -139,12 +139,12 @@ TEST(ColliderGeometryTest, ClosestPointAndOverlapPointPerShape) {
 }
 
 TEST(TriangulateTest, SplitsASimplePolygonOfEitherWindingIntoItsArea) {
-    auto area = [](const std::array<Vector2, 3>& t) {
+    auto area = [](const std::array<Engine::Vector2, 3>& t) {
         return ((t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x)) * 0.5f;
     };
-    std::vector<Vector2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Engine::Vector2> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     for (bool reversed : {false, true}) {
-        std::vector<Vector2> outline = ell;
+        std::vector<Engine::Vector2> outline = ell;
         if (reversed)
             std::reverse(outline.begin(), outline.end());
         auto triangles = Engine::Physics2D::Triangulate(outline);

@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/render/GeometryUtility.h"
-#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 namespace {
 
 using Engine::SceneObject;
+using Engine::Screen;
 using Engine::Vector3;
 using Engine::Render::Camera;
-using Engine::Render::Screen;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -27,7 +27,8 @@ protected:
     void SetUp() override { Screen::SetSize(1920, 1080); }
     void TearDown() override { Screen::SetSize(1920, 1080); }
 
-    Camera* MakeCamera(const char* name, Vector3 position = {0.0f, 0.0f, -10.0f}, const char* tag = "MainCamera") {
+    Camera* MakeCamera(const char* name, Engine::Vector3 position = {0.0f, 0.0f, -10.0f},
+                       const char* tag = "MainCamera") {
         auto* object = SceneObject::Create(name);
         object->SetTag(tag);
         object->transform().SetPosition(position);
@@ -54,7 +55,7 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripAtSeveralSizesAndAspects) {
     struct Case {
         int width, height;
         float size;
-        Vector3 position;
+        Engine::Vector3 position;
         float turnDegrees;
     };
     const Case cases[] = {
@@ -62,7 +63,7 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripAtSeveralSizesAndAspects) {
         {2400, 1080, 7.68f, {-30.0f, 5.0f, -20.0f}, 0.0f}, {750, 1334, 3.0f, {1.0f, 1.0f, -5.0f}, 90.0f},
         {1280, 720, 1.0f, {0.5f, 0.25f, -1.0f}, 30.0f},
     };
-    const Vector3 screenPoints[] = {{0.0f, 0.0f, 10.0f}, {100.0f, 700.0f, 3.0f}, {640.0f, 360.0f, 0.5f}};
+    const Engine::Vector3 screenPoints[] = {{0.0f, 0.0f, 10.0f}, {100.0f, 700.0f, 3.0f}, {640.0f, 360.0f, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.size);
         Screen::SetSize(c.width, c.height);
@@ -70,15 +71,15 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripAtSeveralSizesAndAspects) {
         camera->transform().SetEulerAngles({0.0f, 0.0f, c.turnDegrees});
         camera->SetOrthographicSize(c.size);
         EXPECT_FLOAT_EQ(camera->aspect(), static_cast<float>(c.width) / static_cast<float>(c.height));
-        for (Vector3 screen : screenPoints) {
-            const Vector3 world = camera->ScreenToWorldPoint(screen);
+        for (Engine::Vector3 screen : screenPoints) {
+            const Engine::Vector3 world = camera->ScreenToWorldPoint(screen);
             ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-3f);
             ExpectNear(camera->WorldToViewportPoint(world), camera->ScreenToViewportPoint(screen), 1e-5f);
         }
         // One screen height spans twice the orthographic size in the camera's up direction.
-        const Vector3 bottom = camera->ScreenToWorldPoint({0.0f, 0.0f, 1.0f});
-        const Vector3 top = camera->ScreenToWorldPoint({0.0f, static_cast<float>(c.height), 1.0f});
-        EXPECT_NEAR(Vector3::Distance(bottom, top), 2.0f * c.size, 1e-3f);
+        const Engine::Vector3 bottom = camera->ScreenToWorldPoint({0.0f, 0.0f, 1.0f});
+        const Engine::Vector3 top = camera->ScreenToWorldPoint({0.0f, static_cast<float>(c.height), 1.0f});
+        EXPECT_NEAR(Engine::Vector3::Distance(bottom, top), 2.0f * c.size, 1e-3f);
         Engine::Object::DestroyImmediate(&camera->sceneObject());
     }
 }
@@ -98,9 +99,9 @@ TEST_F(CameraTest, ARayFromTheScreenStartsOnTheNearPlaneAndLooksForward) {
     ExpectNear(ray.origin, {1.0f, 2.0f, -10.0f + camera->nearClipPlane()});
     ExpectNear(ray.direction, {0.0f, 0.0f, 1.0f});
     float enter = 0.0f;
-    EXPECT_TRUE(Engine::Render::Plane({0.0f, 0.0f, 1.0f}, Vector3::zero()).Raycast(ray, enter));
+    EXPECT_TRUE(Engine::Render::Plane({0.0f, 0.0f, 1.0f}, Engine::Vector3::zero()).Raycast(ray, enter));
     ExpectNear(ray.GetPoint(enter), {1.0f, 2.0f, 0.0f});
-    EXPECT_FALSE(Engine::Render::Plane({1.0f, 0.0f, 0.0f}, Vector3::zero()).Raycast(ray, enter));
+    EXPECT_FALSE(Engine::Render::Plane({1.0f, 0.0f, 0.0f}, Engine::Vector3::zero()).Raycast(ray, enter));
     EXPECT_EQ(enter, 0.0f);
 }
 
@@ -146,7 +147,7 @@ protected:
 
 TEST_F(FrustumTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
     struct Case {
-        Vector3 center, size;
+        Engine::Vector3 center, size;
         bool visible;
     };
     const Case cases[] = {
@@ -158,8 +159,7 @@ TEST_F(FrustumTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
         {{0.0f, 0.0f, 0.0f}, {100.0f, 100.0f, 0.0f}, true}, // holds the whole view
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Render::Bounds(c.center, c.size)),
-                  c.visible)
+        EXPECT_EQ(Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Bounds(c.center, c.size)), c.visible)
             << c.center.x << "," << c.center.y << "," << c.center.z;
 }
 

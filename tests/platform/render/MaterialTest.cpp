@@ -23,7 +23,7 @@ TEST(MaterialTest, PropertiesReadBackByKindAndExistOnceSet) {
     auto texture = std::make_shared<Texture2D>("hero", 256, 128);
     material.SetFloat("_Amount", 0.25f);
     material.SetInt("_SrcMode", 5);
-    material.SetColor("_Tint", Color{1.0f, 0.5f, 0.0f, 0.75f});
+    material.SetColor("_Tint", Engine::Color{1.0f, 0.5f, 0.0f, 0.75f});
     material.SetVector("_PlayerPosition", {1.0f, 2.0f, 3.0f, 0.0f});
     material.SetMainTexture(texture);
     material.SetTextureOffset("_Mask", {0.5f, 0.0f});
@@ -31,7 +31,7 @@ TEST(MaterialTest, PropertiesReadBackByKindAndExistOnceSet) {
     EXPECT_EQ(material.GetFloat("_Amount"), 0.25f);
     EXPECT_EQ(material.GetInt("_SrcMode"), 5);
     EXPECT_EQ(material.GetFloat("_SrcMode"), 5.0f);
-    EXPECT_EQ(material.GetColor("_Tint"), (Color{1.0f, 0.5f, 0.0f, 0.75f}));
+    EXPECT_EQ(material.GetColor("_Tint"), (Engine::Color{1.0f, 0.5f, 0.0f, 0.75f}));
     EXPECT_EQ(material.GetVector("_PlayerPosition"), (Engine::Render::Vector4{1.0f, 2.0f, 3.0f, 0.0f}));
     EXPECT_EQ(material.GetTexture("_MainTex"), texture);
     EXPECT_TRUE(material.HasProperty("_Mask"));
@@ -44,22 +44,22 @@ TEST(MaterialTest, ReadingAPropertyAsAnotherKindThrows) {
     material.SetFloat("_Amount", 1.0f);
     EXPECT_THROW(material.GetColor("_Amount"), std::logic_error);
     EXPECT_THROW(material.GetTexture("_Amount"), std::logic_error);
-    material.SetColor("_Amount", Color{}); // a set replaces the kind
+    material.SetColor("_Amount", Engine::Color{}); // a set replaces the kind
     EXPECT_THROW(material.GetFloat("_Amount"), std::logic_error);
 }
 
 TEST(MaterialTest, ACopyIsIndependentOfItsSource) {
     Material original("Lit", "base");
     original.SetFloat("_Amount", 1.0f);
-    original.SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    original.SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
     Material copy(original);
     copy.SetFloat("_Amount", 2.0f);
-    copy.SetColor(Color{0.0f, 0.0f, 0.0f, 1.0f});
+    copy.SetColor(Engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
     copy.SetShader("Other");
     copy.SetFloat("_New", 3.0f);
 
     EXPECT_EQ(original.GetFloat("_Amount"), 1.0f);
-    EXPECT_EQ(original.color(), (Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(original.color(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(original.shader(), "Lit");
     EXPECT_FALSE(original.HasProperty("_New"));
     EXPECT_EQ(copy.name(), "base");

@@ -134,7 +134,7 @@ TEST_F(ParticleSystemTest, EmitAddsParticlesWhenStoppedAndTheyAgeAndMove) {
     world.Tick(0.25);
     ASSERT_EQ(system->particleCount(), 3);
     const auto& particle = system->particles().front();
-    EXPECT_EQ(particle.position, (Vector3{1.0f, 1.5f, 0.0f})); // up at 2 units per second
+    EXPECT_EQ(particle.position, (Engine::Vector3{1.0f, 1.5f, 0.0f})); // up at 2 units per second
     EXPECT_NEAR(particle.remainingLifetime, 0.75, 1e-9);
 }
 
@@ -181,13 +181,13 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachChildSystemsUnlessAskedNot) {
 
 TEST_F(ParticleSystemTest, ColourOverLifetimeTintsTheStartColourByAge) {
     ParticleSystem* system = Make(0.0, 1.0);
-    system->main().startColor = Color{1.0f, 0.5f, 1.0f, 1.0f};
+    system->main().startColor = Engine::Color{1.0f, 0.5f, 1.0f, 1.0f};
     system->colorOverLifetime().enabled = true;
-    system->colorOverLifetime().color =
-        Engine::Render::Gradient({{Color{1, 1, 1, 0}, 0.0f}, {Color{0, 1, 0, 0}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    system->colorOverLifetime().color = Engine::Render::Gradient(
+        {{Engine::Color{1, 1, 1, 0}, 0.0f}, {Engine::Color{0, 1, 0, 0}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     system->Emit(1);
     world.Tick(0.25);
-    const Color color = system->GetCurrentColor(system->particles().front());
+    const Engine::Color color = system->GetCurrentColor(system->particles().front());
     EXPECT_NEAR(color.r, 0.75f, 1e-5f);
     EXPECT_NEAR(color.g, 0.5f, 1e-5f);
     EXPECT_NEAR(color.b, 0.75f, 1e-5f);
@@ -203,7 +203,7 @@ TEST_F(ParticleSystemTest, ParticlesReadAndWriteBackThroughABuffer) {
     buffer[0].position = {5.0f, 0.0f, 0.0f};
     buffer[1].remainingLifetime = 0.0;
     system->SetParticles(std::span(buffer).first(static_cast<std::size_t>(n)));
-    EXPECT_EQ(system->particles()[0].position, (Vector3{5.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(system->particles()[0].position, (Engine::Vector3{5.0f, 0.0f, 0.0f}));
     world.Tick(0.1);
     EXPECT_EQ(system->particleCount(), 3);
 
@@ -215,15 +215,15 @@ TEST_F(ParticleSystemTest, TheRendererAddedBesideItBoundsTheParticles) {
     ParticleSystem* system = Make(0.0, 1.0);
     auto* renderer = system->GetComponent<Engine::Render::ParticleSystemRenderer>();
     ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->bounds().size(), Vector3::zero());
+    EXPECT_EQ(renderer->bounds().size(), Engine::Vector3::zero());
     system->main().startSize = 2.0;
     system->Emit(1);
     auto particles = std::vector<Engine::Render::Particle>(system->particles().begin(), system->particles().end());
     particles[0].position = {4.0f, 0.0f, 0.0f};
     system->SetParticles(particles);
     system->Emit(1);
-    EXPECT_EQ(renderer->bounds().min(), (Vector3{-1.0f, -1.0f, -1.0f}));
-    EXPECT_EQ(renderer->bounds().max(), (Vector3{5.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(renderer->bounds().min(), (Engine::Vector3{-1.0f, -1.0f, -1.0f}));
+    EXPECT_EQ(renderer->bounds().max(), (Engine::Vector3{5.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(ParticleSystemTest, TwoConstantSettingsRepeatForTheSameSeed) {

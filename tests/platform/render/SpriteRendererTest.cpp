@@ -9,13 +9,13 @@
 
 namespace {
 
+using Engine::Bounds;
 using Engine::Vector2;
 using Engine::Vector3;
-using Engine::Render::Bounds;
 using Engine::Render::Sprite;
 using Engine::Render::SpriteRenderer;
 
-void ExpectBox(const Bounds& box, Vector3 min, Vector3 max) {
+void ExpectBox(const Bounds& box, Engine::Vector3 min, Engine::Vector3 max) {
     EXPECT_NEAR(box.min().x, min.x, 1e-4f);
     EXPECT_NEAR(box.min().y, min.y, 1e-4f);
     EXPECT_NEAR(box.max().x, max.x, 1e-4f);
@@ -23,13 +23,13 @@ void ExpectBox(const Bounds& box, Vector3 min, Vector3 max) {
 }
 
 TEST(BoundsTest, EncapsulateGrowsJustEnoughAndContainsIncludesTheFaces) {
-    Bounds box({1.0f, 1.0f, 0.0f}, Vector3::zero());
-    box.Encapsulate(Vector3{3.0f, -1.0f, 0.0f});
+    Bounds box({1.0f, 1.0f, 0.0f}, Engine::Vector3::zero());
+    box.Encapsulate(Engine::Vector3{3.0f, -1.0f, 0.0f});
     box.Encapsulate(Bounds({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}));
-    EXPECT_EQ(box.min(), (Vector3{-1.0f, -1.0f, -1.0f}));
-    EXPECT_EQ(box.max(), (Vector3{3.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(box.center(), (Vector3{1.0f, 0.0f, 0.0f}));
-    EXPECT_EQ(box.extents(), (Vector3{2.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(box.min(), (Engine::Vector3{-1.0f, -1.0f, -1.0f}));
+    EXPECT_EQ(box.max(), (Engine::Vector3{3.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(box.center(), (Engine::Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(box.extents(), (Engine::Vector3{2.0f, 1.0f, 1.0f}));
     EXPECT_TRUE(box.Contains({3.0f, 1.0f, 1.0f}));
     EXPECT_FALSE(box.Contains({3.01f, 0.0f, 0.0f}));
     EXPECT_TRUE(box.Intersects(Bounds({4.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 1.0f})));
@@ -41,7 +41,7 @@ TEST(SpriteTest, SizeIsPixelsOverPixelsPerUnitAndThePivotIsTheOrigin) {
     auto sprite = Sprite::Create(texture, {0.0f, 0.0f, 200.0f, 50.0f}, {0.0f, 0.0f}, 100.0f);
     EXPECT_EQ(sprite->name(), "atlas");
     EXPECT_EQ(sprite->texture(), texture);
-    EXPECT_EQ(sprite->size(), (Vector2{2.0f, 0.5f}));
+    EXPECT_EQ(sprite->size(), (Engine::Vector2{2.0f, 0.5f}));
     ExpectBox(sprite->bounds(), {0.0f, 0.0f, 0.0f}, {2.0f, 0.5f, 0.0f});
     EXPECT_THROW(Sprite::Create(texture, {0.0f, 0.0f, 0.0f, 10.0f}), std::invalid_argument);
     EXPECT_THROW(Sprite::Create(texture, {0.0f, 0.0f, 10.0f, 10.0f}, {0.5f, 0.5f}, 0.0f), std::invalid_argument);
@@ -49,7 +49,7 @@ TEST(SpriteTest, SizeIsPixelsOverPixelsPerUnitAndThePivotIsTheOrigin) {
 
 class SpriteRendererTest : public ::testing::Test {
 protected:
-    SpriteRenderer* Make(Vector2 pivot = {0.5f, 0.5f}) {
+    SpriteRenderer* Make(Engine::Vector2 pivot = {0.5f, 0.5f}) {
         auto* renderer = Engine::SceneObject::Create("sprite")->AddComponent<SpriteRenderer>();
         renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 400.0f, 200.0f}, pivot, 100.0f)); // 4 x 2 units
         return renderer;
@@ -59,11 +59,11 @@ protected:
 
 TEST_F(SpriteRendererTest, BoundsFollowSpriteSizePivotFlipAndTransform) {
     struct Case {
-        Vector2 pivot;
-        Vector3 position, scale;
+        Engine::Vector2 pivot;
+        Engine::Vector3 position, scale;
         float turn;
         bool flipX;
-        Vector3 min, max;
+        Engine::Vector3 min, max;
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0, 0, 0}, {1, 1, 1}, 0, false, {-2, -1, 0}, {2, 1, 0}},
@@ -87,13 +87,13 @@ TEST_F(SpriteRendererTest, BoundsFollowSpriteSizePivotFlipAndTransform) {
 TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode) {
     SpriteRenderer* renderer = Make();
     renderer->transform().SetLocalScale({5.0f, 5.0f, 1.0f});
-    EXPECT_EQ(renderer->size(), (Vector2{4.0f, 2.0f})); // without the transform's scale
+    EXPECT_EQ(renderer->size(), (Engine::Vector2{4.0f, 2.0f})); // without the transform's scale
 
     renderer->SetDrawMode(Engine::Render::SpriteDrawMode::Sliced);
     renderer->SetSize({10.0f, 1.0f});
     ExpectBox(renderer->bounds(), {-25.0f, -2.5f, 0.0f}, {25.0f, 2.5f, 0.0f});
     renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 100.0f, 100.0f}));
-    EXPECT_EQ(renderer->size(), (Vector2{10.0f, 1.0f}));
+    EXPECT_EQ(renderer->size(), (Engine::Vector2{10.0f, 1.0f}));
 
     renderer->SetDrawMode(Engine::Render::SpriteDrawMode::Simple);
     ExpectBox(renderer->bounds(), {-2.5f, -2.5f, 0.0f}, {2.5f, 2.5f, 0.0f});
@@ -102,7 +102,7 @@ TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode)
 TEST_F(SpriteRendererTest, WithoutASpriteTheBoxIsEmptyAtThePosition) {
     auto* renderer = Engine::SceneObject::Create("empty")->AddComponent<SpriteRenderer>();
     renderer->transform().SetPosition({3.0f, 4.0f, 0.0f});
-    EXPECT_EQ(renderer->bounds(), Bounds({3.0f, 4.0f, 0.0f}, Vector3::zero()));
+    EXPECT_EQ(renderer->bounds(), Bounds({3.0f, 4.0f, 0.0f}, Engine::Vector3::zero()));
     EXPECT_EQ(renderer->color(), (Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}));
 }
 

@@ -20,8 +20,8 @@ TEST_F(HeroTest, EachBoneIsAChildObjectNestedAsTheBonesAre) {
 
 TEST_F(HeroTest, BonesTakeTheirSetupPose) {
     // The root turns a quarter: the hip at (0.5, 1) lands at (-1, 0.5), the hand 1 further along the turned x.
-    EXPECT_EQ(view->FindBone("hip")->position(), Vector3(-1.0f, 0.5f, 0.0f));
-    EXPECT_EQ(view->FindBone("hand_R")->position(), Vector3(-1.0f, 1.5f, 0.0f));
+    EXPECT_EQ(view->FindBone("hip")->position(), Engine::Vector3(-1.0f, 0.5f, 0.0f));
+    EXPECT_EQ(view->FindBone("hand_R")->position(), Engine::Vector3(-1.0f, 1.5f, 0.0f));
 }
 
 TEST_F(HeroTest, FacingMirrorsTheBonesAboutTheObject) {
@@ -29,11 +29,11 @@ TEST_F(HeroTest, FacingMirrorsTheBonesAboutTheObject) {
     EXPECT_FLOAT_EQ(skeleton().scaleX(), 1.0f);
     skeleton().SetScaleX(-1.0f);
     EXPECT_FLOAT_EQ(skeleton().scaleX(), -1.0f);
-    EXPECT_EQ(view->FindBone("hip")->position(), Vector3(11.0f, 0.5f, 0.0f));
-    EXPECT_EQ(view->FindBone("hand_R")->position(), Vector3(11.0f, 1.5f, 0.0f));
+    EXPECT_EQ(view->FindBone("hip")->position(), Engine::Vector3(11.0f, 0.5f, 0.0f));
+    EXPECT_EQ(view->FindBone("hand_R")->position(), Engine::Vector3(11.0f, 1.5f, 0.0f));
 
     skeleton().SetScaleX(1.0f);
-    EXPECT_EQ(view->FindBone("hand_R")->position(), Vector3(9.0f, 1.5f, 0.0f));
+    EXPECT_EQ(view->FindBone("hand_R")->position(), Engine::Vector3(9.0f, 1.5f, 0.0f));
 }
 
 TEST_F(HeroTest, BuildingAgainReplacesTheBoneObjects) {

@@ -28,7 +28,7 @@ float Y(const SceneObject* object) {
 }
 
 // A dynamic 1 x 1 crate at `position`.
-Rigidbody2D* DropCrate(Vector2 position) {
+Rigidbody2D* DropCrate(Engine::Vector2 position) {
     SceneObject* crate = SceneObject::Create("crate");
     crate->transform().SetPosition(position);
     auto* body = crate->AddComponent<Rigidbody2D>();
@@ -64,9 +64,9 @@ TEST(TerrainColliderTest, TheColliderIsTheEdgeTheQueriesMeasure) {
     TerrainPath* hill = MakeTerrain({P(-4, 0), P(0, 3, PointType::Smooth), P(4, 0)}, false, {20, -2});
     hill->transform().SetLocalScale({2, 1, 1});
     for (float x : {-3.5f, -1.0f, 0.5f, 2.5f}) {
-        Vector2 query{20.0f + 2.0f * x, 5.0f};
+        Engine::Vector2 query{20.0f + 2.0f * x, 5.0f};
         Engine::Terrain::TerrainHit hit = hill->GetClosestPoint(query);
-        Vector2 onCollider = hill->collider()->ClosestPoint(query);
+        Engine::Vector2 onCollider = hill->collider()->ClosestPoint(query);
         EXPECT_NEAR(onCollider.x, hit.point.x, 1e-4f) << x;
         EXPECT_NEAR(onCollider.y, hit.point.y, 1e-4f) << x;
     }
@@ -97,12 +97,12 @@ TEST(TerrainColliderTest, RebuildMovesTheColliderWithThePoints) {
     ASSERT_NEAR(GroundAt(0.0f), 0.0f, 1e-4f);
 
     ground->SetPoint(1, P(0, 2));
-    EXPECT_EQ(ground->GetLocalPoint(1), Vector2(0, 2));
+    EXPECT_EQ(ground->GetLocalPoint(1), Engine::Vector2(0, 2));
     EXPECT_NEAR(GroundAt(0.0f), 0.0f, 1e-4f); // until rebuilt
     ground->Rebuild();
     EXPECT_NEAR(GroundAt(0.0f), 2.0f, 1e-4f);
     EXPECT_NEAR(GroundAt(2.5f), 1.0f, 1e-4f);
-    EXPECT_EQ(ground->GetClosestPoint({0, 5}).point, Vector2(0, 2));
+    EXPECT_EQ(ground->GetClosestPoint({0, 5}).point, Engine::Vector2(0, 2));
 
     // Closing the path swaps the edge for a solid polygon.
     ground->SetClosed(true);

@@ -25,9 +25,9 @@ TEST(TerrainEdgeTest, OnlySmoothPointsBendThePath) {
         ASSERT_EQ(edge.vertices.size(), expected) << static_cast<int>(c.middle);
         EXPECT_EQ(edge.segmentCount(), static_cast<int>(expected) - 1);
         // The path still runs through every control point.
-        EXPECT_EQ(edge.vertices.front(), Vector2(0, 0));
-        EXPECT_EQ(edge.vertices[expected / 2], Vector2(2, 2));
-        EXPECT_EQ(edge.vertices.back(), Vector2(4, 0));
+        EXPECT_EQ(edge.vertices.front(), Engine::Vector2(0, 0));
+        EXPECT_EQ(edge.vertices[expected / 2], Engine::Vector2(2, 2));
+        EXPECT_EQ(edge.vertices.back(), Engine::Vector2(4, 0));
     }
 }
 
@@ -35,8 +35,8 @@ TEST(TerrainEdgeTest, SmoothSpansFollowTheCatmullRomTangent) {
     std::vector<TerrainPoint> points{{0, 0}, {2, 2, PointType::Smooth}, {4, 0}};
     TerrainEdge edge = TerrainEdge::Build(points, false);
     // Tangent at the smooth point (4, 0) / 2; the corners take their span's chord. Halfway along each span:
-    EXPECT_EQ(edge.vertices[kN / 2], Vector2(1.0f, 1.25f));
-    EXPECT_EQ(edge.vertices[kN + kN / 2], Vector2(3.0f, 1.25f));
+    EXPECT_EQ(edge.vertices[kN / 2], Engine::Vector2(1.0f, 1.25f));
+    EXPECT_EQ(edge.vertices[kN + kN / 2], Engine::Vector2(3.0f, 1.25f));
     for (int i = 0; i < edge.segmentCount(); ++i)
         EXPECT_EQ(edge.spans[static_cast<std::size_t>(i)], i < kN ? 0 : 1) << i;
 
@@ -70,14 +70,14 @@ TEST(TerrainEdgeTest, ClosedNormalsPointOutwardsWhateverTheWinding) {
         ASSERT_EQ(edge.segmentCount(), 4);
         for (int i = 0; i < 4; ++i) {
             std::size_t s = static_cast<std::size_t>(i);
-            Vector2 middle = (edge.vertices[s] + edge.vertices[(s + 1) % 4]) * 0.5f;
-            Vector2 outward = (middle - Vector2(2, 2)).normalized();
+            Engine::Vector2 middle = (edge.vertices[s] + edge.vertices[(s + 1) % 4]) * 0.5f;
+            Engine::Vector2 outward = (middle - Engine::Vector2(2, 2)).normalized();
             EXPECT_EQ(edge.normals[s], outward) << reversed << " " << i;
         }
     }
     // Open: left of the direction, so a path drawn left to right faces up.
     TerrainEdge ground = TerrainEdge::Build({{0, 0}, {4, 0}}, false);
-    EXPECT_EQ(ground.normals[0], Vector2(0, 1));
+    EXPECT_EQ(ground.normals[0], Engine::Vector2(0, 1));
 }
 
 TEST(TerrainEdgeTest, TooFewPointsMakeNoSegment) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kRoot2 = 1.41421356f;
 
-void ExpectNear(Vector2 actual, Vector2 expected, const char* what, int row) {
+void ExpectNear(Engine::Vector2 actual, Engine::Vector2 expected, const char* what, int row) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what << " row " << row;
     EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what << " row " << row;
 }
@@ -26,10 +26,10 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what, int row) {
 class StepTerrain : public ::testing::Test {
 protected:
     struct Query {
-        Vector2 local, point;
+        Engine::Vector2 local, point;
         int segment;
         float fraction, distance;
-        Vector2 normal;
+        Engine::Vector2 normal;
     };
     static constexpr Query kQueries[] = {
         {{-2, 1}, {-2, 0}, 0, 0.5f, 1.0f, {0, 1}},
@@ -40,7 +40,9 @@ protected:
         {{8, 2}, {6, 2}, 2, 1.0f, 2.0f, {0, 1}},
     };
 
-    TerrainPath* Make(Vector2 position) { return MakeTerrain({P(-4, 0), P(0, 0), P(2, 2), P(6, 2)}, false, position); }
+    TerrainPath* Make(Engine::Vector2 position) {
+        return MakeTerrain({P(-4, 0), P(0, 0), P(2, 2), P(6, 2)}, false, position);
+    }
 
     Engine::TestWorld world;
 };
@@ -50,9 +52,9 @@ TEST_F(StepTerrain, ClosestPointGivesPointSegmentFractionDistanceAndNormal) {
     ASSERT_EQ(path->segmentCount(), 3);
     int row = 0;
     for (const Query& q : kQueries) {
-        TerrainHit hit = path->GetClosestPoint(q.local + Vector2(10, 5));
+        TerrainHit hit = path->GetClosestPoint(q.local + Engine::Vector2(10, 5));
         ASSERT_TRUE(hit) << row;
-        ExpectNear(hit.point, q.point + Vector2(10, 5), "point", row);
+        ExpectNear(hit.point, q.point + Engine::Vector2(10, 5), "point", row);
         EXPECT_EQ(hit.segment, q.segment) << row;
         EXPECT_EQ(hit.pathSegment, q.segment) << row; // no smooth point: one edge segment per span
         EXPECT_NEAR(hit.fraction, q.fraction, 1e-4f) << row;
@@ -67,7 +69,7 @@ TEST_F(StepTerrain, AMirroredTerrainKeepsItsNormalsOnTheSameSide) {
     path->transform().SetLocalScale({-1, 1, 1});
     int row = 0;
     for (const Query& q : kQueries) {
-        Vector2 mirrored{-q.local.x, q.local.y};
+        Engine::Vector2 mirrored{-q.local.x, q.local.y};
         TerrainHit hit = path->GetClosestPoint(mirrored);
         ExpectNear(hit.point, {-q.point.x, q.point.y}, "point", row);
         EXPECT_EQ(hit.segment, q.segment) << row;
@@ -83,8 +85,8 @@ TEST_F(StepTerrain, AMirroredTerrainKeepsItsNormalsOnTheSameSide) {
 TEST_F(StepTerrain, ControlPointsReadLocallyAndInWorld) {
     TerrainPath* path = Make({10, 5});
     ASSERT_EQ(path->pointCount(), 4);
-    EXPECT_EQ(path->GetLocalPoint(2), Vector2(2, 2));
-    EXPECT_EQ(path->GetPoint(2), Vector2(12, 7));
+    EXPECT_EQ(path->GetLocalPoint(2), Engine::Vector2(2, 2));
+    EXPECT_EQ(path->GetPoint(2), Engine::Vector2(12, 7));
     EXPECT_EQ(path->GetPointType(2), PointType::Sharp);
     EXPECT_THROW(path->GetPoint(4), std::out_of_range);
     EXPECT_THROW(path->GetPoint(-1), std::out_of_range);
@@ -95,7 +97,7 @@ TEST(TerrainPathQueryTest, ClosestControlPointAndSegmentCountTheClosingSegment) 
     Engine::TestWorld world;
     struct Case {
         bool closed;
-        Vector2 local;
+        Engine::Vector2 local;
         int point, segment;
     } cases[] = {
         {false, {-1, 3}, 3, 2},

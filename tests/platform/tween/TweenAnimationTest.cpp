@@ -13,7 +13,7 @@ using Engine::Tween::TweenAnimation;
 using Engine::Tween::TweenAnimationKind;
 using Engine::Tween::TweenAnimationSettings;
 
-TweenAnimationSettings Settings(std::string id, TweenAnimationKind kind, Vector3 end, bool autoPlay) {
+TweenAnimationSettings Settings(std::string id, TweenAnimationKind kind, Engine::Vector3 end, bool autoPlay) {
     TweenAnimationSettings settings;
     settings.id = std::move(id);
     settings.kind = kind;
@@ -39,12 +39,12 @@ TEST_F(TweenAnimationTest, FoundByIdAndPlayedOnDemand) {
     EXPECT_EQ(TweenAnimation::FindById(*card, "hide"), nullptr);
     EXPECT_EQ(TweenAnimation::FindAllById(*card, "Show"), std::vector<TweenAnimation*>{show});
     world.Tick(0.25);
-    EXPECT_EQ(card->transform().localScale(), Vector3::one()); // made paused
+    EXPECT_EQ(card->transform().localScale(), Engine::Vector3::one()); // made paused
     int completes = 0;
     auto subscription = show->onComplete().Connect([&] { ++completes; });
     TweenAnimation::FindById(*card, "Show")->Play();
     world.Tick(0.25, 4);
-    EXPECT_EQ(card->transform().localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(card->transform().localScale(), (Engine::Vector3{2.0f, 2.0f, 2.0f}));
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(show->tween().IsActive()); // kept for replay
 }
@@ -62,15 +62,15 @@ TEST_F(TweenAnimationTest, RestartReplaysWithItsDelayAndRewindReturnsToTheStart)
     hide->SetDelay(0.5);
     hide->RecreateTween();
     hide->Complete();
-    EXPECT_EQ(card->transform().localPosition(), (Vector3{0.0f, 4.0f, 0.0f}));
+    EXPECT_EQ(card->transform().localPosition(), (Engine::Vector3{0.0f, 4.0f, 0.0f}));
     hide->Restart();
-    EXPECT_EQ(card->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(card->transform().localPosition(), Engine::Vector3::zero());
     world.Tick(0.25, 3);
-    EXPECT_EQ(card->transform().localPosition(), (Vector3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(card->transform().localPosition(), (Engine::Vector3{0.0f, 1.0f, 0.0f}));
     hide->Rewind();
-    EXPECT_EQ(card->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(card->transform().localPosition(), Engine::Vector3::zero());
     world.Tick(0.25);
-    EXPECT_EQ(card->transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(card->transform().localPosition(), Engine::Vector3::zero());
 }
 
 TEST_F(TweenAnimationTest, ChangesOfTargetAndDurationApplyWhenTheTweenIsRecreated) {
@@ -83,8 +83,8 @@ TEST_F(TweenAnimationTest, ChangesOfTargetAndDurationApplyWhenTheTweenIsRecreate
     EXPECT_EQ(fresh.duration(), 0.5);
     show->Play();
     world.Tick(0.25);
-    EXPECT_EQ(other->transform().localScale(), (Vector3{1.5f, 1.5f, 1.5f}));
-    EXPECT_EQ(card->transform().localScale(), Vector3::one());
+    EXPECT_EQ(other->transform().localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(card->transform().localScale(), Engine::Vector3::one());
 }
 
 TEST_F(TweenAnimationTest, TheTweenDiesWithTheComponentOrItsTarget) {

@@ -29,7 +29,7 @@ TEST_F(TweenLoopTest, ThePlayerLoopDrivesTweensExactly) {
         ++completes;
     });
     world.Tick(0.25);
-    EXPECT_EQ(transform.localPosition(), (Vector3{1.0f, -2.0f, 0.0f}));
+    EXPECT_EQ(transform.localPosition(), (Engine::Vector3{1.0f, -2.0f, 0.0f}));
     world.Tick(0.25, 3);
     EXPECT_EQ(transform.localPosition().x, 4.0f);
     EXPECT_EQ(transform.localPosition().y, -8.0f);
@@ -42,11 +42,11 @@ TEST_F(TweenLoopTest, TimeScaleZeroFreezesScaledTweensOnly) {
     Engine::Tween::Scale(other->transform(), 3.0f, 1.0).SetEase(Ease::Linear).SetUpdate(true);
     Engine::Time::SetTimeScale(0.0);
     world.Tick(0.25, 2);
-    EXPECT_EQ(transform.localScale(), Vector3::one());
-    EXPECT_EQ(other->transform().localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(transform.localScale(), Engine::Vector3::one());
+    EXPECT_EQ(other->transform().localScale(), (Engine::Vector3{2.0f, 2.0f, 2.0f}));
     Engine::Time::SetTimeScale(1.0);
     world.Tick(0.25, 2);
-    EXPECT_EQ(transform.localScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    EXPECT_EQ(transform.localScale(), (Engine::Vector3{2.0f, 2.0f, 2.0f}));
 }
 
 TEST_F(TweenLoopTest, DestroyingTheTargetKillsTheTweenWithoutTouchingIt) {
@@ -90,7 +90,7 @@ TEST_F(TweenLoopTest, AxisMovesKeepTheOtherAxes) {
     Engine::Tween::LocalMoveX(transform, 5.0f, 1.0);
     Engine::Tween::LocalMoveY(transform, -2.0f, 1.0);
     world.Tick(0.25, 4);
-    EXPECT_EQ(transform.localPosition(), (Vector3{5.0f, -2.0f, 3.0f}));
+    EXPECT_EQ(transform.localPosition(), (Engine::Vector3{5.0f, -2.0f, 3.0f}));
 }
 
 TEST_F(TweenLoopTest, LocalRotateZTakesTheShortWayRound) {
@@ -110,15 +110,15 @@ TEST_F(TweenLoopTest, LocalRotateZTakesTheShortWayRound) {
 
 TEST_F(TweenLoopTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     Runtime::Random::Shared().InitState(7);
-    const Vector3 origin{100.0f, 50.0f, 0.0f};
-    const Vector3 strength{10.0f, 4.0f, 0.0f};
+    const Engine::Vector3 origin{100.0f, 50.0f, 0.0f};
+    const Engine::Vector3 strength{10.0f, 4.0f, 0.0f};
     transform.SetLocalPosition(origin);
     int completes = 0;
     Engine::Tween::ShakePosition(transform, 1.0, strength, 20).OnComplete([&] { ++completes; });
     bool moved = false;
     for (int i = 0; i < 19; ++i) {
         world.Tick(0.05);
-        const Vector3 offset = transform.localPosition() - origin;
+        const Engine::Vector3 offset = transform.localPosition() - origin;
         EXPECT_LE(std::fabs(offset.x), strength.x + 1e-4f);
         EXPECT_LE(std::fabs(offset.y), strength.y + 1e-4f);
         moved = moved || offset.magnitude() > 0.5f;
@@ -135,7 +135,7 @@ TEST_F(TweenLoopTest, ASnappedShakeMovesByWholeUnits) {
     Engine::Tween::ShakePosition(transform, 1.0, {50.0f, 50.0f, 0.0f}, 20, 90.0f, true);
     for (int i = 0; i < 10; ++i) {
         world.Tick(0.033);
-        const Vector3 p = transform.localPosition();
+        const Engine::Vector3 p = transform.localPosition();
         EXPECT_EQ(p.x, std::round(p.x));
         EXPECT_EQ(p.y, std::round(p.y));
     }
@@ -171,7 +171,7 @@ TEST(TweenWorldResetTest, ANewWorldDropsTheTweensOfTheOldOneWithoutCallbacks) {
     Engine::Tween::Scale(object->transform(), 2.0f, 1.0).SetEase(Ease::Linear);
     EXPECT_EQ(TweenManager::ActiveCount(), 1);
     world.Tick(0.25, 2);
-    EXPECT_EQ(object->transform().localScale(), (Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(object->transform().localScale(), (Engine::Vector3{1.5f, 1.5f, 1.5f}));
     EXPECT_EQ(callbacks, 0);
 }
 

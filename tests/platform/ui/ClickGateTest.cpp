@@ -1,4 +1,5 @@
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -6,7 +7,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ namespace {
 class WindowTest : public testing::Test {
 public:
     WindowTest() {
-        Screen::SetSize(1920, 1080);
+        Engine::Screen::SetSize(1920, 1080);
         canvasObject = SceneObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
         window = SceneObject::Create("Window", canvasObject);

@@ -15,7 +15,7 @@ using Engine::Vector3;
 
 namespace {
 
-void ExpectCorners(const RectTransform& rect, Vector3 bottomLeft, Vector3 topRight) {
+void ExpectCorners(const RectTransform& rect, Engine::Vector3 bottomLeft, Engine::Vector3 topRight) {
     auto corners = rect.GetWorldCorners();
     EXPECT_NEAR(corners[0].x, bottomLeft.x, 1e-3f);
     EXPECT_NEAR(corners[0].y, bottomLeft.y, 1e-3f);

@@ -1,9 +1,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/TestWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using Engine::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
@@ -57,7 +57,7 @@ TEST_F(RectTransformTest, StretchedAnchorsSpanTheParentPlusSizeDelta) {
     child->SetAnchoredPosition({5, 0});
     ExpectRect(child->rect(), {0, -50, 200, 50});
     ExpectNear(child->transform().localPosition(), {-195, 0, 0});
-    EXPECT_EQ(child->anchoredPosition(), Vector2(5, 0));
+    EXPECT_EQ(child->anchoredPosition(), Engine::Vector2(5, 0));
 }
 
 TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsKeepsAnchorsAndPosition) {
@@ -65,10 +65,10 @@ TEST_F(RectTransformTest, SetSizeWithCurrentAnchorsKeepsAnchorsAndPosition) {
     child->SetAnchoredPosition({10, 10});
     child->SetSizeWithCurrentAnchors(Axis::Horizontal, 150);
     child->SetSizeWithCurrentAnchors(Axis::Vertical, 30);
-    EXPECT_EQ(child->sizeDelta(), Vector2(-50, -170));
+    EXPECT_EQ(child->sizeDelta(), Engine::Vector2(-50, -170));
     ExpectRect(child->rect(), {-75, -15, 150, 30});
-    EXPECT_EQ(child->anchorMin(), Vector2(0.25f, 0));
-    EXPECT_EQ(child->anchoredPosition(), Vector2(10, 10));
+    EXPECT_EQ(child->anchorMin(), Engine::Vector2(0.25f, 0));
+    EXPECT_EQ(child->anchoredPosition(), Engine::Vector2(10, 10));
 }
 
 TEST_F(RectTransformTest, ResizingTheParentMovesAnchoredChildrenWithIt) {
@@ -78,11 +78,11 @@ TEST_F(RectTransformTest, ResizingTheParentMovesAnchoredChildrenWithIt) {
     ExpectNear(child->transform().localPosition(), {190, 90, 0});
 
     parent->SetSizeDelta({600, 300});
-    EXPECT_EQ(child->anchoredPosition(), Vector2(-10, -10));
+    EXPECT_EQ(child->anchoredPosition(), Engine::Vector2(-10, -10));
     ExpectNear(child->transform().localPosition(), {290, 140, 0});
     // Moving the Transform moves the rect: the position lives in one place.
     child->transform().SetLocalPosition({0, 0, 0});
-    EXPECT_EQ(child->anchoredPosition(), Vector2(-300, -150));
+    EXPECT_EQ(child->anchoredPosition(), Engine::Vector2(-300, -150));
 }
 
 TEST_F(RectTransformTest, WorldCornersFollowAScaledAndMovedParent) {
@@ -100,7 +100,7 @@ TEST_F(RectTransformTest, WorldCornersFollowAScaledAndMovedParent) {
 }
 
 TEST_F(RectTransformTest, RootCanvasCoversTheScreenInPixels) {
-    Screen::SetSize(2400, 1080);
+    Engine::Screen::SetSize(2400, 1080);
     SceneObject* root = SceneObject::Create("Canvas");
     auto* canvas = root->AddComponent<Canvas>();
     auto* scaler = root->AddComponent<CanvasScaler>();
@@ -124,7 +124,7 @@ TEST_F(RectTransformTest, RootCanvasCoversTheScreenInPixels) {
     ExpectNear(corners[0], {0, 0, 0});
     ExpectNear(corners[2], {125, 50, 0});
 
-    Screen::SetSize(1920, 1080);
+    Engine::Screen::SetSize(1920, 1080);
 }
 
 } // namespace

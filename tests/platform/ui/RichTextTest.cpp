@@ -14,9 +14,9 @@ using namespace Engine::UI;
 
 namespace {
 
-constexpr Color White = Color::white();
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color HalfGreen{0, 1, 0, 128.0f / 255.0f};
+constexpr Engine::Color White = Engine::Color::white();
+constexpr Engine::Color Red{1, 0, 0, 1};
+constexpr Engine::Color HalfGreen{0, 1, 0, 128.0f / 255.0f};
 
 struct RichCase {
     std::string name;

@@ -49,7 +49,7 @@ protected:
         scroll->SetHorizontal(false);
         bar = SceneObject::Create("Bar", object)->AddComponent<Scrollbar>();
         scroll->SetVerticalScrollbar(bar);
-        scroll->onValueChanged().AddListener([this](Vector2 position) { positions.push_back(position.y); });
+        scroll->onValueChanged().AddListener([this](Engine::Vector2 position) { positions.push_back(position.y); });
     }
 
     Engine::TestWorld world;

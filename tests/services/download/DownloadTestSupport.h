@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/connectivity/IInternetCheck.h"
 #include "services/download/DownloadFileInfo.h"
-#include "services/download/IInternetCheck.h"
 
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Task.h"
@@ -40,7 +40,7 @@ inline Halvo::Download::DownloadFileInfo Entry(const std::string& name, const st
     return {name, Runtime::Md5::HashBase64(bytes), "hash-" + name, 1, static_cast<std::int64_t>(bytes.size())};
 }
 
-class FakeInternetCheck final : public Halvo::Download::IInternetCheck {
+class FakeInternetCheck final : public Halvo::Core::IInternetCheck {
 public:
     Engine::Task<bool> CheckInternet() override {
         ++calls;

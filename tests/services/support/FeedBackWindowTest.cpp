@@ -39,7 +39,7 @@ public:
     std::string userId() const override { return cloudUserId; }
 };
 
-class FakeInternet final : public IInternetCheck {
+class FakeInternet final : public Halvo::Core::IInternetCheck {
 public:
     bool online = true;
     Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(online); }

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/engine/Vector.h"
-
-namespace Halvo::Core {
-
-using Engine::Vector2;
-
-} // namespace Halvo::Core

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/engine/Screen.h"
-
-namespace Engine::Render {
-
-using Engine::Screen;
-
-} // namespace Engine::Render
