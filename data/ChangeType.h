@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Metagame {
+
+// Whether an item amount change gave the player something or took it. Saved by value.
+enum class ChangeType : std::int32_t {
+    Earn = 0,
+    Spend = 1,
+};
+
+} // namespace Metagame
