@@ -7,17 +7,34 @@ bool IsWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
+// U+00A0 no-break space, U+2007 figure space and U+202F narrow no-break space, UTF-8 encoded.
+constexpr std::string_view NoBreakSpaces[] = {"\xC2\xA0", "\xE2\x80\x87", "\xE2\x80\xAF"};
+
+// The length in bytes of the white space character at the start of the text (at its end when atEnd), 0 when there
+// is none.
+std::size_t WhiteLength(std::string_view text, bool atEnd) {
+    if (!text.empty() && IsWhite(atEnd ? text.back() : text.front())) {
+        return 1;
     }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
+    for (const std::string_view space : NoBreakSpaces) {
+        if (atEnd ? text.ends_with(space) : text.starts_with(space)) {
+            return space.size();
+        }
     }
-    return text;
+    return 0;
 }
 
 } // namespace
+
+std::string_view IniCustomParser::Trim(std::string_view text) {
+    while (const std::size_t length = WhiteLength(text, false)) {
+        text.remove_prefix(length);
+    }
+    while (const std::size_t length = WhiteLength(text, true)) {
+        text.remove_suffix(length);
+    }
+    return text;
+}
 
 IniCustomParser::IniCustomParser(char linesSeparator, char valuesSeparator)
     : _linesSeparator(linesSeparator)

@@ -23,6 +23,10 @@ public:
     // Each pair as "key:value" (or "key" alone when the value is empty), every one followed by the line separator.
     std::string Format(const std::vector<IniPair>& content) const;
 
+    // The text without the white space around it: ASCII white space and the UTF-8 encoded no-break spaces
+    // (U+00A0, U+2007, U+202F) that spreadsheets paste into cells. Every cell field and value is trimmed by this.
+    static std::string_view Trim(std::string_view text);
+
 private:
     // The trimmed fields of each entry line, at most maxFields of them.
     std::vector<std::vector<std::string_view>> SplitEntries(std::string_view content, std::size_t maxFields) const;

@@ -1,18 +1,10 @@
 #include "data/InventoryItem.h"
 
+#include "data/Amount.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
-namespace {
-
-// Counts saturate instead of wrapping: a wrapped count would turn a large holding negative.
-std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 InventoryItem::InventoryItem(std::string id, std::int32_t count)
     : _id(std::move(id))
@@ -28,11 +20,11 @@ void InventoryItem::Copy(const InventoryItem& other) {
 }
 
 void InventoryItem::Add(std::int32_t n) {
-    _count = Saturate(static_cast<std::int64_t>(_count) + n);
+    _count = AddAmount(_count, n);
 }
 
 void InventoryItem::Remove(std::int32_t n) {
-    _count = Saturate(std::max<std::int64_t>(static_cast<std::int64_t>(_count) - n, 0));
+    _count = std::max<std::int32_t>(AddAmount(_count, -static_cast<std::int64_t>(n)), 0);
 }
 
 bool InventoryItem::IsEmpty() const {

@@ -39,7 +39,7 @@ public:
     void Copy(const InventoryItem& other);
     // Count 0; flags stay.
     void Clear() { _count = 0; }
-    // Unbounded: a negative n lowers the count.
+    // No floor: a negative n lowers the count. Add and Remove hold at the 32-bit limits (AddAmount).
     void Add(std::int32_t n);
     // Never below 0.
     void Remove(std::int32_t n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Amount.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     const std::string& CurrencyID() const { return _currencyID; }
     void SetCurrencyID(std::string currencyID) { _currencyID = std::move(currencyID); }
     std::int32_t Count() const { return _count; }
-    void Add(std::int32_t count) { _count += count; }
+    // Saturates at the 32-bit limits (AddAmount).
+    void Add(std::int32_t count) { _count = AddAmount(_count, count); }
 
     bool operator==(const InventoryCurrency&) const = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Amount.h"
 #include "data/CurrencyType.h"
 #include "platform/runtime/Record.h"
 
@@ -18,7 +19,8 @@ public:
     Metagame::CurrencyType GetCurrencyType() const { return _currencyType; }
     void SetCurrencyType(Metagame::CurrencyType currencyType) { _currencyType = currencyType; }
     std::int32_t Count() const { return _count; }
-    void Add(std::int32_t count) { _count += count; }
+    // Saturates at the 32-bit limits (AddAmount).
+    void Add(std::int32_t count) { _count = AddAmount(_count, count); }
 
     bool operator==(const PriceCurrency&) const = default;
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberParse.h"
 
 #include <optional>
+#include <string_view>
 
 namespace Metagame::MetagameTablesData {
 namespace {
@@ -27,9 +28,10 @@ SettingData::SettingData(std::string parametrID, std::string value)
 
 float SettingData::GetValueFloat(float defaultVal) const {
     const std::string mark = FirstCharacter(Runtime::Culture::Current().decimalMark);
+    const std::string_view value = IniCustomParser::Trim(_value);
     std::string text;
-    text.reserve(_value.size());
-    for (const char c : _value) {
+    text.reserve(value.size());
+    for (const char c : value) {
         if (c == ',' && !mark.empty()) {
             text += mark;
         } else {
@@ -40,7 +42,7 @@ float SettingData::GetValueFloat(float defaultVal) const {
 }
 
 std::int32_t SettingData::GetValueInt(std::int32_t defaultVal) const {
-    return Runtime::ParseInt(_value).value_or(defaultVal);
+    return Runtime::ParseInt(IniCustomParser::Trim(_value)).value_or(defaultVal);
 }
 
 std::vector<std::int32_t> SettingData::GetValueIntArray(std::vector<std::int32_t> defaultVal) const {

@@ -9,8 +9,8 @@
 
 namespace Metagame::MetagameTablesData {
 
-// One row of the settings table: a setting id and its value as authored. The typed readers give the caller's
-// default for a value they can't read.
+// One row of the settings table: a setting id and its value as authored. The typed readers trim the value as every
+// cell is trimmed (IniCustomParser::Trim) and give the caller's default for a value they can't read.
 class SettingData {
 public:
     SettingData() = default;

@@ -34,6 +34,20 @@ TEST(IniParserTest, ParsesPairsAndSkipsMalformedLines) {
     }
 }
 
+// The no-break spaces that spreadsheets paste around cell values: U+00A0, U+2007 and U+202F, UTF-8 encoded.
+const std::string NoBreakSpaces[] = {"\xC2\xA0", "\xE2\x80\x87", "\xE2\x80\xAF"};
+
+TEST(IniParserTest, NoBreakSpacesAroundFieldsAreTrimmedButNotInsideThem) {
+    for (const std::string& s : NoBreakSpaces) {
+        const std::string content = s + "gold" + s + ":" + s + "100" + s + "\n" + s + "\n" + " " + s + "\tkey" + s +
+                                    " \r\n" + "caf\xC3\xA9:a" + s + "b";
+        const std::vector<IniPair> expected = {{"gold", "100"}, {"key", ""}, {"caf\xC3\xA9", "a" + s + "b"}};
+        EXPECT_EQ(IniParser<>::Parse(content), expected) << content;
+        const std::vector<IniTriple> triple = {{"a", "b", "c"}};
+        EXPECT_EQ(IniParserTriple::Parse(s + "a" + s + ":" + s + "b" + s + ":" + s + "c" + s), triple) << content;
+    }
+}
+
 TEST(IniParserTest, TriplesReadThreeFieldsAtMost) {
     const std::vector<IniTriple> expected = {{"a", "b", "c"}, {"a", "b", "c"}, {"k", "v", ""}, {"k", "", ""}};
     EXPECT_EQ(IniParserTriple::Parse("a:b:c\na : b : c : d\nk:v\n:x:y\nk"), expected);
@@ -74,6 +88,20 @@ TEST(ItemsPackDataTest, ReadsCountsDefaultingToOneAndSkipsBadCounts) {
         EXPECT_EQ(pack.Items[i].GetCount(), expected[i].second) << i;
     }
     EXPECT_EQ(pack.GetFirstItemID(), "chest_1");
+}
+
+TEST(ItemsPackDataTest, NoBreakSpacesAroundIdsAndCountsAreTrimmed) {
+    for (const std::string& s : NoBreakSpaces) {
+        const std::string cell =
+            s + "gold" + s + ":" + s + "250" + s + "\n" + "gems:" + s + "5\n" + s + "chest_1" + s + "\nkey:-1" + s;
+        const ItemsPackData pack(cell);
+        ASSERT_EQ(pack.Items.size(), 4u) << cell;
+        const std::pair<std::string, int> expected[] = {{"gold", 250}, {"gems", 5}, {"chest_1", 1}, {"key", -1}};
+        for (std::size_t i = 0; i < pack.Items.size(); ++i) {
+            EXPECT_EQ(pack.Items[i].GetItemID(), expected[i].first) << cell;
+            EXPECT_EQ(pack.Items[i].GetCount(), expected[i].second) << cell;
+        }
+    }
 }
 
 TEST(ItemsPackDataTest, OutOfRangeCountIsSkipped) {

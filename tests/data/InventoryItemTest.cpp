@@ -29,6 +29,29 @@ TEST(InventoryItemTest, CountsSaturateInsteadOfWrapping) {
     EXPECT_EQ(item.Count(), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST(InventoryItemTest, AddAndRemoveHoldAtTheLimitsAndRemoveNeverGoesBelowZero) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t held;
+        std::int32_t n;
+        std::int32_t added;   // after Add(n)
+        std::int32_t removed; // after Remove(n)
+    };
+    const Case cases[] = {
+        {Max, 1, Max, Max - 1}, {Max, Max, Max, 0},      {Min, -1, Min, 0},   {Min, Min, Min, 0}, {Min, 1, Min + 1, 0},
+        {0, Min, Min, Max},     {-5, Min, Min, Max - 4}, {Max, Min, -1, Max}, {Min, Max, -1, 0},  {3, -1, 2, 4},
+    };
+    for (const Case& c : cases) {
+        InventoryItem added("gold", c.held);
+        added.Add(c.n);
+        EXPECT_EQ(added.Count(), c.added) << c.held << " + " << c.n;
+        InventoryItem removed("gold", c.held);
+        removed.Remove(c.n);
+        EXPECT_EQ(removed.Count(), c.removed) << c.held << " - " << c.n;
+    }
+}
+
 TEST(InventoryItemTest, EmptinessIgnoresRemovable) {
     struct Case {
         int count;

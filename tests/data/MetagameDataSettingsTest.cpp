@@ -81,6 +81,23 @@ TEST(SettingDataTest, IntegerListsKeepTheIntegerKeysOfTheirItems) {
     }
 }
 
+TEST(SettingDataTest, NoBreakSpacesAroundValuesAndListItemsAreTrimmed) {
+    // U+00A0, U+2007 and U+202F, UTF-8 encoded, as spreadsheets paste them.
+    const std::string spaces[] = {"\xC2\xA0", "\xE2\x80\x87", "\xE2\x80\xAF"};
+    const std::vector<int> d = {-1};
+    for (const std::string& s : spaces) {
+        EXPECT_EQ(SettingData("id", s + "12" + s).GetValueInt(7), 12) << s;
+        EXPECT_EQ(SettingData("id", " " + s + "\t-3" + s + " ").GetValueInt(7), -3) << s;
+        EXPECT_EQ(SettingData("id", "1" + s + "000").GetValueInt(7), 7) << s;
+        EXPECT_FLOAT_EQ(SettingData("id", s + "0,5" + s).GetValueFloat(9.0f), 0.5f) << s;
+        EXPECT_EQ(SettingData("id", s + "1" + s + ";" + s + "2:x" + s + ";" + s).GetValueIntArray(d),
+                  (std::vector<int>{1, 2}))
+            << s;
+        EXPECT_EQ(SettingData("id", s).GetValueIntArray(d), d) << s;
+        EXPECT_EQ(SettingData("id", s + "x").GetValueString(), s + "x") << s;
+    }
+}
+
 TEST(MetagameDataSettingsTest, GettersReadTheFirstRowWithTheExactId) {
     const MetagameData data = WithSettings({
         {"MaxPlayerLevel", "30"},

@@ -4,8 +4,54 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace Metagame {
 namespace {
+
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+
+// Merges at and past the 32-bit limits, for both kinds of price.
+TEST(PriceAmountTest, MergedAmountsSaturateAtTheLimits) {
+    struct Case {
+        std::int32_t held;
+        std::int32_t added;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {Max - 1, 1, Max},  {Max, 1, Max},       {Max, Max, Max},    {1, Max, Max},
+        {Max - 5, 10, Max}, {Min + 1, -1, Min},  {Min, -1, Min},     {Min, Min, Min},
+        {-2, Min, Min},     {Min + 5, -10, Min}, {Max, Min, -1},     {Min, Max, -1},
+        {Max, -Max, 0},     {Min, 1, Min + 1},   {Max, -1, Max - 1}, {2, -5, -3},
+    };
+    for (const Case& c : cases) {
+        Price price(PriceCurrency(CurrencyType::Gold, c.held));
+        price.Add(PriceCurrency(CurrencyType::Gold, c.added));
+        EXPECT_EQ(price, Price(PriceCurrency(CurrencyType::Gold, c.expected))) << c.held << " + " << c.added;
+        Price merged(PriceCurrency(CurrencyType::Gold, c.held));
+        merged.Add(Price({{CurrencyType::Metal, 1}, {CurrencyType::Gold, c.added}}));
+        EXPECT_EQ(merged, Price({{CurrencyType::Gold, c.expected}, {CurrencyType::Metal, 1}}))
+            << c.held << " + " << c.added;
+
+        InventoryPrice items(InventoryCurrency("gold", c.held));
+        items.Add(InventoryCurrency("gold", c.added));
+        EXPECT_EQ(items, InventoryPrice(InventoryCurrency("gold", c.expected))) << c.held << " + " << c.added;
+        InventoryPrice mergedItems(InventoryCurrency("gold", c.held));
+        mergedItems.Add(InventoryPrice({{"chest_1", 1}, {"gold", c.added}}));
+        EXPECT_EQ(mergedItems, InventoryPrice({{"gold", c.expected}, {"chest_1", 1}})) << c.held << " + " << c.added;
+    }
+}
+
+TEST(PriceAmountTest, AddingAPriceAtTheLimitToItselfSaturates) {
+    Price price({{CurrencyType::Gold, Max}, {CurrencyType::Emerald, Min}});
+    price.Add(price);
+    EXPECT_EQ(price, Price({{CurrencyType::Gold, Max}, {CurrencyType::Emerald, Min}}));
+    InventoryPrice items({{"gold", Max}, {"debt", Min + 1}});
+    items.Add(items);
+    EXPECT_EQ(items, InventoryPrice({{"gold", Max}, {"debt", Min}}));
+}
 
 TEST(PriceTest, AddGrowsTheFirstEntryOfTheCurrency) {
     Price price({{CurrencyType::Gold, 3}, {CurrencyType::Gold, 2}});
