@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -15,5 +17,7 @@ enum class BuildingType : std::int32_t {
     Quarry = 7,
     Library = 8,
 };
+
+HALVO_ENUM(BuildingType, Unknown, Smithy, Storage, Ferma, Mine, Shop, Chest, Quarry, Library)
 
 } // namespace Metagame

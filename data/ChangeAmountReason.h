@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
@@ -53,5 +55,14 @@ enum class ChangeAmountReason : std::int32_t {
     BonusEmiraldsChest = 44,
     GlimwickPromoOffer = 46,
 };
+
+HALVO_ENUM(ChangeAmountReason, InitWhithZeroAmount, TakeOnStart, EarnInMission, SpendInMission, UpgradeEquipmentItem,
+           UpgradeProductionItem, CreatePotionItem, CreateBombItem, OpenChestItems, LevelUp, Mining, SpendForLevelUp,
+           ExchangeCurrencies, FromDebugPanel, BuyFreeChestInStore, BuyChestInStore, BuyIAPInStore, InitialBonus,
+           RevertByAdvertisement, AddByAdvertisement, ResetQuestCurrencyCount, TakePeriodicalQuest, RefreshQuest,
+           StartResearch, Researched, BuySpeedup, FixAmountCards, UseInEvent, FixBrokenSave, FixTutorial,
+           GetChestByAdsOffer, BuyOnMarket, TakeDailyGift, UpgradePlayerHelperItem, EvolutionPlayerHelperItem,
+           LotteryPrize, LotteryOneSpin, LotteryTenSpin, FixLotteryTicketsSave, TakeTournamentReward, ResetTournament,
+           UnlockItemOperation, FarstStartOffer, PrizeBogatiryOffer, BonusEmiraldsChest, GlimwickPromoOffer)
 
 } // namespace Metagame::MetagameTablesData::InventoryItems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -49,5 +51,13 @@ enum class CurrencyType : std::int32_t {
     PupZemliStones = 39,
     Unknown = 40,
 };
+
+HALVO_ENUM(CurrencyType, Gold, Emerald, Herbage, Metal, AleshaSwordCards, AleshaArmorCards, AleshaShouldersCards,
+           AleshaBraceletsCards, IlyaSwordCards, IlyaArmorCards, IlyaShouldersCards, IlyaBraceletsCards,
+           DobrynyaSwordCards, DobrynyaArmorCards, DobrynyaShouldersCards, DobrynyaBraceletsCards, BombCards,
+           PotionCards, ChestCommon, ChestUncommon, ChestRare, ChestEpic, ChestLegendary, PlayerLevel, PlayerExperience,
+           DailyQuest, WeeklyQuest, StoryQuest, CalendarQuest, Scrolls, BigRacingWheels, DarkCrystals, LotteryTickets,
+           HorseOnThroneFlowers, BogatyrTournamentEmblems, LookingForYouthApples, TournamentRating,
+           StealGoldGamumuEmeralds, LittleFancyKnyazBooks, PupZemliStones, Unknown)
 
 } // namespace Metagame

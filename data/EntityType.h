@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -102,5 +104,23 @@ enum class EntityType : std::int32_t {
     LibraryUnlock = 12007,
     Library = 12008,
 };
+
+HALVO_ENUM(EntityType, Unknown, CurrencyGold, CurrencyEmerald, CurrencyHerbage, CurrencyMetal, HerbageStorage,
+           MetalStorage, Ferma, Mine, Storage, PlayerLevel, ChestSlot_1, ChestSlot_2, ChestSlot_3, ChestSlot_4,
+           PlayerExperience, LaboratoryUnlock, TreasuryUnlock, SmithyUnlock, MiningUnlock, FermaUnlock, RaidsUnlock,
+           StoreUnlock, LaboratoryItem, EquipmentItem, EquipmentLaboratoryItem, StoreStashPlace_1, StoreStashPlace_2,
+           StoreStashPlace_3, StoreStashPlace_4, StoreStashPlace_5, StoreStashPlace_6, StoreStashPlace_7,
+           StoreStashPlace_8, StoreJewelryPlace_1, StoreJewelryPlace_2, StoreJewelryPlace_3, StoreJewelryPlace_4,
+           StoreJewelryPlace_5, IAPStoreWindow, QuarryUnlock, Quarry, CurrencyDailyQuest, CurrencyWeeklyQuest,
+           CurrencyStoryQuest, CurrencyCalendarQuest, StoreSubscriptionSlot_1, StoreSubscriptionSlot_2,
+           SubscriptionsUnlock, QuestUnlock, CalendarQuest, DailyQuest, WeeklyQuest, StoryQuest, CurrencyScrolls,
+           ResearchItem, CurrencyBigRacingWheels, BigRacingWheelsRewards, EnableEnents, BigRacingWheelsEvent,
+           PremiumAccessEvents, SwitchCurrency, StoreMarketPlace_1, StoreMarketPlace_2, StoreMarketPlace_3,
+           StoreMarketPlace_4, StoreMarketPlace_5, StoreMarketPlace_6, CurrencyHorseOnThroneFlowers,
+           CurrencyBogatyrTournamentEmblem, CurrencyLookingForYouthApple, CurrencyStealGoldGamumuEmirald,
+           CurrencyLittleFancyKnyazBook, CurrencyPupZemliStones, CurrencyDarkCrystals, CurrencyLotteryTikets,
+           PlayerHelper, LotteryUnlock, Lottery, ChestSpeedUp, GameTournamentUnlock, GameTournamentMissionInfo,
+           GameTournamentRewardInfo, CurrencyTournamentRating, GameTournamentEditNameProfile,
+           GameTournamentEditIconProfile, GameTournamentEditFrameProfile, LibraryUnlock, Library)
 
 } // namespace Metagame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -13,5 +15,7 @@ enum class EquipmentType : std::int32_t {
     Boots = 4,
     Unknown = 5,
 };
+
+HALVO_ENUM(EquipmentType, Weapon, Cuirass, Scapular, Wrist, Boots, Unknown)
 
 } // namespace Metagame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData::Events {
@@ -15,5 +17,8 @@ enum class GameEventType : std::int32_t {
     PupZemli = 6,
     EventsCount = 7,
 };
+
+HALVO_ENUM(GameEventType, BigRacing, HorseOnThrone, BogatyrTournament, LookingForYouth, StealGoldGamumu,
+           LittleFancyKnyaz, PupZemli, EventsCount)
 
 } // namespace Metagame::MetagameTablesData::Events

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
@@ -13,5 +15,7 @@ enum class HeroParamType : std::int32_t {
     IncreaseValueHealth = 4,
     ApplyDamage = 5,
 };
+
+HALVO_ENUM(HeroParamType, Health, Damage, CritDamage, IncreasePercentHealth, IncreaseValueHealth, ApplyDamage)
 
 } // namespace Metagame::MetagameTablesData::InventoryItems

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -12,5 +14,7 @@ enum class HeroType : std::int32_t {
     Unknown = 3,
     All = 4,
 };
+
+HALVO_ENUM(HeroType, Alesha, Dobrynya, Ilya, Unknown, All)
 
 } // namespace Metagame

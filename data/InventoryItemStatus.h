@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
@@ -12,6 +14,8 @@ enum class InventoryItemStatus : std::int32_t {
     Opened = 4,
     Unlock = 8,
 };
+
+HALVO_ENUM(InventoryItemStatus, None, Removable, Equipped, Opened, Unlock)
 
 constexpr InventoryItemStatus operator|(InventoryItemStatus a, InventoryItemStatus b) {
     return static_cast<InventoryItemStatus>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));

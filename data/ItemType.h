@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData {
@@ -77,5 +79,21 @@ enum class ItemType : std::int32_t {
     LibraryBuilding = 11012,
     CurrencyPupZemliStones = 11013,
 };
+
+HALVO_ENUM(ItemType, Unknown, CurrencyGold, CurrencyEmerald, CurrencyHerbage, CurrencyMetal, HerbageBuilding,
+           MetalBuilding, StorageBuilding, HerbageStorageBuilding, MetalStorageBuilding, CurrencyAleshaSwordCards,
+           CurrencyAleshaArmorCards, CurrencyAleshaShouldersCards, CurrencyAleshaBraceletsCards, CurrencyIlyaSwordCards,
+           CurrencyIlyaArmorCards, CurrencyIlyaShouldersCards, CurrencyIlyaBraceletsCards, CurrencyDobrynyaSwordCards,
+           CurrencyDobrynyaArmorCards, CurrencyDobrynyaShouldersCards, CurrencyDobrynyaBraceletsCards,
+           CurrencyPotionCards, CurrencyBombCards, CurrencyCommonChest, CurrencyUncommonChest, CurrencyRareChest,
+           CurrencyEpicChest, CurrencyLegendaryChest, CurrencyPlayerLevel, CurrencyPlayerExperience, PotionItem,
+           BombItem, AleshaWeaponItem, AleshaArmorItem, AleshaShouldersItem, IlyaWeaponItem, IlyaArmorItem,
+           IlyaShouldersItem, DobrynyaWeaponItem, DobrynyaArmorItem, DobrynyaShouldersItem, StoreChest, OfferChest,
+           CurrencyDailyQuest, CurrencyWeeklyQuest, CurrencyStoryQuest, CurrencyCalendarQuest, CurrencyScrolls,
+           ResearchItem, GemsBuilding, CurrencyBigRacingWheels, CurrencyHorseOnThroneFlowers,
+           CurrencyBogatyrTournamentEmblems, CurrencyLookingForYouthApples, CurrencyStealGoldGamumuEmiralds,
+           CurrencyLittleFancyKnyazBooks, CurrencyDarkCrystals, CurrencyLotteryTickets, PlayerHelperItem,
+           CurrencyPlayerHelper, PlayerHelperAbilityItem, CurrencyTournamentRating, TournamentChest, LibraryBuilding,
+           CurrencyPupZemliStones)
 
 } // namespace Metagame::MetagameTablesData

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Metagame::MetagameTablesData {
@@ -110,6 +112,12 @@ From Backward(const std::array<Mapping<From, To>, N>& table, To to, From fallbac
     return fallback;
 }
 
+// The member of To with the name of `from`; the fallback when To has none.
+template <typename To, typename From> To SameName(From from, To fallback) {
+    const std::optional<std::string_view> name = Runtime::FindEnumName(from);
+    return name ? Runtime::EnumParse<To>(*name).value_or(fallback) : fallback;
+}
+
 template <typename Enum> constexpr std::int32_t Value(Enum value) {
     return static_cast<std::int32_t>(value);
 }
@@ -149,28 +157,7 @@ ItemType MetagameDataUtils::GetCurrencyItemTypeByEquipmentItemType(ItemType equi
 }
 
 ItemType MetagameDataUtils::GetItemTypeByUpgradableItemType(UpgradableItemType itemType) {
-    switch (itemType) {
-    case UpgradableItemType::HerbageBuilding:
-        return ItemType::HerbageBuilding;
-    case UpgradableItemType::MetalBuilding:
-        return ItemType::MetalBuilding;
-    case UpgradableItemType::GemsBuilding:
-        return ItemType::GemsBuilding;
-    case UpgradableItemType::LibraryBuilding:
-        return ItemType::LibraryBuilding;
-    case UpgradableItemType::StorageBuilding:
-        return ItemType::StorageBuilding;
-    default:
-        break;
-    }
-    // The nine equipment members run in the same order as their item types.
-    const std::int32_t value = Value(itemType);
-    if (value >= Value(UpgradableItemType::AleshaWeaponItem) &&
-        value <= Value(UpgradableItemType::DobrynyaShouldersItem)) {
-        return static_cast<ItemType>(Value(ItemType::AleshaWeaponItem) + value -
-                                     Value(UpgradableItemType::AleshaWeaponItem));
-    }
-    return ItemType::Unknown;
+    return SameName(itemType, ItemType::Unknown);
 }
 
 ItemType MetagameDataUtils::GetItemTypeByHeroTypeAndEquipmentType(HeroType heroType, EquipmentType equipmentType) {
@@ -242,20 +229,7 @@ ItemType MetagameDataUtils::GetItemTypeByEntityType(EntityType entityType) {
 }
 
 EntityType MetagameDataUtils::GetEntityType(BuildingType buildingType) {
-    switch (buildingType) {
-    case BuildingType::Storage:
-        return EntityType::Storage;
-    case BuildingType::Ferma:
-        return EntityType::Ferma;
-    case BuildingType::Mine:
-        return EntityType::Mine;
-    case BuildingType::Quarry:
-        return EntityType::Quarry;
-    case BuildingType::Library:
-        return EntityType::Library;
-    default:
-        return EntityType::Unknown;
-    }
+    return SameName(buildingType, EntityType::Unknown);
 }
 
 ItemType MetagameDataUtils::GetItemTypeByBuildingType(BuildingType buildingType) {
@@ -293,20 +267,7 @@ EntityType MetagameDataUtils::GetUnlockEntityTypeByBuildingType(BuildingType bui
 }
 
 BuildingType MetagameDataUtils::GetBuildingType(EntityType entityType) {
-    switch (entityType) {
-    case EntityType::Ferma:
-        return BuildingType::Ferma;
-    case EntityType::Mine:
-        return BuildingType::Mine;
-    case EntityType::Storage:
-        return BuildingType::Storage;
-    case EntityType::Quarry:
-        return BuildingType::Quarry;
-    case EntityType::Library:
-        return BuildingType::Library;
-    default:
-        return BuildingType::Unknown;
-    }
+    return SameName(entityType, BuildingType::Unknown);
 }
 
 EntityType MetagameDataUtils::GetEntityTypeByChestSlotIndex(std::int32_t index) {

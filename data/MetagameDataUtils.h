@@ -30,6 +30,7 @@ public:
     // The item a card currency upgrades; bracelet cards upgrade nothing.
     static ItemType GetEquipmentItemTypeByCurrencyType(ItemType cardItemType);
     static ItemType GetCurrencyItemTypeByEquipmentItemType(ItemType equipmetItemType);
+    // The item type of the same name.
     static ItemType GetItemTypeByUpgradableItemType(UpgradableItemType itemType);
     static ItemType GetItemTypeByHeroTypeAndEquipmentType(HeroType heroType, EquipmentType equipmentType);
     static EquipmentType GetEquipmentTypeByItemType(ItemType itemType);
@@ -44,9 +45,11 @@ public:
     // UI entities.
     static EntityType GetEntityTypeByItemType(ItemType itemType);
     static ItemType GetItemTypeByEntityType(EntityType entityType);
+    // The entity of the same name; the smithy, the shop and the chest have none.
     static EntityType GetEntityType(BuildingType buildingType);
     static ItemType GetItemTypeByBuildingType(BuildingType buildingType);
     static EntityType GetUnlockEntityTypeByBuildingType(BuildingType buildingType);
+    // The building of the same name, Unknown for entities of no building.
     static BuildingType GetBuildingType(EntityType entityType);
     static EntityType GetEntityTypeByChestSlotIndex(std::int32_t index);
     static EntityType GetEntityTypeByStorePositionType(StorePositionType storePositionType);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -24,5 +26,10 @@ enum class MissionType : std::int32_t {
     PupZemli = 16,
     MissionTypeCount = 17,
 };
+
+HALVO_ENUM(MissionType, Story, Raid, BigRacingEvent, HorseOnThroneEvent, BogatyrTournament, LookingForYouth,
+           Tournament_Mode_Racing, Tournament_Mode_DefeatGuard, Tournament_Mode_KillEnemy, Tournament_Mode_Destroy,
+           Tournament_Mode_KillSuperAttack, Tournament_Mode_KillMeleeEnemy, Tournament_Mode_KillRangeEnemy,
+           Tournament_Mode_UseHelper, StaelGoldGamumu, LittleFancyKnyaz, PupZemli, MissionTypeCount)
 
 } // namespace Metagame

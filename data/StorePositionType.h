@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData {
@@ -28,5 +30,10 @@ enum class StorePositionType : std::int32_t {
     Market_place_5 = 44,
     Market_place_6 = 45,
 };
+
+HALVO_ENUM(StorePositionType, Stash_place_1, Stash_place_2, Stash_place_3, Stash_place_4, Stash_place_5, Stash_place_6,
+           Stash_place_7, Stash_place_8, Jeweler_place_1, Jeweler_place_2, Jeweler_place_3, Jeweler_place_4,
+           Jeweler_place_5, Market_place_1, Market_place_2, Market_place_3, Market_place_4, Market_place_5,
+           Market_place_6)
 
 } // namespace Metagame::MetagameTablesData

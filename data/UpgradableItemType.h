@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData {
@@ -21,5 +23,9 @@ enum class UpgradableItemType : std::int32_t {
     DobrynyaArmorItem = 12,
     DobrynyaShouldersItem = 13,
 };
+
+HALVO_ENUM(UpgradableItemType, HerbageBuilding, MetalBuilding, GemsBuilding, LibraryBuilding, StorageBuilding,
+           AleshaWeaponItem, AleshaArmorItem, AleshaShouldersItem, IlyaWeaponItem, IlyaArmorItem, IlyaShouldersItem,
+           DobrynyaWeaponItem, DobrynyaArmorItem, DobrynyaShouldersItem)
 
 } // namespace Metagame::MetagameTablesData

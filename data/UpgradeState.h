@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
@@ -10,5 +12,7 @@ enum class UpgradeState : std::int32_t {
     PriceRequirement = 2,
     MaxUpgrade = 3,
 };
+
+HALVO_ENUM(UpgradeState, Normal, PlayerLevelRequirement, PriceRequirement, MaxUpgrade)
 
 } // namespace Metagame::MetagameTablesData::InventoryItems

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/csv/EnumMember.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/TypeName.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ float ParseFloatCell(std::string_view value);
 double ParseDoubleCell(std::string_view value);
 bool ParseBoolCell(std::string_view value);
 
-template <NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
+template <Runtime::NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
     using Underlying = std::underlying_type_t<E>;
     const std::string_view text = Trim(value);
     if (!text.empty() && (text.front() == '-' || text.front() == '+' || (text.front() >= '0' && text.front() <= '9'))) {
@@ -37,16 +37,10 @@ template <NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
     while (true) {
         const std::size_t comma = text.find(',', start);
         const std::string_view name = Trim(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        bool found = false;
-        for (const EnumMember<E>& member : EnumMembers(E{})) {
-            if (member.name == name) {
-                combined = static_cast<Underlying>(combined | static_cast<Underlying>(member.value));
-                found = true;
-                break;
-            }
-        }
-        if (!found)
+        const std::optional<E> member = Runtime::EnumParse<E>(name);
+        if (!member)
             return std::nullopt;
+        combined = static_cast<Underlying>(combined | static_cast<Underlying>(*member));
         if (comma == std::string_view::npos)
             return static_cast<E>(combined);
         start = comma + 1;
@@ -59,7 +53,8 @@ template <NamedEnum E> std::optional<E> ParseEnum(std::string_view value) {
 // the decimal mark too.
 template <class T> std::optional<T> ConvertFieldValue(std::string_view value) {
     if constexpr (std::is_enum_v<T>) {
-        static_assert(NamedEnum<T>, "ConvertFieldValue: declare EnumMembers(T) for this enumeration (EnumMember.h)");
+        static_assert(Runtime::NamedEnum<T>,
+                      "ConvertFieldValue: list this enumeration's members with HALVO_ENUM (platform/runtime/Enum.h)");
         auto parsed = Detail::ParseEnum<T>(value);
         if (!parsed)
             Detail::LogEnumFailure(Runtime::TypeName<T>(), value);

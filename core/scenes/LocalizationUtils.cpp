@@ -8,47 +8,11 @@
 namespace Utils {
 
 std::string_view ToString(RusLanguageRegiomAndroid language) {
-    switch (language) {
-    case RusLanguageRegiomAndroid::Armenian:
-        return "Armenian";
-    case RusLanguageRegiomAndroid::Azerbaijani:
-        return "Azerbaijani";
-    case RusLanguageRegiomAndroid::Estonian:
-        return "Estonian";
-    case RusLanguageRegiomAndroid::Georgian:
-        return "Georgian";
-    case RusLanguageRegiomAndroid::Kazakh:
-        return "Kazakh";
-    case RusLanguageRegiomAndroid::Kirghiz:
-        return "Kirghiz";
-    case RusLanguageRegiomAndroid::Latvian:
-        return "Latvian";
-    case RusLanguageRegiomAndroid::Lithuanian:
-        return "Lithuanian";
-    case RusLanguageRegiomAndroid::Russian:
-        return "Russian";
-    case RusLanguageRegiomAndroid::Tatar:
-        return "Tatar";
-    case RusLanguageRegiomAndroid::Turkmen:
-        return "Turkmen";
-    case RusLanguageRegiomAndroid::Ukrainian:
-        return "Ukrainian";
-    case RusLanguageRegiomAndroid::Uzbek:
-        return "Uzbek";
-    case RusLanguageRegiomAndroid::Belarusian:
-        return "Belarusian";
-    }
-    return {};
+    return Runtime::FindEnumName(language).value_or(std::string_view());
 }
 
 std::string_view ToString(LocalizationLanguages language) {
-    switch (language) {
-    case LocalizationLanguages::Russian:
-        return "Russian";
-    case LocalizationLanguages::English:
-        return "English";
-    }
-    return {};
+    return Runtime::FindEnumName(language).value_or(std::string_view());
 }
 
 void LocalizationUtils::Init(const std::vector<LocaleInfo>& rusLocales) {

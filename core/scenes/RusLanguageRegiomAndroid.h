@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <string_view>
 
 namespace Utils {
@@ -22,11 +24,16 @@ enum class RusLanguageRegiomAndroid {
     Belarusian = 13,
 };
 
+HALVO_ENUM(RusLanguageRegiomAndroid, Armenian, Azerbaijani, Estonian, Georgian, Kazakh, Kirghiz, Latvian, Lithuanian,
+           Russian, Tatar, Turkmen, Ukrainian, Uzbek, Belarusian)
+
 // The member's name ("Ukrainian"); empty for a value outside the enumeration.
 std::string_view ToString(RusLanguageRegiomAndroid language);
 
 // The languages the game runs in; their names are the localisation tables' language names.
 enum class LocalizationLanguages { Russian = 0, English = 1 };
+
+HALVO_ENUM(LocalizationLanguages, Russian, English)
 
 std::string_view ToString(LocalizationLanguages language);
 

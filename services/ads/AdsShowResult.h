@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Ads {
@@ -17,6 +19,9 @@ enum class AdsShowResult {
     NotSupported = 8,
     Unknown = 9,
 };
+
+HALVO_ENUM(AdsShowResult, None, Finished, CloseOffer, Skipped, Failed, NotReady, NotInitialized, NoInternet,
+           NotSupported, Unknown)
 
 std::string ToString(AdsShowResult result);
 

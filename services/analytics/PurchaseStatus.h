@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Analytics {
@@ -21,6 +23,10 @@ enum class PurchaseStatus {
     FailAuthorization = 12,
     SuccessRestore = 13,
 };
+
+HALVO_ENUM(PurchaseStatus, None, Success, FailBillingUnavailable, FailExistingPurchasePending, FailProductUnavailable,
+           FailSignatureInvalid, FailUserCancelled, FailPaymentDeclined, FailDuplicateTransaction, FailUnknown,
+           FailLocalValidation, FailRemoteValidation, FailAuthorization, SuccessRestore)
 
 // The enumeration name ("FailUserCancelled"); a value outside the list as its number.
 std::string ToString(PurchaseStatus status);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Analytics {
@@ -14,6 +16,8 @@ enum class StoreType {
     AppGallery = 5,
     Backend = 6
 };
+
+HALVO_ENUM(StoreType, None, GooglePlay, AppleAppStore, Xsolla, YooKassa, AppGallery, Backend)
 
 // The enumeration name ("GooglePlay"); a value outside the list as its number.
 std::string ToString(StoreType store);

@@ -2,11 +2,15 @@
 
 #include "services/auth/HalvoUser.h"
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Auth {
 
 enum class AuthProviderType { Default = 0, MobileServices = 1, Vk = 2, Google = 3, Facebook = 4 };
+
+HALVO_ENUM(AuthProviderType, Default, MobileServices, Vk, Google, Facebook)
 
 enum class AuthStatus { None = 0, Succeeded = 1, Failed = 2 };
 

@@ -20,19 +20,8 @@ HalvoOAuthConfig* HalvoAuthConfig::GetOAuthConfig(AuthProviderType provider) con
 }
 
 const char* ToString(AuthProviderType type) {
-    switch (type) {
-    case AuthProviderType::Default:
-        return "Default";
-    case AuthProviderType::MobileServices:
-        return "MobileServices";
-    case AuthProviderType::Vk:
-        return "Vk";
-    case AuthProviderType::Google:
-        return "Google";
-    case AuthProviderType::Facebook:
-        return "Facebook";
-    }
-    return "Unknown";
+    // The listed names are string literals, so the view's data is terminated.
+    return Runtime::FindEnumName(type).value_or("Unknown").data();
 }
 
 } // namespace Halvo::Auth

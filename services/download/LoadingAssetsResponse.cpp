@@ -3,19 +3,7 @@
 namespace Halvo::Download {
 
 std::string ToString(LoadingAssetsStatus status) {
-    switch (status) {
-    case LoadingAssetsStatus::None:
-        return "None";
-    case LoadingAssetsStatus::Ok:
-        return "Ok";
-    case LoadingAssetsStatus::UpdateApp:
-        return "UpdateApp";
-    case LoadingAssetsStatus::Error:
-        return "Error";
-    case LoadingAssetsStatus::NoInternet:
-        return "NoInternet";
-    }
-    return std::to_string(static_cast<int>(status));
+    return Runtime::EnumName(status);
 }
 
 } // namespace Halvo::Download

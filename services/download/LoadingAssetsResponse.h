@@ -2,11 +2,15 @@
 
 #include "services/download/DownloadManifest.h"
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Download {
 
 enum class LoadingAssetsStatus { None = 0, Ok = 1, UpdateApp = 2, Error = 3, NoInternet = 4 };
+
+HALVO_ENUM(LoadingAssetsStatus, None, Ok, UpdateApp, Error, NoInternet)
 
 // "None", "Ok", "UpdateApp", "Error", "NoInternet".
 std::string ToString(LoadingAssetsStatus status);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <string>
 
 namespace Halvo::Users::Storage {
@@ -12,6 +14,8 @@ enum class StorageType {
     AndroidFiles = 3,
     AndroidAppDataFolder = 4,
 };
+
+HALVO_ENUM(StorageType, None, KeyValuePrefs, PersistentDataPath, AndroidFiles, AndroidAppDataFolder)
 
 enum class FolderType {
     None = 0,

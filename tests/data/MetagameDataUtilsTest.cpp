@@ -132,6 +132,10 @@ TEST(MetagameDataUtilsTest, UpgradableItemsMapToItemTypes) {
         EXPECT_EQ(Utils::GetItemTypeByUpgradableItemType(As<UpgradableItemType>(upgradable)), As<ItemType>(item))
             << upgradable;
     }
+    // Mapped by name: renaming an item type must not leave an upgradable item behind.
+    for (const auto& [upgradable, name] : Runtime::EnumMembers<UpgradableItemType>()) {
+        EXPECT_EQ(Runtime::EnumName(Utils::GetItemTypeByUpgradableItemType(upgradable)), name);
+    }
 }
 
 TEST(MetagameDataUtilsTest, CurrencyItemsAndEntitiesMapBothWays) {
@@ -162,6 +166,9 @@ TEST(MetagameDataUtilsTest, BuildingsMapToEntitiesAndItems) {
         {BuildingType::Library, EntityType::Library, ItemType::LibraryBuilding, EntityType::LibraryUnlock},
         {BuildingType::Smithy, EntityType::Unknown, ItemType::Unknown, EntityType::Unknown},
         {BuildingType::Chest, EntityType::Unknown, ItemType::Unknown, EntityType::Unknown},
+        {BuildingType::Shop, EntityType::Unknown, ItemType::Unknown, EntityType::Unknown},
+        {BuildingType::Unknown, EntityType::Unknown, ItemType::Unknown, EntityType::Unknown},
+        {static_cast<BuildingType>(99), EntityType::Unknown, ItemType::Unknown, EntityType::Unknown},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utils::GetEntityType(c.building), c.entity) << static_cast<int>(c.building);
@@ -171,7 +178,10 @@ TEST(MetagameDataUtilsTest, BuildingsMapToEntitiesAndItems) {
             EXPECT_EQ(Utils::GetBuildingType(c.entity), c.building);
         }
     }
-    EXPECT_EQ(Utils::GetBuildingType(EntityType::FermaUnlock), BuildingType::Unknown);
+    for (const EntityType other :
+         {EntityType::FermaUnlock, EntityType::SmithyUnlock, EntityType::Unknown, static_cast<EntityType>(-1)}) {
+        EXPECT_EQ(Utils::GetBuildingType(other), BuildingType::Unknown) << static_cast<int>(other);
+    }
 }
 
 TEST(MetagameDataUtilsTest, SlotsAndStorePlacesMapToEntities) {

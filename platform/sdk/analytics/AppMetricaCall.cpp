@@ -85,29 +85,11 @@ Json CallJson(const AppMetricaDeviceIdCall& call) {
 } // namespace
 
 std::string ToString(AppMetricaActivationStatus status) {
-    switch (status) {
-    case AppMetricaActivationStatus::Activated:
-        return "Activated";
-    case AppMetricaActivationStatus::AlreadyActivated:
-        return "AlreadyActivated";
-    case AppMetricaActivationStatus::InvalidApiKey:
-        return "InvalidApiKey";
-    case AppMetricaActivationStatus::Rejected:
-        return "Rejected";
-    }
-    return "Unknown";
+    return std::string(Runtime::FindEnumName(status).value_or("Unknown"));
 }
 
 std::string ToString(AppMetricaRequestDeviceIDError error) {
-    switch (error) {
-    case AppMetricaRequestDeviceIDError::Unknown:
-        return "UNKNOWN";
-    case AppMetricaRequestDeviceIDError::Network:
-        return "NETWORK";
-    case AppMetricaRequestDeviceIDError::InvalidResponse:
-        return "INVALID_RESPONSE";
-    }
-    return "UNKNOWN";
+    return std::string(Runtime::FindEnumName(error).value_or("UNKNOWN"));
 }
 
 std::string ToJsonLine(const AppMetricaCall& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
 #include "platform/sdk/analytics/AppMetricaRevenue.h"
 #include "platform/sdk/analytics/EventParameters.h"
 
@@ -11,6 +12,11 @@ namespace Engine::Sdk::Analytics {
 
 enum class AppMetricaActivationStatus { Activated, AlreadyActivated, InvalidApiKey, Rejected };
 enum class AppMetricaRequestDeviceIDError { Unknown, Network, InvalidResponse };
+
+HALVO_ENUM(AppMetricaActivationStatus, Activated, AlreadyActivated, InvalidApiKey, Rejected)
+// Named as the service spells its error codes.
+HALVO_ENUM_NAMED(AppMetricaRequestDeviceIDError, (Unknown, "UNKNOWN"), (Network, "NETWORK"),
+                 (InvalidResponse, "INVALID_RESPONSE"))
 
 std::string ToString(AppMetricaActivationStatus status);
 std::string ToString(AppMetricaRequestDeviceIDError error);

@@ -52,17 +52,7 @@ GetResult GetFailure(StoreStatus status, std::string error) {
 } // namespace
 
 std::string_view ToString(StoreStatus status) {
-    switch (status) {
-    case StoreStatus::Ok:
-        return "Ok";
-    case StoreStatus::Unauthenticated:
-        return "Unauthenticated";
-    case StoreStatus::PermissionDenied:
-        return "PermissionDenied";
-    case StoreStatus::Unavailable:
-        return "Unavailable";
-    }
-    return "Unknown";
+    return Runtime::FindEnumName(status).value_or("Unknown");
 }
 
 DocumentStore::OpenResult DocumentStore::Open(const std::filesystem::path& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
 #include "platform/sdk/cloudstore/IIdentityVerifier.h"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ enum class StoreStatus {
     PermissionDenied = 2, // proven identity, but the document is someone else's
     Unavailable = 3,      // the database failed
 };
+
+HALVO_ENUM(StoreStatus, Ok, Unauthenticated, PermissionDenied, Unavailable)
 
 std::string_view ToString(StoreStatus status);
 

@@ -4,12 +4,12 @@
 #include "platform/engine/Application.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Culture.h"
+#include "platform/runtime/Enum.h"
 #include "tests/common/ConnectivityTestSupport.h"
 #include "tests/common/HeaderTestServer.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -20,9 +20,7 @@ namespace CsvTest {
 
 enum class Kind { None = 0, Sword = 1, Shield = 2, Bow = 4 };
 
-constexpr std::array<CSV::EnumMember<Kind>, 4> EnumMembers(Kind) {
-    return {{{"None", Kind::None}, {"Sword", Kind::Sword}, {"Shield", Kind::Shield}, {"Bow", Kind::Bow}}};
-}
+HALVO_ENUM(Kind, None, Sword, Shield, Bow)
 
 struct Row {
     std::string name = "unset";

@@ -96,6 +96,28 @@ TEST_F(AppMetricaClientTest, KeepsEveryCallInOrderAndWritesEachAsAJsonLineWithou
         EXPECT_EQ(message.find("secret-key-1"), std::string::npos);
 }
 
+TEST(AppMetricaCallTest, StatusesAndErrorsAreWrittenAsTheServiceSpellsThem) {
+    const std::pair<AppMetricaActivationStatus, const char*> statuses[] = {
+        {AppMetricaActivationStatus::InvalidApiKey, "InvalidApiKey"},
+        {AppMetricaActivationStatus::Rejected, "Rejected"},
+        {static_cast<AppMetricaActivationStatus>(9), "Unknown"},
+    };
+    for (const auto& [status, text] : statuses) {
+        EXPECT_EQ(ToJsonLine(AppMetricaActivationCall{status, 5}),
+                  std::string(R"({"call":"activate","status":")") + text + R"(","sessionTimeout":5})");
+    }
+    const std::pair<AppMetricaRequestDeviceIDError, const char*> errors[] = {
+        {AppMetricaRequestDeviceIDError::Unknown, "UNKNOWN"},
+        {AppMetricaRequestDeviceIDError::Network, "NETWORK"},
+        {AppMetricaRequestDeviceIDError::InvalidResponse, "INVALID_RESPONSE"},
+        {static_cast<AppMetricaRequestDeviceIDError>(9), "UNKNOWN"},
+    };
+    for (const auto& [error, text] : errors) {
+        EXPECT_EQ(ToJsonLine(AppMetricaDeviceIdCall{"", error}),
+                  std::string(R"({"call":"requestAppMetricaDeviceID","error":")") + text + R"("})");
+    }
+}
+
 TEST_F(AppMetricaClientTest, AnUnwritableEventLogIsLoggedOnceAndCallsAreStillKept) {
     std::filesystem::create_directories(Engine::Application::persistentDataPath() / "taken");
     Runtime::LogCapture log;
