@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -9,5 +11,7 @@ enum class ChangeType : std::int32_t {
     Earn = 0,
     Spend = 1,
 };
+
+HALVO_ENUM(ChangeType, Earn, Spend)
 
 } // namespace Metagame

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -10,5 +12,7 @@ enum class LotteryRewardType : std::int32_t {
     Cristals = 1,
     Helper = 2,
 };
+
+HALVO_ENUM(LotteryRewardType, Gold, Cristals, Helper)
 
 } // namespace Metagame

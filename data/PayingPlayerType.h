@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -9,5 +11,7 @@ enum class PayingPlayerType : std::int32_t {
     Free = 0,
     Paid = 1,
 };
+
+HALVO_ENUM(PayingPlayerType, Free, Paid)
 
 } // namespace Metagame

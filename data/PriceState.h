@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -12,5 +14,7 @@ enum class PriceState : std::int32_t {
     // The filled list has no product of that id.
     MissProductID = 2,
 };
+
+HALVO_ENUM(PriceState, Valid, NotInited, MissProductID)
 
 } // namespace Metagame

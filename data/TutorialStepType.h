@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 #include <cstdint>
 
 namespace Metagame {
@@ -99,5 +101,22 @@ enum class TutorialStepType : std::int32_t {
     Step_battle_6 = 107,
     Step_Library = 108,
 };
+
+HALVO_ENUM(TutorialStepType, Unknown, Step_show_stick, Step_roll_1, Step_roll_2, Step_roll_3, Step_jump,
+           Step_super_attack, Step_take_chest, Step_move_left_on_rope_1, Step_jump_down_from_rope_1,
+           Step_move_left_on_rope_2, Step_jump_down_from_rope_2, Step_use_bomb_1, Step_use_bomb_2, Step_jump_wall_1,
+           Step_jump_wall_2, Step_jump_wall_3, Step_map_1, Step_map_2, Step_map_3, Step_go_to_map, Step_battle_1,
+           Step_battle_2, Step_laboratory_1, Step_laboratory_2, Step_laboratory_3, Step_laboratory_4, Step_laboratory_5,
+           Step_laboratory_6, Step_treasury_1, Step_treasury_2, Step_treasury_3, Step_treasury_4, Step_smithy_1,
+           Step_smithy_2, Step_smithy_3, Step_smithy_4, Step_raid_1, Step_dialog_tap, Step_dialog_choose,
+           Step_first_launch, Step_dialog_finish, Step_roll_4, Step_roll_5, Step_roll_6, Step_attack,
+           Step_switch_auto_attack, Step_equip_1_1, Step_equip_1_2, Step_equip_1_3, Step_equip_1_4, Step_equip_1_5,
+           Step_equip_2_1, Step_equip_2_2, Step_equip_2_3, Step_equip_2_4, Step_equip_2_5, Step_equip_3_1,
+           Step_equip_3_2, Step_level_up_1, Step_level_up_2, Step_level_up_3, Step_level_up_4, Step_lottery_1,
+           Step_lottery_2, Step_lottery_3, Step_lottery_4, Step_player_helper_equip_1, Step_player_helper_equip_2,
+           Step_player_helper_equip_3, Step_player_helper_equip_4, Step_player_helper_use, Step_Tournament_1,
+           Step_Tournament_2, Step_Tournament_3, Step_Tournament_4, Step_Tournament_5, Step_Tournament_6,
+           Step_Trigger_Analytics_1, Step_Trigger_Analytics_2, Step_Ent_boss_1, Step_Ent_boss_2, Step_battle_3,
+           Step_battle_4, Step_battle_5, Step_battle_6, Step_Library)
 
 } // namespace Metagame
