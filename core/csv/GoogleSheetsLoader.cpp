@@ -25,14 +25,14 @@ void GoogleSheetsLoader::SetWebLoader(std::shared_ptr<IWebLoader> loader) {
     TheWebLoader() = std::move(loader);
 }
 
-std::string GoogleSheetsLoader::ReadSnapshot(const std::string& path) {
+Runtime::Result<std::string> GoogleSheetsLoader::ReadSnapshot(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw std::runtime_error("cannot open table snapshot '" + path + "'");
+        return {Runtime::Failure::Failed, "cannot open table snapshot '" + path + "'"};
     std::ostringstream text;
     text << file.rdbuf();
     if (file.bad())
-        throw std::runtime_error("cannot read table snapshot '" + path + "'");
+        return {Runtime::Failure::Failed, "cannot read table snapshot '" + path + "'"};
     return text.str();
 }
 

@@ -6,6 +6,7 @@
 #include "core/csv/TypeProperties.h"
 #include "platform/engine/Task.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Result.h"
 
 #include <exception>
 #include <memory>
@@ -36,8 +37,8 @@ public:
     }
 
 private:
-    // The whole snapshot file; throws when it can't be read.
-    static std::string ReadSnapshot(const std::string& path);
+    // The whole snapshot file, or why it can't be read.
+    static Runtime::Result<std::string> ReadSnapshot(const std::string& path);
     static void LogCellFailure(const std::string& tableName, const std::string& columnName, std::exception_ptr error);
 
     template <Runtime::IsRecord T>
@@ -51,7 +52,12 @@ private:
                 std::shared_ptr<IWebLoader> loader = WebLoader();
                 text = co_await loader->Load(*tableInstance.TableUrl);
             } else {
-                text = ReadSnapshot(tableInstance.TableCsv);
+                Runtime::Result<std::string> snapshot = ReadSnapshot(tableInstance.TableCsv);
+                if (!snapshot.Ok()) {
+                    Runtime::Log::Exception(snapshot);
+                    co_return result;
+                }
+                text = std::move(snapshot).value();
             }
             const CSVStringReader reader(text);
             const auto mapping = MapHeaders(typeProperties, reader.FieldHeaders);

@@ -16,16 +16,27 @@ Runtime::Bytes ToBytes(const std::string& raw) {
     return Runtime::Bytes(raw.begin(), raw.end());
 }
 
-struct TextResult {
-    static std::string FromBytes(const Runtime::Bytes& bytes) { return Runtime::Utf8::GetString(bytes); }
-};
+std::string TextOf(Runtime::Bytes bytes) {
+    return Runtime::Utf8::GetString(bytes);
+}
 
-struct BytesResult {
-    static Runtime::Bytes FromBytes(Runtime::Bytes bytes) { return bytes; }
-};
+Runtime::Bytes BytesOf(Runtime::Bytes bytes) {
+    return bytes;
+}
 
-// Both loaders read bytes the same way and differ only in how they turn them into the result.
-template <class Result, class Value>
+// Every load ends here: a failure is logged once and gives nothing, the bytes are turned into the value.
+template <class Value, Value (*FromBytes)(Runtime::Bytes)>
+void Finish(Runtime::Result<Runtime::Bytes> read, const std::function<void(std::optional<Value>)>& onLoaded) {
+    if (!read.Ok()) {
+        Runtime::Log::Error(read.message());
+        onLoaded(std::nullopt);
+        return;
+    }
+    onLoaded(FromBytes(std::move(read).value()));
+}
+
+// Both loaders read bytes the same way and differ only in how they turn them into their value.
+template <class Value, Value (*FromBytes)(Runtime::Bytes)>
 void Load(const std::string& path, std::function<void(std::optional<Value>)> onLoaded) {
     if (!onLoaded)
         throw std::invalid_argument("StreamingAssetsHelper: the callback is empty; pass a callable");
@@ -33,11 +44,11 @@ void Load(const std::string& path, std::function<void(std::optional<Value>)> onL
     if (path.find("://") == std::string::npos) {
         auto raw = Runtime::AtomicFile::ReadAll(path);
         if (!raw) {
-            Runtime::Log::Error("StreamingAssetsHelper: cannot read " + path);
-            onLoaded(std::nullopt);
+            Finish<Value, FromBytes>({Runtime::Failure::Failed, "StreamingAssetsHelper: cannot read " + path},
+                                     onLoaded);
             return;
         }
-        onLoaded(Result::FromBytes(ToBytes(*raw)));
+        Finish<Value, FromBytes>(ToBytes(*raw), onLoaded);
         return;
     }
 
@@ -45,40 +56,42 @@ void Load(const std::string& path, std::function<void(std::optional<Value>)> onL
     // released (and so disposed) from inside it, which WebRequest allows.
     auto holder = std::make_shared<std::unique_ptr<Engine::Net::WebRequest>>(Engine::Net::WebRequest::Get(path));
     (*holder)->SendWebRequest([holder, onLoaded = std::move(onLoaded)](Engine::Net::WebRequest& request) {
-        std::optional<Value> result;
+        Runtime::Result<Runtime::Bytes> read;
         // An error status is a failure too: its body is the server's error page, not the file.
         if (request.isNetworkError() || request.isHttpError())
-            Runtime::Log::Error("StreamingAssetsHelper: cannot load " + request.url() + ": " + request.error());
+            read = {Runtime::Failure::Failed,
+                    "StreamingAssetsHelper: cannot load " + request.url() + ": " + request.error()};
         else
-            result = Result::FromBytes(request.data());
+            read = request.data();
         auto finished = std::move(*holder); // disposed when this callback returns
-        onLoaded(std::move(result));
+        Finish<Value, FromBytes>(std::move(read), onLoaded);
     });
 }
 
 // The task forms are the callback forms completing a source.
-template <class Result, class Value> Engine::Task<std::optional<Value>> LoadAsTask(const std::string& path) {
+template <class Value, Value (*FromBytes)(Runtime::Bytes)>
+Engine::Task<std::optional<Value>> LoadAsTask(const std::string& path) {
     Engine::TaskCompletionSource<std::optional<Value>> source;
-    Load<Result, Value>(path, [source](std::optional<Value> result) { source.SetResult(std::move(result)); });
+    Load<Value, FromBytes>(path, [source](std::optional<Value> result) { source.SetResult(std::move(result)); });
     return source.Task();
 }
 
 } // namespace
 
 void LoadText(const std::string& path, TextCallback onLoaded) {
-    Load<TextResult, std::string>(path, std::move(onLoaded));
+    Load<std::string, &TextOf>(path, std::move(onLoaded));
 }
 
 void LoadBytes(const std::string& path, BytesCallback onLoaded) {
-    Load<BytesResult, Runtime::Bytes>(path, std::move(onLoaded));
+    Load<Runtime::Bytes, &BytesOf>(path, std::move(onLoaded));
 }
 
 Engine::Task<std::optional<std::string>> LoadText(const std::string& path) {
-    return LoadAsTask<TextResult, std::string>(path);
+    return LoadAsTask<std::string, &TextOf>(path);
 }
 
 Engine::Task<std::optional<Runtime::Bytes>> LoadBytes(const std::string& path) {
-    return LoadAsTask<BytesResult, Runtime::Bytes>(path);
+    return LoadAsTask<Runtime::Bytes, &BytesOf>(path);
 }
 
 } // namespace Halvo::Core::StreamingAssetsHelper

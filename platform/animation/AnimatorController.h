@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <string>
@@ -87,13 +88,8 @@ struct AnimatorController {
     // Empty when an animator can play it; otherwise the first problem, naming where it is.
     std::string Validate() const;
 
-    struct LoadResult {
-        std::shared_ptr<const AnimatorController> controller; // set only when ok
-        std::string error;
-        bool Ok() const { return controller != nullptr; }
-    };
     // Reads and validates a controller asset; does not log (the caller knows which asset failed).
-    static LoadResult FromJson(std::string_view text);
+    static Runtime::Result<std::shared_ptr<const AnimatorController>> FromJson(std::string_view text);
 };
 
 } // namespace Engine

@@ -209,11 +209,13 @@ AnimatorControllerLayer ReadLayer(const Json& value, const std::string& at, std:
 
 } // namespace
 
-AnimatorController::LoadResult AnimatorController::FromJson(std::string_view text) {
+Runtime::Result<std::shared_ptr<const AnimatorController>> AnimatorController::FromJson(std::string_view text) {
+    using Runtime::Failure;
     Json root;
     auto parsed = Runtime::ParseJson(text, root);
     if (!parsed.Ok())
-        return {nullptr, "not valid JSON" + (parsed.message.empty() ? std::string() : ": " + parsed.message)};
+        return {Failure::Failed,
+                "not valid JSON" + (parsed.message().empty() ? std::string() : ": " + parsed.message())};
     auto controller = std::make_shared<AnimatorController>();
     try {
         Object(root, "controller", {"parameters", "layers"});
@@ -223,11 +225,11 @@ AnimatorController::LoadResult AnimatorController::FromJson(std::string_view tex
             controller->layers.push_back(ReadLayer(v, a, controller->layers.size()));
         });
     } catch (const ReadError& error) {
-        return {nullptr, error.what()};
+        return {Failure::Failed, error.what()};
     }
     if (auto error = controller->Validate(); !error.empty())
-        return {nullptr, error};
-    return {std::move(controller), {}};
+        return {Failure::Failed, error};
+    return std::shared_ptr<const AnimatorController>(std::move(controller));
 }
 
 } // namespace Engine

@@ -28,12 +28,12 @@ void Validate(const Task& task, const std::string& path) {
 BehaviorTree::BehaviorTree() = default;
 BehaviorTree::~BehaviorTree() = default;
 
-Engine::ContentResult BehaviorTree::Load(std::string_view json) {
+Runtime::Status<Engine::ContentStatus> BehaviorTree::Load(std::string_view json) {
     RequireOutsideTick("Load");
     TreeDefinition definition;
-    Engine::ContentResult result = ReadTree(json, definition);
+    Runtime::Status<Engine::ContentStatus> result = ReadTree(json, definition);
     if (!result.Ok()) {
-        Runtime::Log::Error("BehaviorTree '" + name() + "': " + result.message);
+        Runtime::Log::Error("BehaviorTree '" + name() + "': " + result.message());
         return result;
     }
     Stop();
@@ -95,7 +95,7 @@ void BehaviorTree::Restart() {
 
 void BehaviorTree::Awake() {
     if (Engine::TextAsset* source = _source.Get())
-        Load(source->text());
+        (void)Load(source->text()); // Load logs a bad tree
 }
 
 void BehaviorTree::Update() {

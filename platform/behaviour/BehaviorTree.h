@@ -4,10 +4,11 @@
 #include "platform/behaviour/Task.h"
 #include "platform/behaviour/TaskStatus.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ public:
 
     // Replaces the tree and its variables with those of a tree file. A bad file logs one error naming this
     // object and the element, keeps the current tree, and returns the status. Not from inside a tick.
-    Engine::ContentResult Load(std::string_view json);
+    Runtime::Status<Engine::ContentStatus> Load(std::string_view json);
     // Replaces the tree with one built in code, over the current variables. Throws std::invalid_argument for a
     // tree that can't run: a null root, a task type not registered (TaskRegistry), a decorator without its
     // child. Not from inside a tick.

@@ -15,13 +15,11 @@ namespace {
 using Json = Runtime::Json;
 using Engine::ContentStatus;
 
-struct ReadError {
-    ContentStatus status;
-    std::string message;
-};
+// The first fault unwinds the reader, carrying the failure ReadTree returns.
+using ReadFailure = Runtime::Status<ContentStatus>;
 
 [[noreturn]] void Fail(ContentStatus status, const std::string& at, const std::string& what) {
-    throw ReadError{status, at + ": " + what};
+    throw ReadFailure(status, at + ": " + what);
 }
 
 void RequireObject(const Json& value, const std::string& at, std::initializer_list<std::string_view> keys) {
@@ -83,7 +81,7 @@ std::unique_ptr<Task> ReadTask(const Json& node, const std::string& at) {
         std::string error;
         // The reader's reason starts with the field's path: "waitTime: expected number".
         if (!type->read(*fields, *task, error))
-            throw ReadError{ContentStatus::TypeMismatch, at + ".fields." + error};
+            throw ReadFailure(ContentStatus::TypeMismatch, at + ".fields." + error);
     }
 
     auto* parent = dynamic_cast<ParentTask*>(task.get());
@@ -107,10 +105,10 @@ std::unique_ptr<Task> ReadTask(const Json& node, const std::string& at) {
 
 } // namespace
 
-Engine::ContentResult ReadTree(std::string_view json, TreeDefinition& out) {
+Runtime::Status<Engine::ContentStatus> ReadTree(std::string_view json, TreeDefinition& out) {
     Json document;
-    if (Runtime::JsonReadResult parsed = Runtime::ParseJson(json, document); !parsed.Ok())
-        return {ContentStatus::Malformed, parsed.message.empty() ? "not valid JSON" : parsed.message};
+    if (Runtime::Status<Runtime::JsonStatus> parsed = Runtime::ParseJson(json, document); !parsed.Ok())
+        return {ContentStatus::Malformed, parsed.message().empty() ? "not valid JSON" : parsed.message()};
     try {
         RequireObject(document, "tree", {"variables", "root"});
         TreeDefinition definition;
@@ -121,8 +119,8 @@ Engine::ContentResult ReadTree(std::string_view json, TreeDefinition& out) {
         definition.root = ReadTask(*root, "root");
         out = std::move(definition);
         return {};
-    } catch (const ReadError& error) {
-        return {error.status, error.message};
+    } catch (const ReadFailure& failure) {
+        return failure;
     }
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/behaviour/SharedVariable.h"
 #include "platform/behaviour/Task.h"
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <string_view>
@@ -33,6 +34,6 @@ struct TreeDefinition {
 // what went wrong (Malformed, UnknownType for a task type or variable kind, TypeMismatch for a value) and the
 // message names the element: "root.children[1].type: unknown task type \"Jump\"". Doesn't log; `out` is set
 // only on success.
-Engine::ContentResult ReadTree(std::string_view json, TreeDefinition& out);
+Runtime::Status<Engine::ContentStatus> ReadTree(std::string_view json, TreeDefinition& out);
 
 } // namespace Engine::Behaviour

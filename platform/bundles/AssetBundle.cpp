@@ -26,7 +26,8 @@ Loaded& TheLoaded() {
     return loaded;
 }
 
-PackageResult Fail(PackageStatus status, const fs::path& file, const std::string& reason) {
+Runtime::Result<AssetBundle*, PackageStatus> Fail(PackageStatus status, const fs::path& file,
+                                                  const std::string& reason) {
     return {status, file.string() + ": " + reason};
 }
 
@@ -65,46 +66,35 @@ AssetBundle::AssetBundle(fs::path file, std::unique_ptr<Detail::ZipReader> archi
 AssetBundle::~AssetBundle() = default;
 
 AssetBundle* AssetBundle::LoadFromFile(const fs::path& file) {
-    PackageResult result;
-    AssetBundle* bundle = TryLoadFromFile(file, result);
-    if (!bundle)
-        Runtime::Log::Error("AssetBundle.LoadFromFile: " + result.message);
-    return bundle;
+    Runtime::Result<AssetBundle*, PackageStatus> loaded = TryLoadFromFile(file);
+    if (!loaded.Ok()) {
+        Runtime::Log::Error("AssetBundle.LoadFromFile: " + loaded.message());
+        return nullptr;
+    }
+    return loaded.value();
 }
 
-AssetBundle* AssetBundle::TryLoadFromFile(const fs::path& file, PackageResult& result) {
+Runtime::Result<AssetBundle*, PackageStatus> AssetBundle::TryLoadFromFile(const fs::path& file) {
     std::error_code code;
-    if (!fs::is_regular_file(file, code)) {
-        result = Fail(PackageStatus::NotFound, file, "no such file");
-        return nullptr;
-    }
+    if (!fs::is_regular_file(file, code))
+        return Fail(PackageStatus::NotFound, file, "no such file");
     std::string error;
     auto archive = Detail::ZipReader::Open(file, error);
-    if (!archive) {
-        result = Fail(PackageStatus::NotAPackage, file, "not a zip file: " + error);
-        return nullptr;
-    }
+    if (!archive)
+        return Fail(PackageStatus::NotAPackage, file, "not a zip file: " + error);
     const std::string indexEntry(PackageIndex::EntryName);
     Runtime::Bytes text;
-    if (!archive->Has(indexEntry)) {
-        result = Fail(PackageStatus::BadIndex, file, "no " + indexEntry);
-        return nullptr;
-    }
+    if (!archive->Has(indexEntry))
+        return Fail(PackageStatus::BadIndex, file, "no " + indexEntry);
     PackageIndex index;
     if (!archive->Read(indexEntry, text, error) || !PackageIndex::Read(AsText(text), index, error) ||
-        !CheckEntries(index, *archive, error)) {
-        result = Fail(PackageStatus::BadIndex, file, indexEntry + ": " + error);
-        return nullptr;
-    }
+        !CheckEntries(index, *archive, error))
+        return Fail(PackageStatus::BadIndex, file, indexEntry + ": " + error);
     auto& bundles = TheLoaded().bundles;
     auto same = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b->name() == index.name; });
-    if (same != bundles.end()) {
-        result =
-            Fail(PackageStatus::AlreadyLoaded, file,
-                 "a content package named '" + index.name + "' is already loaded, from " + (*same)->file().string());
-        return nullptr;
-    }
-    result = {};
+    if (same != bundles.end())
+        return Fail(PackageStatus::AlreadyLoaded, file,
+                    "a content package named '" + index.name + "' is already loaded, from " + (*same)->file().string());
     bundles.push_back(std::unique_ptr<AssetBundle>(new AssetBundle(file, std::move(archive), std::move(index))));
     return bundles.back().get();
 }
@@ -242,18 +232,18 @@ const std::string* AssetBundle::FindScene(const std::string& scenePath) const {
     return found == _index.scenes.end() ? nullptr : &found->second;
 }
 
-ContentResult AssetBundle::LoadScene(const std::string& entry) const {
+Runtime::Status<ContentStatus> AssetBundle::LoadScene(const std::string& entry) const {
     const std::string file = Where(entry);
     Runtime::Bytes bytes;
     if (std::string reason; !_archive->Read(entry, bytes, reason))
         return {ContentStatus::NotFound, file + ": " + reason};
     Runtime::Json document;
     if (auto parsed = Runtime::ParseJson(AsText(bytes), document); !parsed.Ok())
-        return {ContentStatus::Malformed, file + ": malformed JSON: " + parsed.message};
-    if (ContentResult checked = SceneFile::Check(document, file); !checked.Ok())
+        return {ContentStatus::Malformed, file + ": malformed JSON: " + parsed.message()};
+    if (Runtime::Status<ContentStatus> checked = SceneFile::Check(document, file); !checked.Ok())
         return checked;
     Detail::SceneBuilder builder(file);
-    ContentResult built = builder.Build(document, nullptr);
+    Runtime::Status<ContentStatus> built = builder.Build(document, nullptr);
     if (built.Ok())
         builder.Wake();
     return built;

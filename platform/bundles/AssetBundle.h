@@ -2,11 +2,12 @@
 
 #include "platform/bundles/AssetBundleRequest.h"
 #include "platform/bundles/PackageIndex.h"
-#include "platform/bundles/PackageResult.h"
+#include "platform/bundles/PackageStatus.h"
 #include "platform/engine/AssetType.h"
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/engine/Object.h"
 #include "platform/runtime/Bytes.h"
+#include "platform/runtime/Result.h"
 
 #include <filesystem>
 #include <map>
@@ -37,8 +38,8 @@ public:
     // The package in `file`, now; nullptr with one error logged when it can't be loaded (no such file, not a zip,
     // a missing or bad index.json, an entry the index lists missing, a package of the same name already loaded).
     static AssetBundle* LoadFromFile(const std::filesystem::path& file);
-    // The same without logging: nullptr with the status and the message.
-    static AssetBundle* TryLoadFromFile(const std::filesystem::path& file, PackageResult& result);
+    // The same without logging: the package, or the status and the message.
+    static Runtime::Result<AssetBundle*, PackageStatus> TryLoadFromFile(const std::filesystem::path& file);
     // Loads in the per-frame pass of the next frame (failures are logged as LoadFromFile logs them).
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::filesystem::path& file);
     // The loaded packages, in load order.
@@ -85,7 +86,7 @@ private:
     // ("Assets/Levels/Level1.scene.json"); nullptr when the package has no such scene.
     const std::string* FindScene(const std::string& scenePath) const;
     // Builds the scene into the scene being loaded (see SceneFile::Load).
-    ContentResult LoadScene(const std::string& entry) const;
+    Runtime::Status<ContentStatus> LoadScene(const std::string& entry) const;
     std::string Where(const std::string& entry) const;
 
     std::filesystem::path _file;

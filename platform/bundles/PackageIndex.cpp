@@ -50,7 +50,7 @@ bool ReadAssets(const Json& assets, PackageIndex& index, std::string& error) {
 bool PackageIndex::Read(std::string_view text, PackageIndex& index, std::string& error) {
     Json document;
     if (auto parsed = Runtime::ParseJson(text, document); !parsed.Ok()) {
-        error = "malformed JSON: " + parsed.message;
+        error = "malformed JSON: " + parsed.message();
         return false;
     }
     if (!document.is_object()) {

@@ -32,7 +32,7 @@ bool DataAssetType(const std::string& path, const Runtime::Bytes& contents, std:
     auto parsed =
         Runtime::ParseJson(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), document);
     if (!parsed.Ok()) {
-        error = path + ": malformed JSON: " + parsed.message;
+        error = path + ": malformed JSON: " + parsed.message();
         return false;
     }
     auto found = document.is_object() ? document.find("$type") : document.end();

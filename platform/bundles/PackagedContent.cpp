@@ -5,8 +5,6 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 
-#include <stdexcept>
-
 namespace Engine {
 namespace {
 
@@ -22,11 +20,11 @@ AssetBundle* FindPackage(const std::string& name) {
 } // namespace
 
 void PackagedContent::InstallSceneLoader() {
-    SceneManager::SetSceneLoader([](const std::string& path, Scene&) {
+    SceneManager::SetSceneLoader([](const std::string& path, Scene&) -> Runtime::Result<bool, ContentStatus> {
         if (AssetBundle* package = FindScenePackage(path)) {
-            ContentResult result = package->LoadScene(*package->FindScene(path));
+            Runtime::Status<ContentStatus> result = package->LoadScene(*package->FindScene(path));
             if (!result.Ok())
-                throw std::runtime_error(result.message);
+                return Runtime::Result<bool, ContentStatus>::FailureOf(result);
             return true;
         }
         return SceneFile::LoadFromContent(path);

@@ -105,9 +105,10 @@ const Template& Checked(const Template* original) {
 // The clone's root, built asleep at its local placement, or nullptr after logging why.
 SceneObject* BuildTemplate(const Template& original, Transform* parent) {
     Detail::SceneBuilder builder(original.file());
-    ContentResult built = builder.Build(original.document(), parent ? &parent->sceneObject() : nullptr);
+    Runtime::Status<ContentStatus> built =
+        builder.Build(original.document(), parent ? &parent->sceneObject() : nullptr);
     if (!built.Ok()) {
-        Runtime::Log::Error("Instantiate: " + built.message);
+        Runtime::Log::Error("Instantiate: " + built.message());
         return nullptr;
     }
     // Still held inactive by the builder: Wake gives it its authored flag once placed.

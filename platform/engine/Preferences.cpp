@@ -250,9 +250,9 @@ bool Preferences::Save() {
         }
         store.fileUnreadable = false;
     }
-    Runtime::WriteResult written = Runtime::AtomicFile::WriteAll(file, Serialize(store.values));
-    if (!written) {
-        Runtime::Log::Error("Preferences: cannot save: " + written.error);
+    Runtime::Status<> written = Runtime::AtomicFile::WriteAll(file, Serialize(store.values));
+    if (!written.Ok()) {
+        Runtime::Log::Error("Preferences: cannot save: " + written.message());
         return false;
     }
     store.dirty = false;

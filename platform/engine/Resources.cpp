@@ -37,13 +37,13 @@ struct Cache {
 };
 
 std::unique_ptr<Object> ReadTemplate(const Runtime::Bytes& contents, const std::string& file, std::string& error) {
-    ContentResult result;
-    auto read =
-        Template::Read(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), file, result);
+    auto read = Template::Read(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), file);
+    if (read.Ok())
+        return std::move(read).value();
     // The reader names the file; the cache adds it itself.
-    if (!read)
-        error = result.message.starts_with(file + ": ") ? result.message.substr(file.size() + 2) : result.message;
-    return read;
+    const std::string& message = read.message();
+    error = message.starts_with(file + ": ") ? message.substr(file.size() + 2) : message;
+    return nullptr;
 }
 
 std::unique_ptr<Object> ReadText(const Runtime::Bytes& contents, const std::string&, std::string&) {
@@ -238,7 +238,7 @@ bool ParseAssetDocument(const Runtime::Bytes& contents, Runtime::Json& document,
     auto parsed =
         Runtime::ParseJson(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), document);
     if (!parsed.Ok()) {
-        error = "malformed JSON: " + parsed.message;
+        error = "malformed JSON: " + parsed.message();
         return false;
     }
     if (!document.is_object()) {

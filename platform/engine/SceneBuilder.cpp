@@ -29,12 +29,12 @@ void Remember(LocalObjects& locals, const Runtime::Json& owner, Object& object) 
 SceneBuilder::SceneBuilder(std::string file)
     : _file(std::move(file)) {}
 
-ContentResult SceneBuilder::Build(const Runtime::Json& document, SceneObject* parent) {
+Runtime::Status<ContentStatus> SceneBuilder::Build(const Runtime::Json& document, SceneObject* parent) {
     try {
         const auto& objects = document["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i)
             Create(objects[i], parent, "objects[" + std::to_string(i) + "]", true);
-        ContentResult result = ReadFields();
+        Runtime::Status<ContentStatus> result = ReadFields();
         if (!result.Ok())
             Discard();
         return result;
@@ -76,7 +76,7 @@ void SceneBuilder::Create(const Runtime::Json& element, SceneObject* parent, con
             Create((*children)[i], object, path + ".children[" + std::to_string(i) + "]", false);
 }
 
-ContentResult SceneBuilder::ReadFields() {
+Runtime::Status<ContentStatus> SceneBuilder::ReadFields() {
     ReferenceScope scope(&_locals);
     for (auto& pending : _pending) {
         std::string error;

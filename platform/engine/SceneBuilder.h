@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ public:
 
     // Creates the whole tree asleep (roots held inactive), as roots of the creation scene or under `parent`;
     // then reads the fields and resolves references. On failure nothing remains.
-    ContentResult Build(const Runtime::Json& document, SceneObject* parent);
+    Runtime::Status<ContentStatus> Build(const Runtime::Json& document, SceneObject* parent);
     const std::vector<ObjectRef<SceneObject>>& roots() const { return _roots; }
     // The roots take their authored active flags, so that live objects wake.
     void Wake();
@@ -33,7 +34,7 @@ private:
     };
 
     void Create(const Runtime::Json& element, SceneObject* parent, const std::string& path, bool root);
-    ContentResult ReadFields();
+    Runtime::Status<ContentStatus> ReadFields();
     void Discard();
 
     std::string _file;

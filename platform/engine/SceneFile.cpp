@@ -11,7 +11,6 @@
 #include <iterator>
 #include <limits>
 #include <set>
-#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -67,7 +66,7 @@ public:
     explicit LayoutCheck(std::string_view file)
         : _file(file) {}
 
-    ContentResult Run(const Json& document, bool singleRoot) {
+    Runtime::Status<ContentStatus> Run(const Json& document, bool singleRoot) {
         if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
             return Fail(ContentStatus::Malformed, "", "expected {\"objects\": [...]}");
         const auto& objects = document["objects"];
@@ -151,7 +150,9 @@ private:
         Fail(status, path, reason);
     }
 
-    ContentResult Fail(ContentStatus status, const std::string& path, const std::string& reason) {
+    // The first fault found; later ones are dropped.
+    const Runtime::Status<ContentStatus>& Fail(ContentStatus status, const std::string& path,
+                                               const std::string& reason) {
         if (_result.Ok())
             _result = {status, _file + ": " + (path.empty() ? "" : path + ": ") + reason};
         return _result;
@@ -159,16 +160,16 @@ private:
 
     std::string _file;
     std::set<std::int64_t> _ids;
-    ContentResult _result;
+    Runtime::Status<ContentStatus> _result;
 };
 
 } // namespace
 
-ContentResult SceneFile::Check(const Json& document, std::string_view file, bool singleRoot) {
+Runtime::Status<ContentStatus> SceneFile::Check(const Json& document, std::string_view file, bool singleRoot) {
     return LayoutCheck(file).Run(document, singleRoot);
 }
 
-ContentResult SceneFile::Load(const std::filesystem::path& file, SceneObject* parent) {
+Runtime::Status<ContentStatus> SceneFile::Load(const std::filesystem::path& file, SceneObject* parent) {
     const std::string name = file.string();
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
@@ -179,11 +180,11 @@ ContentResult SceneFile::Load(const std::filesystem::path& file, SceneObject* pa
         return {ContentStatus::NotFound, name + ": can't be read"};
     Json document;
     if (auto parsed = Runtime::ParseJson(text, document); !parsed.Ok())
-        return {ContentStatus::Malformed, name + ": malformed JSON: " + parsed.message};
-    if (ContentResult checked = Check(document, name); !checked.Ok())
+        return {ContentStatus::Malformed, name + ": malformed JSON: " + parsed.message()};
+    if (Runtime::Status<ContentStatus> checked = Check(document, name); !checked.Ok())
         return checked;
     Detail::SceneBuilder builder(name);
-    ContentResult built = builder.Build(document, parent);
+    Runtime::Status<ContentStatus> built = builder.Build(document, parent);
     if (built.Ok())
         builder.Wake();
     return built;
@@ -193,12 +194,12 @@ std::filesystem::path SceneFile::PathOf(std::string_view scenePath) {
     return Application::contentPath() / (std::string(scenePath) + std::string(Suffix));
 }
 
-bool SceneFile::LoadFromContent(const std::string& scenePath) {
-    ContentResult result = Load(PathOf(scenePath));
-    if (result.status == ContentStatus::NotFound)
+Runtime::Result<bool, ContentStatus> SceneFile::LoadFromContent(const std::string& scenePath) {
+    Runtime::Status<ContentStatus> result = Load(PathOf(scenePath));
+    if (result.code() == ContentStatus::NotFound)
         return false;
     if (!result.Ok())
-        throw std::runtime_error(result.message);
+        return Runtime::Result<bool, ContentStatus>::FailureOf(result);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <filesystem>
 #include <string>
@@ -34,10 +35,11 @@ public:
 
     // The layout of a document, without building it: structure, unique ids, registered component types.
     // `file` names the file in the message; singleRoot asks for a template's one root object.
-    static ContentResult Check(const Runtime::Json& document, std::string_view file, bool singleRoot = false);
+    static Runtime::Status<ContentStatus> Check(const Runtime::Json& document, std::string_view file,
+                                                bool singleRoot = false);
     // Reads and builds a file, as roots of the scene being loaded (else the active scene) or under `parent`.
     // A missing file is NotFound. Nothing is logged: the caller logs the message once.
-    static ContentResult Load(const std::filesystem::path& file, SceneObject* parent = nullptr);
+    static Runtime::Status<ContentStatus> Load(const std::filesystem::path& file, SceneObject* parent = nullptr);
 
     // "<contentPath>/<scenePath>.scene.json".
     static std::filesystem::path PathOf(std::string_view scenePath);
@@ -45,8 +47,8 @@ public:
     // such scene"; a bad file fails the load with its message logged, leaving nothing of the scene.
     static void InstallSceneLoader();
     // The loader InstallSceneLoader installs: builds "<contentPath>/<path>.scene.json"; false when there is no such
-    // file; throws with the message when the file is bad (the scene manager logs it). Other loaders chain to it.
-    static bool LoadFromContent(const std::string& scenePath);
+    // file; the file's failure when it is bad (the scene manager logs it). Other loaders chain to it.
+    static Runtime::Result<bool, ContentStatus> LoadFromContent(const std::string& scenePath);
 };
 
 } // namespace Engine

@@ -223,15 +223,21 @@ bool SceneManager::Build(AsyncOperation& operation) {
     try {
         LoadingScope loading(*scene);
         Scene handle(scene);
+        Runtime::Result<bool, ContentStatus> loaded = false;
         if (auto it = state.builders.find(operation._path); it != state.builders.end()) {
             it->second(handle);
-            found = true;
+            loaded = true;
         } else if (state.loader) {
-            found = state.loader(operation._path, handle);
+            loaded = state.loader(operation._path, handle);
         }
-        if (!found)
+        if (!loaded.Ok()) {
+            Runtime::Log::Exception(loaded);
+            Runtime::Log::Error("SceneManager: scene '" + operation._path + "' failed while being built");
+        } else if (!loaded.value()) {
             Runtime::Log::Error("SceneManager: scene '" + operation._path +
                                 "' couldn't be loaded: no builder is registered for it and the loader has none");
+        }
+        found = loaded.ValueOr(false);
     } catch (...) {
         Runtime::Log::Exception(std::current_exception());
         Runtime::Log::Error("SceneManager: scene '" + operation._path + "' failed while being built");

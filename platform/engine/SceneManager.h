@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/engine/AsyncOperation.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Signal.h"
+#include "platform/runtime/Result.h"
 
 #include <functional>
 #include <memory>
@@ -30,8 +32,9 @@ class SceneManager {
 public:
     // Builds the scene's objects into the given scene (Scene::CreateObject, SceneObject::Create).
     using Builder = std::function<void(Scene&)>;
-    // Builds the scene at `path`; returns false when it has no such scene.
-    using Loader = std::function<bool(const std::string& path, Scene&)>;
+    // Builds the scene at `path`; returns false when it has no such scene, a failure when its file is bad (logged
+    // as a failed build; nothing of the scene is kept).
+    using Loader = std::function<Runtime::Result<bool, ContentStatus>(const std::string& path, Scene&)>;
 
     // Throws when the path is already registered or the builder is empty.
     static void RegisterScene(const std::string& path, Builder builder);

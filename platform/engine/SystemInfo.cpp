@@ -78,8 +78,8 @@ std::string ReadOrCreateIdentifier(const std::filesystem::path& file) {
             return id;
     }
     std::string id = NewIdentifier();
-    if (auto written = Runtime::AtomicFile::WriteAll(file, id + "\n"); !written)
-        Runtime::Log::Error("SystemInfo: cannot save the device identifier: " + written.error);
+    if (auto written = Runtime::AtomicFile::WriteAll(file, id + "\n"); !written.Ok())
+        Runtime::Log::Error("SystemInfo: cannot save the device identifier: " + written.message());
     return id;
 }
 

@@ -8,15 +8,12 @@ Template::Template(std::string file, Runtime::Json document)
     : _file(std::move(file))
     , _document(std::move(document)) {}
 
-std::unique_ptr<Template> Template::Read(std::string_view text, std::string file, ContentResult& result) {
+Runtime::Result<std::unique_ptr<Template>, ContentStatus> Template::Read(std::string_view text, std::string file) {
     Runtime::Json document;
-    if (auto parsed = Runtime::ParseJson(text, document); !parsed.Ok()) {
-        result = {ContentStatus::Malformed, file + ": malformed JSON: " + parsed.message};
-        return nullptr;
-    }
-    result = SceneFile::Check(document, file, true);
-    if (!result.Ok())
-        return nullptr;
+    if (auto parsed = Runtime::ParseJson(text, document); !parsed.Ok())
+        return {ContentStatus::Malformed, file + ": malformed JSON: " + parsed.message()};
+    if (Runtime::Status<ContentStatus> checked = SceneFile::Check(document, file, true); !checked.Ok())
+        return Runtime::Result<std::unique_ptr<Template>, ContentStatus>::FailureOf(checked);
     return std::unique_ptr<Template>(new Template(std::move(file), std::move(document)));
 }
 

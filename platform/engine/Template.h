@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/engine/ContentResult.h"
+#include "platform/engine/ContentStatus.h"
 #include "platform/engine/Object.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <string>
@@ -16,8 +17,8 @@ namespace Engine {
 // change meanwhile.
 class Template final : public Object {
 public:
-    // A template from a file's text; nullptr with the reason in `result` (named after `file`).
-    static std::unique_ptr<Template> Read(std::string_view text, std::string file, ContentResult& result);
+    // A template from a file's text, or why not (named after `file`).
+    static Runtime::Result<std::unique_ptr<Template>, ContentStatus> Read(std::string_view text, std::string file);
 
     // The file it came from, for messages.
     const std::string& file() const { return _file; }

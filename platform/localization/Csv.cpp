@@ -14,12 +14,12 @@ public:
             _text.remove_prefix(Bom.size());
     }
 
-    CsvResult Run() {
-        while (_result.Ok() && _at < _text.size())
+    Runtime::Result<std::vector<CsvRecord>> Run() {
+        while (_error.empty() && _at < _text.size())
             ReadRecord();
-        if (!_result.Ok())
-            _result.records.clear();
-        return std::move(_result);
+        if (!_error.empty())
+            return {Runtime::Failure::Failed, std::move(_error)};
+        return std::move(_records);
     }
 
 private:
@@ -49,7 +49,7 @@ private:
             ++_at; // the comma
         }
         SkipLineEnd();
-        _result.records.push_back(std::move(record));
+        _records.push_back(std::move(record));
     }
 
     bool ReadField(std::string& field) {
@@ -84,19 +84,20 @@ private:
     }
 
     bool Fail(std::size_t line, std::string_view what) {
-        _result.error = "line " + std::to_string(line) + ": " + std::string(what);
+        _error = "line " + std::to_string(line) + ": " + std::string(what);
         return false;
     }
 
     std::string_view _text;
     std::size_t _at = 0;
     std::size_t _line = 1;
-    CsvResult _result;
+    std::vector<CsvRecord> _records;
+    std::string _error; // the first fault; reading stops there
 };
 
 } // namespace
 
-CsvResult ReadCsv(std::string_view text) {
+Runtime::Result<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
     return CsvParser(text).Run();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,18 +14,12 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-struct CsvResult {
-    std::vector<CsvRecord> records;
-    std::string error; // empty when the text was read; otherwise what went wrong and on which line
-
-    bool Ok() const { return error.empty(); }
-};
-
 // Comma-separated text as spreadsheets export it. Records end at "\n" or "\r\n"; blank lines are skipped and a
 // final line break adds no record. A field that starts with a double quote runs to the matching quote and may
 // hold commas, line breaks (kept as written) and doubled quotes (read as one). A quote elsewhere in an unquoted
 // field is an ordinary character. Errors: a quoted field that is never closed, or a character other than a
-// comma or a line break right after a closing quote. A leading UTF-8 byte-order mark is skipped.
-CsvResult ReadCsv(std::string_view text);
+// comma or a line break right after a closing quote; the message says what went wrong and on which line, and no
+// record is kept. A leading UTF-8 byte-order mark is skipped.
+Runtime::Result<std::vector<CsvRecord>> ReadCsv(std::string_view text);
 
 } // namespace Engine::Localization

@@ -60,14 +60,14 @@ void Merge(State& state, const TermTable& table) {
     }
 }
 
-LoadStatus Load(const TermTableResult& read, std::string_view source) {
+LoadStatus Load(const Runtime::Result<TermTable>& read, std::string_view source) {
     State& state = TheState();
     if (!read.Ok()) {
-        Runtime::Log::Error("Localization: cannot load terms from " + std::string(source) + ": " + read.error +
+        Runtime::Log::Error("Localization: cannot load terms from " + std::string(source) + ": " + read.message() +
                             "; the terms loaded before are kept");
         return LoadStatus::BadInput;
     }
-    Merge(state, read.table);
+    Merge(state, read.value());
     if (state.current.empty()) {
         state.current = state.languages.front();
         LocalizationManager::onLanguageChanged.Raise();

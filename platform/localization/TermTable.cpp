@@ -11,8 +11,8 @@ namespace Engine::Localization {
 
 namespace {
 
-TermTableResult Failed(std::string error) {
-    return {{}, std::move(error)};
+Runtime::Result<TermTable> Failed(std::string error) {
+    return {Runtime::Failure::Failed, std::move(error)};
 }
 
 // The checks both forms share, on a table already read.
@@ -39,13 +39,13 @@ std::string Validate(const TermTable& table) {
     return {};
 }
 
-TermTableResult Checked(TermTable table) {
+Runtime::Result<TermTable> Checked(TermTable table) {
     auto error = Validate(table);
     if (!error.empty())
         return Failed(std::move(error));
     for (auto& term : table.terms)
         term.texts.resize(table.languages.size());
-    return {std::move(table), {}};
+    return table;
 }
 
 std::vector<std::string> Strings(const nlohmann::json& array, std::string_view what, std::string& error) {
@@ -66,7 +66,7 @@ std::vector<std::string> Strings(const nlohmann::json& array, std::string_view w
 
 } // namespace
 
-TermTableResult ReadTermsJson(std::string_view text) {
+Runtime::Result<TermTable> ReadTermsJson(std::string_view text) {
     if (!Runtime::Utf8::IsValid(text))
         return Failed("the text is not valid UTF-8");
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -90,21 +90,22 @@ TermTableResult ReadTermsJson(std::string_view text) {
     return Checked(std::move(table));
 }
 
-TermTableResult ReadTermsCsv(std::string_view text) {
+Runtime::Result<TermTable> ReadTermsCsv(std::string_view text) {
     if (!Runtime::Utf8::IsValid(text))
         return Failed("the text is not valid UTF-8");
     auto csv = ReadCsv(text);
     if (!csv.Ok())
-        return Failed(std::move(csv.error));
-    if (csv.records.empty())
+        return Runtime::Result<TermTable>::FailureOf(csv);
+    std::vector<CsvRecord>& records = csv.value();
+    if (records.empty())
         return Failed("no header line");
-    auto& header = csv.records.front().fields;
+    auto& header = records.front().fields;
     if (header.front() != "Key")
         return Failed("the header must start with \"Key\"");
     TermTable table;
     table.languages.assign(std::make_move_iterator(header.begin() + 1), std::make_move_iterator(header.end()));
-    for (std::size_t i = 1; i < csv.records.size(); ++i) {
-        auto& record = csv.records[i];
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        auto& record = records[i];
         if (record.fields.size() > header.size()) {
             return Failed("line " + std::to_string(record.line) + ": more cells than the header has");
         }

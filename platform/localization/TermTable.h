@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,22 +19,15 @@ struct TermTable {
     std::vector<Term> terms;
 };
 
-struct TermTableResult {
-    TermTable table;
-    std::string error; // empty when read
-
-    bool Ok() const { return error.empty(); }
-};
-
 // JSON: {"languages": ["English", "Russian"], "terms": {"Menu/Play": ["Play", "Играть"]}}.
 // Each term lists its texts in the order of "languages"; a shorter list leaves the remaining languages empty.
-TermTableResult ReadTermsJson(std::string_view text);
+Runtime::Result<TermTable> ReadTermsJson(std::string_view text);
 
 // CSV: a header "Key,English,Russian", then one line per term: its key, then its text in each language.
 // Missing trailing cells are empty texts; more cells than the header has is an error.
-TermTableResult ReadTermsCsv(std::string_view text);
+Runtime::Result<TermTable> ReadTermsCsv(std::string_view text);
 
 // Both forms need valid UTF-8, at least one language, language names that are non-empty and distinct, and term
-// keys that are non-empty and distinct within the source.
+// keys that are non-empty and distinct within the source; a failure's message says which check failed.
 
 } // namespace Engine::Localization

@@ -15,8 +15,8 @@ std::string ErrnoText(int error) {
     return std::generic_category().message(error);
 }
 
-WriteResult Failure(std::string_view what, const std::filesystem::path& path, int error) {
-    return {false, std::string(what) + " " + path.string() + ": " + ErrnoText(error)};
+Status<> Fail(std::string_view what, const std::filesystem::path& path, int error) {
+    return {Failure::Failed, std::string(what) + " " + path.string() + ": " + ErrnoText(error)};
 }
 
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
@@ -65,20 +65,20 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-WriteResult AtomicFile::WriteAll(const std::filesystem::path& path, std::string_view bytes) {
+Status<> AtomicFile::WriteAll(const std::filesystem::path& path, std::string_view bytes) {
     if (path.filename().empty())
-        return {false, "cannot write " + path.string() + ": the path names no file"};
+        return {Failure::Failed, "cannot write " + path.string() + ": the path names no file"};
     std::filesystem::path target = path.parent_path().empty() ? std::filesystem::path(".") / path : path;
     std::filesystem::path folder = target.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        return {false, "cannot create folder " + folder.string() + ": " + ec.message()};
+        return {Failure::Failed, "cannot create folder " + folder.string() + ": " + ec.message()};
 
     std::filesystem::path temporary;
     int fd = CreateTemporary(target, temporary);
     if (fd < 0)
-        return Failure("cannot create a temporary file for", target, errno);
+        return Fail("cannot create a temporary file for", target, errno);
 
     const char* step = nullptr;
     if (!WriteFully(fd, bytes))
@@ -96,10 +96,10 @@ WriteResult AtomicFile::WriteAll(const std::filesystem::path& path, std::string_
     }
     if (step) {
         ::unlink(temporary.c_str());
-        return Failure(step, target, error);
+        return Fail(step, target, error);
     }
     SyncFolder(folder);
-    return {true, {}};
+    return {};
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) {

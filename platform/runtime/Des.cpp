@@ -49,28 +49,28 @@ Bytes EncryptCbc(const Bytes& plain, const Bytes& key, const Bytes& iv) {
     return out;
 }
 
-DecryptResult DecryptCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv) {
+Runtime::Result<Bytes, Status> DecryptCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv) {
     const des_ctx context = MakeContext(key, iv);
     if (cipher.empty()) {
         return {};
     }
     if (cipher.size() % DES_BLOCK_SIZE != 0) {
-        return {Status::BadLength, {}};
+        return {Status::BadLength, "cipher text is not a whole number of 8-byte blocks"};
     }
     Bytes chain = iv;
     Bytes out(cipher.size());
     cbc_decrypt(&context, DecryptBlocks, DES_BLOCK_SIZE, chain.data(), cipher.size(), out.data(), cipher.data());
     const std::size_t padding = out.back();
     if (padding == 0 || padding > DES_BLOCK_SIZE) {
-        return {Status::BadPadding, {}};
+        return {Status::BadPadding, "invalid padding after deciphering (wrong key or damaged text)"};
     }
     for (std::size_t i = out.size() - padding; i < out.size(); ++i) {
         if (out[i] != padding) {
-            return {Status::BadPadding, {}};
+            return {Status::BadPadding, "invalid padding after deciphering (wrong key or damaged text)"};
         }
     }
     out.resize(out.size() - padding);
-    return {Status::Ok, std::move(out)};
+    return out;
 }
 
 } // namespace Runtime::Des

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Bytes.h"
+#include "platform/runtime/Result.h"
 
 namespace Runtime::Des {
 
@@ -10,19 +11,12 @@ namespace Runtime::Des {
 
 enum class Status { Ok, BadLength, BadPadding };
 
-struct DecryptResult {
-    Status status = Status::Ok;
-    Bytes bytes; // the plain text when status is Ok, empty otherwise
-
-    bool Ok() const { return status == Status::Ok; }
-};
-
 // Always pads with 1 to 8 bytes, so the result is 8 to 15 bytes longer than nothing: empty plain text gives one block.
 Bytes EncryptCbc(const Bytes& plain, const Bytes& key, const Bytes& iv);
 
 // BadLength when the cipher text is not a whole number of blocks, BadPadding when the last block does not end in
 // valid PKCS#7 padding (the usual outcome of a wrong key). Empty cipher text deciphers to empty plain text, as the
-// managed runtime's stream reader does.
-DecryptResult DecryptCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv);
+// managed runtime's stream reader does. A failure keeps no bytes.
+Runtime::Result<Bytes, Status> DecryptCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv);
 
 } // namespace Runtime::Des

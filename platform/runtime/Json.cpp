@@ -43,7 +43,7 @@ bool NestsDeeperThan(std::string_view text, int limit) {
 
 } // namespace
 
-JsonReadResult ParseJson(std::string_view text, Json& out) {
+Status<JsonStatus> ParseJson(std::string_view text, Json& out) {
     if (text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Record.h"
+#include "platform/runtime/Result.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,19 +46,13 @@ using Json = nlohmann::ordered_json;
 // Containers nested deeper than this are refused before parsing, so hostile text can't exhaust the stack.
 inline constexpr int MaxJsonDepth = 64;
 
+// A failed read's message says why; for TypeMismatch it starts with the field path: "items[2].count: expected
+// integer".
 enum class JsonStatus { Ok, Malformed, TypeMismatch, TooDeep };
-
-struct JsonReadResult {
-    JsonStatus status = JsonStatus::Ok;
-    // Empty when Ok; for TypeMismatch it starts with the field path: "items[2].count: expected integer".
-    std::string message;
-
-    bool Ok() const { return status == JsonStatus::Ok; }
-};
 
 // Parses a whole text: a leading UTF-8 byte-order mark is skipped; empty or invalid text is Malformed,
 // nesting beyond MaxJsonDepth is TooDeep. `out` is set only on success.
-JsonReadResult ParseJson(std::string_view text, Json& out);
+Status<JsonStatus> ParseJson(std::string_view text, Json& out);
 
 // Compact text, no white space, every number in its shortest form. Use it rather than Json::dump for
 // documents holding records: that one sometimes prints more digits than needed ("0.00010011123000000001").
@@ -276,10 +271,9 @@ std::string ToJson(const T& record) {
 }
 
 // Reads a whole JSON text over an existing record. On any failure the record is left exactly as it was.
-template <IsRecord T>
-JsonReadResult FromJsonOverwrite(std::string_view json, T& record) {
+template <IsRecord T> Status<JsonStatus> FromJsonOverwrite(std::string_view json, T& record) {
     Json document;
-    if (JsonReadResult parsed = ParseJson(json, document); !parsed.Ok()) {
+    if (Status<JsonStatus> parsed = ParseJson(json, document); !parsed.Ok()) {
         return parsed;
     }
     T updated = record;

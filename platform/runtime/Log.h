@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -27,6 +29,11 @@ public:
     // Writes the error's type-free message ("what()"); an empty pointer writes "unknown exception".
     static void Exception(const std::exception_ptr& error);
     static void Exception(const std::exception& error);
+    // Writes a failure's message as an exception entry, for data failures reported where exceptions are: the entry
+    // reads as it did when such a failure travelled as an exception.
+    template <class T, class Code> static void Exception(const Result<T, Code>& failure) {
+        Write(LogLevel::Exception, failure.message());
+    }
 
     // Replaces the sink and returns the previous one; an empty sink restores the default (standard error).
     static Sink SetSink(Sink sink);

@@ -40,6 +40,12 @@ public:
         if (code == Code::Ok)
             throw std::invalid_argument("Result: a failure needs a code other than Ok; return the value instead");
     }
+    // Failure that keeps what the operation made before it failed (a dump with its unreadable entries empty, the
+    // stored text that would not read), for callers that use it anyway.
+    Result(Code code, std::string message, T partial)
+        : Result(code, std::move(message)) {
+        _value = std::move(partial);
+    }
     // A failure of another module's result, with its message kept; the value type may differ.
     template <class U> static Result FailureOf(const Result<U, Code>& other) {
         return Result(other.code(), other.message());
@@ -65,6 +71,10 @@ public:
     }
     // The value, or the fallback on failure.
     T ValueOr(T fallback) const& { return Ok() ? _value : std::move(fallback); }
+    // The value whatever the outcome: on failure, what the operation kept (see above), else the default value.
+    const T& partial() const& noexcept { return _value; }
+    T& partial() & noexcept { return _value; }
+    T&& partial() && noexcept { return std::move(_value); }
 
 private:
     void Check() const {

@@ -63,8 +63,8 @@ std::string SkeletonData::Validate() const {
 
 std::unique_ptr<SkeletonData> SkeletonData::FromJson(std::string_view text, std::string& error) {
     Runtime::Json document;
-    if (Runtime::JsonReadResult parsed = Runtime::ParseJson(text, document); !parsed.Ok()) {
-        error = parsed.message.empty() ? "not valid JSON" : parsed.message;
+    if (Runtime::Status<Runtime::JsonStatus> parsed = Runtime::ParseJson(text, document); !parsed.Ok()) {
+        error = parsed.message().empty() ? "not valid JSON" : parsed.message();
         return nullptr;
     }
     auto data = std::make_unique<SkeletonData>();

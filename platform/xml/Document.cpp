@@ -34,24 +34,17 @@ void AppendText(pugi::xml_node element, std::string& out) {
 
 } // namespace
 
-ParseResult Document::Parse(std::string_view text) {
-    ParseResult result;
+Runtime::Result<std::unique_ptr<Document>, ParseStatus> Document::Parse(std::string_view text) {
     auto document = std::make_unique<Document>();
     // Keeps a whitespace-only text when it is an element's only content, so such a value reads back as written.
     const auto parsed = document->_document.load_buffer(
         text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
-    if (!parsed) {
-        result.status = ParseStatus::Malformed;
-        result.error = std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset);
-        return result;
-    }
-    if (ElementCount(document->_document) != 1) {
-        result.status = ParseStatus::Malformed;
-        result.error = "more than one root element";
-        return result;
-    }
-    result.document = std::move(document);
-    return result;
+    if (!parsed)
+        return {ParseStatus::Malformed,
+                std::string(parsed.description()) + " at offset " + std::to_string(parsed.offset)};
+    if (ElementCount(document->_document) != 1)
+        return {ParseStatus::Malformed, "more than one root element"};
+    return document;
 }
 
 pugi::xml_node Document::FindElement(std::string_view localName) const {

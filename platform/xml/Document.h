@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Result.h"
+
 #include <pugixml.hpp>
 
 #include <memory>
@@ -10,15 +12,8 @@ namespace Engine::Xml {
 
 class Document;
 
+// A malformed text's message says what went wrong and where.
 enum class ParseStatus { Ok, Malformed };
-
-struct ParseResult {
-    ParseStatus status = ParseStatus::Ok;
-    std::string error;                  // what went wrong and where, when malformed
-    std::unique_ptr<Document> document; // set when Ok
-
-    bool Ok() const { return status == ParseStatus::Ok; }
-};
 
 // A parsed, read-only XML document. Prefixes are kept in element names as written; the helpers below match
 // local names so that a reply reads the same whatever prefixes its server chose.
@@ -26,7 +21,7 @@ class Document {
 public:
     // UTF-8 text in, never throws. Malformed: not well-formed as far as the parser checks (unclosed or
     // mismatched tags, bad attributes, no root or more than one). Parsing logs nothing: the caller reports.
-    static ParseResult Parse(std::string_view text);
+    static Runtime::Result<std::unique_ptr<Document>, ParseStatus> Parse(std::string_view text);
 
     pugi::xml_node Root() const { return _document.document_element(); }
     // The first element in document order, the root included, with that local name; an empty node when none.

@@ -31,8 +31,8 @@ std::optional<HalvoAnalyticsConfig> HalvoAnalyticsConfig::LoadFromContent(std::s
     if (!text)
         return std::nullopt;
     HalvoAnalyticsConfig config;
-    if (Runtime::JsonReadResult read = Runtime::FromJsonOverwrite(*text, config); !read.Ok()) {
-        Runtime::Log::Error("HalvoAnalyticsConfig: can't read " + file.string() + ": " + read.message);
+    if (Runtime::Status<Runtime::JsonStatus> read = Runtime::FromJsonOverwrite(*text, config); !read.Ok()) {
+        Runtime::Log::Error("HalvoAnalyticsConfig: can't read " + file.string() + ": " + read.message());
         return std::nullopt;
     }
     return config;

@@ -31,8 +31,8 @@ std::optional<std::string> ReadOrMakeSecret() {
     std::string secret(SecretSize, '\0');
     for (char& byte : secret)
         byte = static_cast<char>(random() & 0xFF);
-    if (const auto written = Runtime::AtomicFile::WriteAll(IdentityToken::secretPath(), secret); !written) {
-        Runtime::Log::Error("IdentityToken: cannot keep the secret: " + written.error);
+    if (const auto written = Runtime::AtomicFile::WriteAll(IdentityToken::secretPath(), secret); !written.Ok()) {
+        Runtime::Log::Error("IdentityToken: cannot keep the secret: " + written.message());
         return std::nullopt;
     }
     return secret;

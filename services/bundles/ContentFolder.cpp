@@ -83,7 +83,7 @@ bool ContentFolder::AddFile(const std::string& relativePath, std::string& error)
             return false;
         }
         if (auto parsed = Runtime::ParseJson(*text, document); !parsed.Ok()) {
-            error = file.string() + ": malformed JSON: " + parsed.message;
+            error = file.string() + ": malformed JSON: " + parsed.message();
             return false;
         }
         CollectReferences(document, references);

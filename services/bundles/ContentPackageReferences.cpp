@@ -18,8 +18,8 @@ bool WriteList(const std::filesystem::path& file, const std::vector<AssetReferen
         text += reference->assetInfo().path + "\n";
     std::error_code code;
     std::filesystem::create_directories(file.parent_path(), code);
-    if (auto written = Runtime::AtomicFile::WriteAll(file, text); !written) {
-        error = file.string() + ": can't be written: " + written.error;
+    if (auto written = Runtime::AtomicFile::WriteAll(file, text); !written.Ok()) {
+        error = file.string() + ": can't be written: " + written.message();
         return false;
     }
     return true;

@@ -256,8 +256,8 @@ bool ContentPackagesBuilder::Write(const fs::path& outputFolder, const fs::path&
     }
     _manifest =
         Download::DownloadManifest(std::move(versions), std::move(files), std::move(dependencies), std::move(scenes));
-    if (auto saved = _manifest.SaveFile(outputFolder / ManifestName); !saved) {
-        error = (outputFolder / ManifestName).string() + ": can't be written: " + saved.error;
+    if (auto saved = _manifest.SaveFile(outputFolder / ManifestName); !saved.Ok()) {
+        error = (outputFolder / ManifestName).string() + ": can't be written: " + saved.message();
         return false;
     }
     for (const auto& [package, references] : _response.packagesReferences)

@@ -18,7 +18,7 @@ bool ContentPackagesConfig::LoadFile(const std::filesystem::path& file, std::str
     }
     Runtime::Json document;
     if (auto parsed = Runtime::ParseJson(*text, document); !parsed.Ok()) {
-        error = file.string() + ": malformed JSON: " + parsed.message;
+        error = file.string() + ": malformed JSON: " + parsed.message();
         return false;
     }
     ContentPackagesConfig read;

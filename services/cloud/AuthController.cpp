@@ -60,7 +60,7 @@ Engine::Task<> AuthController::Load() {
     SetInteractable(_loadButton, false);
     const LoadResponse response = co_await _cloudSavesConfig->Load(ArgsForUser());
     if (response.status == LoadingStatus::Succeeded)
-        _cloudSavesConfig->ApplyRemoteSave(response.content.value_or(""));
+        (void)_cloudSavesConfig->ApplyRemoteSave(response.content.value_or("")); // it logs what it refuses
     SetInteractable(_loadButton, true);
 }
 

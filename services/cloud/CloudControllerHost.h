@@ -4,10 +4,11 @@
 
 #include "core/utils/IDisposable.h"
 #include "services/users/DumpModel.h"
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
 
 #include "platform/engine/Task.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <optional>
@@ -60,8 +61,9 @@ public:
     virtual bool Save() = 0;
     virtual Runtime::DateTime saveTime() const = 0;
     virtual void SetSaveTimeNow() = 0;
-    // The save time of the save state in a dump: none without an entry; a failed status when it doesn't decode.
-    virtual Users::Result<std::optional<Runtime::DateTime>> SaveTimeIn(const Users::DumpModel& dump) const = 0;
+    // The save time of the save state in a dump: none without an entry; a failure when it doesn't decode.
+    virtual Runtime::Result<std::optional<Runtime::DateTime>, Users::UserFileStatus>
+    SaveTimeIn(const Users::DumpModel& dump) const = 0;
     // The comparer over the save-state record and file.
     virtual std::unique_ptr<ICloudSavesComparer> CreateComparer() const = 0;
 };

@@ -26,10 +26,11 @@ public:
         if (!localEntry && !remoteEntry) return ComparisonResult::NoChanges;
         if (!remoteEntry) return ComparisonResult::LocalNewer;
         if (!localEntry) return ComparisonResult::RemoteNewer;
-        Users::Result<T> localRecord = localEntry->Decode<T>(local.key);
-        Users::Result<T> remoteRecord = remoteEntry->Decode<T>(remote.key);
-        if (!localRecord || !remoteRecord) return ComparisonResult::None;
-        const int order = remoteRecord.value.CompareTo(localRecord.value);
+        Runtime::Result<T, Users::UserFileStatus> localRecord = localEntry->Decode<T>(local.key);
+        Runtime::Result<T, Users::UserFileStatus> remoteRecord = remoteEntry->Decode<T>(remote.key);
+        if (!localRecord.Ok() || !remoteRecord.Ok())
+            return ComparisonResult::None;
+        const int order = remoteRecord.value().CompareTo(localRecord.value());
         if (order == 0) return ComparisonResult::NoChanges;
         return order == 1 ? ComparisonResult::RemoteNewer : ComparisonResult::LocalNewer;
     }

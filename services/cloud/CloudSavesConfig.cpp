@@ -26,12 +26,12 @@ const Users::UserFilesConfig& CloudSavesConfig::files() const {
 }
 
 Engine::Task<SavingStatus> CloudSavesConfig::Save(CloudArgs cloudArgs) const {
-    Users::Result<Users::DumpModel> dump = files().CreateDump();
-    if (!dump) {
-        Runtime::Log::Error("CloudSavesConfig.Save: not uploaded, the dump is incomplete: " + dump.status.error);
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = files().CreateDump();
+    if (!dump.Ok()) {
+        Runtime::Log::Error("CloudSavesConfig.Save: not uploaded, the dump is incomplete: " + dump.message());
         co_return SavingStatus::Failed;
     }
-    cloudArgs.content = dump.value.ToEncryptedString();
+    cloudArgs.content = dump.value().ToEncryptedString();
     auto provider = CloudSavesProviderSelector::SelectProvider(*this, _cloudSavesProvider);
     co_return co_await provider->Save(std::move(cloudArgs));
 }
@@ -42,32 +42,35 @@ Engine::Task<LoadResponse> CloudSavesConfig::Load(CloudArgs cloudArgs) const {
 }
 
 ComparisonResult CloudSavesConfig::Compare(const ICloudSavesComparer& comparer, std::string_view remoteData) const {
-    Users::Result<Users::DumpModel> made = files().CreateDump();
-    Users::Result<Users::DumpModel> local = Users::DumpModel::FromEncryptedString(made.value.ToEncryptedString());
-    Users::Result<Users::DumpModel> remote = Users::DumpModel::FromEncryptedString(remoteData);
-    return comparer.Compare(files(), local.value, remote.value);
+    // A dump with an unreadable file is still compared as far as it goes.
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> made = files().CreateDump();
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> local =
+        Users::DumpModel::FromEncryptedString(made.partial().ToEncryptedString());
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> remote = Users::DumpModel::FromEncryptedString(remoteData);
+    return comparer.Compare(files(), local.partial(), remote.partial());
 }
 
-Users::Result<Users::DumpModel> ReadApplicableDump(std::string_view remoteData) {
-    Users::Result<Users::DumpModel> dump = Users::DumpModel::FromEncryptedString(remoteData);
-    if (!dump) return dump;
-    const Runtime::Bytes key = Runtime::Ascii::GetBytes(dump.value.key);
-    for (const Users::DumpFile& entry : dump.value.files) {
+Runtime::Result<Users::DumpModel, Users::UserFileStatus> ReadApplicableDump(std::string_view remoteData) {
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = Users::DumpModel::FromEncryptedString(remoteData);
+    if (!dump.Ok())
+        return dump;
+    const Runtime::Bytes key = Runtime::Ascii::GetBytes(dump.value().key);
+    for (const Users::DumpFile& entry : dump.value().files) {
         if (entry.value.empty()) continue;
         if (!Users::CryptHelper::DecryptUnsafe(entry.value, key, key).Ok()) {
-            dump.status = Users::Status::Failure("the remote dump's entry " + entry.key + " does not decipher");
-            return dump;
+            std::string why = "the remote dump's entry " + entry.key + " does not decipher";
+            return {Users::UserFileStatus::Undecipherable, std::move(why), std::move(dump).value()};
         }
     }
     return dump;
 }
 
-Users::Status CloudSavesConfig::ApplyRemoteSave(std::string_view remoteData) const {
-    if (Users::Result<Users::DumpModel> dump = ReadApplicableDump(remoteData); !dump) {
-        Runtime::Log::Error("CloudSavesConfig.ApplyRemoteSave: refused, nothing changed: " + dump.status.error);
-        return dump.status;
+Runtime::Status<Users::UserFileStatus> CloudSavesConfig::ApplyRemoteSave(std::string_view remoteData) const {
+    if (Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = ReadApplicableDump(remoteData); !dump.Ok()) {
+        Runtime::Log::Error("CloudSavesConfig.ApplyRemoteSave: refused, nothing changed: " + dump.message());
+        return Runtime::Status<Users::UserFileStatus>::FailureOf(dump);
     }
-    Users::Status written = files().SetDataByEncryptedJson(remoteData);
+    Runtime::Status<Users::UserFileStatus> written = files().SetDataByEncryptedJson(remoteData);
     files().LoadFiles();
     return written;
 }

@@ -4,10 +4,11 @@
 #include "services/cloud/FireStoreConfig.h"
 #include "services/cloud/ICloudSavesComparer.h"
 
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
 #include "services/users/UserFilesConfig.h"
 
 #include "platform/engine/Task.h"
+#include "platform/runtime/Result.h"
 #include "platform/sdk/cloudstore/DocumentStore.h"
 
 #include <memory>
@@ -34,14 +35,14 @@ public:
     ComparisonResult Compare(const ICloudSavesComparer& comparer, std::string_view remoteData) const;
     // Writes the remote dump into the user files, then loads every model of the set. A dump that doesn't read,
     // or has an entry that doesn't decipher, is refused whole: nothing is written, nothing reloaded.
-    Users::Status ApplyRemoteSave(std::string_view remoteData) const;
+    Runtime::Status<Users::UserFileStatus> ApplyRemoteSave(std::string_view remoteData) const;
 
 private:
     const Users::UserFilesConfig& files() const;
 };
 
-// Refuses a dump that can't be applied whole; the status names why. The empty text is the empty dump.
-Users::Result<Users::DumpModel> ReadApplicableDump(std::string_view remoteData);
+// Refuses a dump that can't be applied whole; the failure names why. The empty text is the empty dump.
+Runtime::Result<Users::DumpModel, Users::UserFileStatus> ReadApplicableDump(std::string_view remoteData);
 
 class ICloudSavesProvider;
 

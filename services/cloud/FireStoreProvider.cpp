@@ -27,13 +27,13 @@ Engine::Task<SavingStatus> FireStoreProvider::Save(CloudArgs cloudArgs) {
         Runtime::Log::Error("FireStoreProvider.Save: no document store is configured");
         return Engine::Task<SavingStatus>::FromResult(SavingStatus::Failed);
     }
-    Engine::Sdk::CloudStore::SetResult set =
+    Runtime::Status<StoreStatus> set =
         _store->Set(Credentials{cloudArgs.userId, cloudArgs.token}, _config.savesCollectionName(), cloudArgs.userId,
                     {{_config.saveContentKey(), std::move(cloudArgs.content)}});
     if (set.Ok())
         return Engine::Task<SavingStatus>::FromResult(SavingStatus::Succeeded);
-    Runtime::Log::Error("FireStoreProvider.Save: " + set.error);
-    return Engine::Task<SavingStatus>::FromResult(IsAuthFailure(set.status) ? SavingStatus::AuthenticationFailed
+    Runtime::Log::Error("FireStoreProvider.Save: " + set.message());
+    return Engine::Task<SavingStatus>::FromResult(IsAuthFailure(set.code()) ? SavingStatus::AuthenticationFailed
                                                                             : SavingStatus::Failed);
 }
 
@@ -42,18 +42,19 @@ Engine::Task<LoadResponse> FireStoreProvider::Load(CloudArgs cloudArgs) {
         Runtime::Log::Error("FireStoreProvider.Load: no document store is configured");
         return Engine::Task<LoadResponse>::FromResult(LoadResponse(LoadingStatus::Failed));
     }
-    Engine::Sdk::CloudStore::GetResult get =
+    Runtime::Result<std::optional<Engine::Sdk::CloudStore::Fields>, StoreStatus> get =
         _store->Get(Credentials{cloudArgs.userId, cloudArgs.token}, _config.savesCollectionName(), cloudArgs.userId);
     if (!get.Ok()) {
-        Runtime::Log::Error("FireStoreProvider.Load: " + get.error);
+        Runtime::Log::Error("FireStoreProvider.Load: " + get.message());
         return Engine::Task<LoadResponse>::FromResult(
-            LoadResponse(IsAuthFailure(get.status) ? LoadingStatus::AuthenticationFailed : LoadingStatus::Failed));
+            LoadResponse(IsAuthFailure(get.code()) ? LoadingStatus::AuthenticationFailed : LoadingStatus::Failed));
     }
-    if (!get.fields)
+    const std::optional<Engine::Sdk::CloudStore::Fields>& fields = get.value();
+    if (!fields)
         return Engine::Task<LoadResponse>::FromResult(LoadResponse(std::string()));
-    auto content = get.fields->find(_config.saveContentKey());
+    auto content = fields->find(_config.saveContentKey());
     return Engine::Task<LoadResponse>::FromResult(
-        LoadResponse(content == get.fields->end() ? std::string() : content->second));
+        LoadResponse(content == fields->end() ? std::string() : content->second));
 }
 
 } // namespace Halvo::Cloud

@@ -128,10 +128,11 @@ Engine::Task<> UserCloudController::AskPlayer(const Remote& remote, bool reloadM
 
 Engine::Task<bool> UserCloudController::ForceRemoteIfNeed(std::string remoteSave, Users::DumpModel remoteDump) {
     UserCloudStatusConfig& status = Required(_userCloudStatus, "_userCloudStatus");
-    Users::Result<std::optional<UserCloudStatus>> remoteStatus = status.DecodeFromDump(remoteDump);
-    if (!remoteStatus || !remoteStatus.value)
+    Runtime::Result<std::optional<UserCloudStatus>, Users::UserFileStatus> remoteStatus =
+        status.DecodeFromDump(remoteDump);
+    if (!remoteStatus.Ok() || !remoteStatus.value())
         co_return false;
-    if (!remoteStatus.value->forceLoadFromCloud || remoteStatus.value->userId != cloud().userId())
+    if (!remoteStatus.value()->forceLoadFromCloud || remoteStatus.value()->userId != cloud().userId())
         co_return false;
     co_await ShowMessage(_forceRemote);
     if (!co_await ApplyRemoteDump(std::move(remoteSave), false))
@@ -160,14 +161,16 @@ Engine::Task<> UserCloudController::ApplyLocalDump() {
 }
 
 Engine::Task<bool> UserCloudController::ApplyRemoteDump(std::string remoteSave, bool reloadMap) {
-    if (Users::Result<Users::DumpModel> dump = ReadApplicableDump(remoteSave); !dump) {
+    if (Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = ReadApplicableDump(remoteSave); !dump.Ok()) {
         Runtime::Log::Error("UserCloudController: the cloud save is refused, the device save is kept: " +
-                            dump.status.error);
+                            dump.message());
         co_await ShowMessage(_loadError);
         co_return false;
     }
-    if (Users::Status applied = Required(_cloudSavesConfig, "_cloudSavesConfig").ApplyRemoteSave(remoteSave); !applied)
-        Runtime::Log::Error("UserCloudController: the cloud save was applied in part: " + applied.error);
+    if (Runtime::Status<Users::UserFileStatus> applied =
+            Required(_cloudSavesConfig, "_cloudSavesConfig").ApplyRemoteSave(remoteSave);
+        !applied.Ok())
+        Runtime::Log::Error("UserCloudController: the cloud save was applied in part: " + applied.message());
     saveState().Load();
     ICloudGameHost& host = Required(_host, "_host");
     host.ResetSave();
@@ -252,14 +255,15 @@ Engine::Task<std::optional<UserCloudController::Remote>> UserCloudController::Re
     if (response.status != LoadingStatus::Succeeded) {
         error = "the cloud save could not be loaded";
     } else if (!remote.content.empty()) {
-        Users::Result<Users::DumpModel> dump = ReadApplicableDump(remote.content);
-        Users::Result<std::optional<Runtime::DateTime>> time = saveState().SaveTimeIn(dump.value);
-        if (!dump || !time) {
+        Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = ReadApplicableDump(remote.content);
+        Runtime::Result<std::optional<Runtime::DateTime>, Users::UserFileStatus> time =
+            saveState().SaveTimeIn(dump.partial());
+        if (!dump.Ok() || !time.Ok()) {
             error = "the cloud save does not read, the device save is kept: " +
-                    (dump ? time.status.error : dump.status.error);
+                    (dump.Ok() ? time.message() : dump.message());
         } else {
-            remote.dump = std::move(dump.value);
-            remote.saveTime = time.value.value_or(Runtime::DateTime::MinValue());
+            remote.dump = std::move(dump).value();
+            remote.saveTime = time.value().value_or(Runtime::DateTime::MinValue());
         }
     }
     if (error.empty())
@@ -295,10 +299,10 @@ CloudArgs UserCloudController::Args() const {
 }
 
 Users::DumpModel UserCloudController::LocalDump() const {
-    Users::Result<Users::DumpModel> dump = Required(_filesConfig, "_filesConfig").CreateDump();
-    if (!dump)
-        Runtime::Log::Warning("UserCloudController: the device dump is incomplete: " + dump.status.error);
-    return std::move(dump.value);
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = Required(_filesConfig, "_filesConfig").CreateDump();
+    if (!dump.Ok())
+        Runtime::Log::Warning("UserCloudController: the device dump is incomplete: " + dump.message());
+    return std::move(dump).partial();
 }
 
 std::unique_ptr<Core::IDisposable> UserCloudController::SetFaderTitle(const std::string& title) {

@@ -51,7 +51,7 @@ BundlesVersion BundlesVersion::Parse(std::string_view versionString) {
     return table;
 }
 
-Runtime::WriteResult BundlesVersion::Save(const std::filesystem::path& file) const {
+Runtime::Status<> BundlesVersion::Save(const std::filesystem::path& file) const {
     return Runtime::AtomicFile::WriteAll(file, ToString());
 }
 

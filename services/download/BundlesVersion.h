@@ -23,7 +23,7 @@ public:
     // space around both parts is trimmed; a later line of a name replaces an earlier one.
     static BundlesVersion Parse(std::string_view versionString);
 
-    Runtime::WriteResult Save(const std::filesystem::path& file) const;
+    Runtime::Status<> Save(const std::filesystem::path& file) const;
     std::string ToString() const;
 
     // 0 when the table has no such name.

@@ -174,7 +174,7 @@ Engine::Task<DownloadManifest> DownloadConfig::LoadBuildInManifest() const {
     DownloadManifest manifest;
     if (text) {
         if (const auto parsed = manifest.LoadJson(*text); !parsed.Ok())
-            Runtime::Log::Error("DownloadConfig: cannot parse the build-in manifest: " + parsed.message);
+            Runtime::Log::Error("DownloadConfig: cannot parse the build-in manifest: " + parsed.message());
     }
     co_return manifest;
 }

@@ -111,9 +111,9 @@ Engine::Task<LoadingAssetsResponse> DownloadConfig::Update() {
         if (!compare.IsBuildIn(file.name()))
             remote.SetBuildIn(file.name(), false);
 
-    if (const auto written = remote.SaveFile(localManifestFile()); !written) {
-        Runtime::Log::Error("DownloadConfig: " + written.error);
-        co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, written.error, "");
+    if (const auto written = remote.SaveFile(localManifestFile()); !written.Ok()) {
+        Runtime::Log::Error("DownloadConfig: " + written.message());
+        co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, written.message(), "");
     }
     _localManifestCache.reset();
     ValidateDownloadContent();
@@ -152,7 +152,7 @@ Engine::Task<DownloadResponse<std::optional<DownloadManifest>>> DownloadConfig::
     }
     manifest.emplace();
     if (const auto parsed = manifest->LoadJson(response.value()); !parsed.Ok()) {
-        const auto error = "cannot parse the remote manifest: " + parsed.message;
+        const auto error = "cannot parse the remote manifest: " + parsed.message();
         Runtime::Log::Error("DownloadConfig: " + error);
         co_return DownloadResponse<std::optional<DownloadManifest>>(std::nullopt, DownloadResponseStatus::None, error,
                                                                     response.responseCode());

@@ -38,7 +38,7 @@ bool DownloadManifest::AreEquals(const DownloadManifest& manifest1, const Downlo
     });
 }
 
-Runtime::JsonReadResult DownloadManifest::LoadJson(std::string_view json) {
+Runtime::Status<Runtime::JsonStatus> DownloadManifest::LoadJson(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {};
     DownloadManifest fresh;
@@ -59,13 +59,13 @@ bool DownloadManifest::LoadFile(const std::filesystem::path& file) {
     }
     const auto result = LoadJson(*text);
     if (!result.Ok()) {
-        Runtime::Log::Error("DownloadManifest: cannot parse " + file.string() + ": " + result.message);
+        Runtime::Log::Error("DownloadManifest: cannot parse " + file.string() + ": " + result.message());
         return false;
     }
     return true;
 }
 
-Runtime::WriteResult DownloadManifest::SaveFile(const std::filesystem::path& file) const {
+Runtime::Status<> DownloadManifest::SaveFile(const std::filesystem::path& file) const {
     return Runtime::AtomicFile::WriteAll(file, ToString());
 }
 

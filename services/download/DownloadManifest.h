@@ -47,12 +47,12 @@ public:
 
     // Replaces this manifest by the one in the text; keys the text lacks stay empty. Empty text changes nothing.
     // On a parse failure the manifest is left as it was and the reason returned.
-    Runtime::JsonReadResult LoadJson(std::string_view json);
+    Runtime::Status<Runtime::JsonStatus> LoadJson(std::string_view json);
     // LoadJson of the file's text; a missing file changes nothing. A read or parse failure is logged once and
     // returns false, the manifest keeping what it held.
     bool LoadFile(const std::filesystem::path& file);
     // Pretty-printed JSON, replacing the file atomically.
-    Runtime::WriteResult SaveFile(const std::filesystem::path& file) const;
+    Runtime::Status<> SaveFile(const std::filesystem::path& file) const;
     // Pretty-printed JSON.
     std::string ToString() const;
 

@@ -87,8 +87,8 @@ bool AddCommentsRequestRunner::IsAccepted(std::string_view reply) {
     if (reply.find("true") == std::string_view::npos)
         return false;
     // A reply that isn't XML can't carry a fault; one that is must not be a fault, whatever its text says.
-    Engine::Xml::ParseResult parsed = Engine::Xml::Document::Parse(reply);
-    return !parsed.Ok() || !parsed.document->FindElement("Fault");
+    auto parsed = Engine::Xml::Document::Parse(reply);
+    return !parsed.Ok() || !parsed.value()->FindElement("Fault");
 }
 
 Engine::Task<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subject, std::string htmlBody,

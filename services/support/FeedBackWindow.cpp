@@ -153,8 +153,9 @@ Engine::Task<> FeedBackWindow::Send() {
                             "before sending");
         co_return;
     }
-    // The dump is taken before anything else, as the player's files were when they pressed send.
-    Users::DumpFileAttachment attachment = userFiles->CreateDumpAttachment().value;
+    // The dump is taken before anything else, as the player's files were when they pressed send; one with an
+    // unreadable file still goes, as far as it was read.
+    Users::DumpFileAttachment attachment = userFiles->CreateDumpAttachment().partial();
     if (!Validate())
         co_return;
     SetFormVisible(false);

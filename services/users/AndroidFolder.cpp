@@ -10,19 +10,20 @@ namespace {
 
 using Constants = AndroidFolderConstants;
 
-Result<std::filesystem::path> Failed(std::string_view folder, const std::exception& error) {
-    return {{}, Status::Failure("Android folder " + std::string(folder) + ": " + error.what())};
+Runtime::Result<std::filesystem::path, UserFileStatus> Failed(std::string_view folder, const std::exception& error) {
+    return {UserFileStatus::StorageFailed, "Android folder " + std::string(folder) + ": " + error.what()};
 }
 
 // Locals go in reverse order, so the activity reference is released before the class reference, also on a throw.
 template <typename... Args>
-Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, const Args&... args) {
+Runtime::Result<std::filesystem::path, UserFileStatus> ActivityFolder(std::string_view getPathMethod,
+                                                                      const Args&... args) {
     try {
         Engine::Android::JavaClass playerClass(Constants::enginePlayerClass);
         Engine::Android::JavaObject activity =
             playerClass.GetStatic<Engine::Android::JavaObject>(Constants::engineActivityStaticField);
         Engine::Android::JavaObject file = activity.Call<Engine::Android::JavaObject>(getPathMethod, args...);
-        return {std::filesystem::path(file.Call<std::string>(Constants::getAbsolutePathMethod)), {}};
+        return std::filesystem::path(file.Call<std::string>(Constants::getAbsolutePathMethod));
     } catch (const std::exception& error) {
         return Failed(getPathMethod, error);
     }
@@ -33,18 +34,18 @@ Result<std::filesystem::path> ActivityFolder(std::string_view getPathMethod, con
 AndroidDefaultFolder::AndroidDefaultFolder(std::string getPathMethod)
     : _getPathMethod(std::move(getPathMethod)) {}
 
-Result<std::filesystem::path> AndroidDefaultFolder::GetPath() const {
+Runtime::Result<std::filesystem::path, UserFileStatus> AndroidDefaultFolder::GetPath() const {
     return ActivityFolder(_getPathMethod);
 }
 
 AndroidExternalFilesFolder::AndroidExternalFilesFolder(std::string getPathMethod)
     : _getPathMethod(std::move(getPathMethod)) {}
 
-Result<std::filesystem::path> AndroidExternalFilesFolder::GetPath() const {
+Runtime::Result<std::filesystem::path, UserFileStatus> AndroidExternalFilesFolder::GetPath() const {
     return ActivityFolder(_getPathMethod, Engine::Android::JavaObject());
 }
 
-Result<std::filesystem::path> AndroidAppDataFolder::GetPath() const {
+Runtime::Result<std::filesystem::path, UserFileStatus> AndroidAppDataFolder::GetPath() const {
     try {
         Engine::Android::JavaClass playerClass(Constants::enginePlayerClass);
         Engine::Android::JavaObject activity =
@@ -56,7 +57,7 @@ Result<std::filesystem::path> AndroidAppDataFolder::GetPath() const {
             manager.Call<Engine::Android::JavaObject>(Constants::getPackageInfoMethod, packageName, 0);
         Engine::Android::JavaObject applicationInfo =
             info.Get<Engine::Android::JavaObject>(Constants::applicationInfoField);
-        return {std::filesystem::path(applicationInfo.Get<std::string>(Constants::dataDirField)), {}};
+        return std::filesystem::path(applicationInfo.Get<std::string>(Constants::dataDirField));
     } catch (const std::exception& error) {
         return Failed("applicationInfo.dataDir", error);
     }

@@ -33,7 +33,7 @@ class AndroidFolder : public IFolderSource {};
 class AndroidDefaultFolder final : public AndroidFolder {
 public:
     explicit AndroidDefaultFolder(std::string getPathMethod);
-    Result<std::filesystem::path> GetPath() const override;
+    Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const override;
 
 private:
     std::string _getPathMethod;
@@ -43,7 +43,7 @@ private:
 class AndroidExternalFilesFolder final : public AndroidFolder {
 public:
     explicit AndroidExternalFilesFolder(std::string getPathMethod);
-    Result<std::filesystem::path> GetPath() const override;
+    Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const override;
 
 private:
     std::string _getPathMethod;
@@ -52,7 +52,7 @@ private:
 // The application's data folder from its package information.
 class AndroidAppDataFolder final : public AndroidFolder {
 public:
-    Result<std::filesystem::path> GetPath() const override;
+    Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const override;
 };
 
 class AndroidDefaultFolderFactory final : public IFolderSourceFactory {

@@ -6,8 +6,6 @@
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Log.h"
 
-#include <stdexcept>
-
 namespace Halvo::Users {
 namespace {
 
@@ -56,20 +54,19 @@ Keys& Current() {
     return keys;
 }
 
-void LogFailure(CryptStatus status) {
-    Runtime::Log::Exception(std::runtime_error("CryptHelper: cannot decipher: " +
-                                               std::string(CryptHelper::Describe(status))));
+Runtime::Result<std::string, CryptStatus> Undeciphered(CryptStatus status) {
+    return {status, "CryptHelper: cannot decipher: " + std::string(CryptHelper::Describe(status))};
 }
 
 } // namespace
 
-Status CryptHelper::Configure(const CryptKeysConfig& config) {
+Runtime::Status<CryptStatus> CryptHelper::Configure(const CryptKeysConfig& config) {
     if (std::string problem = Validate(config); !problem.empty()) {
         Runtime::Log::Error("CryptHelper: cipher settings refused, keeping the previous keys: " + problem);
-        return Status::Failure("CryptKeysConfig: " + problem);
+        return {CryptStatus::BadKey, "CryptKeysConfig: " + problem};
     }
     Current() = Compute(config);
-    return Status::Success();
+    return {};
 }
 
 const Runtime::Bytes& CryptHelper::stdRuntimeBytesKey() {
@@ -114,41 +111,52 @@ std::string CryptHelper::Encrypt(std::string_view originalString) {
     return Encrypt(originalString, stdRuntimeBytesKey());
 }
 
-DecryptResult CryptHelper::DecryptUnsafe(std::string_view cryptedString, const Runtime::Bytes& rgbKey,
-                                         const Runtime::Bytes& rgbIV) {
-    if (rgbKey.size() != 8 || rgbIV.size() != 8) return {CryptStatus::BadKey, {}};
+Runtime::Result<std::string, CryptStatus>
+CryptHelper::DecryptUnsafe(std::string_view cryptedString, const Runtime::Bytes& rgbKey, const Runtime::Bytes& rgbIV) {
+    if (rgbKey.size() != 8 || rgbIV.size() != 8)
+        return Undeciphered(CryptStatus::BadKey);
     std::optional<Runtime::Bytes> cipher = Runtime::Base64::Decode(cryptedString);
-    if (!cipher) return {CryptStatus::NotBase64, {}};
-    Runtime::Des::DecryptResult plain = Runtime::Des::DecryptCbc(*cipher, rgbKey, rgbIV);
-    switch (plain.status) {
+    if (!cipher)
+        return Undeciphered(CryptStatus::NotBase64);
+    Runtime::Result<Runtime::Bytes, Runtime::Des::Status> plain = Runtime::Des::DecryptCbc(*cipher, rgbKey, rgbIV);
+    switch (plain.code()) {
     case Runtime::Des::Status::Ok:
-        return {CryptStatus::Ok, Runtime::Utf8::GetString(plain.bytes)};
+        return Runtime::Utf8::GetString(plain.value());
     case Runtime::Des::Status::BadLength:
-        return {CryptStatus::BadLength, {}};
+        return Undeciphered(CryptStatus::BadLength);
     case Runtime::Des::Status::BadPadding:
-        return {CryptStatus::BadPadding, {}};
+        return Undeciphered(CryptStatus::BadPadding);
     }
-    return {CryptStatus::BadPadding, {}};
+    return Undeciphered(CryptStatus::BadPadding);
 }
 
 std::string CryptHelper::Decrypt(std::string_view cryptedString, const Runtime::Bytes& rgbKey) {
-    DecryptResult result = DecryptUnsafe(cryptedString, rgbKey, rgbKey);
-    if (!result.Ok()) LogFailure(result.status);
-    return std::move(result.text);
+    Runtime::Result<std::string, CryptStatus> result = DecryptUnsafe(cryptedString, rgbKey, rgbKey);
+    if (!result.Ok()) {
+        Runtime::Log::Exception(result);
+        return {};
+    }
+    return std::move(result).value();
 }
 
 std::string CryptHelper::Decrypt(std::string_view cryptedString) {
-    DecryptResult result = TryDecrypt(cryptedString);
-    if (!result.Ok()) LogFailure(result.status);
-    return std::move(result.text);
+    Runtime::Result<PlainText, CryptStatus> result = TryDecrypt(cryptedString);
+    if (!result.Ok()) {
+        Runtime::Log::Exception(result);
+        return {};
+    }
+    return std::move(result).value().text;
 }
 
-DecryptResult CryptHelper::TryDecrypt(std::string_view cryptedString) {
-    DecryptResult current = DecryptUnsafe(cryptedString, stdRuntimeBytesKey(), stdRuntimeBytesKey());
-    if (current.Ok()) return current;
-    DecryptResult legacy = DecryptUnsafe(cryptedString, legacyBytesKey(), legacyBytesKey());
-    legacy.usedLegacyKey = legacy.Ok();
-    return legacy;
+Runtime::Result<PlainText, CryptStatus> CryptHelper::TryDecrypt(std::string_view cryptedString) {
+    Runtime::Result<std::string, CryptStatus> current =
+        DecryptUnsafe(cryptedString, stdRuntimeBytesKey(), stdRuntimeBytesKey());
+    if (current.Ok())
+        return PlainText{std::move(current).value(), false};
+    Runtime::Result<std::string, CryptStatus> legacy = DecryptUnsafe(cryptedString, legacyBytesKey(), legacyBytesKey());
+    if (!legacy.Ok())
+        return Runtime::Result<PlainText, CryptStatus>::FailureOf(legacy);
+    return PlainText{std::move(legacy).value(), true};
 }
 
 std::string_view CryptHelper::Describe(CryptStatus status) {

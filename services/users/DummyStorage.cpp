@@ -2,19 +2,19 @@
 
 namespace Halvo::Users::Storage {
 
-Result<bool> DummyStorage::Exists(std::string_view) {
-    return {false, {}};
+Runtime::Result<bool, UserFileStatus> DummyStorage::Exists(std::string_view) {
+    return false;
 }
 
-Status DummyStorage::Delete(std::string_view) {
-    return Status::Success();
+Runtime::Status<UserFileStatus> DummyStorage::Delete(std::string_view) {
+    return {};
 }
 
-Status DummyStorage::Write(std::string_view, std::string_view) {
-    return Status::Success();
+Runtime::Status<UserFileStatus> DummyStorage::Write(std::string_view, std::string_view) {
+    return {};
 }
 
-Result<std::string> DummyStorage::Read(std::string_view) {
+Runtime::Result<std::string, UserFileStatus> DummyStorage::Read(std::string_view) {
     return {};
 }
 

@@ -7,10 +7,10 @@ namespace Halvo::Users::Storage {
 // Remembers nothing: writes are accepted and dropped, every entry reads as absent.
 class DummyStorage final : public IStorage {
 public:
-    Result<bool> Exists(std::string_view file) override;
-    Status Delete(std::string_view file) override;
-    Status Write(std::string_view file, std::string_view value) override;
-    Result<std::string> Read(std::string_view file) override;
+    Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override;
+    Runtime::Status<UserFileStatus> Delete(std::string_view file) override;
+    Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) override;
+    Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override;
 };
 
 class DummyStorageFactory final : public IStorageFactory {

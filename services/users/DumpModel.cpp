@@ -2,12 +2,10 @@
 
 #include "platform/runtime/Log.h"
 
-#include <stdexcept>
-
 namespace Halvo::Users {
 
-void DumpFile::LogDecodeFailure(const Status& status) {
-    Runtime::Log::Exception(std::runtime_error(status.error));
+void DumpFile::LogDecodeFailure(const Runtime::Status<UserFileStatus>& failure) {
+    Runtime::Log::Exception(failure);
 }
 
 std::string DumpModel::ToEncryptedString() const {
@@ -15,27 +13,30 @@ std::string DumpModel::ToEncryptedString() const {
     return CryptHelper::Encrypt(Runtime::ToJson(written), CryptHelper::dumpBytesKey());
 }
 
-Result<DumpModel> DumpModel::FromEncryptedString(std::string_view encryptedJson) {
-    Result<DumpModel> result;
-    if (encryptedJson.empty()) return result;
+Runtime::Result<DumpModel, UserFileStatus> DumpModel::FromEncryptedString(std::string_view encryptedJson) {
+    if (encryptedJson.empty())
+        return DumpModel{};
     const Runtime::Bytes& dumpKey = CryptHelper::dumpBytesKey();
-    DecryptResult plain = CryptHelper::DecryptUnsafe(encryptedJson, dumpKey, dumpKey);
+    Runtime::Result<std::string, CryptStatus> plain = CryptHelper::DecryptUnsafe(encryptedJson, dumpKey, dumpKey);
     if (!plain.Ok()) {
-        result.status = Status::Failure("save dump: cannot decipher: " + std::string(CryptHelper::Describe(plain.status)));
-        Runtime::Log::Exception(std::runtime_error(result.status.error));
-        return result;
+        Runtime::Result<DumpModel, UserFileStatus> failed(UserFileStatus::Undecipherable,
+                                                          "save dump: cannot decipher: " +
+                                                              std::string(CryptHelper::Describe(plain.code())));
+        Runtime::Log::Exception(failed);
+        return failed;
     }
-    if (plain.text.empty()) return result;
+    if (plain.value().empty())
+        return DumpModel{};
     DumpModel read;
-    if (Runtime::JsonReadResult parsed = Runtime::FromJsonOverwrite(plain.text, read); !parsed.Ok()) {
-        result.status = Status::Failure("save dump: not a dump: " + parsed.message);
-        Runtime::Log::Exception(std::runtime_error(result.status.error));
-        return result;
+    if (Runtime::Status<Runtime::JsonStatus> parsed = Runtime::FromJsonOverwrite(plain.value(), read); !parsed.Ok()) {
+        Runtime::Result<DumpModel, UserFileStatus> failed(UserFileStatus::BadJson,
+                                                          "save dump: not a dump: " + parsed.message());
+        Runtime::Log::Exception(failed);
+        return failed;
     }
     read.prefs.clear();
     read.binaryFiles.clear();
-    result.value = std::move(read);
-    return result;
+    return read;
 }
 
 const DumpFile* DumpModel::operator[](std::string_view fileKey) const {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "services/users/CryptHelper.h"
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
 
 #include "platform/runtime/Bytes.h"
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <string>
 #include <string_view>
@@ -21,27 +22,27 @@ struct DumpFile {
     HALVO_FIELDS(DumpFile, HALVO_FIELD(key, "key"), HALVO_FIELD(value, "value"))
 
     // A fresh record overwritten from `value` deciphered under the ASCII bytes of `decryptKey` (key as IV). An empty
-    // value gives the fresh record. A value that doesn't decipher gives the fresh record and a failed status (logged
-    // once); JSON that isn't the record's gives the fresh record and a failed status.
-    template <Runtime::IsRecord T>
-    Result<T> Decode(std::string_view decryptKey) const {
-        Result<T> result;
-        if (value.empty()) return result;
-        DecryptResult plain = CryptHelper::DecryptUnsafe(value, Runtime::Ascii::GetBytes(decryptKey),
-                                                         Runtime::Ascii::GetBytes(decryptKey));
+    // value gives the fresh record. A value that doesn't decipher is Undecipherable (logged once); JSON that isn't
+    // the record's is BadJson. A failure keeps the fresh record.
+    template <Runtime::IsRecord T> Runtime::Result<T, UserFileStatus> Decode(std::string_view decryptKey) const {
+        if (value.empty())
+            return T{};
+        Runtime::Result<std::string, CryptStatus> plain = CryptHelper::DecryptUnsafe(
+            value, Runtime::Ascii::GetBytes(decryptKey), Runtime::Ascii::GetBytes(decryptKey));
         if (!plain.Ok()) {
-            result.status = Status::Failure("dump entry " + key + ": cannot decipher: " +
-                                            std::string(CryptHelper::Describe(plain.status)));
-            LogDecodeFailure(result.status);
-            return result;
+            Runtime::Status<UserFileStatus> failed(
+                UserFileStatus::Undecipherable,
+                "dump entry " + key + ": cannot decipher: " + std::string(CryptHelper::Describe(plain.code())));
+            LogDecodeFailure(failed);
+            return Runtime::Result<T, UserFileStatus>::FailureOf(failed);
         }
-        if (Runtime::JsonReadResult read = Runtime::FromJsonOverwrite(plain.text, result.value); !read.Ok()) {
-            result.status = Status::Failure("dump entry " + key + ": not JSON for the record: " + read.message);
-        }
-        return result;
+        T record{};
+        if (Runtime::Status<Runtime::JsonStatus> read = Runtime::FromJsonOverwrite(plain.value(), record); !read.Ok())
+            return {UserFileStatus::BadJson, "dump entry " + key + ": not JSON for the record: " + read.message()};
+        return record;
     }
 
-    static void LogDecodeFailure(const Status& status);
+    static void LogDecodeFailure(const Runtime::Status<UserFileStatus>& failure);
 };
 
 // Obsolete; always empty.
@@ -70,9 +71,9 @@ struct DumpModel {
     std::string ToEncryptedString() const;
 
     // A dump read from an enciphered dump text over a fresh dump. The empty text gives the empty dump. A text
-    // that doesn't decipher, or deciphers to something that isn't a dump, gives the empty dump and a failed status,
-    // logged once.
-    static Result<DumpModel> FromEncryptedString(std::string_view encryptedJson);
+    // that doesn't decipher (Undecipherable), or deciphers to something that isn't a dump (BadJson), is a failure
+    // keeping the empty dump, logged once.
+    static Runtime::Result<DumpModel, UserFileStatus> FromEncryptedString(std::string_view encryptedJson);
 
     // The first entry of that name (exact, case-sensitive), or null.
     const DumpFile* operator[](std::string_view fileKey) const;

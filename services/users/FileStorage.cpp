@@ -26,82 +26,85 @@ FileStorage::FileStorage(std::shared_ptr<const IFolderSource> folderSource, File
     }
 }
 
-Result<std::filesystem::path> FileStorage::PathOf(std::string_view file) const {
+Runtime::Result<std::filesystem::path, UserFileStatus> FileStorage::PathOf(std::string_view file) const {
     if (!IsPlainFileName(file)) {
-        return {{}, Status::Failure("FileStorage: refused entry name \"" + std::string(file) +
-                                    "\": it must be a plain file name")};
+        return {UserFileStatus::Refused,
+                "FileStorage: refused entry name \"" + std::string(file) + "\": it must be a plain file name"};
     }
-    Result<std::filesystem::path> folder = _folderSource->GetPath();
-    if (!folder) {
-        return {{}, Status::Failure(Describe("find the folder of", file, folder.status.error))};
+    Runtime::Result<std::filesystem::path, UserFileStatus> folder = _folderSource->GetPath();
+    if (!folder.Ok()) {
+        return {UserFileStatus::StorageFailed, Describe("find the folder of", file, folder.message())};
     }
-    return {folder.value / std::string(file), {}};
+    return folder.value() / std::string(file);
 }
 
 namespace {
 
-Result<bool> IsFile(const std::filesystem::path& path, std::string_view file) {
+Runtime::Result<bool, UserFileStatus> IsFile(const std::filesystem::path& path, std::string_view file) {
     std::error_code error;
     const bool exists = std::filesystem::is_regular_file(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        return {false, Status::Failure(Describe("look for", file, error.message()))};
+        return {UserFileStatus::StorageFailed, Describe("look for", file, error.message())};
     }
-    return {exists, {}};
+    return exists;
 }
 
 } // namespace
 
-Result<bool> FileStorage::Exists(std::string_view file) {
-    Result<std::filesystem::path> path = PathOf(file);
-    if (!path) {
-        return {false, path.status};
+Runtime::Result<bool, UserFileStatus> FileStorage::Exists(std::string_view file) {
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
+    if (!path.Ok()) {
+        return Runtime::Result<bool, UserFileStatus>::FailureOf(path);
     }
-    return IsFile(path.value, file);
+    return IsFile(path.value(), file);
 }
 
-Status FileStorage::Delete(std::string_view file) {
-    Result<std::filesystem::path> path = PathOf(file);
-    if (!path) {
-        return path.status;
+Runtime::Status<UserFileStatus> FileStorage::Delete(std::string_view file) {
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
+    if (!path.Ok()) {
+        return Runtime::Status<UserFileStatus>::FailureOf(path);
     }
     std::error_code error;
-    std::filesystem::remove(path.value, error);
+    std::filesystem::remove(path.value(), error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        return Status::Failure(Describe("delete", file, error.message()));
+        return {UserFileStatus::StorageFailed, Describe("delete", file, error.message())};
     }
-    return Status::Success();
+    return {};
 }
 
-Status FileStorage::Write(std::string_view file, std::string_view value) {
-    Result<std::filesystem::path> path = PathOf(file);
-    if (!path) {
-        return path.status;
+Runtime::Status<UserFileStatus> FileStorage::Write(std::string_view file, std::string_view value) {
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
+    if (!path.Ok()) {
+        return Runtime::Status<UserFileStatus>::FailureOf(path);
     }
-    Runtime::WriteResult written = _writer(path.value, value);
-    if (!written) {
-        return Status::Failure(Describe("write", file, written.error));
+    Runtime::Status<> written = _writer(path.value(), value);
+    if (!written.Ok()) {
+        return {UserFileStatus::StorageFailed, Describe("write", file, written.message())};
     }
-    return Status::Success();
+    return {};
 }
 
-Result<std::string> FileStorage::Read(std::string_view file) {
-    Result<std::filesystem::path> path = PathOf(file);
-    if (!path) {
-        return {{}, path.status};
+Runtime::Result<std::string, UserFileStatus> FileStorage::Read(std::string_view file) {
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
+    if (!path.Ok()) {
+        return Runtime::Result<std::string, UserFileStatus>::FailureOf(path);
     }
-    Result<bool> exists = IsFile(path.value, file);
-    if (!exists || !exists.value) {
-        return {{}, exists.status};
+    Runtime::Result<bool, UserFileStatus> exists = IsFile(path.value(), file);
+    if (!exists.Ok()) {
+        return Runtime::Result<std::string, UserFileStatus>::FailureOf(exists);
     }
-    std::optional<std::string> bytes = Runtime::AtomicFile::ReadAll(path.value);
+    if (!exists.value()) {
+        return {};
+    }
+    std::optional<std::string> bytes = Runtime::AtomicFile::ReadAll(path.value());
     if (!bytes) {
-        return {{}, Status::Failure(Describe("read", file, "the file exists but could not be read"))};
+        return {UserFileStatus::StorageFailed, Describe("read", file, "the file exists but could not be read")};
     }
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (bytes->starts_with(bom)) {
         bytes->erase(0, bom.size());
     }
-    return {std::move(*bytes), {}};
+    return std::move(*bytes);
 }
 
 FileStorageFactory::FileStorageFactory(std::shared_ptr<const IFolderSource> folderSource)

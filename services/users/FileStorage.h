@@ -17,18 +17,18 @@ namespace Halvo::Users::Storage {
 class FileStorage final : public IStorage {
 public:
     // Writes a whole file; AtomicFile::WriteAll unless a test puts a failing writer in its place.
-    using FileWriter = std::function<Runtime::WriteResult(const std::filesystem::path&, std::string_view)>;
+    using FileWriter = std::function<Runtime::Status<>(const std::filesystem::path&, std::string_view)>;
 
     explicit FileStorage(std::shared_ptr<const IFolderSource> folderSource, FileWriter writer = {});
 
-    Result<bool> Exists(std::string_view file) override;
-    Status Delete(std::string_view file) override;
-    Status Write(std::string_view file, std::string_view value) override;
+    Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override;
+    Runtime::Status<UserFileStatus> Delete(std::string_view file) override;
+    Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) override;
     // The file's bytes as stored (UTF-8, a leading byte-order mark skipped).
-    Result<std::string> Read(std::string_view file) override;
+    Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override;
 
 private:
-    Result<std::filesystem::path> PathOf(std::string_view file) const;
+    Runtime::Result<std::filesystem::path, UserFileStatus> PathOf(std::string_view file) const;
 
     std::shared_ptr<const IFolderSource> _folderSource;
     FileWriter _writer;

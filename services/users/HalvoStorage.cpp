@@ -31,14 +31,18 @@ std::unique_ptr<IStorageFactory> FileFactory(FolderType folderType) {
 }
 
 // Moves one file; the source copy goes only once the target reads back the same text.
-Status MoveFile(IStorage& source, IStorage& target, const std::string& file) {
-    Result<std::string> text = source.Read(file);
-    if (!text) return text.status;
-    if (Status written = target.Write(file, text.value); !written) return written;
-    Result<std::string> check = target.Read(file);
-    if (!check) return check.status;
-    if (check.value != text.value) {
-        return Status::Failure("the target store did not keep " + file + " as written; its source copy stays");
+Runtime::Status<UserFileStatus> MoveFile(IStorage& source, IStorage& target, const std::string& file) {
+    Runtime::Result<std::string, UserFileStatus> text = source.Read(file);
+    if (!text.Ok())
+        return Runtime::Status<UserFileStatus>::FailureOf(text);
+    if (Runtime::Status<UserFileStatus> written = target.Write(file, text.value()); !written.Ok())
+        return written;
+    Runtime::Result<std::string, UserFileStatus> check = target.Read(file);
+    if (!check.Ok())
+        return Runtime::Status<UserFileStatus>::FailureOf(check);
+    if (check.value() != text.value()) {
+        return {UserFileStatus::StorageFailed,
+                "the target store did not keep " + file + " as written; its source copy stays"};
     }
     return source.Delete(file);
 }
@@ -99,21 +103,27 @@ std::unique_ptr<IStorage> HalvoStorage::CreateFileStorage(FolderType folderType)
     return FileFactory(folderType)->Create();
 }
 
-Status HalvoStorage::Migrate(StorageType sourceStorageType, StorageType targetStorageType,
-                             const std::vector<std::string>& files, IMigrationAnalytics* analytics) {
+Runtime::Status<UserFileStatus> HalvoStorage::Migrate(StorageType sourceStorageType, StorageType targetStorageType,
+                                                      const std::vector<std::string>& files,
+                                                      IMigrationAnalytics* analytics) {
     std::unique_ptr<IStorage> source = CreateStorage(sourceStorageType);
     std::unique_ptr<IStorage> target = CreateStorage(targetStorageType);
 
     std::vector<std::string> moving;
     for (const std::string& file : files) {
-        Result<bool> inTarget = target->Exists(file);
-        if (!inTarget) return inTarget.status;
-        if (inTarget.value) continue;
-        Result<bool> inSource = source->Exists(file);
-        if (!inSource) return inSource.status;
-        if (inSource.value) moving.push_back(file);
+        Runtime::Result<bool, UserFileStatus> inTarget = target->Exists(file);
+        if (!inTarget.Ok())
+            return Runtime::Status<UserFileStatus>::FailureOf(inTarget);
+        if (inTarget.value())
+            continue;
+        Runtime::Result<bool, UserFileStatus> inSource = source->Exists(file);
+        if (!inSource.Ok())
+            return Runtime::Status<UserFileStatus>::FailureOf(inSource);
+        if (inSource.value())
+            moving.push_back(file);
     }
-    if (moving.empty()) return Status::Success();
+    if (moving.empty())
+        return {};
 
     auto report = [&](std::string_view name, const std::string* error) {
         if (!analytics) return;
@@ -126,13 +136,13 @@ Status HalvoStorage::Migrate(StorageType sourceStorageType, StorageType targetSt
 
     report(HalvoStorageAnalytics::startMigration, nullptr);
     for (const std::string& file : moving) {
-        if (Status moved = MoveFile(*source, *target, file); !moved) {
-            report(HalvoStorageAnalytics::migrationException, &moved.error);
+        if (Runtime::Status<UserFileStatus> moved = MoveFile(*source, *target, file); !moved.Ok()) {
+            report(HalvoStorageAnalytics::migrationException, &moved.message());
             return moved;
         }
     }
     report(HalvoStorageAnalytics::finishMigration, nullptr);
-    return Status::Success();
+    return {};
 }
 
 } // namespace Halvo::Users::Storage

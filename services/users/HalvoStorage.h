@@ -36,8 +36,9 @@ public:
     // moves); the first failure stops the moving, is reported as "migration_exception" and is the returned status.
     // A source copy is deleted only after the target holds the same text. A failure to tell which files exist
     // is returned before any event. `analytics` may be null.
-    static Status Migrate(StorageType sourceStorageType, StorageType targetStorageType,
-                          const std::vector<std::string>& files, IMigrationAnalytics* analytics);
+    static Runtime::Status<UserFileStatus> Migrate(StorageType sourceStorageType, StorageType targetStorageType,
+                                                   const std::vector<std::string>& files,
+                                                   IMigrationAnalytics* analytics);
 };
 
 } // namespace Halvo::Users::Storage

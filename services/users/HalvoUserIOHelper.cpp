@@ -9,55 +9,60 @@ namespace Halvo::Users {
 
 using Storage::HalvoStorage;
 
-Status HalvoUserIOHelper::WriteJson(std::string_view fileName, std::string_view json) {
+Runtime::Status<UserFileStatus> HalvoUserIOHelper::WriteJson(std::string_view fileName, std::string_view json) {
     return HalvoStorage::defaultStorage()->Write(fileName, CryptHelper::Encrypt(json));
 }
 
-UserFileLoad HalvoUserIOHelper::ReadJson(std::string_view fileName) {
+Runtime::Result<UserFileRead, UserFileStatus> HalvoUserIOHelper::ReadJson(std::string_view fileName) {
+    using Read = Runtime::Result<UserFileRead, UserFileStatus>;
     std::shared_ptr<Storage::IStorage> storage = HalvoStorage::defaultStorage();
-    Result<bool> exists = storage->Exists(fileName);
-    if (!exists) return {UserFileStatus::ReadFailed, exists.status.error, {}, {}, false};
-    if (!exists.value) return {UserFileStatus::Missing, {}, {}, {}, false};
-    Result<std::string> stored = storage->Read(fileName);
-    if (!stored) return {UserFileStatus::ReadFailed, stored.status.error, {}, {}, false};
-    if (stored.value.empty()) return {};
-    DecryptResult plain = CryptHelper::TryDecrypt(stored.value);
+    Runtime::Result<bool, UserFileStatus> exists = storage->Exists(fileName);
+    if (!exists.Ok())
+        return Read::FailureOf(exists);
+    if (!exists.value())
+        return UserFileRead{false, {}, {}, false};
+    Runtime::Result<std::string, UserFileStatus> stored = storage->Read(fileName);
+    if (!stored.Ok())
+        return Read::FailureOf(stored);
+    if (stored.value().empty())
+        return UserFileRead{};
+    Runtime::Result<PlainText, CryptStatus> plain = CryptHelper::TryDecrypt(stored.value());
     if (!plain.Ok()) {
-        return {UserFileStatus::Undecipherable, "cannot decipher the stored text: " +
-                                                    std::string(CryptHelper::Describe(plain.status)),
-                std::move(stored.value), {}, false};
+        return {UserFileStatus::Undecipherable,
+                "cannot decipher the stored text: " + std::string(CryptHelper::Describe(plain.code())),
+                UserFileRead{true, std::move(stored).value(), {}, false}};
     }
-    UserFileLoad load{UserFileStatus::Loaded, {}, {}, std::move(plain.text), plain.usedLegacyKey};
-    load.storedText = std::move(stored.value);
-    return load;
+    PlainText deciphered = std::move(plain).value();
+    return UserFileRead{true, std::move(stored).value(), std::move(deciphered.text), deciphered.usedLegacyKey};
 }
 
-Result<std::string> HalvoUserIOHelper::LoadEncryptedText(std::string_view fileName) {
+Runtime::Result<std::string, UserFileStatus> HalvoUserIOHelper::LoadEncryptedText(std::string_view fileName) {
     return HalvoStorage::defaultStorage()->Read(fileName);
 }
 
 std::string HalvoUserIOHelper::LoadDecryptedText(std::string_view fileName) {
-    Result<std::string> stored = LoadEncryptedText(fileName);
-    if (!stored) {
-        Runtime::Log::Error("HalvoUserIOHelper: " + stored.status.error);
+    Runtime::Result<std::string, UserFileStatus> stored = LoadEncryptedText(fileName);
+    if (!stored.Ok()) {
+        Runtime::Log::Error("HalvoUserIOHelper: " + stored.message());
         return {};
     }
-    return stored.value.empty() ? std::string() : CryptHelper::Decrypt(stored.value);
+    return stored.value().empty() ? std::string() : CryptHelper::Decrypt(stored.value());
 }
 
-Status HalvoUserIOHelper::KeepCorruptCopy(std::string_view fileName, std::string_view storedText) {
+Runtime::Status<UserFileStatus> HalvoUserIOHelper::KeepCorruptCopy(std::string_view fileName,
+                                                                   std::string_view storedText) {
     return HalvoStorage::defaultStorage()->Write(CorruptCopyName(fileName), storedText);
 }
 
-Status HalvoUserIOHelper::ClearFile(std::string_view fileName) {
+Runtime::Status<UserFileStatus> HalvoUserIOHelper::ClearFile(std::string_view fileName) {
     return HalvoStorage::defaultStorage()->Delete(fileName);
 }
 
-Status HalvoUserIOHelper::Reset(std::string_view fileName) {
+Runtime::Status<UserFileStatus> HalvoUserIOHelper::Reset(std::string_view fileName) {
     return ClearFile(fileName);
 }
 
-Status HalvoUserIOHelper::Remove(std::string_view fileName) {
+Runtime::Status<UserFileStatus> HalvoUserIOHelper::Remove(std::string_view fileName) {
     return ClearFile(fileName);
 }
 

@@ -12,8 +12,12 @@ void ReportModelFailure(std::string_view methodName, const std::string& fileName
         HalvoUserModelExceptionArgs(std::string(methodName), fileName, std::move(error)));
 }
 
-std::exception_ptr ModelError(const std::string& fileName, std::string_view what) {
-    return std::make_exception_ptr(std::runtime_error("user file " + fileName + ": " + std::string(what)));
+void ReportModelFailure(std::string_view methodName, const std::string& fileName,
+                        const Runtime::Status<UserFileStatus>& failure) {
+    Runtime::Log::Exception(failure);
+    // The event's listeners take an exception; this is the one place a failed status becomes one.
+    HalvoUserModelExceptionsHandler::ReportException(HalvoUserModelExceptionArgs(
+        std::string(methodName), fileName, std::make_exception_ptr(std::runtime_error(failure.message()))));
 }
 
 } // namespace Halvo::Users::detail

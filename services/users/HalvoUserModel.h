@@ -4,9 +4,10 @@
 #include "services/users/HalvoUserIOHelper.h"
 #include "services/users/HalvoUserModelExceptionsHandler.h"
 #include "services/users/RecordTypeName.h"
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
 
 #include "platform/runtime/Json.h"
+#include "platform/runtime/Result.h"
 
 #include <exception>
 #include <optional>
@@ -36,9 +37,11 @@ public:
 
 namespace detail {
 
-// Logs the error once and reports it on HalvoUserModelExceptionsHandler::exception.
+// Log the failure once and report it on HalvoUserModelExceptionsHandler::exception: an exception caught from the
+// operation, or a failed status, which the event carries as an exception with the status's message.
 void ReportModelFailure(std::string_view methodName, const std::string& fileName, std::exception_ptr error);
-std::exception_ptr ModelError(const std::string& fileName, std::string_view what);
+void ReportModelFailure(std::string_view methodName, const std::string& fileName,
+                        const Runtime::Status<UserFileStatus>& failure);
 
 } // namespace detail
 
@@ -65,23 +68,23 @@ public:
     // AfterLoad runs unless the storage failed or the text wasn't JSON for the record.
     bool Load() override {
         try {
-            UserFileLoad load = HalvoUserIOHelper::Load(fileName(), _userModel);
-            switch (load.status) {
-            case UserFileStatus::Loaded:
-            case UserFileStatus::Missing:
+            Runtime::Result<UserFileRead, UserFileStatus> load = HalvoUserIOHelper::Load(fileName(), _userModel);
+            switch (load.code()) {
+            case UserFileStatus::Ok:
                 AfterLoad();
                 return true;
             case UserFileStatus::Undecipherable:
-                _pendingCorruptCopy = std::move(load.storedText);
-                Fail("Load", SetAsideAndDescribe(load.error));
+                _pendingCorruptCopy = std::move(load.partial().storedText);
+                Fail("Load", load.code(), SetAsideAndDescribe(load.message()));
                 AfterLoad();
                 return false;
             case UserFileStatus::BadJson:
-                _pendingCorruptCopy = std::move(load.storedText);
-                Fail("Load", SetAsideAndDescribe(load.error));
+                _pendingCorruptCopy = std::move(load.partial().storedText);
+                Fail("Load", load.code(), SetAsideAndDescribe(load.message()));
                 return false;
-            case UserFileStatus::ReadFailed:
-                Fail("Load", load.error);
+            case UserFileStatus::StorageFailed:
+            case UserFileStatus::Refused:
+                Fail("Load", load.code(), load.message());
                 return false;
             }
             return false;
@@ -94,12 +97,13 @@ public:
     bool Save() override {
         try {
             BeforeSave();
-            if (Status kept = KeepPendingCorruptCopy(); !kept) {
-                Fail("Save", "not replaced: its unreadable text could not be kept aside: " + kept.error);
+            if (Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
+                Fail("Save", kept.code(),
+                     "not replaced: its unreadable text could not be kept aside: " + kept.message());
                 return false;
             }
-            if (Status saved = HalvoUserIOHelper::Save(fileName(), _userModel); !saved) {
-                Fail("Save", saved.error);
+            if (Runtime::Status<UserFileStatus> saved = HalvoUserIOHelper::Save(fileName(), _userModel); !saved.Ok()) {
+                Fail("Save", saved.code(), saved.message());
                 return false;
             }
             return true;
@@ -112,11 +116,12 @@ public:
     // A fresh record and no stored file; not saved.
     void Reset() override {
         ResetData();
-        if (Status kept = KeepPendingCorruptCopy(); !kept) {
-            Fail("Reset", "not removed: its unreadable text could not be kept aside: " + kept.error);
+        if (Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
+            Fail("Reset", kept.code(), "not removed: its unreadable text could not be kept aside: " + kept.message());
             return;
         }
-        if (Status removed = HalvoUserIOHelper::Remove(fileName()); !removed) Fail("Reset", removed.error);
+        if (Runtime::Status<UserFileStatus> removed = HalvoUserIOHelper::Remove(fileName()); !removed.Ok())
+            Fail("Reset", removed.code(), removed.message());
     }
 
     void Apply() { OnApply(); }
@@ -132,12 +137,16 @@ public:
 
     void ResetData() { _userModel = T{}; }
 
-    // The record as stored in a dump: none when the dump has no entry of this file; the model is not touched.
-    Result<std::optional<T>> DecodeFromDump(const DumpModel& dumpModel) const {
+    // The record as stored in a dump: none when the dump has no entry of this file; the model is not touched. A
+    // failure keeps the fresh record, as Decode does.
+    Runtime::Result<std::optional<T>, UserFileStatus> DecodeFromDump(const DumpModel& dumpModel) const {
         const DumpFile* entry = dumpModel[fileName()];
-        if (!entry) return {};
-        Result<T> decoded = entry->Decode<T>(dumpModel.key);
-        return {std::move(decoded.value), std::move(decoded.status)};
+        if (!entry)
+            return std::optional<T>();
+        Runtime::Result<T, UserFileStatus> decoded = entry->Decode<T>(dumpModel.key);
+        if (!decoded.Ok())
+            return {decoded.code(), decoded.message(), std::move(decoded).partial()};
+        return std::optional<T>(std::move(decoded).value());
     }
 
 protected:
@@ -146,21 +155,23 @@ protected:
     virtual void AfterLoad() {}
 
 private:
-    void Fail(std::string_view method, std::string_view what) const {
-        detail::ReportModelFailure(method, fileName(), detail::ModelError(fileName(), what));
+    void Fail(std::string_view method, UserFileStatus code, std::string_view what) const {
+        detail::ReportModelFailure(method, fileName(), {code, "user file " + fileName() + ": " + std::string(what)});
     }
 
-    Status KeepPendingCorruptCopy() {
-        if (!_pendingCorruptCopy) return Status::Success();
-        Status kept = HalvoUserIOHelper::KeepCorruptCopy(fileName(), *_pendingCorruptCopy);
-        if (kept) _pendingCorruptCopy.reset();
+    Runtime::Status<UserFileStatus> KeepPendingCorruptCopy() {
+        if (!_pendingCorruptCopy)
+            return {};
+        Runtime::Status<UserFileStatus> kept = HalvoUserIOHelper::KeepCorruptCopy(fileName(), *_pendingCorruptCopy);
+        if (kept.Ok())
+            _pendingCorruptCopy.reset();
         return kept;
     }
 
     std::string SetAsideAndDescribe(const std::string& error) {
-        Status kept = KeepPendingCorruptCopy();
-        return kept ? error + "; kept as " + HalvoUserIOHelper::CorruptCopyName(fileName())
-                    : error + "; could not keep it aside yet: " + kept.error;
+        Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy();
+        return kept.Ok() ? error + "; kept as " + HalvoUserIOHelper::CorruptCopyName(fileName())
+                         : error + "; could not keep it aside yet: " + kept.message();
     }
 
     T _userModel{};

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
+
+#include "platform/runtime/Result.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +15,7 @@ class IFolderSource {
 public:
     virtual ~IFolderSource() = default;
     // The folder's absolute path, or why it could not be found.
-    virtual Result<std::filesystem::path> GetPath() const = 0;
+    virtual Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const = 0;
 };
 
 class IFolderSourceFactory {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "services/users/Status.h"
+#include "services/users/UserFileStatus.h"
+
+#include "platform/runtime/Result.h"
 
 #include <memory>
 #include <string>
@@ -14,13 +16,13 @@ class IStorage {
 public:
     virtual ~IStorage() = default;
 
-    virtual Result<bool> Exists(std::string_view file) = 0;
+    virtual Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) = 0;
     // Removes the entry; no effect when absent.
-    virtual Status Delete(std::string_view file) = 0;
+    virtual Runtime::Status<UserFileStatus> Delete(std::string_view file) = 0;
     // Stores the whole text, replacing any earlier one.
-    virtual Status Write(std::string_view file, std::string_view value) = 0;
+    virtual Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) = 0;
     // The stored text; the empty text when the entry is absent.
-    virtual Result<std::string> Read(std::string_view file) = 0;
+    virtual Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) = 0;
 };
 
 class IStorageFactory {

@@ -4,8 +4,8 @@
 
 namespace Halvo::Users::Storage {
 
-Result<std::filesystem::path> PersistentDataFolderSource::GetPath() const {
-    return {Engine::Application::persistentDataPath(), {}};
+Runtime::Result<std::filesystem::path, UserFileStatus> PersistentDataFolderSource::GetPath() const {
+    return Engine::Application::persistentDataPath();
 }
 
 } // namespace Halvo::Users::Storage

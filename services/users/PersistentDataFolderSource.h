@@ -7,7 +7,7 @@ namespace Halvo::Users::Storage {
 // The engine's persistent app data folder.
 class PersistentDataFolderSource final : public IFolderSource {
 public:
-    Result<std::filesystem::path> GetPath() const override;
+    Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const override;
 };
 
 } // namespace Halvo::Users::Storage

@@ -19,10 +19,12 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 }
 
 // Keeps the first failure; logs each one.
-void Note(Status& first, Status problem) {
-    if (problem) return;
-    Runtime::Log::Error("UserFilesConfig: " + problem.error);
-    if (first) first = std::move(problem);
+void Note(Runtime::Status<UserFileStatus>& first, Runtime::Status<UserFileStatus> problem) {
+    if (problem.Ok())
+        return;
+    Runtime::Log::Error("UserFilesConfig: " + problem.message());
+    if (first.Ok())
+        first = std::move(problem);
 }
 
 } // namespace
@@ -33,25 +35,28 @@ void UserFilesConfig::LoadFiles() const {
     }
 }
 
-Status UserFilesConfig::ClearProgress() const {
+Runtime::Status<UserFileStatus> UserFilesConfig::ClearProgress() const {
     return ClearProgress(files, &HalvoUserIOHelper::ClearFile);
 }
 
-Status UserFilesConfig::LeaveRewards() const {
+Runtime::Status<UserFileStatus> UserFilesConfig::LeaveRewards() const {
     return LeaveRewards(files, &HalvoUserIOHelper::ClearFile);
 }
 
-Status UserFilesConfig::ClearProgress(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc) const {
+Runtime::Status<UserFileStatus> UserFilesConfig::ClearProgress(const std::vector<std::string>& fileNames,
+                                                               const ClearFunc& clearFunc) const {
     return ClearExcept(fileNames, clearFunc, {&settingsFiles, &purchaseFiles});
 }
 
-Status UserFilesConfig::LeaveRewards(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc) const {
+Runtime::Status<UserFileStatus> UserFilesConfig::LeaveRewards(const std::vector<std::string>& fileNames,
+                                                              const ClearFunc& clearFunc) const {
     return ClearExcept(fileNames, clearFunc, {&settingsFiles, &purchaseFiles, &rewardFiles});
 }
 
-Status UserFilesConfig::ClearExcept(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc,
-                                    const std::vector<const std::vector<std::string>*>& kept) const {
-    Status first;
+Runtime::Status<UserFileStatus>
+UserFilesConfig::ClearExcept(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc,
+                             const std::vector<const std::vector<std::string>*>& kept) const {
+    Runtime::Status<UserFileStatus> first;
     for (const std::string& file : fileNames) {
         const bool keep = std::any_of(kept.begin(), kept.end(), [&](const auto* list) { return Contains(*list, file); });
         if (!keep) Note(first, clearFunc(file));
@@ -59,46 +64,59 @@ Status UserFilesConfig::ClearExcept(const std::vector<std::string>& fileNames, c
     return first;
 }
 
-Status UserFilesConfig::Migrate(Storage::StorageType sourceStorageType, Storage::StorageType targetStorageType) const {
+Runtime::Status<UserFileStatus> UserFilesConfig::Migrate(Storage::StorageType sourceStorageType,
+                                                         Storage::StorageType targetStorageType) const {
     const std::string source = Storage::ToString(sourceStorageType);
     const std::string target = Storage::ToString(targetStorageType);
     Runtime::Log::Info(Runtime::Format("Check migration {0}->{1}", source, target));
-    if (Storage::HalvoStorage::AreStorageEqual(sourceStorageType, targetStorageType)) return Status::Success();
+    if (Storage::HalvoStorage::AreStorageEqual(sourceStorageType, targetStorageType))
+        return {};
     Runtime::Log::Info(Runtime::Format("Prepare migration {0}->{1}", source, target));
     std::shared_ptr<Storage::IMigrationAnalytics> reporter = analytics.lock();
-    Status migrated = Storage::HalvoStorage::Migrate(sourceStorageType, targetStorageType, files, reporter.get());
-    Status first;
+    Runtime::Status<UserFileStatus> migrated =
+        Storage::HalvoStorage::Migrate(sourceStorageType, targetStorageType, files, reporter.get());
+    Runtime::Status<UserFileStatus> first;
     Note(first, migrated);
     return first;
 }
 
 std::vector<DumpFile> UserFilesConfig::CreateDumpFiles(const std::vector<std::string>& fileNames,
-                                                       Status& status) const {
+                                                       Runtime::Status<UserFileStatus>& status) const {
     std::vector<DumpFile> entries;
     entries.reserve(fileNames.size());
     for (const std::string& file : fileNames) {
-        Result<std::string> stored = HalvoUserIOHelper::LoadEncryptedText(file);
-        Note(status, stored.status);
-        entries.push_back({file, stored ? std::move(stored.value) : std::string()});
+        Runtime::Result<std::string, UserFileStatus> stored = HalvoUserIOHelper::LoadEncryptedText(file);
+        if (!stored.Ok())
+            Note(status, Runtime::Status<UserFileStatus>::FailureOf(stored));
+        entries.push_back({file, stored.Ok() ? std::move(stored).value() : std::string()});
     }
     return entries;
 }
 
-Result<DumpModel> UserFilesConfig::CreateDump() const {
-    Result<DumpModel> dump;
-    dump.value.key = CryptHelper::key();
-    dump.value.files = CreateDumpFiles(files, dump.status);
+Runtime::Result<DumpModel, UserFileStatus> UserFilesConfig::CreateDump() const {
+    DumpModel dump;
+    dump.key = CryptHelper::key();
+    Runtime::Status<UserFileStatus> status;
+    dump.files = CreateDumpFiles(files, status);
+    if (!status.Ok())
+        return {status.code(), status.message(), std::move(dump)};
     return dump;
 }
 
-Result<std::string> UserFilesConfig::GetDataAsEncryptedJson() const {
-    Result<DumpModel> dump = CreateDump();
-    return {dump.value.ToEncryptedString(), std::move(dump.status)};
+Runtime::Result<std::string, UserFileStatus> UserFilesConfig::GetDataAsEncryptedJson() const {
+    Runtime::Result<DumpModel, UserFileStatus> dump = CreateDump();
+    std::string text = dump.partial().ToEncryptedString();
+    if (!dump.Ok())
+        return {dump.code(), dump.message(), std::move(text)};
+    return text;
 }
 
-Result<DumpFileAttachment> UserFilesConfig::CreateDumpAttachment() const {
-    Result<std::string> text = GetDataAsEncryptedJson();
-    return {{CreateDumpFileName(), HalvoEncoding::StringToBytes(text.value)}, std::move(text.status)};
+Runtime::Result<DumpFileAttachment, UserFileStatus> UserFilesConfig::CreateDumpAttachment() const {
+    Runtime::Result<std::string, UserFileStatus> text = GetDataAsEncryptedJson();
+    DumpFileAttachment attachment{CreateDumpFileName(), HalvoEncoding::StringToBytes(text.partial())};
+    if (!text.Ok())
+        return {text.code(), text.message(), std::move(attachment)};
+    return attachment;
 }
 
 std::string UserFilesConfig::CreateDumpFileName() {
@@ -107,28 +125,32 @@ std::string UserFilesConfig::CreateDumpFileName() {
                            now.Hour(), now.Minute(), now.Second());
 }
 
-Status UserFilesConfig::WriteDumpEntry(const DumpFile& entry, const Runtime::Bytes& dumpKey) const {
+Runtime::Status<UserFileStatus> UserFilesConfig::WriteDumpEntry(const DumpFile& entry,
+                                                                const Runtime::Bytes& dumpKey) const {
     if (!Storage::IsPlainFileName(entry.key) || entry.key.find("..") != std::string::npos) {
-        return Status::Failure("refused dump entry \"" + entry.key + "\": not a plain file name");
+        return {UserFileStatus::Refused, "refused dump entry \"" + entry.key + "\": not a plain file name"};
     }
     if (!Contains(files, entry.key)) {
-        return Status::Failure("refused dump entry \"" + entry.key + "\": not a user file of this set");
+        return {UserFileStatus::Refused, "refused dump entry \"" + entry.key + "\": not a user file of this set"};
     }
     if (entry.value.empty()) return Storage::HalvoStorage::defaultStorage()->Write(entry.key, {});
-    DecryptResult plain = CryptHelper::DecryptUnsafe(entry.value, dumpKey, dumpKey);
+    Runtime::Result<std::string, CryptStatus> plain = CryptHelper::DecryptUnsafe(entry.value, dumpKey, dumpKey);
     if (!plain.Ok()) {
-        return Status::Failure("dump entry " + entry.key + " does not decipher (" +
-                               std::string(CryptHelper::Describe(plain.status)) + "); the local file is kept");
+        return {UserFileStatus::Undecipherable, "dump entry " + entry.key + " does not decipher (" +
+                                                    std::string(CryptHelper::Describe(plain.code())) +
+                                                    "); the local file is kept"};
     }
-    return Storage::HalvoStorage::defaultStorage()->Write(entry.key, CryptHelper::Encrypt(plain.text));
+    return Storage::HalvoStorage::defaultStorage()->Write(entry.key, CryptHelper::Encrypt(plain.value()));
 }
 
-Status UserFilesConfig::SetDataByEncryptedJson(std::string_view encryptedJson) const {
-    Result<DumpModel> dump = DumpModel::FromEncryptedString(encryptedJson);
-    if (!dump) return dump.status;
-    const Runtime::Bytes dumpKey = Runtime::Ascii::GetBytes(dump.value.key);
-    Status first;
-    for (const DumpFile& entry : dump.value.files) Note(first, WriteDumpEntry(entry, dumpKey));
+Runtime::Status<UserFileStatus> UserFilesConfig::SetDataByEncryptedJson(std::string_view encryptedJson) const {
+    Runtime::Result<DumpModel, UserFileStatus> dump = DumpModel::FromEncryptedString(encryptedJson);
+    if (!dump.Ok())
+        return Runtime::Status<UserFileStatus>::FailureOf(dump);
+    const Runtime::Bytes dumpKey = Runtime::Ascii::GetBytes(dump.value().key);
+    Runtime::Status<UserFileStatus> first;
+    for (const DumpFile& entry : dump.value().files)
+        Note(first, WriteDumpEntry(entry, dumpKey));
     return first;
 }
 

@@ -3,10 +3,11 @@
 #include "services/users/DumpModel.h"
 #include "services/users/HalvoUserModel.h"
 #include "services/users/MigrationAnalytics.h"
-#include "services/users/Status.h"
 #include "services/users/StorageType.h"
+#include "services/users/UserFileStatus.h"
 
 #include "platform/runtime/Record.h"
+#include "platform/runtime/Result.h"
 
 #include <functional>
 #include <memory>
@@ -38,33 +39,38 @@ public:
     // Load of every live model of `configs`, in order.
     void LoadFiles() const;
     // Deletes every file of the set that is neither a settings nor a purchase file.
-    Status ClearProgress() const;
+    Runtime::Status<UserFileStatus> ClearProgress() const;
     // As ClearProgress, keeping reward files too.
-    Status LeaveRewards() const;
+    Runtime::Status<UserFileStatus> LeaveRewards() const;
     // Moves the files the target lacks and the source holds (Storage::HalvoStorage::Migrate); equal types do nothing.
-    Status Migrate(Storage::StorageType sourceStorageType, Storage::StorageType targetStorageType) const;
+    Runtime::Status<UserFileStatus> Migrate(Storage::StorageType sourceStorageType,
+                                            Storage::StorageType targetStorageType) const;
 
     // Key = the user-file key, one entry per file of the set with its stored text (empty when missing). A file
-    // that can't be read gets an empty entry and makes the status fail, so a caller can refuse to upload it.
-    Result<DumpModel> CreateDump() const;
-    Result<std::string> GetDataAsEncryptedJson() const;
-    // Named from the local time now, "yyyy.MM.dd.HH-mm-ss.dump"; status as CreateDump's.
-    Result<DumpFileAttachment> CreateDumpAttachment() const;
+    // that can't be read gets an empty entry and makes it a failure, which keeps the dump (partial()), so a caller
+    // can refuse to upload it or use it anyway.
+    Runtime::Result<DumpModel, UserFileStatus> CreateDump() const;
+    Runtime::Result<std::string, UserFileStatus> GetDataAsEncryptedJson() const;
+    // Named from the local time now, "yyyy.MM.dd.HH-mm-ss.dump"; outcome as CreateDump's.
+    Runtime::Result<DumpFileAttachment, UserFileStatus> CreateDumpAttachment() const;
 
     // Writes the dump's files into the default storage, re-enciphered under the user-file key. Only entries named
     // by `files` are written; any other name (one with a path separator or ".." among them) is refused and logged.
     // An entry with an empty value is stored as the empty text; one that doesn't decipher leaves the local file as
-    // it is. Every other entry is still written; the status names the first problem. Models are not reloaded.
-    Status SetDataByEncryptedJson(std::string_view encryptedJson) const;
+    // it is. Every other entry is still written; the failure names the first problem. Models are not reloaded.
+    Runtime::Status<UserFileStatus> SetDataByEncryptedJson(std::string_view encryptedJson) const;
 
 private:
-    using ClearFunc = std::function<Status(std::string_view)>;
-    Status ClearProgress(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc) const;
-    Status LeaveRewards(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc) const;
-    Status ClearExcept(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc,
-                       const std::vector<const std::vector<std::string>*>& kept) const;
-    std::vector<DumpFile> CreateDumpFiles(const std::vector<std::string>& fileNames, Status& status) const;
-    Status WriteDumpEntry(const DumpFile& entry, const Runtime::Bytes& dumpKey) const;
+    using ClearFunc = std::function<Runtime::Status<UserFileStatus>(std::string_view)>;
+    Runtime::Status<UserFileStatus> ClearProgress(const std::vector<std::string>& fileNames,
+                                                  const ClearFunc& clearFunc) const;
+    Runtime::Status<UserFileStatus> LeaveRewards(const std::vector<std::string>& fileNames,
+                                                 const ClearFunc& clearFunc) const;
+    Runtime::Status<UserFileStatus> ClearExcept(const std::vector<std::string>& fileNames, const ClearFunc& clearFunc,
+                                                const std::vector<const std::vector<std::string>*>& kept) const;
+    std::vector<DumpFile> CreateDumpFiles(const std::vector<std::string>& fileNames,
+                                          Runtime::Status<UserFileStatus>& status) const;
+    Runtime::Status<UserFileStatus> WriteDumpEntry(const DumpFile& entry, const Runtime::Bytes& dumpKey) const;
     static std::string CreateDumpFileName();
 };
 

@@ -10,11 +10,13 @@ UserFilesMigrationController::UserFilesMigrationController(std::weak_ptr<const U
     : _userFilesConfig(std::move(userFilesConfig)), _sourceStorageTypes(std::move(sourceStorageTypes)),
       _targetStorageType(targetStorageType) {}
 
-Status UserFilesMigrationController::Migrate() const {
-    Status first;
+Runtime::Status<UserFileStatus> UserFilesMigrationController::Migrate() const {
+    Runtime::Status<UserFileStatus> first;
     for (Storage::StorageType source : _sourceStorageTypes) {
         if (source == Storage::StorageType::None) continue;
-        if (Status migrated = Migrate(source, _targetStorageType); !migrated && first) first = std::move(migrated);
+        if (Runtime::Status<UserFileStatus> migrated = Migrate(source, _targetStorageType);
+            !migrated.Ok() && first.Ok())
+            first = std::move(migrated);
     }
     if (_targetStorageType != Storage::StorageType::None) {
         Storage::HalvoStorage::OverrideStorage(*Storage::HalvoStorage::CreateStorageFactory(_targetStorageType));
@@ -22,9 +24,11 @@ Status UserFilesMigrationController::Migrate() const {
     return first;
 }
 
-Status UserFilesMigrationController::Migrate(Storage::StorageType source, Storage::StorageType target) const {
+Runtime::Status<UserFileStatus> UserFilesMigrationController::Migrate(Storage::StorageType source,
+                                                                      Storage::StorageType target) const {
     std::shared_ptr<const UserFilesConfig> config = _userFilesConfig.lock();
-    if (!config) return Status::Failure("UserFilesMigrationController: the user files configuration is gone");
+    if (!config)
+        return {UserFileStatus::Refused, "UserFilesMigrationController: the user files configuration is gone"};
     return config->Migrate(source, target);
 }
 

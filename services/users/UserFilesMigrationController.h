@@ -19,10 +19,10 @@ public:
     // Migrates from each source in order (None skipped); then, unless the target is None, overrides the default
     // storage with a store of the target type. Returns the first migration failure; the override happens anyway, as
     // the files that did not move stay readable in their source and are moved again on the next start.
-    Status Migrate() const;
+    Runtime::Status<UserFileStatus> Migrate() const;
 
 private:
-    Status Migrate(Storage::StorageType source, Storage::StorageType target) const;
+    Runtime::Status<UserFileStatus> Migrate(Storage::StorageType source, Storage::StorageType target) const;
 
     std::weak_ptr<const UserFilesConfig> _userFilesConfig;
     std::vector<Storage::StorageType> _sourceStorageTypes;

@@ -45,18 +45,14 @@ private:
     int _rc = SQLITE_OK;
 };
 
-GetResult GetFailure(StoreStatus status, std::string error) {
-    return {status, std::nullopt, std::move(error)};
-}
-
 } // namespace
 
 std::string_view ToString(StoreStatus status) {
     return Runtime::FindEnumName(status).value_or("Unknown");
 }
 
-DocumentStore::OpenResult DocumentStore::Open(const std::filesystem::path& path,
-                                              std::shared_ptr<const IIdentityVerifier> verifier) {
+Runtime::Result<std::unique_ptr<DocumentStore>, StoreStatus>
+DocumentStore::Open(const std::filesystem::path& path, std::shared_ptr<const IIdentityVerifier> verifier) {
     if (path != ":memory:" && path.has_parent_path()) {
         std::error_code ignored; // a missing folder shows up as the open's own error
         std::filesystem::create_directories(path.parent_path(), ignored);
@@ -66,13 +62,13 @@ DocumentStore::OpenResult DocumentStore::Open(const std::filesystem::path& path,
         std::string error =
             "cloud store: cannot open the database: " + std::string(db ? sqlite3_errmsg(db) : "no memory");
         sqlite3_close(db);
-        return {nullptr, std::move(error)};
+        return {StoreStatus::Unavailable, std::move(error)};
     }
     std::unique_ptr<DocumentStore> store(new DocumentStore(db, std::move(verifier)));
     Statement create(db, kCreateTable);
     if (!create.ok() || create.Step() != SQLITE_DONE)
-        return {nullptr, store->DatabaseError("cannot create its table")};
-    return {std::move(store), {}};
+        return {StoreStatus::Unavailable, store->DatabaseError("cannot create its table")};
+    return store;
 }
 
 std::filesystem::path DocumentStore::DefaultPath() {
@@ -87,7 +83,8 @@ DocumentStore::~DocumentStore() {
     sqlite3_close(_db);
 }
 
-SetResult DocumentStore::Authorize(const Credentials& credentials, std::string_view documentId) const {
+Runtime::Status<StoreStatus> DocumentStore::Authorize(const Credentials& credentials,
+                                                      std::string_view documentId) const {
     if (credentials.identity.empty() || credentials.token.empty())
         return {StoreStatus::Unauthenticated, "cloud store: an anonymous session may not access documents"};
     if (!_verifier || !_verifier->Verify(credentials.identity, credentials.token))
@@ -97,33 +94,33 @@ SetResult DocumentStore::Authorize(const Credentials& credentials, std::string_v
     return {};
 }
 
-GetResult DocumentStore::Get(const Credentials& credentials, std::string_view collection,
-                             std::string_view documentId) const {
-    if (SetResult access = Authorize(credentials, documentId); !access.Ok())
-        return GetFailure(access.status, std::move(access.error));
+Runtime::Result<std::optional<Fields>, StoreStatus>
+DocumentStore::Get(const Credentials& credentials, std::string_view collection, std::string_view documentId) const {
+    if (Runtime::Status<StoreStatus> access = Authorize(credentials, documentId); !access.Ok())
+        return Runtime::Result<std::optional<Fields>, StoreStatus>::FailureOf(access);
     Statement select(_db, kSelect);
     if (!select.ok() || !select.Bind(1, collection) || !select.Bind(2, documentId))
-        return GetFailure(StoreStatus::Unavailable, DatabaseError("cannot prepare the read"));
+        return {StoreStatus::Unavailable, DatabaseError("cannot prepare the read")};
     const int rc = select.Step();
     if (rc == SQLITE_DONE)
         return {};
     if (rc != SQLITE_ROW)
-        return GetFailure(StoreStatus::Unavailable, DatabaseError("cannot read the document"));
+        return {StoreStatus::Unavailable, DatabaseError("cannot read the document")};
 
     const nlohmann::json json = nlohmann::json::parse(select.Column(0), nullptr, false);
     if (!json.is_object())
-        return GetFailure(StoreStatus::Unavailable, "cloud store: the stored document is damaged");
+        return {StoreStatus::Unavailable, "cloud store: the stored document is damaged"};
     Fields fields;
     for (const auto& [name, value] : json.items()) {
         if (value.is_string())
             fields.emplace(name, value.get<std::string>());
     }
-    return {StoreStatus::Ok, std::move(fields), {}};
+    return std::optional<Fields>(std::move(fields));
 }
 
-SetResult DocumentStore::Set(const Credentials& credentials, std::string_view collection, std::string_view documentId,
-                             const Fields& fields) {
-    if (SetResult access = Authorize(credentials, documentId); !access.Ok())
+Runtime::Status<StoreStatus> DocumentStore::Set(const Credentials& credentials, std::string_view collection,
+                                                std::string_view documentId, const Fields& fields) {
+    if (Runtime::Status<StoreStatus> access = Authorize(credentials, documentId); !access.Ok())
         return access;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [name, value] : fields)

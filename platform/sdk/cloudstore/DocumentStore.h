@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Result.h"
 #include "platform/sdk/cloudstore/IIdentityVerifier.h"
 
 #include <filesystem>
@@ -20,6 +21,7 @@ struct Credentials {
     std::string token;
 };
 
+// A refusal's or failure's message says why.
 enum class StoreStatus {
     Ok = 0,
     Unauthenticated = 1,  // anonymous, or the token doesn't prove the identity
@@ -34,34 +36,16 @@ std::string_view ToString(StoreStatus status);
 // A document's fields: name → text value.
 using Fields = std::map<std::string, std::string, std::less<>>;
 
-struct GetResult {
-    StoreStatus status = StoreStatus::Ok;
-    std::optional<Fields> fields; // none: no such document (status Ok)
-    std::string error;            // why, when not Ok
-
-    bool Ok() const { return status == StoreStatus::Ok; }
-};
-
-struct SetResult {
-    StoreStatus status = StoreStatus::Ok;
-    std::string error;
-
-    bool Ok() const { return status == StoreStatus::Ok; }
-};
-
 // The cloud document store on this machine: an SQLite database of documents keyed by collection and document id,
 // each holding its fields as one JSON object. A client may read or write only the document named by the identity
 // its credentials prove; everything else is refused with a status. Without a verifier nothing is granted.
 // Frame thread only.
 class DocumentStore {
 public:
-    struct OpenResult {
-        std::unique_ptr<DocumentStore> store;
-        std::string error;
-    };
-
-    // Opens (creating when needed) the database file; ":memory:" gives a private in-memory database.
-    static OpenResult Open(const std::filesystem::path& path, std::shared_ptr<const IIdentityVerifier> verifier);
+    // Opens (creating when needed) the database file; ":memory:" gives a private in-memory database. A database
+    // that can't be opened is Unavailable.
+    static Runtime::Result<std::unique_ptr<DocumentStore>, StoreStatus>
+    Open(const std::filesystem::path& path, std::shared_ptr<const IIdentityVerifier> verifier);
     // "<persistentDataPath>/cloudstore.sqlite3".
     static std::filesystem::path DefaultPath();
 
@@ -69,15 +53,17 @@ public:
     DocumentStore(const DocumentStore&) = delete;
     DocumentStore& operator=(const DocumentStore&) = delete;
 
-    GetResult Get(const Credentials& credentials, std::string_view collection, std::string_view documentId) const;
+    // The document's fields; none when there is no such document.
+    Runtime::Result<std::optional<Fields>, StoreStatus> Get(const Credentials& credentials, std::string_view collection,
+                                                            std::string_view documentId) const;
     // Replaces the whole document with exactly these fields.
-    SetResult Set(const Credentials& credentials, std::string_view collection, std::string_view documentId,
-                  const Fields& fields);
+    Runtime::Status<StoreStatus> Set(const Credentials& credentials, std::string_view collection,
+                                     std::string_view documentId, const Fields& fields);
 
 private:
     DocumentStore(sqlite3* db, std::shared_ptr<const IIdentityVerifier> verifier);
     // Ok when the credentials prove an identity equal to the document id.
-    SetResult Authorize(const Credentials& credentials, std::string_view documentId) const;
+    Runtime::Status<StoreStatus> Authorize(const Credentials& credentials, std::string_view documentId) const;
     std::string DatabaseError(std::string_view what) const;
 
     sqlite3* _db;

@@ -39,8 +39,8 @@ const char* const FullController = R"({
 
 TEST(AnimatorControllerTest, ReadsEveryFieldAndDefaultsTheRest) {
     auto loaded = AnimatorController::FromJson(FullController);
-    ASSERT_TRUE(loaded.Ok()) << loaded.error;
-    const auto& c = *loaded.controller;
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    const auto& c = *loaded.value();
 
     ASSERT_EQ(c.parameters.size(), 4u);
     EXPECT_TRUE(c.parameters[0].defaultBool);
@@ -126,7 +126,7 @@ TEST(AnimatorControllerTest, RefusesBadAssetsNamingWhere) {
     for (const auto& c : cases) {
         auto loaded = AnimatorController::FromJson(c.text);
         EXPECT_FALSE(loaded.Ok()) << c.text;
-        EXPECT_NE(loaded.error.find(c.error), std::string::npos) << c.text << "\n  gave: " << loaded.error;
+        EXPECT_NE(loaded.message().find(c.error), std::string::npos) << c.text << "\n  gave: " << loaded.message();
     }
 }
 

@@ -14,8 +14,8 @@ namespace AnimationTest {
 inline std::shared_ptr<const Engine::AnimatorController> Load(std::string_view json) {
     auto loaded = Engine::AnimatorController::FromJson(json);
     if (!loaded.Ok())
-        ADD_FAILURE() << "controller did not load: " << loaded.error;
-    return loaded.controller;
+        ADD_FAILURE() << "controller did not load: " << loaded.message();
+    return loaded.partial();
 }
 
 // A new object carrying an animator that plays the controller.

@@ -74,11 +74,11 @@ TEST_P(BadTreeFileTest, IsRefusedWithOneErrorAndTheCurrentTreeKept) {
     ASSERT_TRUE(tree->Load(R"({"variables": [{"name": "kept", "kind": "bool"}], "root": {"type": "Probe"}})").Ok());
     Engine::Behaviour::Task* kept = tree->root();
 
-    const Engine::ContentResult result = tree->Load(GetParam().json);
-    EXPECT_EQ(result.status, GetParam().status);
-    EXPECT_NE(result.message.find(GetParam().message), std::string::npos) << result.message;
+    const Runtime::Status<Engine::ContentStatus> result = tree->Load(GetParam().json);
+    EXPECT_EQ(result.code(), GetParam().status);
+    EXPECT_NE(result.message().find(GetParam().message), std::string::npos) << result.message();
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "BehaviorTree 'enemy': " + result.message));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "BehaviorTree 'enemy': " + result.message()));
     EXPECT_EQ(tree->root(), kept);
     EXPECT_NE(tree->GetVariable<bool>("kept"), nullptr);
 }
@@ -120,12 +120,12 @@ TEST_F(TreeTest, ATemplateNamesItsTreeFileAsSource) {
                                  "variables": [{"name": "n", "kind": "int"}]})";
     Engine::Resources::AddOverride(
         "Trees/Counter", std::make_unique<Engine::TextAsset>("Counter", Runtime::Bytes(text.begin(), text.end())));
-    Engine::ContentResult read;
-    auto enemy = Engine::Template::Read(
+    auto read = Engine::Template::Read(
         R"({"objects": [{"name": "bunny", "components": [{"type": "BehaviorTree",
             "fields": {"source": {"asset": "Trees/Counter", "type": "TextAsset"}, "restartWhenComplete": true}}]}]})",
-        "bunny.prefab.json", read);
-    ASSERT_TRUE(read.Ok()) << read.message;
+        "bunny.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    std::unique_ptr<Engine::Template> enemy = std::move(read).value();
 
     auto* clone = Engine::Object::Instantiate(enemy.get());
     ASSERT_NE(clone, nullptr);

@@ -232,25 +232,27 @@ TEST_F(AssetBundleTest, AFileThatIsNoPackageIsNullWithItsStatusAndOneError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         log.Clear();
-        PackageResult result;
-        EXPECT_EQ(AssetBundle::TryLoadFromFile(folder / c.label, result), nullptr);
-        EXPECT_EQ(result.status, c.status);
-        EXPECT_NE(result.message.find((folder / c.label).string() + ": " + c.reason), std::string::npos)
-            << result.message;
+        Runtime::Result<AssetBundle*, PackageStatus> result = AssetBundle::TryLoadFromFile(folder / c.label);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_EQ(result.partial(), nullptr);
+        EXPECT_EQ(result.code(), c.status);
+        EXPECT_NE(result.message().find((folder / c.label).string() + ": " + c.reason), std::string::npos)
+            << result.message();
         EXPECT_TRUE(log.Entries().empty());
         EXPECT_EQ(AssetBundle::LoadFromFile(folder / c.label), nullptr);
         EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
-        EXPECT_TRUE(log.Contains("AssetBundle.LoadFromFile: " + result.message));
+        EXPECT_TRUE(log.Contains("AssetBundle.LoadFromFile: " + result.message()));
     }
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
 
     // A second package of a loaded name is refused.
     ASSERT_NE(AssetBundle::LoadFromFile(folder / "dup"), nullptr);
     std::filesystem::copy_file(folder / "dup", folder / "dup-copy");
-    PackageResult result;
-    EXPECT_EQ(AssetBundle::TryLoadFromFile(folder / "dup-copy", result), nullptr);
-    EXPECT_EQ(result.status, PackageStatus::AlreadyLoaded);
-    EXPECT_NE(result.message.find("a content package named 'dup' is already loaded"), std::string::npos);
+    Runtime::Result<AssetBundle*, PackageStatus> result = AssetBundle::TryLoadFromFile(folder / "dup-copy");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.partial(), nullptr);
+    EXPECT_EQ(result.code(), PackageStatus::AlreadyLoaded);
+    EXPECT_NE(result.message().find("a content package named 'dup' is already loaded"), std::string::npos);
 }
 
 } // namespace

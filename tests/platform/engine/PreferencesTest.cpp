@@ -140,7 +140,7 @@ TEST_F(PreferencesTest, SaveWritesOnlyAfterAChange) {
 
 TEST_F(PreferencesTest, FailedSaveLosesNothingAndIsRetried) {
     fs::create_directories(_root.path());
-    AtomicFile::WriteAll(_root.path() / "persistent", "a file where the folder belongs");
+    ASSERT_TRUE(AtomicFile::WriteAll(_root.path() / "persistent", "a file where the folder belongs"));
     Runtime::LogCapture log;
     Preferences::SetInt("IntroShowed", 1);
     EXPECT_FALSE(Preferences::Save());

@@ -104,9 +104,9 @@ TEST_F(ResourcesTest, AssetReferencesGoThroughTheResolver) {
     std::vector<std::string> asked;
     auto dlcActivation = std::unique_ptr<Template>();
     {
-        ContentResult result;
-        dlcActivation = Template::Read(R"({"objects": [{"name": "FromDlc"}]})", "dlc/Activation", result);
-        ASSERT_TRUE(result.Ok()) << result.message;
+        auto result = Template::Read(R"({"objects": [{"name": "FromDlc"}]})", "dlc/Activation");
+        ASSERT_TRUE(result.Ok()) << result.message();
+        dlcActivation = std::move(result).value();
     }
     Resources::SetAssetResolver([&](const AssetAddress& address, const AssetType& type, std::string&) -> Object* {
         asked.push_back(address.package + ":" + address.name + ":" + type.name);

@@ -106,7 +106,7 @@ TEST_F(SceneFileTest, AMissingSceneFileIsAnUnknownScene) {
     auto operation = LoadAdditive("Scenes/Nowhere");
     EXPECT_TRUE(operation->failed());
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "Scenes/Nowhere"));
-    EXPECT_EQ(SceneFile::Load(SceneFile::PathOf("Scenes/Nowhere")).status, ContentStatus::NotFound);
+    EXPECT_EQ(SceneFile::Load(SceneFile::PathOf("Scenes/Nowhere")).code(), ContentStatus::NotFound);
 }
 
 struct BadFile {
@@ -151,10 +151,10 @@ TEST_F(SceneFileTest, ABadFileLoadsNothingAndNamesTheFault) {
         journal.clear();
         auto file = Write("Scenes/Bad.scene.json", bad.text);
 
-        ContentResult direct = SceneFile::Load(file);
-        EXPECT_EQ(direct.status, bad.status);
-        EXPECT_NE(direct.message.find(file.string() + ": "), std::string::npos) << direct.message;
-        EXPECT_NE(direct.message.find(bad.message), std::string::npos) << direct.message;
+        Runtime::Status<ContentStatus> direct = SceneFile::Load(file);
+        EXPECT_EQ(direct.code(), bad.status);
+        EXPECT_NE(direct.message().find(file.string() + ": "), std::string::npos) << direct.message();
+        EXPECT_NE(direct.message().find(bad.message), std::string::npos) << direct.message();
         EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
 
         auto operation = LoadAdditive("Scenes/Bad");

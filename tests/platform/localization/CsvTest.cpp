@@ -8,9 +8,9 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows Fields(const CsvResult& result) {
+Rows Fields(const Runtime::Result<std::vector<CsvRecord>>& result) {
     Rows rows;
-    for (const auto& record : result.records)
+    for (const auto& record : result.value())
         rows.push_back(record.fields);
     return rows;
 }
@@ -41,7 +41,7 @@ TEST(Csv, SplitsRecordsAndFields) {
     };
     for (const auto& c : cases) {
         const auto result = ReadCsv(c.text);
-        ASSERT_TRUE(result.Ok()) << c.name << ": " << result.error;
+        ASSERT_TRUE(result.Ok()) << c.name << ": " << result.message();
         EXPECT_EQ(Fields(result), c.rows) << c.name;
     }
 }
@@ -49,10 +49,10 @@ TEST(Csv, SplitsRecordsAndFields) {
 TEST(Csv, NumbersRecordsByTheLineTheyStartOn) {
     const auto result = ReadCsv("a\n\"b\nb\"\n\nc");
     ASSERT_TRUE(result.Ok());
-    ASSERT_EQ(result.records.size(), 3u);
-    EXPECT_EQ(result.records[0].line, 1u);
-    EXPECT_EQ(result.records[1].line, 2u);
-    EXPECT_EQ(result.records[2].line, 5u);
+    ASSERT_EQ(result.value().size(), 3u);
+    EXPECT_EQ(result.value()[0].line, 1u);
+    EXPECT_EQ(result.value()[1].line, 2u);
+    EXPECT_EQ(result.value()[2].line, 5u);
 }
 
 TEST(Csv, RejectsBrokenQuoting) {
@@ -67,7 +67,8 @@ TEST(Csv, RejectsBrokenQuoting) {
     };
     for (const auto& c : cases) {
         const auto result = ReadCsv(c.text);
-        EXPECT_EQ(result.error, c.error) << c.text;
-        EXPECT_TRUE(result.records.empty()) << c.text;
+        EXPECT_FALSE(result.Ok()) << c.text;
+        EXPECT_EQ(result.message(), c.error) << c.text;
+        EXPECT_TRUE(result.partial().empty()) << c.text;
     }
 }

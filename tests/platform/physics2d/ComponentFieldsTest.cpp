@@ -101,10 +101,10 @@ TEST_P(BadFieldTest, FailsTheFileNamingTheField) {
     const BadField& bad = GetParam();
     Write("Levels/Bad.scene.json", std::string(R"({"objects": [{"name": "Thing", "components": [{"type": ")") +
                                        bad.component + R"(", "fields": )" + bad.fields + "}]}]}");
-    Engine::ContentResult result = Engine::SceneFile::Load(Engine::SceneFile::PathOf("Levels/Bad"));
-    EXPECT_EQ(result.status, Engine::ContentStatus::TypeMismatch);
-    EXPECT_TRUE(result.message.ends_with(std::string("objects[0].components[0].fields.") + bad.message))
-        << result.message;
+    Runtime::Status<Engine::ContentStatus> result = Engine::SceneFile::Load(Engine::SceneFile::PathOf("Levels/Bad"));
+    EXPECT_EQ(result.code(), Engine::ContentStatus::TypeMismatch);
+    EXPECT_TRUE(result.message().ends_with(std::string("objects[0].components[0].fields.") + bad.message))
+        << result.message();
     EXPECT_EQ(SceneObject::Find("Thing"), nullptr) << "a failed file leaves nothing";
 }
 

@@ -62,9 +62,9 @@ TEST_F(AtomicFileTest, ReadOfMissingOrNonRegularFileIsEmpty) {
 
 TEST_F(AtomicFileTest, ParentThatIsAFileFailsWithoutTouchingIt) {
     Put(_folder / "plain", "keep me");
-    Runtime::WriteResult result = AtomicFile::WriteAll(_folder / "plain" / "child", "data");
+    Runtime::Status<> result = AtomicFile::WriteAll(_folder / "plain" / "child", "data");
     EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find("plain"), std::string::npos) << result.error;
+    EXPECT_NE(result.message().find("plain"), std::string::npos) << result.message();
     EXPECT_EQ(AtomicFile::ReadAll(_folder / "plain"), "keep me");
     EXPECT_EQ(Names(_folder), std::vector<std::string>{"plain"});
 }
@@ -73,9 +73,9 @@ TEST_F(AtomicFileTest, FailedRenameRemovesTemporaryFile) {
     // A non-empty folder cannot be replaced by a file: the write gets as far as the rename, then fails.
     fs::create_directories(_folder / "target");
     Put(_folder / "target" / "inside", "old");
-    Runtime::WriteResult result = AtomicFile::WriteAll(_folder / "target", "new");
+    Runtime::Status<> result = AtomicFile::WriteAll(_folder / "target", "new");
     EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find("target"), std::string::npos) << result.error;
+    EXPECT_NE(result.message().find("target"), std::string::npos) << result.message();
     EXPECT_EQ(Names(_folder), std::vector<std::string>{"target"});
     EXPECT_EQ(AtomicFile::ReadAll(_folder / "target" / "inside"), "old");
 }
@@ -91,12 +91,12 @@ TEST_F(AtomicFileTest, FailureMidWriteKeepsOldFileWhole) {
     rlimit capped = saved;
     capped.rlim_cur = 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &capped), 0);
-    Runtime::WriteResult result = AtomicFile::WriteAll(path, std::string(64 * 1024, 'x'));
+    Runtime::Status<> result = AtomicFile::WriteAll(path, std::string(64 * 1024, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(result);
-    EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+    EXPECT_NE(result.message().find("cannot write"), std::string::npos) << result.message();
     EXPECT_EQ(AtomicFile::ReadAll(path), "old content");
     EXPECT_EQ(Names(_folder), std::vector<std::string>{"prefs"});
 }

@@ -54,7 +54,7 @@ TEST_F(DesCbc, MatchesAnIndependentImplementation) {
     EXPECT_EQ(Base64::Encode(Des::EncryptCbc(FromText(SampleJson), key, key)), SampleCipher);
     const auto result = Des::DecryptCbc(cipher, key, key);
     ASSERT_TRUE(result.Ok());
-    EXPECT_EQ(result.bytes, FromText(SampleJson));
+    EXPECT_EQ(result.value(), FromText(SampleJson));
 }
 
 TEST_F(DesCbc, RoundTripsAnyLengthWithOneToEightBytesOfPadding) {
@@ -67,7 +67,7 @@ TEST_F(DesCbc, RoundTripsAnyLengthWithOneToEightBytesOfPadding) {
         EXPECT_EQ(encrypted.size(), (length / 8 + 1) * 8) << length;
         const auto result = Des::DecryptCbc(encrypted, key, key);
         ASSERT_TRUE(result.Ok()) << length;
-        EXPECT_EQ(result.bytes, plain) << length;
+        EXPECT_EQ(result.value(), plain) << length;
     }
 }
 
@@ -79,14 +79,14 @@ TEST_F(DesCbc, ChainsBlocksThroughTheIv) {
     // A wrong IV spoils only the first block.
     const auto result = Des::DecryptCbc(a, key, Bytes(8, 0));
     ASSERT_TRUE(result.Ok());
-    EXPECT_NE(Bytes(result.bytes.begin(), result.bytes.begin() + 8), Bytes(8, 'x'));
-    EXPECT_EQ(Bytes(result.bytes.begin() + 8, result.bytes.end()), Bytes(8, 'x'));
+    EXPECT_NE(Bytes(result.value().begin(), result.value().begin() + 8), Bytes(8, 'x'));
+    EXPECT_EQ(Bytes(result.value().begin() + 8, result.value().end()), Bytes(8, 'x'));
 }
 
 TEST_F(DesCbc, EmptyCipherDecryptsToNothing) {
     const auto result = Des::DecryptCbc({}, key, key);
-    EXPECT_EQ(result.status, Des::Status::Ok);
-    EXPECT_TRUE(result.bytes.empty());
+    EXPECT_EQ(result.code(), Des::Status::Ok);
+    EXPECT_TRUE(result.value().empty());
 }
 
 TEST_F(DesCbc, RejectsCipherOfPartialBlocks) {
@@ -94,29 +94,29 @@ TEST_F(DesCbc, RejectsCipherOfPartialBlocks) {
         Bytes truncated = cipher;
         truncated.resize(length);
         const auto result = Des::DecryptCbc(truncated, key, key);
-        EXPECT_EQ(result.status, Des::Status::BadLength) << length;
-        EXPECT_TRUE(result.bytes.empty());
+        EXPECT_EQ(result.code(), Des::Status::BadLength) << length;
+        EXPECT_TRUE(result.partial().empty());
     }
 }
 
 TEST_F(DesCbc, WrongKeyOrDamagedLastBlockGivesBadPadding) {
     const auto wrongKey = Des::DecryptCbc(cipher, FromText("b1b2c3d4"), key);
-    EXPECT_EQ(wrongKey.status, Des::Status::BadPadding);
-    EXPECT_TRUE(wrongKey.bytes.empty());
+    EXPECT_EQ(wrongKey.code(), Des::Status::BadPadding);
+    EXPECT_TRUE(wrongKey.partial().empty());
 
     Bytes damaged = cipher;
     damaged[damaged.size() - 9] ^= 0x01; // flips the last padding byte through the chaining
-    EXPECT_EQ(Des::DecryptCbc(damaged, key, key).status, Des::Status::BadPadding);
+    EXPECT_EQ(Des::DecryptCbc(damaged, key, key).code(), Des::Status::BadPadding);
 
     // Dropping the last whole block leaves text bytes where the padding should be.
     Bytes shortened(cipher.begin(), cipher.end() - 8);
-    EXPECT_EQ(Des::DecryptCbc(shortened, key, key).status, Des::Status::BadPadding);
+    EXPECT_EQ(Des::DecryptCbc(shortened, key, key).code(), Des::Status::BadPadding);
 }
 
 TEST_F(DesCbc, KeyDifferingOnlyInParityStillDecrypts) {
     const auto result = Des::DecryptCbc(cipher, FromText("a1b2c3d5"), key);
     ASSERT_TRUE(result.Ok());
-    EXPECT_EQ(result.bytes, FromText(SampleJson));
+    EXPECT_EQ(result.value(), FromText(SampleJson));
 }
 
 TEST(Des, KeyOrIvOfAnotherSizeIsAProgrammingError) {

@@ -111,9 +111,9 @@ TEST(EnumJsonTest, ReadingRefusesUnknownNamesAndOtherTypes) {
     };
     for (const auto& [json, message] : cases) {
         Settings settings;
-        const Runtime::JsonReadResult result = Runtime::FromJsonOverwrite(json, settings);
-        EXPECT_EQ(result.status, Runtime::JsonStatus::TypeMismatch) << json;
-        EXPECT_EQ(result.message, message) << json;
+        const Runtime::Status<Runtime::JsonStatus> result = Runtime::FromJsonOverwrite(json, settings);
+        EXPECT_EQ(result.code(), Runtime::JsonStatus::TypeMismatch) << json;
+        EXPECT_EQ(result.message(), message) << json;
     }
 }
 

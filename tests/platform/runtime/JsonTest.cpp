@@ -289,7 +289,7 @@ TEST(JsonRoundTripTest, NonFiniteNumbersAreWrittenAsNullAndReadAsNaN) {
 TEST(JsonReadTest, AbsentKeysKeepTheirValuesAndUnknownKeysAreIgnored) {
     Everything record = Sample();
     const auto result = Runtime::FromJsonOverwrite(R"({"i32":42,"unknown":{"deep":[1,2]},"text":"new"})", record);
-    ASSERT_TRUE(result.Ok()) << result.message;
+    ASSERT_TRUE(result.Ok()) << result.message();
     Everything expected = Sample();
     expected.i32 = 42;
     expected.text = "new";
@@ -336,7 +336,7 @@ TEST(JsonReadTest, NumbersAcceptedByField) {
         SCOPED_TRACE(c.json);
         Everything record;
         const auto result = Runtime::FromJsonOverwrite(c.json, record);
-        ASSERT_TRUE(result.Ok()) << result.message;
+        ASSERT_TRUE(result.Ok()) << result.message();
         c.check(record);
     }
 }
@@ -369,8 +369,8 @@ TEST_P(JsonReadFailureTest, GivesStatusAndLeavesRecordUnchanged) {
     const FailureCase& c = GetParam();
     Everything record = Sample();
     const auto result = Runtime::FromJsonOverwrite(c.json, record);
-    EXPECT_EQ(result.status, c.status) << result.message;
-    EXPECT_TRUE(result.message.starts_with(c.message)) << result.message;
+    EXPECT_EQ(result.code(), c.status) << result.message();
+    EXPECT_TRUE(result.message().starts_with(c.message)) << result.message();
     EXPECT_EQ(record, Sample());
     EXPECT_FALSE(Runtime::FromJson<Everything>(c.json).has_value());
 }
@@ -409,7 +409,7 @@ TEST(JsonReadTest, NestingUpToTheLimitIsRead) {
     Everything record;
     const std::string json = R"({"x":)" + Nested(Runtime::MaxJsonDepth - 1, "[", "]") + R"(,"text":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[[[["})";
     const auto result = Runtime::FromJsonOverwrite(json, record);
-    ASSERT_TRUE(result.Ok()) << result.message;
+    ASSERT_TRUE(result.Ok()) << result.message();
     EXPECT_TRUE(record.text.ends_with("[\"[[[[")) << record.text;
 }
 

@@ -27,3 +27,11 @@ TEST(Log, CaptureRecordsLevelsInOrderAndRestoresPreviousSink) {
     Log::SetSink(std::move(previous));
     EXPECT_EQ(outer, std::vector<std::string>{"after"});
 }
+
+TEST(Log, AFailureIsWrittenAsAnExceptionEntryOfItsMessage) {
+    LogCapture capture;
+    Log::Exception(Status<>(Failure::Failed, "save dump: cannot decipher"));
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].level, LogLevel::Exception);
+    EXPECT_EQ(capture.Entries()[0].message, "save dump: cannot decipher");
+}

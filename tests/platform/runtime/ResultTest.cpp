@@ -60,5 +60,18 @@ TEST(Result, StatusHasNoValueAndFailuresPassBetweenValueTypes) {
     EXPECT_EQ(moved.message(), "numbers.json: not found");
 }
 
+TEST(Result, AFailureMayKeepWhatWasMadeBeforeItFailed) {
+    Result<std::vector<int>, ReadCode> partly(ReadCode::Malformed, "numbers.json: item 3 is not a number", {1, 2});
+    EXPECT_FALSE(partly.Ok());
+    EXPECT_EQ(partly.partial(), (std::vector<int>{1, 2}));
+    EXPECT_THROW((void)partly.value(), std::logic_error) << "a kept value is still no success";
+    EXPECT_EQ(partly.ValueOr({7}), std::vector<int>{7});
+    EXPECT_EQ(std::move(partly).partial(), (std::vector<int>{1, 2}));
+
+    EXPECT_TRUE(Read(false, true).partial().empty()) << "a failure that kept nothing has the default value";
+    EXPECT_EQ(Read(true, true).partial(), (std::vector<int>{1, 2, 3})) << "a success's is its value";
+    EXPECT_THROW((Result<int, ReadCode>(ReadCode::Ok, "fine", 1)), std::invalid_argument);
+}
+
 } // namespace
 } // namespace Runtime

@@ -57,12 +57,12 @@ TEST(SkeletonAnimationTest, ATemplateNamesItsSkeletonDataAsset) {
     Runtime::LogCapture log;
     Engine::Skeleton::RegisterTypes();
     Engine::Resources::AddOverride("Heroes/Alesha", HeroData());
-    Engine::ContentResult read;
-    auto templ = Engine::Template::Read(
+    auto read = Engine::Template::Read(
         R"({"objects": [{"name": "skeleton", "components": [{"type": "SkeletonAnimation",
             "fields": {"skeletonDataAsset": {"asset": "Heroes/Alesha"}}}]}]})",
-        "skeleton.prefab.json", read);
-    ASSERT_TRUE(read.Ok()) << read.message;
+        "skeleton.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    std::unique_ptr<Engine::Template> templ = std::move(read).value();
     auto* clone = Engine::Object::Instantiate(templ.get());
     ASSERT_NE(clone, nullptr);
     auto* view = clone->GetComponent<Engine::Skeleton::SkeletonAnimation>();

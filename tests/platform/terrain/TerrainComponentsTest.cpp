@@ -24,7 +24,7 @@ class TerrainComponentsTest : public ::testing::Test {
 protected:
     TerrainComponentsTest() { Engine::Terrain::RegisterTerrainComponents(); }
 
-    Engine::ContentResult Load(const std::string& fields) {
+    Runtime::Status<Engine::ContentStatus> Load(const std::string& fields) {
         std::string text = R"({"objects": [{"name": "Ground", "layer": 2,
             "components": [{"type": "TerrainPath", "fields": )" +
                            fields + "}]}]}";
@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(TerrainComponentsTest, ASceneFileHoldsATerrainBuiltWhenItWakes) {
-    Engine::ContentResult result =
+    Runtime::Status<Engine::ContentStatus> result =
         Load(R"({"points": [{"x": -5, "y": 0, "type": 4}, {"x": 0, "y": 1, "type": 2}, {"x": 5, "y": 0}],
                  "closed": false})");
-    ASSERT_TRUE(result.Ok()) << result.message;
+    ASSERT_TRUE(result.Ok()) << result.message();
     SceneObject* ground = SceneObject::Find("Ground");
     ASSERT_NE(ground, nullptr);
     auto* path = ground->GetComponent<TerrainPath>();
@@ -57,9 +57,9 @@ TEST_F(TerrainComponentsTest, ASceneFileHoldsATerrainBuiltWhenItWakes) {
 }
 
 TEST_F(TerrainComponentsTest, ABadPointFailsTheLoadNamingTheField) {
-    Engine::ContentResult result = Load(R"({"points": [{"x": 0, "y": 0, "type": "sharp"}]})");
-    EXPECT_EQ(result.status, Engine::ContentStatus::TypeMismatch);
-    EXPECT_NE(result.message.find("points[0].type"), std::string::npos) << result.message;
+    Runtime::Status<Engine::ContentStatus> result = Load(R"({"points": [{"x": 0, "y": 0, "type": "sharp"}]})");
+    EXPECT_EQ(result.code(), Engine::ContentStatus::TypeMismatch);
+    EXPECT_NE(result.message().find("points[0].type"), std::string::npos) << result.message();
     EXPECT_EQ(SceneObject::Find("Ground"), nullptr);
 }
 

@@ -14,23 +14,23 @@ TEST(XmlDocument, ReadsTheResultOfAReplyWhateverItsPrefixes) {
                                    "  </S:Body>\n"
                                    "</S:Envelope>";
     const auto parsed = Document::Parse(reply);
-    ASSERT_TRUE(parsed.Ok()) << parsed.error;
-    EXPECT_EQ(LocalName(parsed.document->Root()), "Envelope");
-    EXPECT_EQ(parsed.document->FindElement("Envelope"), parsed.document->Root());
+    ASSERT_TRUE(parsed.Ok()) << parsed.message();
+    EXPECT_EQ(LocalName(parsed.value()->Root()), "Envelope");
+    EXPECT_EQ(parsed.value()->FindElement("Envelope"), parsed.value()->Root());
 
-    const auto result = parsed.document->FindElement("addCommentsResult");
+    const auto result = parsed.value()->FindElement("addCommentsResult");
     ASSERT_TRUE(result);
     EXPECT_EQ(Text(result), "true");
-    EXPECT_NE(Text(parsed.document->FindElement("addCommentsResponse")).find("true"), std::string::npos);
-    EXPECT_FALSE(parsed.document->FindElement("Fault"));
-    EXPECT_EQ(Text(parsed.document->FindElement("Fault")), "");
+    EXPECT_NE(Text(parsed.value()->FindElement("addCommentsResponse")).find("true"), std::string::npos);
+    EXPECT_FALSE(parsed.value()->FindElement("Fault"));
+    EXPECT_EQ(Text(parsed.value()->FindElement("Fault")), "");
 }
 
 TEST(XmlDocument, FindsTheFirstMatchInDocumentOrderBelowANode) {
     const auto parsed = Document::Parse("<r><a><v>1</v></a><b><v>2</v><x:v>3</x:v></b></r>");
     ASSERT_TRUE(parsed.Ok());
-    EXPECT_EQ(Text(parsed.document->FindElement("v")), "1");
-    const auto b = parsed.document->FindElement("b");
+    EXPECT_EQ(Text(parsed.value()->FindElement("v")), "1");
+    const auto b = parsed.value()->FindElement("b");
     EXPECT_EQ(Text(FindElement(b, "v")), "2");
     EXPECT_EQ(Text(b), "23");
 }
@@ -38,11 +38,11 @@ TEST(XmlDocument, FindsTheFirstMatchInDocumentOrderBelowANode) {
 TEST(XmlDocument, DecodesTextAsWritten) {
     const auto parsed = Document::Parse("<t>a &lt;b&gt; &amp; &quot;c&quot; &#x41;&#1071; <![CDATA[<raw>]]> Я</t>");
     ASSERT_TRUE(parsed.Ok());
-    EXPECT_EQ(Text(parsed.document->Root()), "a <b> & \"c\" AЯ <raw> Я");
+    EXPECT_EQ(Text(parsed.value()->Root()), "a <b> & \"c\" AЯ <raw> Я");
 
     const auto spaces = Document::Parse("<t>  </t>");
     ASSERT_TRUE(spaces.Ok());
-    EXPECT_EQ(Text(spaces.document->Root()), "  ");
+    EXPECT_EQ(Text(spaces.value()->Root()), "  ");
 }
 
 TEST(XmlDocument, ReportsMalformedInputWithoutThrowing) {
@@ -58,10 +58,10 @@ TEST(XmlDocument, ReportsMalformedInputWithoutThrowing) {
         std::string_view("<a>\0</a>", 8),
     };
     for (const auto text : malformed) {
-        ParseResult parsed;
+        Runtime::Result<std::unique_ptr<Document>, ParseStatus> parsed;
         EXPECT_NO_THROW(parsed = Document::Parse(text));
-        EXPECT_EQ(parsed.status, ParseStatus::Malformed) << text;
-        EXPECT_FALSE(parsed.error.empty()) << text;
-        EXPECT_EQ(parsed.document, nullptr) << text;
+        EXPECT_EQ(parsed.code(), ParseStatus::Malformed) << text;
+        EXPECT_FALSE(parsed.message().empty()) << text;
+        EXPECT_EQ(parsed.partial(), nullptr) << text;
     }
 }

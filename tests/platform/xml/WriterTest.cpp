@@ -112,9 +112,9 @@ TEST(XmlWriter, EscapesTextAndAttributesAsData) {
 
         // And the text reads back as it was.
         const auto parsed = Document::Parse(writer.ToString());
-        ASSERT_TRUE(parsed.Ok()) << parsed.error;
-        EXPECT_EQ(Text(parsed.document->Root()), c.value);
-        EXPECT_EQ(std::string_view(parsed.document->Root().attribute("a").value()), c.value);
+        ASSERT_TRUE(parsed.Ok()) << parsed.message();
+        EXPECT_EQ(Text(parsed.value()->Root()), c.value);
+        EXPECT_EQ(std::string_view(parsed.value()->Root().attribute("a").value()), c.value);
     }
 }
 

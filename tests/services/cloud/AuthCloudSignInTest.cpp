@@ -44,14 +44,15 @@ TEST(AuthCloudSignIn, ASignedInPlayerReadsAndWritesOnlyTheirOwnDocument) {
 
     auto opened =
         Engine::Sdk::CloudStore::DocumentStore::Open(":memory:", std::make_shared<Cloud::IdentityTokenVerifier>());
-    ASSERT_TRUE(opened.store);
+    ASSERT_TRUE(opened.Ok());
     const Engine::Sdk::CloudStore::Credentials mine{result.identity, result.token};
-    EXPECT_EQ(opened.store->Set(mine, "Saves", "G:1234", {{"Content", "dump"}}).status,
+    EXPECT_EQ(opened.value()->Set(mine, "Saves", "G:1234", {{"Content", "dump"}}).code(),
               Engine::Sdk::CloudStore::StoreStatus::Ok);
-    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:1234").status, Engine::Sdk::CloudStore::StoreStatus::Ok);
-    EXPECT_EQ(opened.store->Get(mine, "Saves", "G:999").status, Engine::Sdk::CloudStore::StoreStatus::PermissionDenied);
+    EXPECT_EQ(opened.value()->Get(mine, "Saves", "G:1234").code(), Engine::Sdk::CloudStore::StoreStatus::Ok);
+    EXPECT_EQ(opened.value()->Get(mine, "Saves", "G:999").code(),
+              Engine::Sdk::CloudStore::StoreStatus::PermissionDenied);
     const Engine::Sdk::CloudStore::Credentials forged{"G:999", result.token};
-    EXPECT_EQ(opened.store->Get(forged, "Saves", "G:999").status,
+    EXPECT_EQ(opened.value()->Get(forged, "Saves", "G:999").code(),
               Engine::Sdk::CloudStore::StoreStatus::Unauthenticated);
 }
 

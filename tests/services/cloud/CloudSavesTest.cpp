@@ -16,10 +16,10 @@ protected:
     Users::DumpModel DumpWith(std::optional<Runtime::DateTime> saveTime) {
         if (saveTime)
             WriteLocal(*saveTime, 1);
-        Users::Result<Users::DumpModel> dump = files->CreateDump();
+        Users::DumpModel dump = files->CreateDump().value();
         if (!saveTime)
-            std::erase_if(dump.value.files, [](const Users::DumpFile& f) { return f.key == "SaveLoadData"; });
-        return dump.value;
+            std::erase_if(dump.files, [](const Users::DumpFile& f) { return f.key == "SaveLoadData"; });
+        return dump;
     }
 };
 
@@ -57,13 +57,13 @@ TEST_F(CloudSavesTest, UploadReplacesTheDocumentWithOneContentField) {
     Engine::Task<SavingStatus> saved = cloudSaves->Save(args);
     ASSERT_EQ(saved.GetResult(), SavingStatus::Succeeded);
     auto read = store->Get({kUser, kToken}, "Saves", kUser);
-    ASSERT_TRUE(read.fields);
-    EXPECT_EQ(read.fields->size(), 1u);
+    ASSERT_TRUE(read.value());
+    EXPECT_EQ(read.value()->size(), 1u);
     EXPECT_EQ(RemoteGold(), 7);
 
     LoadResponse loaded = cloudSaves->Load(args).GetResult();
     EXPECT_EQ(loaded.status, LoadingStatus::Succeeded);
-    EXPECT_EQ(loaded.text(), read.fields->at("Content"));
+    EXPECT_EQ(loaded.text(), read.value()->at("Content"));
 }
 
 TEST_F(CloudSavesTest, LoadReadsAMissingDocumentOrFieldAsEmptyContent) {

@@ -12,8 +12,8 @@ void CloudTest::SetUp() {
     files->configs = {save->model, status};
     verifier->tokens = {{kUser, kToken}};
     auto opened = Engine::Sdk::CloudStore::DocumentStore::Open(":memory:", verifier);
-    ASSERT_TRUE(opened.store) << opened.error;
-    store = std::move(opened.store);
+    ASSERT_TRUE(opened.Ok()) << opened.message();
+    store = std::move(opened).value();
     cloudSaves->_cloudSavesProvider = CloudSavesProvider::Firestore;
     cloudSaves->_userFilesConfig = files;
     cloudSaves->store = store;
@@ -57,9 +57,9 @@ void CloudTest::WriteRemote(Runtime::DateTime saveTime, int gold) {
     const std::map<std::string, std::string, std::less<>> kept = storage->entries;
     const TestSave kept_record = save->model->data();
     WriteLocal(saveTime, gold);
-    Users::Result<Users::DumpModel> dump = files->CreateDump();
+    Runtime::Result<Users::DumpModel, Users::UserFileStatus> dump = files->CreateDump();
     ASSERT_TRUE(dump);
-    WriteRemoteContent(dump.value.ToEncryptedString());
+    WriteRemoteContent(dump.value().ToEncryptedString());
     storage->entries = kept;
     save->model->data() = kept_record;
 }
@@ -70,9 +70,9 @@ void CloudTest::WriteRemoteContent(const std::string& content) {
 
 std::optional<std::string> CloudTest::RemoteContent() {
     auto read = store->Get({kUser, kToken}, "Saves", kUser);
-    if (!read.fields)
+    if (!read.partial())
         return std::nullopt;
-    return read.fields->at("Content");
+    return read.partial()->at("Content");
 }
 
 int CloudTest::RemoteGold() {
@@ -80,8 +80,8 @@ int CloudTest::RemoteGold() {
     if (!content)
         return -1;
     auto dump = Users::DumpModel::FromEncryptedString(*content);
-    auto record = save->model->DecodeFromDump(dump.value);
-    return record.value ? record.value->gold : -2;
+    auto record = save->model->DecodeFromDump(dump.partial());
+    return record.partial() ? record.partial()->gold : -2;
 }
 
 void CloudTest::Press(ResolveDialogResult answer) {

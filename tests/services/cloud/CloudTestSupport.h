@@ -49,13 +49,14 @@ public:
     bool Save() override { return model->Save(); }
     Runtime::DateTime saveTime() const override { return model->data().time(); }
     void SetSaveTimeNow() override { model->data().saveTime = Runtime::DateTime::Now().ToBinary(); }
-    Users::Result<std::optional<Runtime::DateTime>> SaveTimeIn(const Users::DumpModel& dump) const override {
-        Users::Result<std::optional<TestSave>> record = model->DecodeFromDump(dump);
-        if (!record)
-            return {std::nullopt, record.status};
-        if (!record.value)
-            return {};
-        return {record.value->time(), {}};
+    Runtime::Result<std::optional<Runtime::DateTime>, Users::UserFileStatus>
+    SaveTimeIn(const Users::DumpModel& dump) const override {
+        auto record = model->DecodeFromDump(dump);
+        if (!record.Ok())
+            return {record.code(), record.message()};
+        if (!record.value())
+            return std::optional<Runtime::DateTime>();
+        return std::optional<Runtime::DateTime>(record.value()->time());
     }
     std::unique_ptr<ICloudSavesComparer> CreateComparer() const override {
         return std::make_unique<CloudSavesComparer<TestSave>>(fileName());

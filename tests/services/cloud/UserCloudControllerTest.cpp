@@ -134,9 +134,9 @@ TEST_P(ForcedRemoteTest, ForcedCloudCopyForThisUserIsAppliedThenUploadedWithoutT
         EXPECT_EQ(save->model->data().gold, forced ? 2 : 1);
         EXPECT_EQ(RemoteGold(), forced ? 2 : 1) << "forced: the applied copy goes back up; else the newer device copy";
         EXPECT_FALSE(status->data().forceLoadFromCloud);
-        auto remoteStatus = status->DecodeFromDump(Users::DumpModel::FromEncryptedString(*RemoteContent()).value);
-        ASSERT_TRUE(remoteStatus.value);
-        EXPECT_FALSE(remoteStatus.value->forceLoadFromCloud);
+        auto remoteStatus = status->DecodeFromDump(Users::DumpModel::FromEncryptedString(*RemoteContent()).value());
+        ASSERT_TRUE(remoteStatus.value());
+        EXPECT_FALSE(remoteStatus.value()->forceLoadFromCloud);
     }
 }
 

@@ -103,7 +103,7 @@ protected:
     FeedBackWindowTest() {
         _previousStorage = Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(
             std::make_shared<Halvo::Users::Storage::DummyStorage>());
-        Halvo::Users::CryptHelper::Configure(Halvo::Users::CryptKeysConfig{});
+        EXPECT_TRUE(Halvo::Users::CryptHelper::Configure(Halvo::Users::CryptKeysConfig{}));
         Engine::Localization::LocalizationManager::LoadTermsFromJson(
             R"({"languages": ["English"], "terms": {"Support/Sending": ["Sending..."]}})");
         userFiles->files = {"SaveLoadData"};

@@ -37,9 +37,9 @@ TEST_F(AndroidFolderTest, FoldersComeFromTheCurrentActivity) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.string());
-        Result<std::filesystem::path> path = c.source.GetPath();
-        ASSERT_TRUE(path) << path.status.error;
-        EXPECT_EQ(path.value, c.expected);
+        Runtime::Result<std::filesystem::path, UserFileStatus> path = c.source.GetPath();
+        ASSERT_TRUE(path) << path.message();
+        EXPECT_EQ(path.value(), c.expected);
     }
 }
 
@@ -50,9 +50,9 @@ TEST_F(AndroidFolderTest, FailingJavaCallFailsTheStoreOperationAndReleasesEveryt
         HostJavaEnvironment::Reset();
         HostJavaEnvironment::Script().FailOn(name, "java.lang.SecurityException: denied");
         FileStorage store(std::make_shared<AndroidDefaultFolder>("getFilesDir"));
-        Status written = store.Write("SaveLoadData", "text");
+        Runtime::Status<UserFileStatus> written = store.Write("SaveLoadData", "text");
         EXPECT_FALSE(written);
-        EXPECT_NE(written.error.find("SecurityException: denied"), std::string::npos);
+        EXPECT_NE(written.message().find("SecurityException: denied"), std::string::npos);
         EXPECT_FALSE(store.Exists("SaveLoadData"));
         EXPECT_EQ(HostJavaEnvironment::LiveObjects(), 0u);
     }
@@ -62,17 +62,17 @@ TEST_F(AndroidFolderTest, FailingJavaCallFailsTheStoreOperationAndReleasesEveryt
 TEST_F(AndroidFolderTest, AppDataFolderFailsOnAMissingPackage) {
     HostJavaEnvironment::Script().FailOn("getPackageInfo",
                                          "android.content.pm.PackageManager$NameNotFoundException: x");
-    Result<std::filesystem::path> path = AndroidAppDataFolder().GetPath();
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = AndroidAppDataFolder().GetPath();
     EXPECT_FALSE(path);
-    EXPECT_NE(path.status.error.find("NameNotFoundException"), std::string::npos);
+    EXPECT_NE(path.message().find("NameNotFoundException"), std::string::npos);
     EXPECT_EQ(HostJavaEnvironment::LiveObjects(), 0u);
 }
 
 TEST_F(AndroidFolderTest, NullFolderIsAFailureNotACrash) {
     HostJavaEnvironment::Script().ReturnNullOn("getExternalFilesDir");
-    Result<std::filesystem::path> path = FoldersPath::externalFilesFolder().GetPath();
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = FoldersPath::externalFilesFolder().GetPath();
     EXPECT_FALSE(path);
-    EXPECT_NE(path.status.error.find("NullPointerException"), std::string::npos);
+    EXPECT_NE(path.message().find("NullPointerException"), std::string::npos);
 }
 
 } // namespace

@@ -43,14 +43,14 @@ TEST_F(CryptHelperTest, FailuresAreNamedAndLoggedOnceWithoutTheKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CryptHelper::DecryptUnsafe(c.text, CryptHelper::dumpBytesKey(), CryptHelper::dumpBytesKey()).status,
+        EXPECT_EQ(CryptHelper::DecryptUnsafe(c.text, CryptHelper::dumpBytesKey(), CryptHelper::dumpBytesKey()).code(),
                   c.status);
         Runtime::LogCapture log;
         EXPECT_EQ(CryptHelper::Decrypt(c.text, CryptHelper::dumpBytesKey()), "");
         EXPECT_EQ(log.Count(Runtime::LogLevel::Exception), 1u);
         EXPECT_FALSE(log.Contains("d7x4p1zt"));
     }
-    EXPECT_EQ(CryptHelper::DecryptUnsafe(kOpensslCipher, Runtime::Bytes{1, 2}, Runtime::Bytes{1, 2}).status,
+    EXPECT_EQ(CryptHelper::DecryptUnsafe(kOpensslCipher, Runtime::Bytes{1, 2}, Runtime::Bytes{1, 2}).code(),
               CryptStatus::BadKey);
 }
 
@@ -79,11 +79,11 @@ TEST_F(CryptHelperTest, LegacyKeyIsPrefixAndFourDeviceCharactersPaddedWithFiller
 
 TEST_F(CryptHelperTest, FallbackReadsLegacyTextAndSaysSo) {
     const std::string legacy = CryptHelper::Encrypt(kPlainJson, CryptHelper::legacyBytesKey());
-    DecryptResult result = CryptHelper::TryDecrypt(legacy);
+    Runtime::Result<PlainText, CryptStatus> result = CryptHelper::TryDecrypt(legacy);
     ASSERT_TRUE(result.Ok());
-    EXPECT_EQ(result.text, kPlainJson);
-    EXPECT_TRUE(result.usedLegacyKey);
-    EXPECT_FALSE(CryptHelper::TryDecrypt(kOpensslCipher).usedLegacyKey);
+    EXPECT_EQ(result.value().text, kPlainJson);
+    EXPECT_TRUE(result.value().usedLegacyKey);
+    EXPECT_FALSE(CryptHelper::TryDecrypt(kOpensslCipher).value().usedLegacyKey);
 }
 
 TEST_F(CryptHelperTest, KeysComeFromTheConfigurationAndBadOnesAreRefusedUnlogged) {

@@ -32,15 +32,15 @@ protected:
 TEST_F(DumpTest, DumpCarriesEveryConfiguredFileAsStoredInOrder) {
     ASSERT_TRUE(HalvoUserModel<HeroSave>(kHero).Save());
     storage->entries["UserOffers"] = CryptHelper::Encrypt(R"({"a":1})");
-    Result<DumpModel> dump = config.CreateDump();
+    Runtime::Result<DumpModel, UserFileStatus> dump = config.CreateDump();
     ASSERT_TRUE(dump);
-    EXPECT_EQ(dump.value.key, "k3v9m2qa");
-    ASSERT_EQ(dump.value.files.size(), 3u);
-    EXPECT_EQ(dump.value.files[0].key, "HeroSave");
-    EXPECT_EQ(dump.value.files[0].value, storage->entries.at("HeroSave"));
-    EXPECT_EQ(dump.value.files[1].key, "UserSettings");
-    EXPECT_EQ(dump.value.files[1].value, "") << "a missing file travels as the empty text";
-    EXPECT_EQ(dump.value.files[2].key, "UserOffers");
+    EXPECT_EQ(dump.value().key, "k3v9m2qa");
+    ASSERT_EQ(dump.value().files.size(), 3u);
+    EXPECT_EQ(dump.value().files[0].key, "HeroSave");
+    EXPECT_EQ(dump.value().files[0].value, storage->entries.at("HeroSave"));
+    EXPECT_EQ(dump.value().files[1].key, "UserSettings");
+    EXPECT_EQ(dump.value().files[1].value, "") << "a missing file travels as the empty text";
+    EXPECT_EQ(dump.value().files[2].key, "UserOffers");
 }
 
 TEST_F(DumpTest, EncryptedDumpRoundTripsItsJsonShape) {
@@ -49,13 +49,13 @@ TEST_F(DumpTest, EncryptedDumpRoundTripsItsJsonShape) {
     EXPECT_EQ(CryptHelper::Decrypt(text, CryptHelper::dumpBytesKey()),
               R"({"key":"k3v9m2qa","files":[{"key":"HeroSave","value":"abc"},{"key":"UserOffers","value":""}],)"
               R"("prefs":[],"binaryFiles":[]})");
-    Result<DumpModel> read = DumpModel::FromEncryptedString(text);
+    Runtime::Result<DumpModel, UserFileStatus> read = DumpModel::FromEncryptedString(text);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read.value.key, dump.key);
-    ASSERT_EQ(read.value.files.size(), 2u);
-    EXPECT_EQ(read.value.files[0].key, "HeroSave");
-    EXPECT_EQ(read.value.files[0].value, "abc");
-    EXPECT_EQ(read.value.files[1].key, "UserOffers");
+    EXPECT_EQ(read.value().key, dump.key);
+    ASSERT_EQ(read.value().files.size(), 2u);
+    EXPECT_EQ(read.value().files[0].key, "HeroSave");
+    EXPECT_EQ(read.value().files[0].value, "abc");
+    EXPECT_EQ(read.value().files[1].key, "UserOffers");
 }
 
 TEST_F(DumpTest, UnreadableDumpTextsGiveTheEmptyDump) {
@@ -71,10 +71,10 @@ TEST_F(DumpTest, UnreadableDumpTextsGiveTheEmptyDump) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Runtime::LogCapture log;
-        Result<DumpModel> read = DumpModel::FromEncryptedString(c.text);
-        EXPECT_EQ(read.status.ok, c.ok);
-        EXPECT_TRUE(read.value.key.empty());
-        EXPECT_TRUE(read.value.files.empty());
+        Runtime::Result<DumpModel, UserFileStatus> read = DumpModel::FromEncryptedString(c.text);
+        EXPECT_EQ(read.Ok(), c.ok);
+        EXPECT_TRUE(read.partial().key.empty());
+        EXPECT_TRUE(read.partial().files.empty());
         EXPECT_EQ(log.Count(Runtime::LogLevel::Exception), c.exceptions);
     }
 }
@@ -94,21 +94,22 @@ TEST_F(DumpTest, DecodeFromDumpUsesTheKeyTheDumpNames) {
                     {"Empty", ""}},
                    {},
                    {}};
-    Result<std::optional<HeroSave>> decoded = model.DecodeFromDump(dump);
+    Runtime::Result<std::optional<HeroSave>, UserFileStatus> decoded = model.DecodeFromDump(dump);
     ASSERT_TRUE(decoded);
-    ASSERT_TRUE(decoded.value.has_value());
-    EXPECT_EQ(*decoded.value, kHero);
+    ASSERT_TRUE(decoded.value().has_value());
+    EXPECT_EQ(*decoded.value(), kHero);
     EXPECT_EQ(model.data().name, "local") << "the model's own record is not touched";
 
-    EXPECT_FALSE(HalvoUserModel<HeroSave>(HeroSave{}, "Absent").DecodeFromDump(dump).value.has_value());
-    Result<std::optional<HeroSave>> empty = HalvoUserModel<HeroSave>(HeroSave{}, "Empty").DecodeFromDump(dump);
-    ASSERT_TRUE(empty.value.has_value());
-    EXPECT_EQ(*empty.value, HeroSave{});
+    EXPECT_FALSE(HalvoUserModel<HeroSave>(HeroSave{}, "Absent").DecodeFromDump(dump).value().has_value());
+    Runtime::Result<std::optional<HeroSave>, UserFileStatus> empty =
+        HalvoUserModel<HeroSave>(HeroSave{}, "Empty").DecodeFromDump(dump);
+    ASSERT_TRUE(empty.value().has_value());
+    EXPECT_EQ(*empty.value(), HeroSave{});
 }
 
 TEST_F(DumpTest, AppliedDumpIsReencipheredUnderTheCurrentKeyAndRoundTrips) {
     ASSERT_TRUE(HalvoUserModel<HeroSave>(kHero).Save());
-    const std::string dumpText = config.GetDataAsEncryptedJson().value;
+    const std::string dumpText = config.GetDataAsEncryptedJson().value();
 
     // Another device, with another user-file key and files of its own, takes the dump.
     storage->entries.clear();
@@ -137,9 +138,9 @@ TEST_F(DumpTest, CraftedEntriesOutsideTheSetAreRefusedAndLogged) {
                       {},
                       {}};
     Runtime::LogCapture log;
-    Status applied = config.SetDataByEncryptedJson(crafted.ToEncryptedString());
+    Runtime::Status<UserFileStatus> applied = config.SetDataByEncryptedJson(crafted.ToEncryptedString());
     EXPECT_FALSE(applied);
-    EXPECT_NE(applied.error.find("../x"), std::string::npos);
+    EXPECT_NE(applied.message().find("../x"), std::string::npos);
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 4u);
     EXPECT_TRUE(log.Contains("Unlisted"));
     EXPECT_FALSE(storage->entries.contains("../x"));
@@ -152,21 +153,21 @@ TEST_F(DumpTest, CraftedEntriesOutsideTheSetAreRefusedAndLogged) {
 TEST_F(DumpTest, AttachmentIsNamedFromTheLocalTimeAndHoldsTheDumpBytes) {
     Runtime::TimeZone::FixedScope zone(Runtime::TimeSpan::FromHours(3));
     Runtime::SystemClock::Fixed clock(Runtime::DateTime(2025, 2, 1, 6, 5, 3, Runtime::DateTimeKind::Utc));
-    Result<DumpFileAttachment> attachment = config.CreateDumpAttachment();
+    Runtime::Result<DumpFileAttachment, UserFileStatus> attachment = config.CreateDumpAttachment();
     ASSERT_TRUE(attachment);
-    EXPECT_EQ(attachment.value.dumpName, "2025.02.01.09-05-03.dump");
-    Result<DumpModel> read =
-        DumpModel::FromEncryptedString(HalvoEncoding::BytesToString(attachment.value.dumpFile));
+    EXPECT_EQ(attachment.value().dumpName, "2025.02.01.09-05-03.dump");
+    Runtime::Result<DumpModel, UserFileStatus> read =
+        DumpModel::FromEncryptedString(HalvoEncoding::BytesToString(attachment.value().dumpFile));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read.value.files.size(), 3u);
+    EXPECT_EQ(read.value().files.size(), 3u);
 }
 
 TEST_F(DumpTest, UnreadableFileMakesTheDumpStatusFail) {
     storage->entries["UserSettings"] = "settings";
     storage->failRead.insert("UserSettings");
-    Result<DumpModel> dump = config.CreateDump();
+    Runtime::Result<DumpModel, UserFileStatus> dump = config.CreateDump();
     EXPECT_FALSE(dump);
-    EXPECT_EQ(dump.value.files.size(), 3u);
+    EXPECT_EQ(dump.partial().files.size(), 3u) << "the dump keeps every entry, the unreadable one empty";
 }
 
 TEST_F(DumpTest, ClearProgressKeepsSettingsAndPurchasesAndLeaveRewardsAlsoRewards) {
@@ -176,7 +177,7 @@ TEST_F(DumpTest, ClearProgressKeepsSettingsAndPurchasesAndLeaveRewardsAlsoReward
     config.rewardFiles = {"Rewards"};
     struct Case {
         const char* name;
-        Status (UserFilesConfig::*clear)() const;
+        Runtime::Status<UserFileStatus> (UserFilesConfig::*clear)() const;
         std::vector<std::string> left;
     } cases[] = {
         {"ClearProgress", &UserFilesConfig::ClearProgress, {"Purchases", "UserSettings"}},

@@ -81,7 +81,7 @@ TEST_F(HalvoUserModelTest, MissingOrEmptyFileChangesNothingAndStillRunsAfterLoad
         storage->entries.clear();
         if (c.present) storage->entries["HeroSave"] = "";
         HeroSave record = kHero;
-        EXPECT_EQ(HalvoUserIOHelper::Load("HeroSave", record).found(), c.found);
+        EXPECT_EQ(HalvoUserIOHelper::Load("HeroSave", record).value().found, c.found);
         EXPECT_EQ(record, kHero);
         HeroModel model(kHero);
         EXPECT_TRUE(model.Load());
@@ -163,7 +163,7 @@ TEST_F(HalvoUserModelTest, StorageFailuresAreReportedNeverThrown) {
 class FolderAt final : public Storage::IFolderSource {
 public:
     explicit FolderAt(std::filesystem::path path) : _path(std::move(path)) {}
-    Result<std::filesystem::path> GetPath() const override { return {_path, {}}; }
+    Runtime::Result<std::filesystem::path, UserFileStatus> GetPath() const override { return _path; }
 
 private:
     std::filesystem::path _path;
@@ -179,7 +179,7 @@ TEST_F(HalvoUserModelTest, KilledSaveOnFileStorageLeavesTheOldFileLoadable) {
     Storage::HalvoStorage::ExchangeDefaultStorage(std::make_shared<Storage::FileStorage>(
         source, [](const std::filesystem::path& target, std::string_view bytes) {
             std::ofstream(target.parent_path() / ("." + target.filename().string() + ".tmp-0000")) << bytes;
-            return Runtime::WriteResult{false, "cannot replace " + target.string() + ": killed"};
+            return Runtime::Status<>(Runtime::Failure::Failed, "cannot replace " + target.string() + ": killed");
         }));
     HeroModel changed(HeroSave{"Ilya", 9, {}, false});
     EXPECT_FALSE(changed.Save());

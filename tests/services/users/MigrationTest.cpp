@@ -38,11 +38,11 @@ TEST_F(MigrationTest, MovesOnlyFilesTheTargetLacksBetweenTheStartAndFinishEvents
 
     ASSERT_TRUE(HalvoStorage::Migrate(StorageType::KeyValuePrefs, StorageType::PersistentDataPath, kFiles, &_analytics));
 
-    EXPECT_EQ(_files->Read("SaveLoadData").value, "old progress");
-    EXPECT_EQ(_files->Read("UserOffers").value, "offers");
-    EXPECT_FALSE(_prefs->Exists("SaveLoadData").value);
-    EXPECT_EQ(_files->Read("UserSettings").value, "newer settings") << "a held file is never overwritten";
-    EXPECT_EQ(_prefs->Read("UserSettings").value, "settings") << "and its source copy stays";
+    EXPECT_EQ(_files->Read("SaveLoadData").value(), "old progress");
+    EXPECT_EQ(_files->Read("UserOffers").value(), "offers");
+    EXPECT_FALSE(_prefs->Exists("SaveLoadData").value());
+    EXPECT_EQ(_files->Read("UserSettings").value(), "newer settings") << "a held file is never overwritten";
+    EXPECT_EQ(_prefs->Read("UserSettings").value(), "settings") << "and its source copy stays";
     ASSERT_EQ(_analytics.Names(), (std::vector<std::string>{"start_migration", "finish_migration"}));
     for (const MigrationAnalyticsEvent& event : _analytics.events) {
         EXPECT_EQ(event.parameters, (std::vector<std::pair<std::string, std::string>>{
@@ -56,7 +56,7 @@ TEST_F(MigrationTest, NothingToMoveSendsNoEvent) {
     ASSERT_TRUE(HalvoStorage::Migrate(StorageType::KeyValuePrefs, StorageType::PersistentDataPath, kFiles, &_analytics));
     ASSERT_TRUE(HalvoStorage::Migrate(StorageType::PersistentDataPath, StorageType::PersistentDataPath, kFiles, &_analytics));
     EXPECT_TRUE(_analytics.events.empty());
-    EXPECT_EQ(_files->Read("SaveLoadData").value, "progress");
+    EXPECT_EQ(_files->Read("SaveLoadData").value(), "progress");
 }
 
 TEST_F(MigrationTest, FailedMoveStopsReportsAndKeepsTheSourceCopy) {
@@ -64,15 +64,15 @@ TEST_F(MigrationTest, FailedMoveStopsReportsAndKeepsTheSourceCopy) {
     ASSERT_TRUE(_prefs->Write("UserOffers", "offers"));
     // A folder where the file should go makes the write fail.
     std::filesystem::create_directories(Engine::Application::persistentDataPath() / "SaveLoadData" / "x");
-    Status migrated = HalvoStorage::Migrate(StorageType::KeyValuePrefs, StorageType::PersistentDataPath,
-                                            {"SaveLoadData", "UserOffers"}, &_analytics);
+    Runtime::Status<UserFileStatus> migrated = HalvoStorage::Migrate(
+        StorageType::KeyValuePrefs, StorageType::PersistentDataPath, {"SaveLoadData", "UserOffers"}, &_analytics);
     EXPECT_FALSE(migrated);
-    EXPECT_EQ(_prefs->Read("SaveLoadData").value, "progress");
-    EXPECT_EQ(_prefs->Read("UserOffers").value, "offers") << "moving stops at the first failure";
+    EXPECT_EQ(_prefs->Read("SaveLoadData").value(), "progress");
+    EXPECT_EQ(_prefs->Read("UserOffers").value(), "offers") << "moving stops at the first failure";
     ASSERT_EQ(_analytics.Names(), (std::vector<std::string>{"start_migration", "migration_exception"}));
     ASSERT_EQ(_analytics.events[1].parameters.size(), 3u);
     EXPECT_EQ(_analytics.events[1].parameters[2].first, "exception");
-    EXPECT_EQ(_analytics.events[1].parameters[2].second, migrated.error);
+    EXPECT_EQ(_analytics.events[1].parameters[2].second, migrated.message());
 }
 
 TEST_F(MigrationTest, ConfigLogsTheCheckAndSkipsEqualTypes) {
@@ -90,7 +90,7 @@ TEST_F(MigrationTest, ConfigLogsTheCheckAndSkipsEqualTypes) {
     ASSERT_TRUE(config.Migrate(StorageType::KeyValuePrefs, StorageType::PersistentDataPath));
     EXPECT_TRUE(log.Contains("Prepare migration KeyValuePrefs->PersistentDataPath"));
     EXPECT_EQ(analytics->Names(), (std::vector<std::string>{"start_migration", "finish_migration"}));
-    EXPECT_EQ(_files->Read("UserOffers").value, "offers");
+    EXPECT_EQ(_files->Read("UserOffers").value(), "offers");
 }
 
 TEST_F(MigrationTest, ControllerSkipsNoneSourcesThenMakesTheTargetTheDefault) {
@@ -102,12 +102,12 @@ TEST_F(MigrationTest, ControllerSkipsNoneSourcesThenMakesTheTargetTheDefault) {
     UserFilesMigrationController controller(config, {StorageType::None, StorageType::KeyValuePrefs},
                                             StorageType::PersistentDataPath);
     ASSERT_TRUE(controller.Migrate());
-    EXPECT_EQ(HalvoStorage::defaultStorage()->Read("SaveLoadData").value, "progress");
+    EXPECT_EQ(HalvoStorage::defaultStorage()->Read("SaveLoadData").value(), "progress");
     EXPECT_TRUE(std::filesystem::exists(Engine::Application::persistentDataPath() / "SaveLoadData"));
 
     std::shared_ptr<IStorage> before = HalvoStorage::defaultStorage();
     UserFilesMigrationController none(config, {StorageType::KeyValuePrefs}, StorageType::None);
-    none.Migrate();
+    (void)none.Migrate(); // only where the default storage ends up matters here
     EXPECT_EQ(HalvoStorage::defaultStorage(), before) << "target None leaves the default storage as it was";
     HalvoStorage::ExchangeDefaultStorage(previous);
 }

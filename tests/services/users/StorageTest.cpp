@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class FixedFolder final : public IFolderSource {
 public:
     explicit FixedFolder(fs::path path) : _path(std::move(path)) {}
-    Result<fs::path> GetPath() const override { return {_path, {}}; }
+    Runtime::Result<fs::path, UserFileStatus> GetPath() const override { return _path; }
 
 private:
     fs::path _path;
@@ -45,14 +45,14 @@ TEST_F(StorageBackEndTest, RememberingStoresKeepReplaceAndDeleteWholeTexts) {
         std::make_unique<FileStorage>(std::make_shared<FixedFolder>(_root.path() / "saves")),
     };
     for (auto& store : stores) {
-        ASSERT_FALSE(store->Exists("SaveLoadData").value);
-        EXPECT_EQ(store->Read("SaveLoadData").value, "");
+        ASSERT_FALSE(store->Exists("SaveLoadData").value());
+        EXPECT_EQ(store->Read("SaveLoadData").value(), "");
         ASSERT_TRUE(store->Write("SaveLoadData", "first text"));
         ASSERT_TRUE(store->Write("SaveLoadData", "second"));
-        EXPECT_TRUE(store->Exists("SaveLoadData").value);
-        EXPECT_EQ(store->Read("SaveLoadData").value, "second");
+        EXPECT_TRUE(store->Exists("SaveLoadData").value());
+        EXPECT_EQ(store->Read("SaveLoadData").value(), "second");
         ASSERT_TRUE(store->Delete("SaveLoadData"));
-        EXPECT_FALSE(store->Exists("SaveLoadData").value);
+        EXPECT_FALSE(store->Exists("SaveLoadData").value());
         EXPECT_TRUE(store->Delete("SaveLoadData")) << "deleting an absent entry is no failure";
     }
 }
@@ -61,14 +61,14 @@ TEST_F(StorageBackEndTest, PrefsStorageFlushesEveryWriteToDisk) {
     PrefsStorage store;
     ASSERT_TRUE(store.Write("UserSettings", "text"));
     Engine::Preferences::Reload();
-    EXPECT_EQ(store.Read("UserSettings").value, "text");
+    EXPECT_EQ(store.Read("UserSettings").value(), "text");
 }
 
 TEST_F(StorageBackEndTest, DummyStorageRemembersNothing) {
     std::unique_ptr<IStorage> store = HalvoStorage::CreateStorage(StorageType::None);
     EXPECT_TRUE(store->Write("SaveLoadData", "text"));
-    EXPECT_FALSE(store->Exists("SaveLoadData").value);
-    EXPECT_EQ(store->Read("SaveLoadData").value, "");
+    EXPECT_FALSE(store->Exists("SaveLoadData").value());
+    EXPECT_EQ(store->Read("SaveLoadData").value(), "");
 }
 
 TEST_F(StorageBackEndTest, FileStorageRefusesNamesThatLeaveItsFolder) {
@@ -95,9 +95,9 @@ TEST_F(FileStorageCrashTest, StrayTemporaryFromAKilledWriteLeavesTheOldFileWhole
     // A process killed between writing the temporary file and renaming it leaves this beside the target.
     std::ofstream(Folder() / ".SaveLoadData.tmp-0123456789abcdef") << "new half";
 
-    EXPECT_EQ(store.Read("SaveLoadData").value, "old whole text");
+    EXPECT_EQ(store.Read("SaveLoadData").value(), "old whole text");
     ASSERT_TRUE(store.Write("SaveLoadData", "next text"));
-    EXPECT_EQ(store.Read("SaveLoadData").value, "next text");
+    EXPECT_EQ(store.Read("SaveLoadData").value(), "next text");
 }
 
 TEST_F(FileStorageCrashTest, FailedRenameLeavesTheOldFileWholeAndSaysSo) {
@@ -108,19 +108,19 @@ TEST_F(FileStorageCrashTest, FailedRenameLeavesTheOldFileWholeAndSaysSo) {
     FileStorage failing(_folder, [&](const fs::path& target, std::string_view bytes) {
         temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-dead");
         std::ofstream(temporary) << bytes.substr(0, bytes.size() / 2);
-        return Runtime::WriteResult{false, "cannot replace " + target.string() + ": simulated"};
+        return Runtime::Status<>(Runtime::Failure::Failed, "cannot replace " + target.string() + ": simulated");
     });
 
-    Status written = failing.Write("SaveLoadData", "new text that never lands");
+    Runtime::Status<UserFileStatus> written = failing.Write("SaveLoadData", "new text that never lands");
     EXPECT_FALSE(written);
-    EXPECT_NE(written.error.find("SaveLoadData"), std::string::npos);
-    EXPECT_EQ(good.Read("SaveLoadData").value, "old whole text");
+    EXPECT_NE(written.message().find("SaveLoadData"), std::string::npos);
+    EXPECT_EQ(good.Read("SaveLoadData").value(), "old whole text");
 }
 
 TEST_F(StorageBackEndTest, FileStorageReadSkipsAByteOrderMark) {
     ASSERT_TRUE(Runtime::AtomicFile::WriteAll(_root.path() / "saves" / "UserSettings", "\xEF\xBB\xBFtext"));
     FileStorage store(std::make_shared<FixedFolder>(_root.path() / "saves"));
-    EXPECT_EQ(store.Read("UserSettings").value, "text");
+    EXPECT_EQ(store.Read("UserSettings").value(), "text");
 }
 
 TEST(StorageTypesTest, FactoriesMakeTheStoreOfEachType) {
@@ -142,7 +142,7 @@ TEST(StorageTypesTest, FactoriesMakeTheStoreOfEachType) {
                                             HalvoStorage::CreateStorageFactory(c.type)->Create()};
         for (std::unique_ptr<IStorage>& store : made) {
             ASSERT_TRUE(store->Write("Probe" + ToString(c.type), "text"));
-            EXPECT_EQ(store->Exists("Probe" + ToString(c.type)).value, c.type != StorageType::None);
+            EXPECT_EQ(store->Exists("Probe" + ToString(c.type)).value(), c.type != StorageType::None);
             if (!c.folder.empty()) {
                 EXPECT_TRUE(fs::exists(c.folder / ("Probe" + ToString(c.type))));
             }
@@ -156,9 +156,9 @@ TEST(StorageTypesTest, FactoriesMakeTheStoreOfEachType) {
 
 TEST(StorageTypesTest, FolderChooserTakesNoneAsPersistentDataAndRefusesUnknownTypes) {
     Engine::TestDataRoot root;
-    EXPECT_EQ(AndroidFolderSourceFactoryChooser::CreateFactory(FolderType::None)->Create()->GetPath().value,
+    EXPECT_EQ(AndroidFolderSourceFactoryChooser::CreateFactory(FolderType::None)->Create()->GetPath().value(),
               Engine::Application::persistentDataPath());
-    EXPECT_EQ(FolderSourceFactoryChooser::CreateFactory(FolderType::AndroidFiles)->Create()->GetPath().value,
+    EXPECT_EQ(FolderSourceFactoryChooser::CreateFactory(FolderType::AndroidFiles)->Create()->GetPath().value(),
               Engine::Application::filesDir());
     try {
         AndroidFolderSourceFactoryChooser::CreateFactory(static_cast<FolderType>(4));
@@ -177,7 +177,7 @@ TEST(StorageTypesTest, FreshInstallKeepsUserFilesInTheActivityFilesFolder) {
     EXPECT_TRUE(fs::exists(Engine::Application::filesDir() / "SaveLoadData"));
 
     HalvoStorage::OverrideStorage(DummyStorageFactory());
-    EXPECT_FALSE(HalvoStorage::defaultStorage()->Exists("SaveLoadData").value);
+    EXPECT_FALSE(HalvoStorage::defaultStorage()->Exists("SaveLoadData").value());
     HalvoStorage::ExchangeDefaultStorage(previous);
 }
 

@@ -25,24 +25,28 @@ public:
     std::map<std::string, std::string, std::less<>> entries;
     std::set<std::string, std::less<>> failWrite, failRead, failDelete, failExists;
 
-    Result<bool> Exists(std::string_view file) override {
-        if (failExists.contains(file)) return {false, Status::Failure("exists failed: " + std::string(file))};
-        return {entries.contains(file), {}};
+    Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override {
+        if (failExists.contains(file))
+            return {UserFileStatus::StorageFailed, "exists failed: " + std::string(file)};
+        return entries.contains(file);
     }
-    Status Delete(std::string_view file) override {
-        if (failDelete.contains(file)) return Status::Failure("delete failed: " + std::string(file));
+    Runtime::Status<UserFileStatus> Delete(std::string_view file) override {
+        if (failDelete.contains(file))
+            return {UserFileStatus::StorageFailed, "delete failed: " + std::string(file)};
         if (auto found = entries.find(file); found != entries.end()) entries.erase(found);
         return {};
     }
-    Status Write(std::string_view file, std::string_view value) override {
-        if (failWrite.contains(file)) return Status::Failure("write failed: " + std::string(file));
+    Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) override {
+        if (failWrite.contains(file))
+            return {UserFileStatus::StorageFailed, "write failed: " + std::string(file)};
         entries[std::string(file)] = std::string(value);
         return {};
     }
-    Result<std::string> Read(std::string_view file) override {
-        if (failRead.contains(file)) return {{}, Status::Failure("read failed: " + std::string(file))};
+    Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override {
+        if (failRead.contains(file))
+            return {UserFileStatus::StorageFailed, "read failed: " + std::string(file)};
         auto found = entries.find(file);
-        return {found == entries.end() ? std::string() : found->second, {}};
+        return found == entries.end() ? std::string() : found->second;
     }
 };
 
@@ -90,7 +94,7 @@ protected:
     void TearDown() override {
         Storage::HalvoStorage::ExchangeDefaultStorage(_previousStorage);
         Engine::SystemInfo::SetOverrides(_previousOverrides);
-        CryptHelper::Configure(CryptKeysConfig{});
+        EXPECT_TRUE(CryptHelper::Configure(CryptKeysConfig{}));
     }
 
     Engine::TestDataRoot root;

@@ -27,9 +27,9 @@ class DocumentStoreTest : public testing::Test {
 protected:
     void SetUp() override {
         verifier->tokens = {{kAlice.identity, kAlice.token}, {kBob.identity, kBob.token}};
-        DocumentStore::OpenResult opened = DocumentStore::Open(":memory:", verifier);
-        ASSERT_TRUE(opened.store) << opened.error;
-        store = std::move(opened.store);
+        auto opened = DocumentStore::Open(":memory:", verifier);
+        ASSERT_TRUE(opened.Ok()) << opened.message();
+        store = std::move(opened).value();
     }
 
     std::shared_ptr<IssuedTokens> verifier = std::make_shared<IssuedTokens>();
@@ -37,21 +37,21 @@ protected:
 };
 
 TEST_F(DocumentStoreTest, OwnerReadsWhatItWroteAndAMissingDocumentReadsAsNone) {
-    GetResult missing = store->Get(kAlice, "Saves", kAlice.identity);
-    ASSERT_TRUE(missing.Ok()) << missing.error;
-    EXPECT_FALSE(missing.fields.has_value());
+    auto missing = store->Get(kAlice, "Saves", kAlice.identity);
+    ASSERT_TRUE(missing.Ok()) << missing.message();
+    EXPECT_FALSE(missing.value().has_value());
 
     ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "dump-1"}}).Ok());
-    GetResult read = store->Get(kAlice, "Saves", kAlice.identity);
-    ASSERT_TRUE(read.Ok()) << read.error;
-    ASSERT_TRUE(read.fields.has_value());
-    EXPECT_EQ(*read.fields, (Fields{{"Content", "dump-1"}}));
+    auto read = store->Get(kAlice, "Saves", kAlice.identity);
+    ASSERT_TRUE(read.Ok()) << read.message();
+    ASSERT_TRUE(read.value().has_value());
+    EXPECT_EQ(*read.value(), (Fields{{"Content", "dump-1"}}));
 }
 
 TEST_F(DocumentStoreTest, ASetReplacesTheWholeDocument) {
     ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "old"}, {"Extra", "x"}}).Ok());
     ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "new"}}).Ok());
-    EXPECT_EQ(*store->Get(kAlice, "Saves", kAlice.identity).fields, (Fields{{"Content", "new"}}));
+    EXPECT_EQ(*store->Get(kAlice, "Saves", kAlice.identity).value(), (Fields{{"Content", "new"}}));
 }
 
 TEST_F(DocumentStoreTest, AccessOutsideTheProvenIdentityIsRefused) {
@@ -71,20 +71,20 @@ TEST_F(DocumentStoreTest, AccessOutsideTheProvenIdentityIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GetResult read = store->Get(c.credentials, "Saves", c.documentId);
-        EXPECT_EQ(read.status, c.expected);
-        EXPECT_FALSE(read.fields.has_value());
-        EXPECT_FALSE(read.error.empty());
-        EXPECT_EQ(store->Set(c.credentials, "Saves", c.documentId, {{"Content", "stolen"}}).status, c.expected);
+        auto read = store->Get(c.credentials, "Saves", c.documentId);
+        EXPECT_EQ(read.code(), c.expected);
+        EXPECT_FALSE(read.partial().has_value());
+        EXPECT_FALSE(read.message().empty());
+        EXPECT_EQ(store->Set(c.credentials, "Saves", c.documentId, {{"Content", "stolen"}}).code(), c.expected);
     }
-    EXPECT_EQ(*store->Get(kBob, "Saves", kBob.identity).fields, (Fields{{"Content", "bob's"}}));
+    EXPECT_EQ(*store->Get(kBob, "Saves", kBob.identity).value(), (Fields{{"Content", "bob's"}}));
 }
 
 TEST_F(DocumentStoreTest, WithoutAVerifierNothingIsGranted) {
-    DocumentStore::OpenResult opened = DocumentStore::Open(":memory:", nullptr);
-    ASSERT_TRUE(opened.store);
-    EXPECT_EQ(opened.store->Get(kAlice, "Saves", kAlice.identity).status, StoreStatus::Unauthenticated);
-    EXPECT_EQ(opened.store->Set(kAlice, "Saves", kAlice.identity, {}).status, StoreStatus::Unauthenticated);
+    auto opened = DocumentStore::Open(":memory:", nullptr);
+    ASSERT_TRUE(opened.Ok());
+    EXPECT_EQ(opened.value()->Get(kAlice, "Saves", kAlice.identity).code(), StoreStatus::Unauthenticated);
+    EXPECT_EQ(opened.value()->Set(kAlice, "Saves", kAlice.identity, {}).code(), StoreStatus::Unauthenticated);
 }
 
 TEST_F(DocumentStoreTest, InputIsBoundNotSpliced) {
@@ -92,8 +92,8 @@ TEST_F(DocumentStoreTest, InputIsBoundNotSpliced) {
     verifier->tokens[hostile] = "t";
     const Credentials credentials{hostile, "t"};
     ASSERT_TRUE(store->Set(credentials, "Saves'--", hostile, {{"Content", "'\"; DELETE"}}).Ok());
-    EXPECT_EQ(*store->Get(credentials, "Saves'--", hostile).fields, (Fields{{"Content", "'\"; DELETE"}}));
-    EXPECT_FALSE(store->Get(credentials, "Saves", hostile).fields.has_value()) << "collections are kept apart";
+    EXPECT_EQ(*store->Get(credentials, "Saves'--", hostile).value(), (Fields{{"Content", "'\"; DELETE"}}));
+    EXPECT_FALSE(store->Get(credentials, "Saves", hostile).value().has_value()) << "collections are kept apart";
 }
 
 TEST(DocumentStoreFileTest, DocumentsOutliveTheConnection) {
@@ -102,12 +102,12 @@ TEST(DocumentStoreFileTest, DocumentsOutliveTheConnection) {
     verifier->tokens = {{kAlice.identity, kAlice.token}};
     {
         auto opened = DocumentStore::Open(DocumentStore::DefaultPath(), verifier);
-        ASSERT_TRUE(opened.store) << opened.error;
-        ASSERT_TRUE(opened.store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "kept"}}).Ok());
+        ASSERT_TRUE(opened.Ok()) << opened.message();
+        ASSERT_TRUE(opened.value()->Set(kAlice, "Saves", kAlice.identity, {{"Content", "kept"}}).Ok());
     }
     auto reopened = DocumentStore::Open(DocumentStore::DefaultPath(), verifier);
-    ASSERT_TRUE(reopened.store) << reopened.error;
-    EXPECT_EQ(*reopened.store->Get(kAlice, "Saves", kAlice.identity).fields, (Fields{{"Content", "kept"}}));
+    ASSERT_TRUE(reopened.Ok()) << reopened.message();
+    EXPECT_EQ(*reopened.value()->Get(kAlice, "Saves", kAlice.identity).value(), (Fields{{"Content", "kept"}}));
 }
 
 } // namespace
