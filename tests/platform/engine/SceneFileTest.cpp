@@ -173,7 +173,7 @@ TEST_F(SceneFileTest, ABadFileLoadsNothingAndNamesTheFault) {
 TEST(StartSceneFile, IsOneEmptyRootObject) {
     TestDataRoot data;
     TestWorld world;
-    Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+    Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
     SceneFile::InstallSceneLoader();
     SceneManager::LoadScene("Scenes/Start");
     world.Tick();
