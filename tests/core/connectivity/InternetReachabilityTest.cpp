@@ -20,7 +20,7 @@
 namespace Halvo::Core {
 namespace {
 
-using CoreTest::ConnectivityTest;
+using Halvo::Testing::ConnectivityTest;
 
 class InternetReachabilityTest : public ConnectivityTest {
 protected:

@@ -186,7 +186,7 @@ TEST_F(GoogleSheetsLoaderTest, AnAddressWinsOverTheSnapshot) {
     EXPECT_EQ(web->urls, std::vector<std::string>{"https://sheets.invalid/export"});
 }
 
-using DefaultWebLoaderTest = CoreTest::ConnectivityTest;
+using DefaultWebLoaderTest = Halvo::Testing::ConnectivityTest;
 
 TEST_F(DefaultWebLoaderTest, GetsTheBodyAndFailsOnAnErrorStatus) {
     CoreTest::HeaderTestServer server({}, "Name,Count\nAxe,2\n");
@@ -196,7 +196,7 @@ TEST_F(DefaultWebLoaderTest, GetsTheBodyAndFailsOnAnErrorStatus) {
 
     DefaultWebLoader loader;
     const auto missing = loader.Load(server.Url("/missing"));
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return missing.IsCompleted(); }));
+    EXPECT_TRUE(Halvo::Testing::DrainUntil([&] { return missing.IsCompleted(); }, Halvo::Testing::ForWorker()));
     ASSERT_TRUE(missing.IsFaulted());
     EXPECT_THROW(missing.GetResult(), std::runtime_error);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,10 @@ protected:
         world.Tick(0.02);
     }
     template <class T> void FramesUntilDone(const Engine::Task<T>& task) {
-        for (int i = 0; i < 50 && !task.IsCompleted(); ++i)
-            Frame();
-        ASSERT_TRUE(task.IsCompleted());
+        Halvo::Testing::Frames frames;
+        frames.limit = 50;
+        frames.beforeFrame = [this](double dt) { clock.Advance(dt); };
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, frames));
     }
     static std::vector<std::string> LoadedScenes() {
         std::vector<std::string> names;

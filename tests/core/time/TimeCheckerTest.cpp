@@ -17,7 +17,7 @@ using Runtime::DateTime;
 using Runtime::DateTimeKind;
 using Runtime::TimeSpan;
 
-class TimeCheckerTest : public CoreTest::ConnectivityTest {
+class TimeCheckerTest : public Halvo::Testing::ConnectivityTest {
 protected:
     // Something other than zero, so that a fallback to the device time shows.
     void SetUp() override {

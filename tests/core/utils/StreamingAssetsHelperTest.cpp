@@ -4,8 +4,8 @@
 #include "platform/engine/MainThreadContext.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
 #include "tests/common/LocalHttpServer.h"
-#include "tests/platform/net/NetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 
 namespace Halvo::Core {
 namespace {
+
+using Halvo::Testing::DrainUntil;
+using Halvo::Testing::ForWorker;
 
 class StreamingAssetsHelperTest : public testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
             text = std::move(loaded);
             done = true;
         });
-        EXPECT_TRUE(NetTest::DrainUntil([&] { return done; }));
+        EXPECT_TRUE(DrainUntil([&] { return done; }, ForWorker()));
         return text;
     }
 
@@ -74,12 +77,12 @@ TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
         done = true;
     });
     EXPECT_FALSE(done);
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return done; }));
+    EXPECT_TRUE(DrainUntil([&] { return done; }, ForWorker()));
 
     std::optional<Runtime::Bytes> bytes;
     StreamingAssetsHelper::LoadBytes(server.Url("/settings.txt"),
                                      [&](std::optional<Runtime::Bytes> loaded) { bytes = std::move(loaded); });
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return bytes.has_value(); }));
+    EXPECT_TRUE(DrainUntil([&] { return bytes.has_value(); }, ForWorker()));
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "from the package");
     EXPECT_TRUE(log.Entries().empty());
 }
@@ -124,11 +127,11 @@ TEST_F(StreamingAssetsHelperTest, TaskFormOfAUrlCompletesOnTheFrameThread) {
     CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
     const Engine::Task<std::size_t> length = LengthOf(server.Url("/settings.txt"));
     EXPECT_FALSE(length.IsCompleted());
-    ASSERT_TRUE(NetTest::DrainUntil([&] { return length.IsCompleted(); }));
+    ASSERT_TRUE(DrainUntil([&] { return length.IsCompleted(); }, ForWorker()));
     EXPECT_EQ(length.GetResult(), 16u);
 
     const auto failed = StreamingAssetsHelper::LoadBytes(server.Url("/absent"));
-    ASSERT_TRUE(NetTest::DrainUntil([&] { return failed.IsCompleted(); }));
+    ASSERT_TRUE(DrainUntil([&] { return failed.IsCompleted(); }, ForWorker()));
     EXPECT_EQ(failed.GetResult(), std::nullopt); // a result, not a fault
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
 }

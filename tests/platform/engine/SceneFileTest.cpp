@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "tests/common/DrainUntil.h"
 
 using namespace Engine;
 using EngineTest::Marker;
@@ -28,8 +29,9 @@ class SceneFileTest : public EngineTest::ContentTest {
 protected:
     AsyncOperationHandle LoadAdditive(const std::string& path) {
         auto operation = SceneManager::LoadSceneAsync(path, LoadSceneMode::Additive);
-        for (int frame = 0; frame < 3 && !operation->isDone(); ++frame)
-            world.Tick();
+        Halvo::Testing::Frames frames;
+        frames.limit = 3;
+        Halvo::Testing::DrainUntil([&] { return operation->isDone(); }, frames);
         return operation;
     }
 };

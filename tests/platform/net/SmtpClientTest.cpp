@@ -1,11 +1,11 @@
 #include "platform/net/SmtpClient.h"
 
-#include "NetTestSupport.h"
 #include "TestSmtpServer.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
     static Outcome Send(SmtpClient& client, const MailMessage& message) {
         std::optional<Outcome> outcome;
         client.Send(message, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
-        EXPECT_TRUE(NetTest::DrainUntil([&] { return outcome.has_value(); }));
+        EXPECT_TRUE(Halvo::Testing::DrainUntil([&] { return outcome.has_value(); }, Halvo::Testing::ForWorker()));
         return outcome.value_or(Outcome{false, "no callback"});
     }
 
@@ -195,7 +195,7 @@ TEST_F(SmtpClientTest, DestroyingTheClientDropsItsCallbacks) {
         client.Send(Feedback(), [&](bool, const std::string&) { called = true; });
     }
     // The aborted send still reports to the frame thread; nobody is told.
-    ASSERT_TRUE(NetTest::SpinUntil([] { return MainThreadContext::Main().Pending() > 0; }));
+    ASSERT_TRUE(Halvo::Testing::AwaitHandOver());
     MainThreadContext::Main().Drain();
     EXPECT_FALSE(called);
 }

@@ -1,14 +1,16 @@
 #include "platform/net/WebRequest.h"
 
-#include "NetTestSupport.h"
 #include "TestHttpServer.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -16,10 +18,14 @@
 
 using Engine::MainThreadContext;
 using Engine::Net::WebRequest;
-using NetTest::DrainUntil;
 using Result = Engine::Net::WebRequest::Result;
 
 namespace {
+
+// Requests finish on the network worker.
+bool DrainUntil(const std::function<bool()>& condition) {
+    return Halvo::Testing::DrainUntil(condition, Halvo::Testing::ForWorker());
+}
 
 // What a streaming handler saw; shared so a test can read it after the request (and handler) are gone.
 struct Record {
@@ -30,7 +36,14 @@ struct Record {
     std::atomic<bool> ranOnFrameThread{false};
     std::atomic<std::int64_t> contentLength{-1};
     std::mutex mutex;
+    std::condition_variable chunkArrived;
     Runtime::Bytes bytes;
+
+    // True once the worker has delivered a chunk (waits up to the hand-over limit).
+    bool AwaitChunk() {
+        std::unique_lock lock(mutex);
+        return chunkArrived.wait_for(lock, Halvo::Testing::HandOverLimit, [this] { return chunks > 0; });
+    }
 };
 
 class RecordingHandler : public Engine::Net::DownloadHandlerScript {
@@ -39,15 +52,22 @@ public:
         : DownloadHandlerScript(1024)
         , _record(std::move(record))
         , _refuseAtChunk(refuseAtChunk) {}
-    ~RecordingHandler() override { _record->destroyed = true; }
+    // The worker may drop the handler after its last hand-over; posting tells a drain that waits on the worker.
+    ~RecordingHandler() override {
+        _record->destroyed = true;
+        MainThreadContext::Main().Post([] {});
+    }
 
     bool ReceiveData(const std::uint8_t* data, std::size_t length) override {
         Note();
         const int chunk = ++_record->chunks;
         if (length > _record->largestChunk)
             _record->largestChunk = length;
-        std::lock_guard lock(_record->mutex);
-        _record->bytes.insert(_record->bytes.end(), data, data + length);
+        {
+            std::lock_guard lock(_record->mutex);
+            _record->bytes.insert(_record->bytes.end(), data, data + length);
+        }
+        _record->chunkArrived.notify_all();
         return chunk != _refuseAtChunk;
     }
     void ReceiveContentLengthHeader(std::uint64_t length) override {
@@ -243,7 +263,7 @@ TEST_F(WebRequestTest, CompletionIsPublishedOnlyByADrain) {
         raisedOn = std::this_thread::get_id();
     });
     request->SendWebRequest([&](WebRequest&) { calls.push_back("callback"); });
-    ASSERT_TRUE(NetTest::SpinUntil([] { return MainThreadContext::Main().Pending() > 0; }));
+    ASSERT_TRUE(Halvo::Testing::AwaitHandOver());
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(request->result(), Result::InProgress);
     EXPECT_TRUE(calls.empty());
@@ -274,7 +294,7 @@ TEST_F(WebRequestTest, DestroyingARunningRequestStopsItsHandlerAtOnce) {
         auto subscription = request->completed.SubscribeScoped([&](WebRequest&) { raised = true; });
         request->SendWebRequest([&](WebRequest&) { raised = true; });
         ASSERT_TRUE(server.WaitForStalled(1));
-        ASSERT_TRUE(NetTest::SpinUntil([&] { return record->chunks > 0; }));
+        ASSERT_TRUE(record->AwaitChunk());
     }
     const int chunksAtDestruction = record->chunks;
     server.ReleaseStalled();

@@ -2,6 +2,7 @@
 
 #include "platform/physics2d/Physics2D.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -215,8 +216,9 @@ TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
     auto* crateBox = AddBox(crate, {1.0f, 1.0f});
     auto* crateLog = crate->AddComponent<ContactLog>(journal);
 
-    for (int i = 0; i < 50 && journal.empty(); ++i)
-        world.Tick();
+    Halvo::Testing::Frames frames;
+    frames.limit = 50;
+    Halvo::Testing::DrainUntil([&] { return !journal.empty(); }, frames);
     ASSERT_EQ(journal, (Journal{"ground collision-enter crate", "crate collision-enter ground"}));
     const Engine::Physics2D::Collision2D& seen = crateLog->lastCollision;
     EXPECT_EQ(seen.collider, groundBox);

@@ -14,12 +14,11 @@
 #include "platform/runtime/Log.h"
 #include "platform/sdk/auth/FacebookSdk.h"
 #include "platform/sdk/auth/GoogleSignIn.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -78,12 +77,10 @@ protected:
 
     AuthenticationResponse SignIn(AuthProviderType type) {
         Engine::Task<AuthenticationResponse> task = HalvoAuth::facade().Authenticate({type});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::MainThreadContext::Main().Drain();
-            clock.Advance(0.05);
-            std::this_thread::yield();
-        }
+        Halvo::Testing::Frames frames;
+        frames.dt = 0.05;
+        frames.beforeFrame = [this](double dt) { clock.Advance(dt); };
+        Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, frames);
         return task.GetResult();
     }
 

@@ -16,6 +16,7 @@
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
 #include "services/download/Md5Helper.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,9 @@ protected:
 
     // Ticks frames until the task completes (at most `frames`).
     template <class T> void TickUntil(const Engine::Task<T>& task, int frames = 20) {
-        for (int i = 0; i < frames && !task.IsCompleted(); ++i)
-            world.Tick();
-        ASSERT_TRUE(task.IsCompleted()) << "the task did not complete in " << frames << " frames";
+        Halvo::Testing::Frames limit;
+        limit.limit = frames;
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, limit));
     }
 
     static std::vector<std::string> LoadedNames() {

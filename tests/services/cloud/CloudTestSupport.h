@@ -13,6 +13,7 @@
 #include "platform/engine/TestWorld.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -125,15 +126,16 @@ protected:
     std::optional<std::string> RemoteContent();
     // Runs the task, answering the resolve dialog when it opens, until it completes.
     template <class T> void Run(const Engine::Task<T>& task, ResolveDialogResult answer = ResolveDialogResult::None) {
-        for (int frame = 0; frame < 20 && !task.IsCompleted(); ++frame) {
+        Halvo::Testing::Frames frames;
+        frames.limit = 20;
+        frames.beforeFrame = [&](double) {
             if (window->isShown()) {
                 ++dialogs;
                 Press(answer);
             }
             clock.Advance(1.0);
-            world.Tick();
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        };
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, frames));
         task.GetResult();
     }
     void Press(ResolveDialogResult answer);

@@ -9,6 +9,7 @@
 #include "DownloadTestSupport.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
