@@ -5,7 +5,7 @@
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Culture.h"
 #include "tests/common/ConnectivityTestSupport.h"
-#include "tests/common/HeaderTestServer.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,8 @@ TEST_F(GoogleSheetsLoaderTest, AnAddressWinsOverTheSnapshot) {
 using DefaultWebLoaderTest = Halvo::Testing::ConnectivityTest;
 
 TEST_F(DefaultWebLoaderTest, GetsTheBodyAndFailsOnAnErrorStatus) {
-    CoreTest::HeaderTestServer server({}, "Name,Count\nAxe,2\n");
+    Halvo::Testing::HttpServer server;
+    server.Route("/sheet", {.body = "Name,Count\nAxe,2\n", .contentType = "text/csv"});
     const auto rows = Await(GoogleSheetsLoader::CSVHelper<Row>({"Items", "", server.Url("/sheet")}));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].count, 2);

@@ -5,7 +5,7 @@
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
-#include "tests/common/LocalHttpServer.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ TEST_F(StreamingAssetsHelperTest, MissingFileGivesNothingAndIsLoggedOnce) {
 }
 
 TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
-    CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/settings.txt", {.body = "from the package"});
     bool done = false;
     StreamingAssetsHelper::LoadText(server.Url("/settings.txt"), [&](std::optional<std::string> loaded) {
         EXPECT_EQ(loaded, "from the package");
@@ -88,11 +89,13 @@ TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
 }
 
 TEST_F(StreamingAssetsHelperTest, FailedRequestsGiveNothing) {
-    CoreTest::LocalHttpServer server({{"/denied", {403, "error page"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/denied", {.status = 403, .body = "error page"});
+    const Halvo::Testing::ClosedPort closed;
     const std::string urls[] = {
         server.Url("/denied"),
         server.Url("/absent"),
-        "http://127.0.0.1:" + std::to_string(CoreTest::LocalHttpServer::ClosedPort()) + "/settings.txt",
+        closed.Url("/settings.txt"),
     };
     for (const auto& url : urls) {
         log.Clear();
@@ -124,7 +127,8 @@ Engine::Task<std::size_t> LengthOf(std::string url) {
 }
 
 TEST_F(StreamingAssetsHelperTest, TaskFormOfAUrlCompletesOnTheFrameThread) {
-    CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/settings.txt", {.body = "from the package"});
     const Engine::Task<std::size_t> length = LengthOf(server.Url("/settings.txt"));
     EXPECT_FALSE(length.IsCompleted());
     ASSERT_TRUE(DrainUntil([&] { return length.IsCompleted(); }, ForWorker()));

@@ -9,6 +9,7 @@
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/HttpServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -134,11 +135,8 @@ TEST_F(AddCommentsRequestRunnerTest, OnlyAnAcceptingReplyIsSuccess) {
 }
 
 TEST_F(AddCommentsRequestRunnerTest, NoDeskIsAFailure) {
-    std::string base;
-    {
-        DeskServer closed;
-        base = closed.base();
-    }
+    const Halvo::Testing::ClosedPort closed;
+    const std::string base = closed.Url("");
     Runtime::LogCapture log;
     const InformationCenterService service({base, NamespaceBase});
     auto sent = service.AddCommentsAsync("a@b", "s", "h", InformationCenterFileInfo{});
