@@ -5,9 +5,9 @@
 #include "core/patterns/ServiceLocator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "tests/common/ConnectivityTestSupport.h"
 #include "tests/common/HttpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST_F(InternetReachabilityTest, EachCheckBustsCachesWithTheTickCount) {
 }
 
 TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* config = Engine::Resources::AddOverride("Halvo.Core/CheckInternetConfig",
                                                   std::make_unique<CheckInternetConfig>(server.Url("/?ticks={0}"), 5));
     auto* service = Engine::SceneObject::Create("internet")->AddComponent<InternetTestService>(config);

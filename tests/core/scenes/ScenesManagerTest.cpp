@@ -9,11 +9,11 @@
 #include "platform/engine/RealClock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ protected:
     }
 
     Engine::TestDataRoot root;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
     Runtime::LogCapture log;
     std::vector<float> progress;

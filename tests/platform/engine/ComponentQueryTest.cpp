@@ -1,7 +1,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
 #include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -10,6 +10,7 @@ using namespace Engine;
 using Halvo::Testing::Journal;
 using Halvo::Testing::Only;
 using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -13,6 +13,7 @@ using Halvo::Testing::Journal;
 using Halvo::Testing::Only;
 using Halvo::Testing::Recorded;
 using Halvo::Testing::Recorder;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

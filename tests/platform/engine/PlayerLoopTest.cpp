@@ -1,9 +1,9 @@
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/RealClock.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@ using namespace Engine;
 using Halvo::Testing::Journal;
 using Halvo::Testing::Only;
 using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

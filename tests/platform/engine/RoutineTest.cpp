@@ -1,10 +1,10 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/RealClock.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,6 +14,7 @@ using Halvo::Testing::Journal;
 using Halvo::Testing::Only;
 using Halvo::Testing::Recorded;
 using Halvo::Testing::Recorder;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

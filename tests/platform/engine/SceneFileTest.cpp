@@ -7,6 +7,7 @@
 using namespace Engine;
 using EngineTest::Marker;
 using EngineTest::Mover;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -11,6 +11,7 @@ using namespace Engine;
 using Halvo::Testing::Journal;
 using Halvo::Testing::Only;
 using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -36,7 +36,7 @@ public: // the case tables below reach the scene
     void Step(int steps = 1) { world.Tick(0.02, steps); }
     void Overlap() { probe->transform().SetPosition(Engine::Vector2{5.0f, 0.0f}); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Journal journal;
     SceneObject* probe = nullptr;
     SceneObject* target = nullptr;
@@ -191,7 +191,7 @@ TEST(ContactPairsTest, WhichBodiesReportTriggers) {
             AddBody(object, RigidbodyType2D::Dynamic, 0.0f);
     };
     for (const Case& c : cases) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         Journal journal;
         SceneObject* probe = Place("probe", {0.0f, 0.0f});
         addBody(probe, c.probeBody);
@@ -206,7 +206,7 @@ TEST(ContactPairsTest, WhichBodiesReportTriggers) {
 }
 
 TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Journal journal;
     SceneObject* ground = Place("ground", {0.0f, -0.5f});
     auto* groundBox = AddBox(ground, {10.0f, 1.0f});

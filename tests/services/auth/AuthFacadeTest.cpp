@@ -10,11 +10,11 @@
 #include "platform/engine/RealClock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/auth/FacebookSdk.h"
 #include "platform/sdk/auth/GoogleSignIn.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ protected:
         return task.GetResult();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TestDataRoot data;
     Engine::RealClock::Manual clock;
     Runtime::LogCapture log;

@@ -10,13 +10,13 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
 #include "services/download/Md5Helper.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Halvo::Download::DownloadConfig config;
 };

@@ -10,10 +10,10 @@
 
 #include "platform/engine/RealClock.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ protected:
     void Press(ResolveDialogResult answer);
     Runtime::DateTime LocalNow(double hours = 0) const { return Runtime::DateTime::Now().AddHours(hours); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
     Runtime::SystemClock::Fixed systemClock{kNowUtc};
     Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::FromHours(3)};

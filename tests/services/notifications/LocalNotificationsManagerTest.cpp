@@ -5,11 +5,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ protected:
 
     Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::Zero()};
     Runtime::SystemClock::Fixed clock{DateTime(2026, 3, 10, 8, 30, 0, Runtime::DateTimeKind::Utc)};
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::shared_ptr<MemoryUserNotifications> model = std::make_shared<MemoryUserNotifications>();
 };
 

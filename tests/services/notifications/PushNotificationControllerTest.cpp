@@ -2,11 +2,11 @@
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ protected:
 
     Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::Zero()};
     Runtime::SystemClock::Fixed clock{DateTime(2026, 3, 10, 8, 0, 0, Runtime::DateTimeKind::Utc)};
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     FakeTables tables;
     FakeSettings settings;
     PushNotificationManager* manager = nullptr;

@@ -5,11 +5,11 @@
 
 #include "SupportTestSupport.h"
 
-#include "platform/engine/TestWorld.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/HttpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ protected:
         return sent.IsCompletedSuccessfully() && sent.GetResult();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(AddCommentsRequestRunnerTest, PostsTheExactEnvelopeWithItsHeaders) {

@@ -7,11 +7,11 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/SmtpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ protected:
         return task.IsCompletedSuccessfully() && task.GetResult();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TestDataRoot dataRoot;
     PasswordVariable password{Password};
 };

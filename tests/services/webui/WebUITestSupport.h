@@ -4,8 +4,8 @@
 #include "services/webui/NativeWebViewFactory.h"
 
 #include "platform/engine/RealClock.h"
-#include "platform/engine/TestWorld.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <functional>
 #include <string>
@@ -57,7 +57,7 @@ protected:
         return Halvo::Testing::DrainUntil(condition, frames);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
 };
 

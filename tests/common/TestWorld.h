@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Halvo::Testing {
+
+// A fresh engine for a test: a new PlayerLoop (scenes, objects, routines, Time, hooks, main-thread queue) and an empty
+// asset cache for its lifetime, with the main-thread context bound to the test's thread. Reset again when it goes.
+class TestWorld {
+public:
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    // Runs `frames` frames of `dt` real seconds each.
+    void Tick(double dt = 0.02, int frames = 1);
+};
+
+} // namespace Halvo::Testing
