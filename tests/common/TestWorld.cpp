@@ -2,19 +2,17 @@
 
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
-#include "platform/engine/Resources.h"
+#include "platform/runtime/ResetHooks.h"
 
 namespace Halvo::Testing {
 
 TestWorld::TestWorld() {
-    Engine::PlayerLoop::Reset();
-    Engine::Resources::ResetForTests();
+    Runtime::ResetHooks::RunAll();
     Engine::MainThreadContext::Main().BindToCurrentThread();
 }
 
 TestWorld::~TestWorld() {
-    Engine::PlayerLoop::Reset();
-    Engine::Resources::ResetForTests();
+    Runtime::ResetHooks::RunAll();
 }
 
 void TestWorld::Tick(double dt, int frames) {

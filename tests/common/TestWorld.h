@@ -2,8 +2,9 @@
 
 namespace Halvo::Testing {
 
-// A fresh engine for a test: a new PlayerLoop (scenes, objects, routines, Time, hooks, main-thread queue) and an empty
-// asset cache for its lifetime, with the main-thread context bound to the test's thread. Reset again when it goes.
+// A fresh process for a test: every module's reset hook run (Runtime::ResetHooks), which gives a new PlayerLoop
+// (scenes, objects, routines, Time, hooks, main-thread queue), an empty asset cache and each module used so far back
+// at its start, with the main-thread context bound to the test's thread. Reset again when it goes.
 class TestWorld {
 public:
     TestWorld();

@@ -6,6 +6,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,15 @@ TEST_F(GameDateTimeTest, ALastTimeOfZeroStandsForNow) {
     GameDateTime::SetTimeUTC(clock.Now());
     EXPECT_FALSE(GameDateTime::useLastDateTime());
     EXPECT_EQ(GameDateTime::fixTime(), TimeSpan::Zero());
+}
+
+TEST_F(GameDateTimeTest, AFreshTestWorldForgetsWhatWasRecorded) {
+    GameDateTime::SetTimeUTC(clock.Now() + TimeSpan::FromHours(2));
+    GameDateTime::SetLastTime(DateTime(2023, 6, 1, 12, 0, 0, DateTimeKind::Local));
+    { const Halvo::Testing::TestWorld world; }
+    EXPECT_EQ(GameDateTime::fixTime(), TimeSpan::Zero());
+    EXPECT_EQ(GameDateTime::lastDateTime(), DateTime());
+    EXPECT_FALSE(GameDateTime::useLastDateTime());
 }
 
 // Keeps what each write was given.
