@@ -5,7 +5,7 @@
 #include "core/time/UserTimeSaveConfig.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/SystemClock.h"
-#include "platform/runtime/TimeZone.h"
+#include "tests/common/Scenario.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ using Runtime::TimeSpan;
 // Three hours east of UTC, just before local midnight turns the date.
 class GameDateTimeTest : public testing::Test {
 protected:
-    Runtime::TimeZone::FixedScope zone{TimeSpan::FromHours(3)};
-    Runtime::SystemClock::Fixed clock{DateTime(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc)};
+    Halvo::Testing::Scenario scenario{{DateTime(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc), TimeSpan::FromHours(3)}};
+    Runtime::SystemClock::Fixed& clock = scenario.gameClock();
 };
 
 TEST_F(GameDateTimeTest, IsTheDeviceLocalTimeWhateverTheServerSaid) {

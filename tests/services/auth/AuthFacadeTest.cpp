@@ -5,16 +5,13 @@
 #include "services/webui/NativeWebViewFactory.h"
 #include "services/webui/OAthUrl.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/MainThreadContext.h"
-#include "platform/engine/RealClock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/auth/FacebookSdk.h"
 #include "platform/sdk/auth/GoogleSignIn.h"
 #include "tests/common/DrainUntil.h"
-#include "tests/common/TestWorld.h"
+#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +51,7 @@ private:
 
 class AuthFacadeTest : public ::testing::Test {
 protected:
-    AuthFacadeTest() {
-        Engine::Sdk::Auth::GoogleSignIn::Reset();
-        Engine::Sdk::Auth::FacebookSdk::Reset();
-        NativeWebViewFactory::ResetForTests();
-        NativeWebViewFactory::SetInstaller(library);
-    }
-    ~AuthFacadeTest() override { NativeWebViewFactory::ResetForTests(); }
+    AuthFacadeTest() { NativeWebViewFactory::SetInstaller(library); }
 
     // The configuration asset with a Vk entry and Google client ids.
     HalvoAuthConfig& InstallConfig(bool withVk = true) {
@@ -79,14 +70,11 @@ protected:
         Engine::Task<AuthenticationResponse> task = HalvoAuth::facade().Authenticate({type});
         Halvo::Testing::Frames frames;
         frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) { clock.Advance(dt); };
-        Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, frames);
+        scenario.DrainUntil([&] { return task.IsCompleted(); }, frames);
         return task.GetResult();
     }
 
-    Halvo::Testing::TestWorld world;
-    Engine::TestDataRoot data;
-    Engine::RealClock::Manual clock;
+    Halvo::Testing::Scenario scenario;
     Runtime::LogCapture log;
     std::shared_ptr<AnsweringLibrary> library = std::make_shared<AnsweringLibrary>();
 };
