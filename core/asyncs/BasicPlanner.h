@@ -6,6 +6,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/ResetHooks.h"
+#include "platform/runtime/TypeName.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,6 +100,8 @@ public:
 private:
     static PlannerSynchronizationContext& Context() {
         static PlannerSynchronizationContext context;
+        static const Runtime::ResetHooks::Registration reset(
+            "Halvo::Core::Asyncs::Planner<" + Runtime::TypeName<Edition>() + ">", [] { Context().ResetForTests(); });
         return context;
     }
     static ChainLayer& CutScene() { return Context().GetLayer(AsyncLayer::CutScene); }

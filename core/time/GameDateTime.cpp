@@ -1,5 +1,7 @@
 #include "core/time/GameDateTime.h"
 
+#include "platform/runtime/ResetHooks.h"
+
 namespace Halvo::Core::TimeUtils {
 
 std::unique_ptr<GameDateTime> GameDateTime::_instance;
@@ -13,6 +15,8 @@ Runtime::DateTime GameDateTime::Today() {
 }
 
 GameDateTime& GameDateTime::Instance() {
+    static const Runtime::ResetHooks::Registration reset("Halvo::Core::TimeUtils::GameDateTime",
+                                                         [] { _instance.reset(); });
     if (!_instance)
         _instance = std::make_unique<GameDateTime>();
     return *_instance;

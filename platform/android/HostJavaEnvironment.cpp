@@ -3,6 +3,7 @@
 #include "platform/android/HostJavaModel.h"
 #include "platform/android/HostWebViewLibrary.h"
 #include "platform/android/JavaException.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <algorithm>
 #include <map>
@@ -24,6 +25,8 @@ struct State {
 
 State& Current() {
     static State state;
+    static const Runtime::ResetHooks::Registration reset("Engine::Android::HostJavaEnvironment",
+                                                         &HostJavaEnvironment::Reset);
     return state;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/android/HostWebViewLibrary.h"
 
 #include "platform/android/HostJavaModel.h"
+#include "platform/runtime/ResetHooks.h"
 
 namespace Engine::Android {
 namespace {
@@ -25,6 +26,8 @@ HostMember Static(std::vector<JavaParam> params, std::function<void(HostWebViewL
 
 HostWebViewLibrary& HostWebViewLibrary::Current() {
     static HostWebViewLibrary library;
+    static const Runtime::ResetHooks::Registration reset("Engine::Android::HostWebViewLibrary",
+                                                         [] { Current() = HostWebViewLibrary{}; });
     return library;
 }
 

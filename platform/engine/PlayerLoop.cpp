@@ -2,9 +2,11 @@
 
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/MainThreadContext.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <memory>
 #include <stdexcept>
@@ -23,6 +25,13 @@ LoopState& State() {
     static LoopState state;
     return state;
 }
+
+// Added at start-up rather than on first use: hooks run newest first, so the engine, added before any module, starts
+// afresh after every module has let go of its objects; and the main-thread queue is cleared even before a first frame.
+const Runtime::ResetHooks::Registration engineReset("Engine", [] {
+    PlayerLoop::Reset();
+    Resources::ResetForTests();
+});
 
 // Puts the loop back to idle however the frame ends.
 struct FrameScope {

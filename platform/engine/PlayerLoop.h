@@ -40,7 +40,7 @@ public:
 
     // A fresh loop: every scene, object and routine is dropped without callbacks, registered scenes, the
     // scene loader, hooks and listeners forgotten, Time restarted and queued main-thread callbacks cleared.
-    // For tests (see TestWorld); throws when called from inside a frame.
+    // For tests; throws when called from inside a frame.
     static void Reset();
 };
 

@@ -4,6 +4,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/localization/TermTable.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,6 +28,7 @@ struct State {
 
 State& TheState() {
     static State state;
+    static const Runtime::ResetHooks::Registration reset("Engine::Localization", &LocalizationManager::ResetForTests);
     return state;
 }
 

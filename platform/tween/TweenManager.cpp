@@ -3,6 +3,7 @@
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +22,7 @@ struct ManagerState {
 
 ManagerState& State() {
     static ManagerState state;
+    static const Runtime::ResetHooks::Registration reset("Engine::Tween", &TweenManager::Reset);
     return state;
 }
 

@@ -9,7 +9,7 @@ namespace Engine::Tween {
 
 // Drives every tween that plays on its own (sequences drive theirs). Hooked to the player loop's per-frame
 // pass when the first tween is made: scaled tweens advance by Time::deltaTime, unscaled ones by
-// Time::unscaledDeltaTime. A reset of the player loop (a new TestWorld) drops the tweens of the old world
+// Time::unscaledDeltaTime. A reset of the player loop (a new test world) drops the tweens of the old world
 // without callbacks. Main thread only.
 class TweenManager {
 public:

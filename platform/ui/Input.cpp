@@ -1,5 +1,7 @@
 #include "platform/ui/Input.h"
 
+#include "platform/runtime/ResetHooks.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,7 @@ struct InputState {
 
 InputState& State() {
     static InputState state;
+    static const Runtime::ResetHooks::Registration reset("Engine::UI::Input", &Input::ResetForTests);
     return state;
 }
 } // namespace

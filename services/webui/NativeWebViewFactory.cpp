@@ -6,6 +6,7 @@
 #include "services/webui/NativeWebViewListener.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ struct FactoryState {
 
 FactoryState& State() {
     static FactoryState state;
+    static const Runtime::ResetHooks::Registration reset("Halvo::WebUI::NativeWebViewFactory",
+                                                         &NativeWebViewFactory::ResetForTests);
     return state;
 }
 

@@ -6,13 +6,13 @@
 #include "platform/net/NetworkWorker.h"
 #include "platform/net/Reachability.h"
 #include "platform/runtime/Log.h"
-#include "tests/platform/net/NetTestSupport.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-namespace CoreTest {
+namespace Halvo::Testing {
 
 // Frame thread bound, a hand-set tick count, the network reported reachable, and the log captured; the network
 // worker is stopped afterwards so that no transfer outlives the test.
@@ -30,10 +30,9 @@ protected:
         Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
 
-    // Drains the frame thread until the task completes. (Engine::DrainUntilCompleted would block past the
-    // request's completion: the request posts to the frame thread without waking it.)
+    // Runs frames until the task completes; the request finishes on the network worker.
     template <class T> T Await(const Engine::Task<T>& task) {
-        EXPECT_TRUE(NetTest::DrainUntil([&task] { return task.IsCompleted(); }));
+        EXPECT_TRUE(DrainUntil([&task] { return task.IsCompleted(); }, ForWorker()));
         return task.GetResult();
     }
 
@@ -41,4 +40,4 @@ protected:
     Runtime::LogCapture log;
 };
 
-} // namespace CoreTest
+} // namespace Halvo::Testing

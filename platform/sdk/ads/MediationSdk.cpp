@@ -1,5 +1,7 @@
 #include "platform/sdk/ads/MediationSdk.h"
 
+#include "platform/runtime/ResetHooks.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +12,7 @@ namespace {
 
 std::unique_ptr<MediationSdk>& InstanceSlot() {
     static std::unique_ptr<MediationSdk> instance;
+    static const Runtime::ResetHooks::Registration reset("Engine::Sdk::Ads", &Mediation::Reset);
     return instance;
 }
 

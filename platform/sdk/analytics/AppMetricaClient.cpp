@@ -5,6 +5,7 @@
 #include "platform/engine/SystemInfo.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Md5.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <memory>
 #include <stdexcept>
@@ -27,6 +28,7 @@ std::string DefaultDeviceId() {
 
 std::unique_ptr<AppMetricaClient>& InstanceSlot() {
     static std::unique_ptr<AppMetricaClient> instance;
+    static const Runtime::ResetHooks::Registration reset("Engine::Sdk::Analytics", &AppMetrica::Reset);
     return instance;
 }
 

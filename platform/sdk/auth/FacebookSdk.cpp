@@ -1,6 +1,7 @@
 #include "platform/sdk/auth/FacebookSdk.h"
 
 #include "platform/engine/MainThreadContext.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <memory>
 #include <stdexcept>
@@ -11,6 +12,7 @@ namespace {
 
 std::unique_ptr<FacebookSdk>& Current() {
     static std::unique_ptr<FacebookSdk> instance = std::make_unique<FacebookSdk>();
+    static const Runtime::ResetHooks::Registration reset("Engine::Sdk::Auth::FacebookSdk", &FacebookSdk::Reset);
     return instance;
 }
 

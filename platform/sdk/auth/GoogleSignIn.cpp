@@ -2,6 +2,7 @@
 
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/TaskCompletionSource.h"
+#include "platform/runtime/ResetHooks.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace {
 
 std::unique_ptr<GoogleSignIn>& Current() {
     static std::unique_ptr<GoogleSignIn> instance = std::make_unique<GoogleSignIn>();
+    static const Runtime::ResetHooks::Registration reset("Engine::Sdk::Auth::GoogleSignIn", &GoogleSignIn::Reset);
     return instance;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/notifications/NotificationCenter.h"
 
+#include "platform/runtime/ResetHooks.h"
+
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +12,7 @@ namespace {
 
 std::unique_ptr<NotificationCenter>& CenterSlot() {
     static std::unique_ptr<NotificationCenter> center;
+    static const Runtime::ResetHooks::Registration reset("Engine::Sdk::Notifications", &OperatingSystem::Reset);
     return center;
 }
 

@@ -2,7 +2,7 @@
 #include "core/adapters/SoundManager.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ public:
 
 class AnimationEventProcessorTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Utils::AnimationEventProcessor* processor =
         Engine::SceneObject::Create("Hero")->AddComponent<Utils::AnimationEventProcessor>();
     int spins = 0;

@@ -7,8 +7,8 @@
 #include "tests/core/adapters/AnimatorTestSupport.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/ParticleSystem.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class VisibleAnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override { visible->SetAnimator(animator); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::Animator* animator = AdapterTesting::AddAnimator("window");
     Halvo::Core::VisibleAnimator* visible = animator->sceneObject().AddComponent<Halvo::Core::VisibleAnimator>();
 };
@@ -58,7 +58,7 @@ TEST_F(VisibleAnimatorTest, WithoutAnAnimatorNothingHappensAndTheWaitIsDone) {
 
 class OnePurposeComponentsTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(OnePurposeComponentsTest, TriggerEnabledEventRaisesOnEveryEnable) {

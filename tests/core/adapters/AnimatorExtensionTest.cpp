@@ -5,8 +5,8 @@
 #include "tests/core/adapters/AnimatorTestSupport.h"
 
 #include "platform/animation/TimelinePlayer.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     HalvoAsyncAnimatorProxy* Proxy() const { return animator->GetComponent<HalvoAsyncAnimatorProxy>(); }
     void Tick(int frames = 1) { world.Tick(Frame, frames); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Engine::Animator* animator = AdapterTesting::AddAnimator();
 };
@@ -132,7 +132,7 @@ TEST_F(AnimatorExtensionTest, SetTriggerWaitsForTheCurrentStateAndThenTheNextToF
 
 class PlayableDirectorTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TimelinePlayer* player = Engine::SceneObject::Create("cutscene")->AddComponent<Engine::TimelinePlayer>();
 };
 

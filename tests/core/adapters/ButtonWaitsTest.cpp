@@ -2,10 +2,10 @@
 #include "core/adapters/UIPromise.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     }
     template <class T> static bool IsDone(const Promise<T>& promise) { return promise.GetAwaiter()->IsCompleted(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* window = Engine::SceneObject::Create("Window");
     ::Engine::UI::CanvasGroup* gate = window->AddComponent<::Engine::UI::CanvasGroup>();
     ::Engine::UI::Button* a = AddButton("A");

@@ -5,9 +5,9 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
         return [this, name] { trace.push_back(name + "@" + std::to_string(Engine::Time::frameCount())); };
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::vector<std::string> trace;
 };
 

@@ -3,9 +3,9 @@
 #include "core/adapters/TriggerEnter2DProxy.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
         return chest->GetComponent<HalvoAsyncCollider2DPointerClickHandlerProxy>();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* chest = Engine::SceneObject::Create("Chest");
     Engine::Physics2D::BoxCollider2D* collider = chest->AddComponent<Engine::Physics2D::BoxCollider2D>();
 };

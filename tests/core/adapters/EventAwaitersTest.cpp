@@ -4,7 +4,7 @@
 
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     }
     static void Drain() { Engine::MainThreadContext::Main().Drain(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::vector<std::string> fired;
 };
 

@@ -3,8 +3,8 @@
 #include "tests/core/adapters/AnimatorTestSupport.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         return event;
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* door = Engine::SceneObject::Create("Door");
     Engine::Animator* animator = nullptr;
     std::vector<std::string> fired;

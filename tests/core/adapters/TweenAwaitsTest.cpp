@@ -2,9 +2,9 @@
 #include "core/adapters/TweenCompletionSource.h"
 
 #include "platform/engine/MainThreadContext.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     }
     static bool IsDone(const Promise<>& promise) { return promise.GetAwaiter()->IsCompleted(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     float value = 0;
     int resumed = 0;
 };

@@ -6,9 +6,9 @@
 #include "core/app/BuildInfoAsset.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     }
 
     Engine::TestDataRoot root;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
 };
 

@@ -1,7 +1,7 @@
 #include "core/asyncs/AsyncOperationExtension.h"
 
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         load->SetAllowSceneActivation(false);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::AsyncOperationHandle load;
 };
 

@@ -2,8 +2,8 @@
 #include "core/asyncs/PirrelSynchronizationContext.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         }
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     PirrelSynchronizationContext context{std::this_thread::get_id()};
 };

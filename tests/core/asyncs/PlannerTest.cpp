@@ -273,7 +273,7 @@ TEST_F(PlannerTest, ToCoroutineWaitsForTheChainWithoutDrivingIt) {
 }
 
 TEST(AsyncAwaiterTest, SecondCompleteThrowsAndKeepsTheFirstResult) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto awaiter = std::make_shared<AsyncAwaiter<int>>();
     int resumed = 0;
     awaiter->OnCompleted([&] { ++resumed; });

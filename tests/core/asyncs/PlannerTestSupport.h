@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/PlayerLoop.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
     // Frames of 0.25 s: timer steps are exact in binary.
     void Frames(int count) { world.Tick(0.25, count); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     std::vector<std::string> trace;
 };

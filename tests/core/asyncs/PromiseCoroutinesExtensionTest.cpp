@@ -2,7 +2,7 @@
 
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
     static bool IsDone(const Promise<>& promise) { return promise.GetAwaiter()->IsCompleted(); }
     static void Drain() { Engine::MainThreadContext::Main().Drain(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::AsyncOperationHandle load;
 };
 

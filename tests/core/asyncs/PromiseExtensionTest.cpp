@@ -4,8 +4,8 @@
 #include "core/asyncs/PromiseRunnerComponent.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ private:
 
 class PromiseRunsTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject& owner = *Engine::SceneObject::Create("owner");
     Jobs jobs;
     PromiseStart a = jobs.Start(&Jobs::A);
@@ -216,7 +216,7 @@ TEST_F(PromiseRunsTest, ComponentKeyedRunsAreNotRestartedAndCancelLatestFirst) {
 }
 
 TEST(PromiseCompleteTrigger, CompletesWhenTheComponentIsEnabledAgain) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto& trigger = *Engine::SceneObject::Create("trigger")->AddComponent<PromiseCompleteTrigger>();
     auto first = trigger.Wait();
     EXPECT_FALSE(trigger.enabled());
@@ -228,7 +228,7 @@ TEST(PromiseCompleteTrigger, CompletesWhenTheComponentIsEnabledAgain) {
 }
 
 TEST(PromiseExtensionHelpers, WithTokenHandsOutANewTokenAndForgetReportsFaults) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Promise<> promise;
     PromiseCancellationToken token = nullptr;

@@ -2,14 +2,14 @@
 #include "core/asyncs/PromiseSynchronizationContextInternal.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 using namespace Halvo::Core::Asyncs;
 
 TEST(PromiseSynchronizationContextComponent, DrainsTheInternalQueueOncePerFrame) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject::Create("context")->AddComponent<PromiseSynchronizationContextComponent>();
     std::vector<int> ran;
     auto& context = PromiseSynchronizationContextInternal::Current();

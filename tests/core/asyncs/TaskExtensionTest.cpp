@@ -2,8 +2,8 @@
 
 #include "core/asyncs/TaskCompletionSourceExtension.h"
 #include "platform/engine/MainThreadContext.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     }
     static bool IsDone(const Promise<>& promise) { return promise.GetAwaiter()->IsCompleted(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
 };
 

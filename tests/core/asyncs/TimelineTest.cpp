@@ -5,9 +5,9 @@
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using Action = std::function<void()>;
 
 class TimelineServiceTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     TimelineService& service = *Engine::SceneObject::Create("timeline")->AddComponent<TimelineService>();
     Trace trace;
 
@@ -193,7 +193,7 @@ TEST(CurrentTime, FromSecondsRoundsTheSinglePrecisionProductHalfToEven) {
 }
 
 TEST(Timeline, PromiseDelaysCompleteWhenTheirEntriesComeDue) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto skipNone = Timeline::SkipFrames(0);
     auto skipOne = Timeline::SkipFrame();
     auto skipThree = Timeline::SkipFrames(3);
@@ -211,7 +211,7 @@ TEST(Timeline, PromiseDelaysCompleteWhenTheirEntriesComeDue) {
 }
 
 TEST(Timeline, ATerminatedDelayStaysQueuedAndIsIgnoredWhenDue) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     int resumed = 0;
     auto waiting = [&]() -> Promise<> {
         co_await Timeline::Delay(0.5f);
@@ -227,7 +227,7 @@ TEST(Timeline, ATerminatedDelayStaysQueuedAndIsIgnoredWhenDue) {
 TEST(Timeline, LivesOnAPersistentObjectMadeAgainAfterAReset) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         std::vector<std::string> ran;
         Timeline::Post(TimeLineUpdateMode::Late, [&] { ran.push_back("late"); });
         Timeline::PostDelayed<std::string>(

@@ -5,10 +5,9 @@
 #include "core/patterns/ServiceLocator.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "tests/common/ConnectivityTestSupport.h"
-#include "tests/common/HeaderTestServer.h"
-#include "tests/common/LocalHttpServer.h"
+#include "tests/common/HttpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +19,22 @@
 namespace Halvo::Core {
 namespace {
 
-using CoreTest::ConnectivityTest;
+using Halvo::Testing::ConnectivityTest;
 
+// "/" answers with a cookie, "/stall" only once the server goes away; anything else is 404.
 class InternetReachabilityTest : public ConnectivityTest {
 protected:
-    CoreTest::HeaderTestServer server{{{"Set-Cookie", "session=secret-value"}}};
+    InternetReachabilityTest() {
+        server.Route("/", {.body = "ok", .headers = {{"Set-Cookie", "session=secret-value"}}});
+        server.Route("/stall", {.body = "late", .holdAfter = 0});
+    }
+
+    Halvo::Testing::HttpServer server;
 };
 
 TEST_F(InternetReachabilityTest, AnyResponseIsAccessAndANetworkErrorIsNot) {
-    const std::string closed = "http://127.0.0.1:" + std::to_string(CoreTest::LocalHttpServer::ClosedPort()) + "/";
+    const Halvo::Testing::ClosedPort closedPort;
+    const std::string closed = closedPort.Url("/");
     struct Case {
         std::string url;
         int timeout;
@@ -62,7 +68,7 @@ TEST_F(InternetReachabilityTest, NoNetworkReportedMeansNoRequest) {
     const auto task = InternetReachability::HasInternetAccess(server.Url("/"), 5);
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_FALSE(task.GetResult());
-    EXPECT_EQ(server.rootHits(), 0);
+    EXPECT_EQ(server.Hits("/"), 0);
     EXPECT_FALSE(log.Contains("start request to"));
 }
 
@@ -72,7 +78,7 @@ TEST_F(InternetReachabilityTest, EachCheckBustsCachesWithTheTickCount) {
     EXPECT_TRUE(Await(config.CheckInternet()));
     ticks = (std::int64_t{1} << 31) + 5; // past 24.9 days of uptime the count is negative
     EXPECT_TRUE(Await(config.CheckInternet()));
-    EXPECT_EQ(server.ticksSeen(), (std::vector<std::string>{"1000", "-2147483643"}));
+    EXPECT_EQ(server.ParamValues("/", "ticks"), (std::vector<std::string>{"1000", "-2147483643"}));
 
     const CheckInternetConfig defaults;
     EXPECT_EQ(defaults.FormatTestInternetUrl().rfind("https://", 0), 0u);
@@ -80,7 +86,7 @@ TEST_F(InternetReachabilityTest, EachCheckBustsCachesWithTheTickCount) {
 }
 
 TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* config = Engine::Resources::AddOverride("Halvo.Core/CheckInternetConfig",
                                                   std::make_unique<CheckInternetConfig>(server.Url("/?ticks={0}"), 5));
     auto* service = Engine::SceneObject::Create("internet")->AddComponent<InternetTestService>(config);

@@ -6,7 +6,7 @@
 #include "platform/runtime/Culture.h"
 #include "platform/runtime/Enum.h"
 #include "tests/common/ConnectivityTestSupport.h"
-#include "tests/common/HeaderTestServer.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -184,17 +184,18 @@ TEST_F(GoogleSheetsLoaderTest, AnAddressWinsOverTheSnapshot) {
     EXPECT_EQ(web->urls, std::vector<std::string>{"https://sheets.invalid/export"});
 }
 
-using DefaultWebLoaderTest = CoreTest::ConnectivityTest;
+using DefaultWebLoaderTest = Halvo::Testing::ConnectivityTest;
 
 TEST_F(DefaultWebLoaderTest, GetsTheBodyAndFailsOnAnErrorStatus) {
-    CoreTest::HeaderTestServer server({}, "Name,Count\nAxe,2\n");
+    Halvo::Testing::HttpServer server;
+    server.Route("/sheet", {.body = "Name,Count\nAxe,2\n", .contentType = "text/csv"});
     const auto rows = Await(GoogleSheetsLoader::CSVHelper<Row>({"Items", "", server.Url("/sheet")}));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].count, 2);
 
     DefaultWebLoader loader;
     const auto missing = loader.Load(server.Url("/missing"));
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return missing.IsCompleted(); }));
+    EXPECT_TRUE(Halvo::Testing::DrainUntil([&] { return missing.IsCompleted(); }, Halvo::Testing::ForWorker()));
     ASSERT_TRUE(missing.IsFaulted());
     EXPECT_THROW(missing.GetResult(), std::runtime_error);
 }

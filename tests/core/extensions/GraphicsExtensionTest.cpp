@@ -1,8 +1,8 @@
 #include "core/extensions/GraphicsExtension.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 using Engine::SceneObject;
 
 TEST(GraphicsExtensionTest, SetAlphaKeepsTheColour) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* renderer = SceneObject::Create("sprite")->AddComponent<Engine::Render::SpriteRenderer>();
     renderer->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
     GraphicsExtension::SetAlpha(*renderer, 0.25f);

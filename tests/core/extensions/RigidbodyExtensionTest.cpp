@@ -1,7 +1,7 @@
 #include "core/extensions/RigidbodyExtension.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using Engine::SceneObject;
 using Engine::Vector2;
 
 TEST(RigidbodyExtensionTest, SetXAndSetYMoveTheBodyAlongOneAxis) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* object = SceneObject::Create("body");
     object->transform().SetPosition({1.0f, 2.0f, 3.0f});
     auto* body = object->AddComponent<Engine::Physics2D::Rigidbody2D>();

@@ -2,10 +2,10 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         return renderer;
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     SceneObject* root = SceneObject::Create("background");
 };

@@ -3,7 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class TransformExtensionTest : public testing::Test {
 protected:
     SceneObject* Make(const char* name, SceneObject* parent = nullptr) { return SceneObject::Create(name, parent); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(TransformExtensionTest, SettersReplaceOnlyTheNamedCoordinates) {

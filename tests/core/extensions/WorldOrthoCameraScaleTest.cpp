@@ -2,8 +2,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/Camera.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class WorldOrthoCameraScaleTest : public testing::Test {
 protected:
     void TearDown() override { Engine::Screen::SetSize(1920, 1080); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* object = Engine::SceneObject::Create("camera");
     Engine::Render::Camera* camera = object->AddComponent<Engine::Render::Camera>();
     WorldOrthoCameraScale* scale = object->AddComponent<WorldOrthoCameraScale>();

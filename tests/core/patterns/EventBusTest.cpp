@@ -5,7 +5,7 @@
 #include "core/patterns/VoidArgs.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST_F(EventBusTest, AThrowingListenerStopsTheSendAndReachesTheSender) {
 }
 
 TEST(EventBusComponent, ClearDropsEveryListenerOfEveryTypeAndId) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto& bus = *Engine::SceneObject::Create("bus")->AddComponent<EventBusComponent>();
     int calls = 0;
     bus.Subscribe<Hit>("a", [&](const Hit&) { ++calls; });

@@ -5,8 +5,8 @@
 #include "core/patterns/SingletonBinder.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(Installer, InjectsTheTargetsItsModeSelects) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.mode));
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         Runtime::LogCapture log;
         auto& root = *Engine::SceneObject::Create("installer");
         auto* child = Engine::SceneObject::Create("child", &root)->AddComponent<Target>();
@@ -90,7 +90,7 @@ TEST(Installer, InjectsTheTargetsItsModeSelects) {
 }
 
 TEST(InjectExtension, InjectsOnlyWhenTheTargetAcceptsTheType) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto& target = *Engine::SceneObject::Create("target")->AddComponent<Target>();
     Engine::Component& asComponent = target;
     EXPECT_EQ(&InjectExtension::Inject(asComponent, std::string("text")), &asComponent);
@@ -110,7 +110,7 @@ public:
 
 TEST(SingletonBinder, KeepsOneInstancePerTypeAndMakesANewOneOnceDestroyed) {
     using Halvo::Core::Patterns::SingletonBinder;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* prototype = Engine::SceneObject::Create("music")->AddComponent<Music>();
     auto& binders = *Engine::SceneObject::Create("binders");
     auto* first = binders.AddComponent<SingletonBinder<Music, std::string>>(prototype, "theme");

@@ -5,8 +5,8 @@
 #include "platform/runtime/TypeName.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ TEST(ServiceLocator, ANullBindingLocatesAsNullAndStillCounts) {
 }
 
 TEST(ServiceLocator, ABoundComponentLocatesAsNullOnceDestroyed) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     ServiceLocator locator;
     auto* shield = Engine::SceneObject::Create("shield")->AddComponent<Shield>();
     locator.Bind<Shield>(shield);
@@ -92,7 +92,7 @@ TEST(ServiceConstructorLocator, MakesEachServiceOnFirstRequest) {
 
 class ServicesTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject& root = *Engine::SceneObject::Create("services");
     std::vector<std::string> trace;
 

@@ -6,13 +6,13 @@
 #include "core/scenes/SceneManagerLoadListener.h"
 #include "core/scenes/SceneOperationError.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/RealClock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ public:
     Engine::TaskCompletionSource<> unload;
 };
 
-// Three scenes, the loading one loaded; a hand-driven real clock for the managers' pauses.
+// Three scenes, the loading one loaded; the scenario's real clock moves with the frames for the managers' pauses.
 class ScenesManagerTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -66,14 +66,11 @@ protected:
         Frame();
     }
 
-    void Frame() {
-        clock.Advance(0.02);
-        world.Tick(0.02);
-    }
+    void Frame() { scenario.Tick(0.02); }
     template <class T> void FramesUntilDone(const Engine::Task<T>& task) {
-        for (int i = 0; i < 50 && !task.IsCompleted(); ++i)
-            Frame();
-        ASSERT_TRUE(task.IsCompleted());
+        Halvo::Testing::Frames frames;
+        frames.limit = 50;
+        ASSERT_TRUE(scenario.DrainUntil([&] { return task.IsCompleted(); }, frames));
     }
     static std::vector<std::string> LoadedScenes() {
         std::vector<std::string> names;
@@ -91,9 +88,7 @@ protected:
         return Engine::Resources::Load<Engine::TextAsset>("note")->GetInstanceID();
     }
 
-    Engine::TestDataRoot root;
-    Engine::TestWorld world;
-    Engine::RealClock::Manual clock;
+    Halvo::Testing::Scenario scenario;
     Runtime::LogCapture log;
     std::vector<float> progress;
     std::function<void(float)> recordProgress = [this](float value) { progress.push_back(value); };

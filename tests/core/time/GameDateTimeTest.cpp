@@ -5,7 +5,8 @@
 #include "core/time/UserTimeSaveConfig.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/SystemClock.h"
-#include "platform/runtime/TimeZone.h"
+#include "tests/common/Scenario.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ using Runtime::TimeSpan;
 // Three hours east of UTC, just before local midnight turns the date.
 class GameDateTimeTest : public testing::Test {
 protected:
-    Runtime::TimeZone::FixedScope zone{TimeSpan::FromHours(3)};
-    Runtime::SystemClock::Fixed clock{DateTime(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc)};
+    Halvo::Testing::Scenario scenario{{DateTime(2024, 1, 1, 21, 30, 0, DateTimeKind::Utc), TimeSpan::FromHours(3)}};
+    Runtime::SystemClock::Fixed& clock = scenario.gameClock();
 };
 
 TEST_F(GameDateTimeTest, IsTheDeviceLocalTimeWhateverTheServerSaid) {
@@ -52,6 +53,15 @@ TEST_F(GameDateTimeTest, ALastTimeOfZeroStandsForNow) {
     GameDateTime::SetTimeUTC(clock.Now());
     EXPECT_FALSE(GameDateTime::useLastDateTime());
     EXPECT_EQ(GameDateTime::fixTime(), TimeSpan::Zero());
+}
+
+TEST_F(GameDateTimeTest, AFreshTestWorldForgetsWhatWasRecorded) {
+    GameDateTime::SetTimeUTC(clock.Now() + TimeSpan::FromHours(2));
+    GameDateTime::SetLastTime(DateTime(2023, 6, 1, 12, 0, 0, DateTimeKind::Local));
+    { const Halvo::Testing::TestWorld world; }
+    EXPECT_EQ(GameDateTime::fixTime(), TimeSpan::Zero());
+    EXPECT_EQ(GameDateTime::lastDateTime(), DateTime());
+    EXPECT_FALSE(GameDateTime::useLastDateTime());
 }
 
 // Keeps what each write was given.

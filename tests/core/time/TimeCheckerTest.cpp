@@ -3,8 +3,7 @@
 #include "core/time/GameDateTime.h"
 #include "platform/runtime/SystemClock.h"
 #include "tests/common/ConnectivityTestSupport.h"
-#include "tests/common/HeaderTestServer.h"
-#include "tests/common/LocalHttpServer.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@ using Runtime::DateTime;
 using Runtime::DateTimeKind;
 using Runtime::TimeSpan;
 
-class TimeCheckerTest : public CoreTest::ConnectivityTest {
+class TimeCheckerTest : public Halvo::Testing::ConnectivityTest {
 protected:
     // Something other than zero, so that a fallback to the device time shows.
     void SetUp() override {
@@ -31,7 +30,7 @@ protected:
 TEST_F(TimeCheckerTest, ReadsTheServerTimeBetweenDateAndTheFirstGmt) {
     struct Case {
         const char* name;
-        CoreTest::HeaderTestServer::Headers headers;
+        Halvo::Testing::HttpServer::Headers headers;
         bool read;
         TimeSpan fixTime;
     } cases[] = {
@@ -49,17 +48,20 @@ TEST_F(TimeCheckerTest, ReadsTheServerTimeBetweenDateAndTheFirstGmt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDateTime::SetTimeUTC(clock.Now() + TimeSpan::FromHours(5));
-        CoreTest::HeaderTestServer server(c.headers);
+        Halvo::Testing::HttpServer server;
+        server.Route("/", {.body = "ok", .headers = c.headers});
         log.Clear();
         EXPECT_EQ(Await(TimeChecker::CheckTime(server.Url("/"), 5)), c.read);
         EXPECT_EQ(GameDateTime::fixTime(), c.fixTime);
-        EXPECT_EQ(server.rootHits(), 1);
+        EXPECT_EQ(server.Hits("/"), 1);
     }
 }
 
 TEST_F(TimeCheckerTest, TheEarlierGmtCaseReallyListsItsHeaderFirst) {
-    CoreTest::HeaderTestServer server(CoreTest::HeaderTestServer::Headers{
-        {"Cache-Expires", "Mon, 01 Jan 2024 07:00:00 GMT"}, {"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/", {.body = "ok",
+                       .headers = {{"Cache-Expires", "Mon, 01 Jan 2024 07:00:00 GMT"},
+                                   {"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}}});
     EXPECT_FALSE(Await(TimeChecker::CheckTime(server.Url("/"), 5)));
     std::string names;
     for (const std::string& message : log.Messages())
@@ -70,7 +72,8 @@ TEST_F(TimeCheckerTest, TheEarlierGmtCaseReallyListsItsHeaderFirst) {
 }
 
 TEST_F(TimeCheckerTest, WithoutAResponseTheDeviceTimeIsRecorded) {
-    const std::string closed = "http://127.0.0.1:" + std::to_string(CoreTest::LocalHttpServer::ClosedPort()) + "/";
+    const Halvo::Testing::ClosedPort closedPort;
+    const std::string closed = closedPort.Url("/");
     EXPECT_FALSE(Await(TimeChecker::CheckTime(closed, 5)));
     EXPECT_EQ(GameDateTime::fixTime(), TimeSpan::Zero());
     EXPECT_TRUE(log.Contains("request error: "));

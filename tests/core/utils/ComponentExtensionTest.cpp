@@ -3,7 +3,7 @@
 #include "core/utils/EngineComponentsExtension.h"
 #include "core/utils/SceneObjectExtension.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using GetOrAdd = std::function<Proxy*(SceneObject&)>;
 
 class ComponentExtensionTest : public testing::TestWithParam<GetOrAdd> {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_P(ComponentExtensionTest, AddsOnlyWhenTheObjectHasNone) {

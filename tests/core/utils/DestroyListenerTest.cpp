@@ -3,7 +3,7 @@
 #include "core/utils/EngineComponentsExtension.h"
 #include "core/utils/SceneObjectsRegistry.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
             }));
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObjectsRegistry<int> registry;
     std::vector<Engine::Subscription> subscriptions;
     std::vector<int> reported;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
         return object;
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(SceneObjectLookupTest, ByTagTakesTheFirstActiveTaggedObjectThatHasTheComponent) {

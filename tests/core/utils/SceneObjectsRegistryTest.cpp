@@ -1,7 +1,7 @@
 #include "core/utils/SceneObjectsRegistry.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using Engine::SceneObject;
 
 class SceneObjectsRegistryTest : public testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* a = SceneObject::Create("A");
     SceneObject* b = SceneObject::Create("B");
     SceneObject* c = SceneObject::Create("C");

@@ -4,8 +4,8 @@
 #include "platform/engine/MainThreadContext.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
-#include "tests/common/LocalHttpServer.h"
-#include "tests/platform/net/NetTestSupport.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 
 namespace Halvo::Core {
 namespace {
+
+using Halvo::Testing::DrainUntil;
+using Halvo::Testing::ForWorker;
 
 class StreamingAssetsHelperTest : public testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
             text = std::move(loaded);
             done = true;
         });
-        EXPECT_TRUE(NetTest::DrainUntil([&] { return done; }));
+        EXPECT_TRUE(DrainUntil([&] { return done; }, ForWorker()));
         return text;
     }
 
@@ -67,29 +70,32 @@ TEST_F(StreamingAssetsHelperTest, MissingFileGivesNothingAndIsLoggedOnce) {
 }
 
 TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
-    CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/settings.txt", {.body = "from the package"});
     bool done = false;
     StreamingAssetsHelper::LoadText(server.Url("/settings.txt"), [&](std::optional<std::string> loaded) {
         EXPECT_EQ(loaded, "from the package");
         done = true;
     });
     EXPECT_FALSE(done);
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return done; }));
+    EXPECT_TRUE(DrainUntil([&] { return done; }, ForWorker()));
 
     std::optional<Runtime::Bytes> bytes;
     StreamingAssetsHelper::LoadBytes(server.Url("/settings.txt"),
                                      [&](std::optional<Runtime::Bytes> loaded) { bytes = std::move(loaded); });
-    EXPECT_TRUE(NetTest::DrainUntil([&] { return bytes.has_value(); }));
+    EXPECT_TRUE(DrainUntil([&] { return bytes.has_value(); }, ForWorker()));
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "from the package");
     EXPECT_TRUE(log.Entries().empty());
 }
 
 TEST_F(StreamingAssetsHelperTest, FailedRequestsGiveNothing) {
-    CoreTest::LocalHttpServer server({{"/denied", {403, "error page"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/denied", {.status = 403, .body = "error page"});
+    const Halvo::Testing::ClosedPort closed;
     const std::string urls[] = {
         server.Url("/denied"),
         server.Url("/absent"),
-        "http://127.0.0.1:" + std::to_string(CoreTest::LocalHttpServer::ClosedPort()) + "/settings.txt",
+        closed.Url("/settings.txt"),
     };
     for (const auto& url : urls) {
         log.Clear();
@@ -121,14 +127,15 @@ Engine::Task<std::size_t> LengthOf(std::string url) {
 }
 
 TEST_F(StreamingAssetsHelperTest, TaskFormOfAUrlCompletesOnTheFrameThread) {
-    CoreTest::LocalHttpServer server({{"/settings.txt", {200, "from the package"}}});
+    Halvo::Testing::HttpServer server;
+    server.Route("/settings.txt", {.body = "from the package"});
     const Engine::Task<std::size_t> length = LengthOf(server.Url("/settings.txt"));
     EXPECT_FALSE(length.IsCompleted());
-    ASSERT_TRUE(NetTest::DrainUntil([&] { return length.IsCompleted(); }));
+    ASSERT_TRUE(DrainUntil([&] { return length.IsCompleted(); }, ForWorker()));
     EXPECT_EQ(length.GetResult(), 16u);
 
     const auto failed = StreamingAssetsHelper::LoadBytes(server.Url("/absent"));
-    ASSERT_TRUE(NetTest::DrainUntil([&] { return failed.IsCompleted(); }));
+    ASSERT_TRUE(DrainUntil([&] { return failed.IsCompleted(); }, ForWorker()));
     EXPECT_EQ(failed.GetResult(), std::nullopt); // a result, not a fault
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
 }

@@ -11,6 +11,7 @@
 using namespace Engine;
 using AnimationTest::AddAnimator;
 using AnimationTest::Frame;
+using Halvo::Testing::TestWorld;
 using Runtime::LogCapture;
 using Runtime::LogLevel;
 

@@ -1,13 +1,14 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 
 using namespace Engine;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

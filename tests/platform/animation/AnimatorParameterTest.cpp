@@ -6,6 +6,7 @@
 
 using namespace Engine;
 using AnimationTest::AddAnimator;
+using Halvo::Testing::TestWorld;
 using Runtime::LogCapture;
 using Runtime::LogLevel;
 

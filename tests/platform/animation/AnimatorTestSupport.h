@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -10,6 +10,7 @@
 using namespace Engine;
 using AnimationTest::AddAnimator;
 using AnimationTest::Frame;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 using namespace Engine;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

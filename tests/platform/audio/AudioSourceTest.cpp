@@ -1,8 +1,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         }
         return frames;
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(AudioSourceTest, APlayOnceEndsInTheFrameThatReachesTheClipLength) {

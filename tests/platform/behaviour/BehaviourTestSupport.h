@@ -5,8 +5,8 @@
 #include "platform/behaviour/Shared.h"
 #include "platform/behaviour/TaskRegistry.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ protected:
 
     void Tick(int frames = 1) { world.Tick(Frame, frames); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Engine::SceneObject* owner = nullptr;
     Engine::Behaviour::BehaviorTree* tree = nullptr;

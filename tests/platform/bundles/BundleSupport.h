@@ -7,8 +7,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
 };
 

@@ -2,6 +2,7 @@
 
 using namespace Engine;
 using BundlesTest::Bytes;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/common/DrainUntil.h"
 
 using namespace Engine;
 using BundlesTest::ShopConfig;
@@ -15,9 +16,9 @@ protected:
     // Loads a scene additively and runs the frames until it is done.
     AsyncOperationHandle LoadAdditive(const std::string& path) {
         auto operation = SceneManager::LoadSceneAsync(path, LoadSceneMode::Additive);
-        for (int frame = 0; frame < 3 && !operation->isDone(); ++frame)
-            world.Tick();
-        EXPECT_TRUE(operation->isDone());
+        Halvo::Testing::Frames frames;
+        frames.limit = 3;
+        Halvo::Testing::DrainUntil([&] { return operation->isDone(); }, frames);
         return operation;
     }
 

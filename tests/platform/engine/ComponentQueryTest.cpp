@@ -1,15 +1,16 @@
-#include "Recorder.h"
-
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace Engine;
-using EngineTest::Journal;
-using EngineTest::Only;
-using EngineTest::Recorded;
+using Halvo::Testing::Journal;
+using Halvo::Testing::Only;
+using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     std::vector<std::string> journal;
 };

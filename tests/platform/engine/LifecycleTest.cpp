@@ -1,18 +1,19 @@
-#include "Recorder.h"
-
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace Engine;
-using EngineTest::Journal;
-using EngineTest::Only;
-using EngineTest::Recorded;
-using EngineTest::Recorder;
+using Halvo::Testing::Journal;
+using Halvo::Testing::Only;
+using Halvo::Testing::Recorded;
+using Halvo::Testing::Recorder;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Recorder.h"
-
-#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/RealClock.h"
 #include "platform/engine/Time.h"
+#include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -11,9 +11,10 @@
 #include <thread>
 
 using namespace Engine;
-using EngineTest::Journal;
-using EngineTest::Only;
-using EngineTest::Recorded;
+using Halvo::Testing::Journal;
+using Halvo::Testing::Only;
+using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

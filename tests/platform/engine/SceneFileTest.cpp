@@ -2,10 +2,12 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "tests/common/DrainUntil.h"
 
 using namespace Engine;
 using EngineTest::Marker;
 using EngineTest::Mover;
+using Halvo::Testing::TestWorld;
 
 namespace {
 
@@ -28,8 +30,9 @@ class SceneFileTest : public EngineTest::ContentTest {
 protected:
     AsyncOperationHandle LoadAdditive(const std::string& path) {
         auto operation = SceneManager::LoadSceneAsync(path, LoadSceneMode::Additive);
-        for (int frame = 0; frame < 3 && !operation->isDone(); ++frame)
-            world.Tick();
+        Halvo::Testing::Frames frames;
+        frames.limit = 3;
+        Halvo::Testing::DrainUntil([&] { return operation->isDone(); }, frames);
         return operation;
     }
 };
@@ -173,7 +176,7 @@ TEST_F(SceneFileTest, ABadFileLoadsNothingAndNamesTheFault) {
 TEST(StartSceneFile, IsOneEmptyRootObject) {
     TestDataRoot data;
     TestWorld world;
-    Application::SetContentPath(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+    Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
     SceneFile::InstallSceneLoader();
     SceneManager::LoadScene("Scenes/Start");
     world.Tick();

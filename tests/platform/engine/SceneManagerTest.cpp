@@ -1,16 +1,17 @@
-#include "Recorder.h"
-
-#include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/Recorder.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace Engine;
-using EngineTest::Journal;
-using EngineTest::Only;
-using EngineTest::Recorded;
+using Halvo::Testing::Journal;
+using Halvo::Testing::Only;
+using Halvo::Testing::Recorded;
+using Halvo::Testing::TestWorld;
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         SceneManager::RegisterScene(Map, [this](Scene& scene) {
             auto* root = scene.CreateObject("MapRoot");
-            root->AddComponent<EngineTest::Recorder>(journal);
+            root->AddComponent<Halvo::Testing::Recorder>(journal);
             Recorded(journal, "Button", root);
             journal.push_back(std::string("built:") + Map);
         });
@@ -227,7 +228,7 @@ TEST_F(SceneManagerTest, UnloadingTheActiveScenePicksAnotherOne) {
 
 TEST_F(SceneManagerTest, ObjectsCreatedWhileASceneWakesLandInIt) {
     SceneManager::RegisterScene("Scenes/Spawner", [this](Scene& scene) {
-        auto* spawner = scene.CreateObject("Spawner")->AddComponent<EngineTest::Recorder>(journal);
+        auto* spawner = scene.CreateObject("Spawner")->AddComponent<Halvo::Testing::Recorder>(journal);
         spawner->onAwake = [] { SceneObject::Create("Spawned"); };
     });
     SceneManager::LoadScene("Scenes/Spawner", LoadSceneMode::Additive);

@@ -1,10 +1,11 @@
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace Engine;
+using Halvo::Testing::TestWorld;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "platform/net/SmtpClient.h"
 
-#include "NetTestSupport.h"
-#include "TestSmtpServer.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/SmtpServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using Engine::MainThreadContext;
 using Engine::Net::MailMessage;
 using Engine::Net::SmtpClient;
 using Engine::Net::SmtpSecurity;
-using NetTest::TestSmtpServer;
+using Halvo::Testing::SmtpServer;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -40,8 +40,7 @@ protected:
         MainThreadContext::Main().Drain();
     }
 
-    static Engine::Net::SmtpSettings Settings(const TestSmtpServer& server,
-                                              SmtpSecurity security = SmtpSecurity::None) {
+    static Engine::Net::SmtpSettings Settings(const SmtpServer& server, SmtpSecurity security = SmtpSecurity::None) {
         Engine::Net::SmtpSettings settings;
         settings.host = "127.0.0.1";
         settings.port = server.port();
@@ -55,7 +54,7 @@ protected:
     static Outcome Send(SmtpClient& client, const MailMessage& message) {
         std::optional<Outcome> outcome;
         client.Send(message, [&](bool success, const std::string& error) { outcome = Outcome{success, error}; });
-        EXPECT_TRUE(NetTest::DrainUntil([&] { return outcome.has_value(); }));
+        EXPECT_TRUE(Halvo::Testing::DrainUntil([&] { return outcome.has_value(); }, Halvo::Testing::ForWorker()));
         return outcome.value_or(Outcome{false, "no callback"});
     }
 
@@ -105,7 +104,7 @@ protected:
 class SmtpAuthTest : public SmtpClientTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(SmtpAuthTest, SendsTheMailWithItsAttachment) {
-    TestSmtpServer server({.authMechanisms = GetParam()});
+    SmtpServer server({.authMechanisms = GetParam()});
     SmtpClient client(Settings(server));
     const auto message = Feedback();
     const auto outcome = Send(client, message);
@@ -143,7 +142,7 @@ TEST_F(SmtpClientTest, HeaderWithLineBreakIsRefusedBeforeConnecting) {
         {"subject", [](MailMessage& m) { m.subject += "\r\nBcc: x@example.org"; }},
         {"attachment name", [](MailMessage& m) { m.attachment->name += "\r\n"; }},
     };
-    TestSmtpServer server;
+    SmtpServer server;
     SmtpClient client(Settings(server));
     for (const auto& [field, spoil] : cases) {
         SCOPED_TRACE(field);
@@ -172,7 +171,7 @@ TEST_F(SmtpClientTest, FailuresAreCleanAndKeepThePasswordOutOfTheLog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Runtime::LogCapture log;
-        TestSmtpServer server({.acceptCredentials = c.acceptCredentials});
+        SmtpServer server({.acceptCredentials = c.acceptCredentials});
         SmtpClient client(Settings(server, c.security));
         const auto outcome = Send(client, Feedback());
         EXPECT_FALSE(outcome.success);
@@ -188,14 +187,14 @@ TEST_F(SmtpClientTest, FailuresAreCleanAndKeepThePasswordOutOfTheLog) {
 }
 
 TEST_F(SmtpClientTest, DestroyingTheClientDropsItsCallbacks) {
-    TestSmtpServer server;
+    SmtpServer server;
     bool called = false;
     {
         SmtpClient client(Settings(server));
         client.Send(Feedback(), [&](bool, const std::string&) { called = true; });
     }
     // The aborted send still reports to the frame thread; nobody is told.
-    ASSERT_TRUE(NetTest::SpinUntil([] { return MainThreadContext::Main().Pending() > 0; }));
+    ASSERT_TRUE(Halvo::Testing::AwaitHandOver());
     MainThreadContext::Main().Drain();
     EXPECT_FALSE(called);
 }

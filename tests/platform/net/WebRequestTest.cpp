@@ -1,25 +1,41 @@
 #include "platform/net/WebRequest.h"
 
-#include "NetTestSupport.h"
-#include "TestHttpServer.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <atomic>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <condition_variable>
+#include <functional>
+#include <string>
 #include <thread>
-#include <unistd.h>
 
 using Engine::MainThreadContext;
 using Engine::Net::WebRequest;
-using NetTest::DrainUntil;
 using Result = Engine::Net::WebRequest::Result;
 
 namespace {
+
+using Reply = Halvo::Testing::HttpServer::Reply;
+
+// Requests finish on the network worker.
+bool DrainUntil(const std::function<bool()>& condition) {
+    return Halvo::Testing::DrainUntil(condition, Halvo::Testing::ForWorker());
+}
+
+// 64 KiB that differ by position.
+const Runtime::Bytes& Blob() {
+    static const Runtime::Bytes blob = [] {
+        Runtime::Bytes bytes(64 * 1024);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 256) & 0xFF);
+        return bytes;
+    }();
+    return blob;
+}
 
 // What a streaming handler saw; shared so a test can read it after the request (and handler) are gone.
 struct Record {
@@ -30,7 +46,14 @@ struct Record {
     std::atomic<bool> ranOnFrameThread{false};
     std::atomic<std::int64_t> contentLength{-1};
     std::mutex mutex;
+    std::condition_variable chunkArrived;
     Runtime::Bytes bytes;
+
+    // True once the worker has delivered a chunk (waits up to the hand-over limit).
+    bool AwaitChunk() {
+        std::unique_lock lock(mutex);
+        return chunkArrived.wait_for(lock, Halvo::Testing::HandOverLimit, [this] { return chunks > 0; });
+    }
 };
 
 class RecordingHandler : public Engine::Net::DownloadHandlerScript {
@@ -39,15 +62,22 @@ public:
         : DownloadHandlerScript(1024)
         , _record(std::move(record))
         , _refuseAtChunk(refuseAtChunk) {}
-    ~RecordingHandler() override { _record->destroyed = true; }
+    // The worker may drop the handler after its last hand-over; posting tells a drain that waits on the worker.
+    ~RecordingHandler() override {
+        _record->destroyed = true;
+        MainThreadContext::Main().Post([] {});
+    }
 
     bool ReceiveData(const std::uint8_t* data, std::size_t length) override {
         Note();
         const int chunk = ++_record->chunks;
         if (length > _record->largestChunk)
             _record->largestChunk = length;
-        std::lock_guard lock(_record->mutex);
-        _record->bytes.insert(_record->bytes.end(), data, data + length);
+        {
+            std::lock_guard lock(_record->mutex);
+            _record->bytes.insert(_record->bytes.end(), data, data + length);
+        }
+        _record->chunkArrived.notify_all();
         return chunk != _refuseAtChunk;
     }
     void ReceiveContentLengthHeader(std::uint64_t length) override {
@@ -68,8 +98,37 @@ private:
     int _refuseAtChunk;
 };
 
+// The server answers:
+//   /text    UTF-8 text               /bytes    the bytes 0..255
+//   /echo    the body back, with the request's Content-Type and SOAPAction in X-Content-Type and X-SOAPAction
+//   /date    a fixed Date header      /blob     Blob(), ranges honoured      /status/N   status N, "denied N"
+//   /stall   held before anything is sent      /stream   the first 4 KiB of Blob(), then held
 class WebRequestTest : public testing::Test {
 protected:
+    WebRequestTest() {
+        const std::string blob(Blob().begin(), Blob().end());
+        std::string bytes(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = static_cast<char>(i);
+        server.Route("/text", Reply{.body = "Gr\xC3\xBC\xC3\x9F"
+                                            "e, world",
+                                    .contentType = "text/plain; charset=utf-8"});
+        server.Route("/bytes", Reply{.body = bytes, .contentType = "application/octet-stream"});
+        server.Route("/echo", [](const Halvo::Testing::HttpServer::Request& request) {
+            return Reply{.body = request.body,
+                         .contentType = "application/octet-stream",
+                         .headers = {{"X-Content-Type", request.Header("Content-Type")},
+                                     {"X-SOAPAction", request.Header("SOAPAction")}}};
+        });
+        server.Route("/date", Reply{.body = "ok", .headers = {{"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}}});
+        server.Route("/blob", Reply{.body = blob, .contentType = "application/octet-stream"});
+        server.Route("/status/*", [](const Halvo::Testing::HttpServer::Request& request) {
+            const std::string code = request.path.substr(std::string("/status/").size());
+            return Reply{.status = std::stoi(code), .body = "denied " + code};
+        });
+        server.Route("/stall", Reply{.body = "late", .holdAfter = 0});
+        server.Route("/stream", Reply{.body = blob, .contentType = "application/octet-stream", .holdAfter = 4096});
+    }
     void SetUp() override {
         MainThreadContext::Main().BindToCurrentThread();
         MainThreadContext::Main().Clear();
@@ -84,7 +143,7 @@ protected:
         ASSERT_TRUE(DrainUntil([&] { return request.isDone(); })) << request.url();
     }
 
-    NetTest::TestHttpServer server;
+    Halvo::Testing::HttpServer server;
 };
 
 TEST_F(WebRequestTest, GetCollectsTextAndBytes) {
@@ -149,7 +208,7 @@ TEST_F(WebRequestTest, HeadReadsHeadersWithoutBody) {
     request->SetTimeout(5);
     Run(*request);
     EXPECT_EQ(request->result(), Result::Success);
-    EXPECT_EQ(server.lastTicks(), "-12345");
+    EXPECT_EQ(server.ParamValues("/date", "ticks"), std::vector<std::string>{"-12345"});
     EXPECT_EQ(request->GetResponseHeader("Date"), "Mon, 01 Jan 2024 10:00:00 GMT");
     EXPECT_EQ(request->GetResponseHeader("Missing"), std::nullopt);
     EXPECT_EQ(request->downloadedBytes(), 0u);
@@ -166,7 +225,7 @@ TEST_F(WebRequestTest, RangedDownloadStreamsChunksOnTheWorker) {
     request->SetRequestHeader("Range", "bytes=5-");
     request->SetDownloadHandler(std::make_unique<RecordingHandler>(record));
     Run(*request);
-    const auto& blob = NetTest::TestHttpServer::Blob();
+    const auto& blob = Blob();
     EXPECT_EQ(request->result(), Result::Success);
     EXPECT_EQ(request->responseCode(), 206);
     EXPECT_EQ(record->bytes, Runtime::Bytes(blob.begin() + 5, blob.end()));
@@ -205,15 +264,8 @@ TEST_F(WebRequestTest, HttpErrorStatusKeepsCodeAndBody) {
 }
 
 TEST_F(WebRequestTest, UnreachableOrSilentServerIsConnectionError) {
-    // Bound but not listening: connecting is refused, and the port stays ours during the test.
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const auto closedUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    const Halvo::Testing::ClosedPort closed;
+    const auto closedUrl = closed.Url("/");
 
     struct Case {
         std::string url;
@@ -231,7 +283,6 @@ TEST_F(WebRequestTest, UnreachableOrSilentServerIsConnectionError) {
         EXPECT_EQ(request->responseCode(), 0);
         EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << request->error();
     }
-    ::close(socket);
 }
 
 TEST_F(WebRequestTest, CompletionIsPublishedOnlyByADrain) {
@@ -243,7 +294,7 @@ TEST_F(WebRequestTest, CompletionIsPublishedOnlyByADrain) {
         raisedOn = std::this_thread::get_id();
     });
     request->SendWebRequest([&](WebRequest&) { calls.push_back("callback"); });
-    ASSERT_TRUE(NetTest::SpinUntil([] { return MainThreadContext::Main().Pending() > 0; }));
+    ASSERT_TRUE(Halvo::Testing::AwaitHandOver());
     EXPECT_FALSE(request->isDone());
     EXPECT_EQ(request->result(), Result::InProgress);
     EXPECT_TRUE(calls.empty());
@@ -257,7 +308,7 @@ TEST_F(WebRequestTest, AbortCompletesAsConnectionError) {
     int raised = 0;
     auto subscription = request->completed.SubscribeScoped([&](WebRequest&) { ++raised; });
     request->SendWebRequest();
-    ASSERT_TRUE(server.WaitForStalled(1));
+    ASSERT_TRUE(server.WaitForHeld(1));
     request->Abort();
     ASSERT_TRUE(DrainUntil([&] { return request->isDone(); }));
     EXPECT_EQ(request->result(), Result::ConnectionError);
@@ -273,11 +324,11 @@ TEST_F(WebRequestTest, DestroyingARunningRequestStopsItsHandlerAtOnce) {
         request->SetDownloadHandler(std::make_unique<RecordingHandler>(record));
         auto subscription = request->completed.SubscribeScoped([&](WebRequest&) { raised = true; });
         request->SendWebRequest([&](WebRequest&) { raised = true; });
-        ASSERT_TRUE(server.WaitForStalled(1));
-        ASSERT_TRUE(NetTest::SpinUntil([&] { return record->chunks > 0; }));
+        ASSERT_TRUE(server.WaitForHeld(1));
+        ASSERT_TRUE(record->AwaitChunk());
     }
     const int chunksAtDestruction = record->chunks;
-    server.ReleaseStalled();
+    server.ReleaseHeld();
     ASSERT_TRUE(DrainUntil([&] { return record->destroyed.load(); }));
     MainThreadContext::Main().Drain();
     EXPECT_EQ(record->chunks, chunksAtDestruction);
@@ -290,8 +341,8 @@ TEST_F(WebRequestTest, RequestsRunConcurrently) {
     auto second = WebRequest::Get(server.Url("/stall"));
     first->SendWebRequest();
     second->SendWebRequest();
-    ASSERT_TRUE(server.WaitForStalled(2)) << "both requests must reach the server before either is answered";
-    server.ReleaseStalled();
+    ASSERT_TRUE(server.WaitForHeld(2)) << "both requests must reach the server before either is answered";
+    server.ReleaseHeld();
     ASSERT_TRUE(DrainUntil([&] { return first->isDone() && second->isDone(); }));
     EXPECT_EQ(first->text(), "late");
     EXPECT_EQ(second->text(), "late");

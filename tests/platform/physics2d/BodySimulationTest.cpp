@@ -45,7 +45,7 @@ TEST(BodySimulationTest, ABodyComesToRestOnEveryKindOfGround) {
          }},
     };
     for (const Case& c : cases) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         c.makeGround(SceneObject::Create("ground"));
         SceneObject* crate = Place("crate", {0.0f, 3.0f});
         Rigidbody2D* body = AddBody(crate);
@@ -57,7 +57,7 @@ TEST(BodySimulationTest, ABodyComesToRestOnEveryKindOfGround) {
 }
 
 TEST(BodySimulationTest, GravityScaleScalesTheFall) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* objects[3];
     const float scales[3] = {0.0f, 1.0f, 2.0f};
     for (int i = 0; i < 3; ++i) {
@@ -78,7 +78,7 @@ TEST(BodySimulationTest, ImpulsesChangeVelocityByImpulseOverMass) {
         bool beforeFirstStep; // the body does not exist yet: the impulse waits for it
     } cases[] = {{1.0f, false}, {2.0f, false}, {4.0f, true}};
     for (const Case& c : cases) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         SceneObject* object = Place("body", {0.0f, 0.0f});
         Rigidbody2D* body = AddBody(object, RigidbodyType2D::Dynamic, 0.0f);
         AddBox(object, {0.5f, 2.0f}); // the mass ignores the size
@@ -89,14 +89,14 @@ TEST(BodySimulationTest, ImpulsesChangeVelocityByImpulseOverMass) {
         world.Tick();
         EXPECT_NEAR(body->velocity().y, 4.0f / c.mass, 1e-4f) << c.mass;
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Rigidbody2D* body = AddBody(Place("body", {0.0f, 0.0f}));
     EXPECT_THROW(body->SetMass(0.0f), std::invalid_argument);
 }
 
 TEST(BodySimulationTest, FreezeRotationKeepsTheBodyUpright) {
     for (bool freeze : {false, true}) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         SceneObject* object = Place("body", {0.0f, 0.0f});
         Rigidbody2D* body = AddBody(object, RigidbodyType2D::Dynamic, 0.0f);
         AddBox(object, {1.0f, 1.0f});
@@ -110,7 +110,7 @@ TEST(BodySimulationTest, FreezeRotationKeepsTheBodyUpright) {
 }
 
 TEST(BodySimulationTest, MovingTheTransformTeleportsTheBody) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* object = Place("body", {0.0f, 0.0f});
     Rigidbody2D* body = AddBody(object, RigidbodyType2D::Dynamic, 0.0f);
     AddBox(object, {1.0f, 1.0f});
@@ -126,7 +126,7 @@ TEST(BodySimulationTest, MovingTheTransformTeleportsTheBody) {
 }
 
 TEST(BodySimulationTest, AnUnsimulatedBodyStaysPut) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* object = Place("body", {0.0f, 5.0f});
     Rigidbody2D* body = AddBody(object);
     AddBox(object, {1.0f, 1.0f});
@@ -139,7 +139,7 @@ TEST(BodySimulationTest, AnUnsimulatedBodyStaysPut) {
 }
 
 TEST(BodySimulationTest, ChildCollidersMoveWithTheirAncestorsBody) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     AddBox(Place("ground", {0.0f, -0.5f}), {10.0f, 1.0f});
     SceneObject* hero = Place("hero", {0.0f, 3.0f});
     Rigidbody2D* body = AddBody(hero);
@@ -173,7 +173,7 @@ TEST(BodySimulationTest, AKinematicPlatformCarriesItsRider) {
         Engine::Vector2 velocity;
     } cases[] = {{"sideways", {1.0f, 0.0f}}, {"up", {0.0f, 1.0f}}};
     for (const Case& c : cases) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         SceneObject* platform = Place("platform", {0.0f, 0.0f});
         Rigidbody2D* platformBody = AddBody(platform, RigidbodyType2D::Kinematic);
         AddBox(platform, {4.0f, 0.5f});
@@ -198,7 +198,7 @@ TEST(BodySimulationTest, AKinematicPlatformCarriesItsRider) {
 
 TEST(BodySimulationTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
     for (bool oneWay : {true, false}) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         Journal journal;
         SceneObject* platform = Place("platform", {0.0f, 2.0f});
         AddBox(platform, {4.0f, 0.2f});
@@ -220,7 +220,7 @@ TEST(BodySimulationTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
 }
 
 TEST(PlatformEffectorTest, AcceptsContactsWithinTheSurfaceArcAroundItsUp) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* platform = SceneObject::Create("platform");
     auto* effector = platform->AddComponent<Engine::Physics2D::PlatformEffector2D>();
     struct Case {

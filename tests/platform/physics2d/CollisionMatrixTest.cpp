@@ -16,7 +16,7 @@ using Engine::Physics2D::LayerMask;
 namespace {
 
 TEST(CollisionMatrixTest, IgnoringALayerPairIsSymmetricAndShowsInTheMasks) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     EXPECT_EQ(Engine::Physics2D::GetLayerCollisionMask(3), LayerMask::kAllLayers);
 
     Engine::Physics2D::IgnoreLayerCollision(3, 6);
@@ -38,7 +38,7 @@ TEST(CollisionMatrixTest, IgnoringALayerPairIsSymmetricAndShowsInTheMasks) {
 }
 
 TEST(CollisionMatrixTest, LayersOutsideTheRangeThrow) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     EXPECT_THROW(Engine::Physics2D::IgnoreLayerCollision(-1, 0), std::out_of_range);
     EXPECT_THROW(Engine::Physics2D::GetIgnoreLayerCollision(0, 32), std::out_of_range);
     EXPECT_THROW(Engine::Physics2D::GetLayerCollisionMask(40), std::out_of_range);
@@ -46,12 +46,12 @@ TEST(CollisionMatrixTest, LayersOutsideTheRangeThrow) {
 
 TEST(CollisionMatrixTest, ALoopResetRestoresTheDefaults) {
     {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         Engine::Physics2D::IgnoreLayerCollision(3, 6);
         Engine::Physics2D::SetGravity({0.0f, -1.0f});
         Engine::Physics2D::SetQueriesHitTriggers(false);
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(3, 6));
     EXPECT_EQ(Engine::Physics2D::gravity(), Engine::Vector2(0.0f, -9.81f));
     EXPECT_TRUE(Engine::Physics2D::queriesHitTriggers());
@@ -68,7 +68,7 @@ struct LandingScene {
     }
     float CrateY() const { return crate->transform().position().y; }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* ground = nullptr;
     SceneObject* crate = nullptr;
     Engine::Physics2D::BoxCollider2D* groundBox = nullptr;

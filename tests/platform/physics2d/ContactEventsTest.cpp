@@ -2,6 +2,7 @@
 
 #include "platform/physics2d/Physics2D.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ public: // the case tables below reach the scene
     void Step(int steps = 1) { world.Tick(0.02, steps); }
     void Overlap() { probe->transform().SetPosition(Engine::Vector2{5.0f, 0.0f}); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Journal journal;
     SceneObject* probe = nullptr;
     SceneObject* target = nullptr;
@@ -190,7 +191,7 @@ TEST(ContactPairsTest, WhichBodiesReportTriggers) {
             AddBody(object, RigidbodyType2D::Dynamic, 0.0f);
     };
     for (const Case& c : cases) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         Journal journal;
         SceneObject* probe = Place("probe", {0.0f, 0.0f});
         addBody(probe, c.probeBody);
@@ -205,7 +206,7 @@ TEST(ContactPairsTest, WhichBodiesReportTriggers) {
 }
 
 TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Journal journal;
     SceneObject* ground = Place("ground", {0.0f, -0.5f});
     auto* groundBox = AddBox(ground, {10.0f, 1.0f});
@@ -215,8 +216,9 @@ TEST(CollisionEventsTest, LandingReportsContactsSeenFromEachSide) {
     auto* crateBox = AddBox(crate, {1.0f, 1.0f});
     auto* crateLog = crate->AddComponent<ContactLog>(journal);
 
-    for (int i = 0; i < 50 && journal.empty(); ++i)
-        world.Tick();
+    Halvo::Testing::Frames frames;
+    frames.limit = 50;
+    Halvo::Testing::DrainUntil([&] { return !journal.empty(); }, frames);
     ASSERT_EQ(journal, (Journal{"ground collision-enter crate", "crate collision-enter ground"}));
     const Engine::Physics2D::Collision2D& seen = crateLog->lastCollision;
     EXPECT_EQ(seen.collider, groundBox);

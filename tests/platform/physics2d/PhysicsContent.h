@@ -4,9 +4,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/physics2d/PhysicsComponents.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
 };
 

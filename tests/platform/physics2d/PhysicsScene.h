@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Collision2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "tests/common/TestWorld.h"
 
 #include <functional>
 #include <string>

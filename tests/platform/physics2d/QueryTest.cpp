@@ -34,7 +34,7 @@ protected:
         return object;
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Collider2D* terrain = nullptr;
     Collider2D* zone = nullptr;
     Collider2D* enemy = nullptr;
@@ -95,7 +95,7 @@ TEST_F(QueryTest, QueriesSeeTeleportsAndDisabledColliders) {
 }
 
 TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* object = Place("box", {1.0f, 2.0f});
     object->transform().SetPosition({1.0f, 2.0f, 3.0f});
     auto* box = AddBox(object, {2.0f, 2.0f});
@@ -114,7 +114,7 @@ TEST(ColliderGeometryTest, BoundsFollowTheTransform) {
 }
 
 TEST(ColliderGeometryTest, ClosestPointAndOverlapPointPerShape) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* box = AddBox(Place("box", {0.0f, 0.0f}), {2.0f, 2.0f});
     auto* circle = Place("circle", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::CircleCollider2D>();
     auto* edge = Place("edge", {0.0f, 0.0f})->AddComponent<Engine::Physics2D::EdgeCollider2D>();

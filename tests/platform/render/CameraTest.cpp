@@ -1,9 +1,9 @@
 #include "platform/render/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/GeometryUtility.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         return object->AddComponent<Camera>();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(CameraTest, ScreenCornersAndCentreMapToTheViewEdges) {

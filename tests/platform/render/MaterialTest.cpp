@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(MaterialTest, ACopyIsIndependentOfItsSource) {
 }
 
 TEST(RendererMaterialTest, MaterialCopiesTheSharedOneOnceAndLeavesOtherRenderersAlone) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto shared = std::make_shared<Material>("Lit", "skin");
     shared->SetFloat("_Amount", 0.0f);
     auto* a = Engine::SceneObject::Create("a")->AddComponent<Engine::Render::SpriteRenderer>();
@@ -96,7 +96,7 @@ TEST(RendererMaterialTest, MaterialCopiesTheSharedOneOnceAndLeavesOtherRenderers
 }
 
 TEST(RendererMaterialTest, SortingLayerNamesAndIdsAgree) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* renderer = Engine::SceneObject::Create("a")->AddComponent<Engine::Render::SpriteRenderer>();
     EXPECT_EQ(renderer->sortingLayerName(), "Default");
     EXPECT_EQ(renderer->sortingLayerID(), 0);

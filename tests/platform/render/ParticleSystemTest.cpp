@@ -1,8 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ protected:
         }
         return counts;
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(ParticleSystemTest, CountRisesByRateTimesFrameAndLevelsAtRateTimesLifetime) {

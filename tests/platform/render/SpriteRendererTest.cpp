@@ -1,6 +1,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         renderer->SetSprite(Sprite::Create(nullptr, {0.0f, 0.0f, 400.0f, 200.0f}, pivot, 100.0f)); // 4 x 2 units
         return renderer;
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(SpriteRendererTest, BoundsFollowSpriteSizePivotFlipAndTransform) {

@@ -1,7 +1,7 @@
 #include "platform/render/VideoPlayer.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
         subscriptions.push_back(player->loopPointReached().Connect([this](VideoPlayer&) { events.push_back("end"); }));
         return player;
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::vector<std::string> events;
     std::vector<Engine::Subscription> subscriptions;
 };

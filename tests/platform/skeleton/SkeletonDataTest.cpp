@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkeletonAnimationTest, RefusesInvalidDataWithOneErrorAndKeepsItsBuild) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     auto good = HeroData();
     auto bad = std::make_unique<Engine::Skeleton::SkeletonData>();
@@ -53,7 +53,7 @@ TEST(SkeletonAnimationTest, RefusesInvalidDataWithOneErrorAndKeepsItsBuild) {
 }
 
 TEST(SkeletonAnimationTest, ATemplateNamesItsSkeletonDataAsset) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Engine::Skeleton::RegisterTypes();
     Engine::Resources::AddOverride("Heroes/Alesha", HeroData());

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
     Engine::Skeleton::SkeletonInstance& skeleton() { return *view->skeleton(); }
     Engine::Skeleton::AnimationState& state() { return *view->state(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     std::unique_ptr<Engine::Skeleton::SkeletonData> data;
     Engine::SceneObject* hero = nullptr;

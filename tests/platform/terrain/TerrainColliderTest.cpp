@@ -1,6 +1,5 @@
 #include "TerrainScene.h"
 
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
@@ -9,6 +8,7 @@
 #include "platform/physics2d/PlatformEffector2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ float GroundAt(float x, int mask = LayerMask::kAllLayers) {
 }
 
 TEST(TerrainColliderTest, ACrateLandsAndRestsOnOpenGroundOnTheTerrainsLayer) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     // Flat but built as a curve: the smooth middle point subdivides both spans.
     TerrainPath* ground = MakeTerrain({P(-5, 0), P(0, 0, PointType::Smooth), P(5, 0)}, false, {}, "Terrains");
     auto* edge = dynamic_cast<Engine::Physics2D::EdgeCollider2D*>(ground->collider());
@@ -60,7 +60,7 @@ TEST(TerrainColliderTest, ACrateLandsAndRestsOnOpenGroundOnTheTerrainsLayer) {
 }
 
 TEST(TerrainColliderTest, TheColliderIsTheEdgeTheQueriesMeasure) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     TerrainPath* hill = MakeTerrain({P(-4, 0), P(0, 3, PointType::Smooth), P(4, 0)}, false, {20, -2});
     hill->transform().SetLocalScale({2, 1, 1});
     for (float x : {-3.5f, -1.0f, 0.5f, 2.5f}) {
@@ -74,7 +74,7 @@ TEST(TerrainColliderTest, TheColliderIsTheEdgeTheQueriesMeasure) {
 
 TEST(TerrainColliderTest, AClosedTerrainIsSolid) {
     for (bool closed : {true, false}) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         // A 4 x 2 block whose top is at y = 0.
         TerrainPath* block = MakeTerrain({P(0, 0), P(4, 0), P(4, 2), P(0, 2)}, closed, {-2, -2}, "Terrains");
         Engine::Physics2D::Collider2D* inside = Engine::Physics2D::OverlapPoint({0.0f, -1.0f});
@@ -92,7 +92,7 @@ TEST(TerrainColliderTest, AClosedTerrainIsSolid) {
 }
 
 TEST(TerrainColliderTest, RebuildMovesTheColliderWithThePoints) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     TerrainPath* ground = MakeTerrain({P(-5, 0), P(0, 0), P(5, 0)});
     ASSERT_NEAR(GroundAt(0.0f), 0.0f, 1e-4f);
 
@@ -117,7 +117,7 @@ TEST(TerrainColliderTest, RebuildMovesTheColliderWithThePoints) {
 
 TEST(TerrainColliderTest, AOneWayPlatformLetsABodyUpThroughAndHoldsItOnTop) {
     for (bool oneWay : {true, false}) {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         TerrainPath* platform = MakeTerrain({P(-2, 0), P(2, 0)}, false, {0, 2}, "Platforms");
         if (oneWay)
             platform->sceneObject().AddComponent<Engine::Physics2D::PlatformEffector2D>();

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/physics2d/EdgeCollider2D.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/terrain/TerrainPath.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(TerrainComponentsTest, ASceneFileHoldsATerrainBuiltWhenItWakes) {

@@ -1,7 +1,7 @@
 #include "TerrainScene.h"
 
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Transform.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
         return MakeTerrain({P(-4, 0), P(0, 0), P(2, 2), P(6, 2)}, false, position);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(StepTerrain, ClosestPointGivesPointSegmentFractionDistanceAndNormal) {
@@ -94,7 +94,7 @@ TEST_F(StepTerrain, ControlPointsReadLocallyAndInWorld) {
 }
 
 TEST(TerrainPathQueryTest, ClosestControlPointAndSegmentCountTheClosingSegment) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     struct Case {
         bool closed;
         Engine::Vector2 local;
@@ -118,7 +118,7 @@ TEST(TerrainPathQueryTest, ClosestControlPointAndSegmentCountTheClosingSegment) 
 }
 
 TEST(TerrainPathQueryTest, QueriesOnACurveNameTheControlSegment) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     TerrainPath* path = MakeTerrain({P(0, 0), P(2, 2, PointType::Smooth), P(4, 0)});
     constexpr int kN = Engine::Terrain::kSmoothSubdivisions;
     ASSERT_EQ(path->segmentCount(), 2 * kN);

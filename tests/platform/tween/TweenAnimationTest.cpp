@@ -1,8 +1,8 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/tween/TweenManager.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TweenAnimationSettings Settings(std::string id, TweenAnimationKind kind, Engine:
 
 class TweenAnimationTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* card = Engine::SceneObject::Create("Card");
     TweenAnimation* show =
         card->AddComponent<TweenAnimation>(Settings("Show", TweenAnimationKind::Scale, {2.0f, 2.0f, 2.0f}, false));

@@ -1,9 +1,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Random.h"
 #include "platform/tween/Tweens.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using Engine::Tween::TweenManager;
 // Tweens driven by the player loop, on transforms of scene objects.
 class TweenLoopTest : public ::testing::Test {
 protected:
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::SceneObject* object = Engine::SceneObject::Create("Box");
     Engine::Transform& transform = object->transform();
 };
@@ -162,11 +162,11 @@ TEST_F(TweenLoopTest, FadeWorksOnAnythingWithAnAlphaAndDiesWithAnEngineTarget) {
 TEST(TweenWorldResetTest, ANewWorldDropsTheTweensOfTheOldOneWithoutCallbacks) {
     int callbacks = 0;
     {
-        Engine::TestWorld world;
+        Halvo::Testing::TestWorld world;
         auto* object = Engine::SceneObject::Create("Box");
         Engine::Tween::Scale(object->transform(), 2.0f, 1.0).OnKill([&] { ++callbacks; });
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* object = Engine::SceneObject::Create("Box");
     Engine::Tween::Scale(object->transform(), 2.0f, 1.0).SetEase(Ease::Linear);
     EXPECT_EQ(TweenManager::ActiveCount(), 1);

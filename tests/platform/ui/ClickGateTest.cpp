@@ -1,12 +1,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ public:
         label = SceneObject::Create("Label", buttonObject);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     SceneObject* canvasObject = nullptr;
     Canvas* canvas = nullptr;
     SceneObject* window = nullptr;

@@ -1,5 +1,4 @@
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
     template <class T> T* Make(const char* name, SceneObject* parent = nullptr) {
         return SceneObject::Create(name, parent)->AddComponent<T>();
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(ControlsTest, ImageFillAmountIsClamped) {

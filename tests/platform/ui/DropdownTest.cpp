@@ -1,9 +1,9 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
         return indexes;
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Dropdown* dropdown = nullptr;
     Text* caption = nullptr;
     Image* icon = nullptr;

@@ -1,9 +1,9 @@
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
         element->SetFlexibleWidth(flexibleWidth);
         return object->AddComponent<RectTransform>();
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 // A 300 x 200 row with its bottom-left corner at the origin.

@@ -1,9 +1,9 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override { LocalizationManager::ResetForTests(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Engine::SceneObject* label = nullptr;
     Text* text = nullptr;

@@ -1,9 +1,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
         child = MakeRect("child", parent);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     RectTransform* parent = nullptr;
     RectTransform* child = nullptr;
 };

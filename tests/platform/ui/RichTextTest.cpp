@@ -2,7 +2,7 @@
 #include "platform/ui/Text.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RichCase>& info) { return info.param.name; });
 
 TEST(TextTest, RunsStartFromTheLabelsStyleAndRichTextCanBeOff) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     auto* text = Engine::SceneObject::Create("Label")->AddComponent<Text>();
     text->SetColor(Red);
     text->SetFontSize(30);

@@ -1,8 +1,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Scrollbar.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ protected:
         scroll->onValueChanged().AddListener([this](Engine::Vector2 position) { positions.push_back(position.y); });
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     RecordingScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
     SceneObject* item = nullptr;

@@ -6,8 +6,8 @@
 #include "services/analytics/IAnalyticsFacade.h"
 
 #include "platform/engine/RealClock.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/sdk/ads/MediationSdk.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ protected:
     }
 
     Engine::RealClock::Manual clock;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     RecordingAnalytics analytics;
 };
 

@@ -8,8 +8,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/sdk/analytics/AppMetricaClient.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,7 @@ protected:
     }
 
     Engine::TestDataRoot root;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
 };
 

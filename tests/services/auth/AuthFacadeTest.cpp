@@ -5,21 +5,17 @@
 #include "services/webui/NativeWebViewFactory.h"
 #include "services/webui/OAthUrl.h"
 
-#include "platform/engine/Application.h"
-#include "platform/engine/MainThreadContext.h"
-#include "platform/engine/RealClock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/auth/FacebookSdk.h"
 #include "platform/sdk/auth/GoogleSignIn.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -55,13 +51,7 @@ private:
 
 class AuthFacadeTest : public ::testing::Test {
 protected:
-    AuthFacadeTest() {
-        Engine::Sdk::Auth::GoogleSignIn::Reset();
-        Engine::Sdk::Auth::FacebookSdk::Reset();
-        NativeWebViewFactory::ResetForTests();
-        NativeWebViewFactory::SetInstaller(library);
-    }
-    ~AuthFacadeTest() override { NativeWebViewFactory::ResetForTests(); }
+    AuthFacadeTest() { NativeWebViewFactory::SetInstaller(library); }
 
     // The configuration asset with a Vk entry and Google client ids.
     HalvoAuthConfig& InstallConfig(bool withVk = true) {
@@ -78,18 +68,13 @@ protected:
 
     AuthenticationResponse SignIn(AuthProviderType type) {
         Engine::Task<AuthenticationResponse> task = HalvoAuth::facade().Authenticate({type});
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            Engine::MainThreadContext::Main().Drain();
-            clock.Advance(0.05);
-            std::this_thread::yield();
-        }
+        Halvo::Testing::Frames frames;
+        frames.dt = 0.05;
+        scenario.DrainUntil([&] { return task.IsCompleted(); }, frames);
         return task.GetResult();
     }
 
-    Engine::TestWorld world;
-    Engine::TestDataRoot data;
-    Engine::RealClock::Manual clock;
+    Halvo::Testing::Scenario scenario;
     Runtime::LogCapture log;
     std::shared_ptr<AnsweringLibrary> library = std::make_shared<AnsweringLibrary>();
 };

@@ -10,12 +10,13 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
 #include "services/download/Md5Helper.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,9 @@ protected:
 
     // Ticks frames until the task completes (at most `frames`).
     template <class T> void TickUntil(const Engine::Task<T>& task, int frames = 20) {
-        for (int i = 0; i < frames && !task.IsCompleted(); ++i)
-            world.Tick();
-        ASSERT_TRUE(task.IsCompleted()) << "the task did not complete in " << frames << " frames";
+        Halvo::Testing::Frames limit;
+        limit.limit = frames;
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, limit));
     }
 
     static std::vector<std::string> LoadedNames() {
@@ -110,7 +111,7 @@ protected:
     }
 
     Engine::TestDataRoot data;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
     Halvo::Download::DownloadConfig config;
 };

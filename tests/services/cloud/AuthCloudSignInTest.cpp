@@ -1,9 +1,9 @@
 #include "services/cloud/AuthCloudSignIn.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/sdk/cloudstore/DocumentStore.h"
 #include "services/auth/IdentityToken.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ Auth::AuthenticationResponse SignedIn(const std::string& provider, const std::st
 } // namespace
 
 TEST(AuthCloudSignIn, ASignedInPlayerReadsAndWritesOnlyTheirOwnDocument) {
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TestDataRoot data;
     ScriptedFacade facade;
     facade.answer = SignedIn("G", "1234");

@@ -1,7 +1,7 @@
 #include "services/cloud/AuthController.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
         world.Tick();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     ScriptedFacade facade;
     Engine::UI::Button* auth = nullptr;
     Engine::UI::Button* save = nullptr;

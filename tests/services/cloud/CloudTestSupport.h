@@ -10,9 +10,10 @@
 
 #include "platform/engine/RealClock.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -126,21 +127,22 @@ protected:
     std::optional<std::string> RemoteContent();
     // Runs the task, answering the resolve dialog when it opens, until it completes.
     template <class T> void Run(const Engine::Task<T>& task, ResolveDialogResult answer = ResolveDialogResult::None) {
-        for (int frame = 0; frame < 20 && !task.IsCompleted(); ++frame) {
+        Halvo::Testing::Frames frames;
+        frames.limit = 20;
+        frames.beforeFrame = [&](double) {
             if (window->isShown()) {
                 ++dialogs;
                 Press(answer);
             }
             clock.Advance(1.0);
-            world.Tick();
-        }
-        ASSERT_TRUE(task.IsCompleted());
+        };
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return task.IsCompleted(); }, frames));
         task.GetResult();
     }
     void Press(ResolveDialogResult answer);
     Runtime::DateTime LocalNow(double hours = 0) const { return Runtime::DateTime::Now().AddHours(hours); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
     Runtime::SystemClock::Fixed systemClock{kNowUtc};
     Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::FromHours(3)};

@@ -1,50 +1,20 @@
 #include "ContentServer.h"
 
-#include <algorithm>
-#include <charconv>
-#include <memory>
-#include <stdexcept>
-
 namespace DownloadTest {
 namespace {
 
-// "bytes=first-last" → first and last; false for anything else.
-bool ParseRange(const std::string& header, std::int64_t& first, std::int64_t& last) {
-    if (!header.starts_with("bytes="))
-        return false;
-    const auto dash = header.find('-', 6);
-    if (dash == std::string::npos)
-        return false;
-    const char* begin = header.data() + 6;
-    const char* middle = header.data() + dash;
-    const char* end = header.data() + header.size();
-    return std::from_chars(begin, middle, first).ptr == middle && std::from_chars(middle + 1, end, last).ptr == end;
-}
+constexpr const char* Prefix = "/bucket/";
 
 } // namespace
 
 ContentServer::ContentServer() {
-    // The library slices bodies by the Range header on its own; these tests decide every reply themselves, so the
-    // parsed ranges are dropped before routing (the request object is the server's own, not const).
-    _server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
-        const_cast<httplib::Request&>(request).ranges.clear();
-        return httplib::Server::HandlerResponse::Unhandled;
+    _server.Route(std::string(Prefix) + "*", [this](const Halvo::Testing::HttpServer::Request& request) {
+        return Serve(request.path.substr(std::string(Prefix).size()));
     });
-    _server.Get(R"(/bucket/(.+))",
-                [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0)
-        throw std::runtime_error("ContentServer: cannot bind 127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-}
-
-ContentServer::~ContentServer() {
-    _server.stop();
-    _thread.join();
 }
 
 std::string ContentServer::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(_port) + "/bucket";
+    return _server.Url("/bucket");
 }
 
 void ContentServer::Put(const std::string& path, std::string bytes) {
@@ -58,8 +28,11 @@ void ContentServer::SetRule(const std::string& path, Rule rule) {
 }
 
 std::vector<ContentServer::Hit> ContentServer::hits() const {
-    std::lock_guard lock(_mutex);
-    return _hits;
+    std::vector<Hit> hits;
+    for (const auto& request : _server.requests())
+        if (request.path.starts_with(Prefix))
+            hits.push_back({request.path.substr(std::string(Prefix).size()), request.Header("Range")});
+    return hits;
 }
 
 std::vector<std::string> ContentServer::RangesOf(const std::string& path) const {
@@ -71,24 +44,19 @@ std::vector<std::string> ContentServer::RangesOf(const std::string& path) const 
 }
 
 void ContentServer::ClearHits() {
-    std::lock_guard lock(_mutex);
-    _hits.clear();
+    _server.ClearLog();
 }
 
-void ContentServer::Serve(const httplib::Request& request, httplib::Response& response) {
-    const std::string path = request.matches[1];
-    const std::string rangeHeader = request.get_header_value("Range");
+// Called on a server thread.
+Halvo::Testing::HttpServer::Reply ContentServer::Serve(const std::string& path) {
+    using Reply = Halvo::Testing::HttpServer::Reply;
     std::string body;
     Rule rule;
     {
         std::lock_guard lock(_mutex);
-        _hits.push_back({path, rangeHeader});
         const auto file = _files.find(path);
-        if (file == _files.end()) {
-            response.status = 404;
-            response.set_content("not found", "text/plain");
-            return;
-        }
+        if (file == _files.end())
+            return Reply{.status = 404, .body = "not found"};
         body = file->second;
         if (auto found = _rules.find(path); found != _rules.end() && found->second.times != 0) {
             rule = found->second;
@@ -96,53 +64,30 @@ void ContentServer::Serve(const httplib::Request& request, httplib::Response& re
                 --found->second.times;
         }
     }
-    const auto size = static_cast<std::int64_t>(body.size());
-    if (rule.mode == Mode::Status) {
-        response.status = rule.status;
-        response.set_content("denied", "text/plain");
-        return;
+    const std::string octets = "application/octet-stream";
+    switch (rule.mode) {
+    case Mode::Status:
+        return Reply{.status = rule.status, .body = "denied"};
+    case Mode::IgnoreRange:
+        return Reply{.body = std::move(body), .contentType = octets, .ranges = false};
+    case Mode::WrongRangeStart: {
+        const std::size_t size = body.size();
+        return Reply{.status = 206,
+                     .body = std::move(body),
+                     .contentType = octets,
+                     .headers = {{"Content-Range", "bytes 0-" + std::to_string(size - 1) + "/" + std::to_string(size)}},
+                     .ranges = false};
     }
-    if (rule.mode == Mode::IgnoreRange) {
-        response.status = 200;
-        response.set_content(body, "application/octet-stream");
-        return;
+    case Mode::AbortAfter:
+        return Reply{.body = std::move(body), .contentType = octets, .dropAfter = static_cast<std::size_t>(rule.bytes)};
+    case Mode::Corrupt:
+        if (!body.empty())
+            body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5A);
+        return Reply{.body = std::move(body), .contentType = octets};
+    case Mode::Normal:
+        break;
     }
-    if (rule.mode == Mode::WrongRangeStart) {
-        response.status = 206;
-        response.set_header("Content-Range", "bytes 0-" + std::to_string(size - 1) + "/" + std::to_string(size));
-        response.set_content(body, "application/octet-stream");
-        return;
-    }
-    std::int64_t first = 0;
-    std::int64_t last = size - 1;
-    if (ParseRange(rangeHeader, first, last)) {
-        if (first >= size) {
-            response.status = 416;
-            response.set_header("Content-Range", "bytes */" + std::to_string(size));
-            return;
-        }
-        last = std::min(last, size - 1);
-        response.status = 206;
-        response.set_header("Content-Range",
-                            "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
-        body = body.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
-    } else {
-        response.status = 200;
-    }
-    if (rule.mode == Mode::Corrupt && !body.empty())
-        body[body.size() / 2] = static_cast<char>(body[body.size() / 2] ^ 0x5A);
-    if (rule.mode != Mode::AbortAfter) {
-        response.set_content(body, "application/octet-stream");
-        return;
-    }
-    auto shared = std::make_shared<std::string>(std::move(body));
-    const auto limit = static_cast<std::size_t>(rule.bytes);
-    response.set_content_provider(shared->size(), "application/octet-stream",
-                                  [shared, limit](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      if (offset >= limit)
-                                          return false; // drops the connection mid-body
-                                      return sink.write(shared->data() + offset, std::min(length, limit - offset));
-                                  });
+    return Reply{.body = std::move(body), .contentType = octets};
 }
 
 } // namespace DownloadTest

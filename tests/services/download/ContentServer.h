@@ -1,19 +1,18 @@
 #pragma once
 
-#include <httplib.h>
+#include "tests/common/HttpServer.h"
 
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace DownloadTest {
 
-// A content bucket on 127.0.0.1: GET /bucket/<path> serves the file put under <path>, honouring one
-// "bytes=first-last" Range with 206 and Content-Range (416 past the end), unless a rule for the file says
-// otherwise. Every request is recorded with its Range header.
+// A content bucket on the test server: GET /bucket/<path> serves the file put under <path>, honouring one Range
+// with 206 and Content-Range (416 past the end), unless a rule for the file says otherwise; an unknown file is 404
+// "not found". Every request is recorded with its Range header.
 class ContentServer {
 public:
     enum class Mode {
@@ -21,7 +20,7 @@ public:
         IgnoreRange,     // 200 with the whole file, whatever the Range
         WrongRangeStart, // 206 with the whole file, claiming it starts at byte 0
         AbortAfter,      // as Normal, but the connection drops after `bytes` bytes of the body
-        Corrupt,         // as Normal, with one byte of the body altered
+        Corrupt,         // as Normal, with the middle byte of the file altered
         Status,          // answers `status` with a short error body
     };
     struct Rule {
@@ -36,9 +35,6 @@ public:
     };
 
     ContentServer();
-    ~ContentServer();
-    ContentServer(const ContentServer&) = delete;
-    ContentServer& operator=(const ContentServer&) = delete;
 
     std::string baseUrl() const;
     void Put(const std::string& path, std::string bytes);
@@ -48,15 +44,12 @@ public:
     void ClearHits();
 
 private:
-    void Serve(const httplib::Request& request, httplib::Response& response);
+    Halvo::Testing::HttpServer::Reply Serve(const std::string& path);
 
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
+    Halvo::Testing::HttpServer _server;
     mutable std::mutex _mutex;
     std::map<std::string, std::string> _files;
     std::map<std::string, Rule> _rules;
-    std::vector<Hit> _hits;
 };
 
 } // namespace DownloadTest

@@ -6,6 +6,7 @@
 #include "DownloadTestSupport.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Resources.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/AtomicFile.h"

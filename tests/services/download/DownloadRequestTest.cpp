@@ -9,43 +9,22 @@
 #include "DownloadTestSupport.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <fstream>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Halvo::Download;
 using DownloadTest::ContentServer;
 
 namespace {
 
-// A port on 127.0.0.1 that nothing listens on: bound, never listened, so connections are refused.
-class ClosedPort {
-public:
-    ClosedPort() {
-        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-    }
-    ~ClosedPort() { ::close(_socket); }
-    int port() const { return _port; }
-
-private:
-    int _socket = -1;
-    int _port = 0;
-};
+using Halvo::Testing::ClosedPort;
 
 class DownloadRequestTest : public testing::Test {
 protected:

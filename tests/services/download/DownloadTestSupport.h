@@ -3,29 +3,18 @@
 #include "core/connectivity/IInternetCheck.h"
 #include "services/download/DownloadFileInfo.h"
 
-#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Task.h"
 #include "platform/runtime/Md5.h"
+#include "tests/common/DrainUntil.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 namespace DownloadTest {
 
-// Drains the frame-thread queue until the task has completed (requests finish on the network worker and publish
-// through the queue); false when it is still running after the limit.
-template <class T>
-bool DrainUntilDone(const Engine::Task<T>& task, std::chrono::seconds limit = std::chrono::seconds(20)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!task.IsCompleted()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        Engine::MainThreadContext::Main().Drain();
-        std::this_thread::yield();
-    }
-    return true;
+// Runs frames until the task has completed; requests finish on the network worker and publish through the queue.
+template <class T> bool DrainUntilDone(const Engine::Task<T>& task) {
+    return Halvo::Testing::DrainUntil([&task] { return task.IsCompleted(); }, Halvo::Testing::ForWorker());
 }
 
 // Bytes that differ per file and per position, so a spliced or shifted file never matches by chance.

@@ -5,11 +5,11 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TaskCompletionSource.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
-#include "platform/runtime/SystemClock.h"
-#include "platform/runtime/TimeZone.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/TimeSpan.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
+#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +61,8 @@ public:
 class LocalNotificationsTest : public ::testing::Test {
 protected:
     LocalNotificationsTest() {
-        Engine::Sdk::Notifications::OperatingSystem::Reset();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
         RegisterNotificationsTypes();
-    }
-    ~LocalNotificationsTest() override {
-        Engine::Application::SetPlatform(Engine::RuntimePlatform::Linux);
-        Engine::Sdk::Notifications::OperatingSystem::Reset();
     }
 
     NotificationsController* MakeController() {
@@ -82,9 +77,7 @@ protected:
         return titles;
     }
 
-    Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::Zero()};
-    Runtime::SystemClock::Fixed clock{DateTime(2026, 3, 10, 8, 30, 0, Runtime::DateTimeKind::Utc)};
-    Engine::TestWorld world;
+    Halvo::Testing::Scenario scenario{{.utcStart = DateTime(2026, 3, 10, 8, 30, 0, Runtime::DateTimeKind::Utc)}};
     std::shared_ptr<MemoryUserNotifications> model = std::make_shared<MemoryUserNotifications>();
 };
 
@@ -146,7 +139,7 @@ TEST_F(LocalNotificationsTest, AtStartAnAllowingPlayerGetsTheFixedNotificationsT
     controller->fixedNotifications = {{1, 10.0f, 30.0f, "come_back", "gift", &unlisted},
                                       {2, 9.0f, 0.0f, "blocked", "blocked", &blocked},
                                       {0, 20.0f, 0.0f, "come_back", "gift", nullptr}};
-    world.Tick();
+    scenario.Tick();
 
     EXPECT_TRUE(LocalNotificationsManager::isInit());
     const auto& scheduled = Engine::Sdk::Notifications::OperatingSystem::notifications().scheduled();
@@ -162,7 +155,7 @@ TEST_F(LocalNotificationsTest, AtStartAnAllowingPlayerGetsTheFixedNotificationsT
 
 TEST_F(LocalNotificationsTest, NothingIsScheduledWithoutConsentOrOffAndroid) {
     MakeController()->fixedNotifications = {{1, 10.0f, 0.0f, "t", "b", nullptr}};
-    world.Tick();
+    scenario.Tick();
     EXPECT_TRUE(ScheduledTitles().empty());
 
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Linux);

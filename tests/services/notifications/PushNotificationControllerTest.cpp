@@ -2,11 +2,10 @@
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
-#include "platform/runtime/SystemClock.h"
-#include "platform/runtime/TimeZone.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
+#include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,6 @@ public:
 class PushNotificationControllerTest : public ::testing::Test {
 protected:
     PushNotificationControllerTest() {
-        Engine::Sdk::Notifications::OperatingSystem::Reset();
         Engine::Localization::LocalizationManager::LoadTermsFromJson(
             R"({"languages":["English"],"terms":{"chest_title":["Chest"],"chest_text":["Your chest is open"]}})");
         tables.rows = {{GameNotificationType::ChestUnlocked, "chest_title", "chest_text", 4},
@@ -55,19 +53,13 @@ protected:
         manager->_channelName = "Game";
         manager->_channelDescription = "Reminders";
     }
-    ~PushNotificationControllerTest() override {
-        Engine::Localization::LocalizationManager::ResetForTests();
-        Engine::Sdk::Notifications::OperatingSystem::Reset();
-    }
 
     PushNotificationController MakeController(std::function<void()> defocus = {}) {
         return PushNotificationController(settings, *manager, tables, std::move(defocus), [this] { return now; });
     }
 
-    Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::Zero()};
-    Runtime::SystemClock::Fixed clock{DateTime(2026, 3, 10, 8, 0, 0, Runtime::DateTimeKind::Utc)};
-    Engine::TestWorld world;
-    FakeTables tables;
+    Halvo::Testing::Scenario scenario{{.utcStart = DateTime(2026, 3, 10, 8, 0, 0, Runtime::DateTimeKind::Utc)}};
+    FakeTables& tables = scenario.tables().Put(FakeTables{});
     FakeSettings settings;
     PushNotificationManager* manager = nullptr;
     DateTime now = DateTime(2026, 3, 10, 8, 0, 0);

@@ -1,8 +1,8 @@
 #include "services/notifications/PushNotificationManager.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/sdk/notifications/NotificationCenter.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ class WindowRulesTest : public ::testing::TestWithParam<WindowCase> {
 protected:
     WindowRulesTest() { Engine::Sdk::Notifications::OperatingSystem::Reset(); }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_P(WindowRulesTest, PendingNotificationsAreFittedOrderedAndSpaced) {

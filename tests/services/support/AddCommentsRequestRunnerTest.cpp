@@ -5,10 +5,11 @@
 
 #include "SupportTestSupport.h"
 
-#include "platform/engine/TestWorld.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/HttpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
         return sent.IsCompletedSuccessfully() && sent.GetResult();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(AddCommentsRequestRunnerTest, PostsTheExactEnvelopeWithItsHeaders) {
@@ -134,11 +135,8 @@ TEST_F(AddCommentsRequestRunnerTest, OnlyAnAcceptingReplyIsSuccess) {
 }
 
 TEST_F(AddCommentsRequestRunnerTest, NoDeskIsAFailure) {
-    std::string base;
-    {
-        DeskServer closed;
-        base = closed.base();
-    }
+    const Halvo::Testing::ClosedPort closed;
+    const std::string base = closed.Url("");
     Runtime::LogCapture log;
     const InformationCenterService service({base, NamespaceBase});
     auto sent = service.AddCommentsAsync("a@b", "s", "h", InformationCenterFileInfo{});

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <httplib.h>
+#include "tests/common/HttpServer.h"
 
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace SupportTest {
 
-// The support desk's endpoint on 127.0.0.1: records each POST and answers with a fixed status and body.
+// The support desk's endpoint on the test server: answers every request with a fixed status and body; captured()
+// reads the last one back.
 class DeskServer {
 public:
     struct Reply {
@@ -26,20 +25,13 @@ public:
     explicit DeskServer(Reply reply);
     DeskServer()
         : DeskServer(Reply{}) {}
-    ~DeskServer();
-    DeskServer(const DeskServer&) = delete;
-    DeskServer& operator=(const DeskServer&) = delete;
 
     // "http://127.0.0.1:<port>": the endpoint base the desk settings take.
     std::string base() const;
     Captured captured() const;
 
 private:
-    httplib::Server _server;
-    int _port = 0;
-    std::thread _thread;
-    mutable std::mutex _mutex;
-    Captured _captured;
+    Halvo::Testing::HttpServer _server;
 };
 
 } // namespace SupportTest

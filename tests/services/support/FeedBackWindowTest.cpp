@@ -7,9 +7,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -160,7 +160,7 @@ protected:
         world.Tick();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TestDataRoot dataRoot;
     std::shared_ptr<Halvo::Users::UserFilesConfig> userFiles = std::make_shared<Halvo::Users::UserFilesConfig>();
     Halvo::Core::App::BuildInfo buildInfo;

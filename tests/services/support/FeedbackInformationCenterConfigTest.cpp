@@ -5,11 +5,11 @@
 #include "SupportTestSupport.h"
 
 #include "platform/engine/SystemInfo.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Encoding.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ protected:
                             {"2024.02.01.09-05-03.dump", {9, 8, 7}});
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TextAsset html{"FeedbackHtml",
                            Runtime::Utf8::GetBytes("<h1>$title</h1><i>$comment</i><div>$container</div>")};
     FeedbackInformationCenterConfig config;

@@ -3,16 +3,15 @@
 #include "services/support/SmtpPassword.h"
 #include "services/support/SupportTypes.h"
 
-#include "tests/platform/net/TestSmtpServer.h"
-
 #include "SupportTestSupport.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/SmtpServer.h"
+#include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@
 using Halvo::Support::FeedbackArgs;
 using Halvo::Support::FeedbackSmtpConfig;
 using Halvo::Support::SmtpPassword;
-using NetTest::TestSmtpServer;
+using Halvo::Testing::SmtpServer;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -58,7 +57,7 @@ class FeedbackSmtpConfigTest : public testing::Test {
 protected:
     ~FeedbackSmtpConfigTest() override { Engine::Net::NetworkWorker::Instance().Shutdown(); }
 
-    std::unique_ptr<FeedbackSmtpConfig> Config(const TestSmtpServer& server) const {
+    std::unique_ptr<FeedbackSmtpConfig> Config(const SmtpServer& server) const {
         auto config = std::make_unique<FeedbackSmtpConfig>("feedback@example.org", "support@example.org", "127.0.0.1",
                                                            server.port());
         config->SetSecurity(Engine::Net::SmtpSecurity::None);
@@ -72,18 +71,18 @@ protected:
         return task.IsCompletedSuccessfully() && task.GetResult();
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::TestDataRoot dataRoot;
     PasswordVariable password{Password};
 };
 
 TEST_F(FeedbackSmtpConfigTest, MailsTheFormMessageWithTheDump) {
-    TestSmtpServer server;
+    SmtpServer server;
     const FeedbackArgs args("player@example.net", "Game freezes", "Game freezes\nafter the boss", "2.5.318",
                             "metrica-7;", Dump());
     ASSERT_TRUE(Sent(Config(server)->Send(args)));
 
-    const TestSmtpServer::Dialogue dialogue = server.dialogue();
+    const SmtpServer::Dialogue dialogue = server.dialogue();
     EXPECT_EQ(dialogue.username, "feedback@example.org");
     EXPECT_EQ(dialogue.password, Password);
     EXPECT_EQ(dialogue.mailFrom, "<feedback@example.org>");
@@ -114,7 +113,7 @@ TEST_F(FeedbackSmtpConfigTest, ReplyToOnlyForAValidAddress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
-        TestSmtpServer server;
+        SmtpServer server;
         ASSERT_TRUE(Sent(Config(server)->Send(c.reply, "subject", "body", Dump())));
         const std::string data = server.dialogue().data;
         EXPECT_EQ(data.find("Reply-To:") != std::string::npos, c.hasReplyTo);
@@ -124,7 +123,7 @@ TEST_F(FeedbackSmtpConfigTest, ReplyToOnlyForAValidAddress) {
 }
 
 TEST_F(FeedbackSmtpConfigTest, LineBreaksOfTheSubjectDoNotStopTheMail) {
-    TestSmtpServer server;
+    SmtpServer server;
     ASSERT_TRUE(Sent(Config(server)->Send("", "first line\r\nBcc: victim@example.org", "body", Dump())));
     EXPECT_THAT(server.dialogue().data, HasSubstr("Subject: first line  Bcc: victim@example.org\r\n"));
     EXPECT_EQ(server.dialogue().recipients, std::vector<std::string>{"<support@example.org>"});
@@ -135,18 +134,18 @@ TEST_F(FeedbackSmtpConfigTest, PasswordComesFromTheEnvironmentElseTheLocalSettin
     std::ofstream(SmtpPassword::SettingsFile()) << "from file\n";
     {
         PasswordVariable unset(nullptr);
-        TestSmtpServer server;
+        SmtpServer server;
         ASSERT_TRUE(Sent(Config(server)->Send("", "s", "b", Dump())));
         EXPECT_EQ(server.dialogue().password, "from file");
     }
-    TestSmtpServer server;
+    SmtpServer server;
     ASSERT_TRUE(Sent(Config(server)->Send("", "s", "b", Dump())));
     EXPECT_EQ(server.dialogue().password, Password);
 }
 
 TEST_F(FeedbackSmtpConfigTest, NoPasswordMeansNoMail) {
     PasswordVariable unset(nullptr);
-    TestSmtpServer server;
+    SmtpServer server;
     Runtime::LogCapture log;
     EXPECT_FALSE(Sent(Config(server)->Send("", "s", "b", Dump())));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "HALVO_SMTP_PASSWORD"));
@@ -156,7 +155,7 @@ TEST_F(FeedbackSmtpConfigTest, NoPasswordMeansNoMail) {
 TEST_F(FeedbackSmtpConfigTest, FailuresAreFalseAndKeepThePasswordOutOfTheLog) {
     struct Case {
         const char* name;
-        TestSmtpServer::Options options;
+        SmtpServer::Options options;
         Engine::Net::SmtpSecurity security;
     } cases[] = {
         {"wrong password", {.acceptCredentials = false}, Engine::Net::SmtpSecurity::None},
@@ -164,7 +163,7 @@ TEST_F(FeedbackSmtpConfigTest, FailuresAreFalseAndKeepThePasswordOutOfTheLog) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSmtpServer server(c.options);
+        SmtpServer server(c.options);
         auto config = Config(server);
         config->SetSecurity(c.security);
         Runtime::LogCapture log;

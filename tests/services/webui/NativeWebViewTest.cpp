@@ -5,6 +5,7 @@
 #include "services/webui/NativeWebViewListener.h"
 #include "services/webui/OAthRequest.h"
 
+#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/net/Reachability.h"
 #include "platform/runtime/Log.h"

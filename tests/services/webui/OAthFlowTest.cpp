@@ -5,13 +5,9 @@
 #include "services/webui/OAthRequest.h"
 
 #include "platform/runtime/Log.h"
+#include "tests/common/HttpServer.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,19 +16,6 @@ using Halvo::WebUI::OAth::OAthConfig;
 using Halvo::WebUI::OAth::OAthRequest;
 using WebUITest::OAuthTestServer;
 using Scenario = WebUITest::OAuthTestServer::Scenario;
-
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // The whole flow against a local provider: the host web view really follows the redirects.
 class OAthFlowTest : public ::testing::Test, protected WebUITest::WebViewFixtureBase {
@@ -152,7 +135,8 @@ TEST_F(OAthFlowTest, LookAlikeRedirectIsNotTheAnswer) {
 }
 
 TEST_F(OAthFlowTest, UnreachableProviderReportsTheTransportErrorNotTheClose) {
-    const int port = ClosedPort();
+    const Halvo::Testing::ClosedPort closed;
+    const int port = closed.port();
     OAthConfig config = Config();
     config.authUrl = "http://127.0.0.1:" + std::to_string(port) + "/authorize";
     OAthRequest request(config);

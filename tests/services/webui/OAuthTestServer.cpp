@@ -2,65 +2,40 @@
 
 #include "services/webui/OAthUrl.h"
 
-#include <stdexcept>
-
 namespace WebUITest {
 
 namespace {
+
+using Halvo::Testing::HttpServer;
 
 std::string TokenFragment(const std::string& state) {
     return "#access_token=" + Halvo::WebUI::OAth::EscapeDataString(OAuthTestServer::AccessToken) +
            "&expires_in=86400&user_id=42" + (state.empty() ? "" : "&state=" + state);
 }
 
+HttpServer::Reply Redirect(std::string location) {
+    return {.status = 302, .headers = {{"Location", std::move(location)}}};
+}
+
 } // namespace
 
 OAuthTestServer::OAuthTestServer() {
-    // One request per connection: a kept-alive one would hold the server's stop for its time-out.
-    _server.set_keep_alive_max_count(1);
-    _server.Get("/authorize", [this](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(_mutex);
-        _lastParams = {req.params.begin(), req.params.end()};
-        res.status = 302;
-        res.set_header("Location", Location(req.get_param_value("redirect_uri"), req.get_param_value("state")));
+    _server.Route("/authorize", [this](const HttpServer::Request& request) {
+        return Redirect(Location(request.Param("redirect_uri"), request.Param("state")));
     });
-    _server.Get("/login", [this](const httplib::Request& req, httplib::Response& res) {
-        res.status = 302;
-        res.set_header("Location", "/blank.html" + TokenFragment(req.get_param_value("state")));
+    _server.Route("/login", [](const HttpServer::Request& request) {
+        return Redirect("/blank.html" + TokenFragment(request.Param("state")));
     });
-    _server.Get(R"(/.*)",
-                [](const httplib::Request&, httplib::Response& res) { res.set_content("page", "text/html"); });
-    _port = _server.bind_to_any_port("127.0.0.1");
-    if (_port <= 0)
-        throw std::runtime_error("OAuthTestServer: cannot bind 127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
-}
-
-OAuthTestServer::~OAuthTestServer() {
-    _server.stop();
-    _thread.join();
-}
-
-void OAuthTestServer::SetScenario(Scenario scenario) {
-    std::lock_guard lock(_mutex);
-    _scenario = scenario;
-}
-
-std::string OAuthTestServer::Url(const std::string& path) const {
-    return HostUrl("127.0.0.1", path);
-}
-
-std::string OAuthTestServer::HostUrl(const std::string& host, const std::string& path) const {
-    return "http://" + host + ":" + std::to_string(_port) + path;
+    _server.Route("/*", {.body = "page", .contentType = "text/html"});
 }
 
 std::multimap<std::string, std::string> OAuthTestServer::lastAuthorizeParams() const {
-    std::lock_guard lock(_mutex);
-    return _lastParams;
+    const auto requests = _server.RequestsFor("/authorize");
+    return requests.empty() ? std::multimap<std::string, std::string>() : requests.back().params;
 }
 
 std::string OAuthTestServer::Location(const std::string& redirect, const std::string& state) const {
-    switch (_scenario) {
+    switch (_scenario.load()) {
     case Scenario::Success:
         return redirect + TokenFragment(state);
     case Scenario::Denial:

@@ -3,13 +3,12 @@
 #include "services/webui/IWebViewActivityInstaller.h"
 #include "services/webui/NativeWebViewFactory.h"
 
-#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/RealClock.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/DrainUntil.h"
+#include "tests/common/TestWorld.h"
 
-#include <chrono>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace WebUITest {
@@ -49,20 +48,16 @@ protected:
     WebViewFixtureBase() { Halvo::WebUI::Internal::NativeWebViewFactory::ResetForTests(); }
     ~WebViewFixtureBase() { Halvo::WebUI::Internal::NativeWebViewFactory::ResetForTests(); }
 
-    // Drains and moves the clock on by 50 ms a pass until the condition holds; false after 10 s of wall time.
-    template <class Condition> bool RunUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            Engine::MainThreadContext::Main().Drain();
-            clock.Advance(0.05);
-            std::this_thread::yield();
-        }
-        return true;
+    // Runs frames of 50 ms, the clock moving with them, until the condition holds; the flows wait on the network
+    // worker and on the clock.
+    bool RunUntil(const std::function<bool()>& condition) {
+        auto frames = Halvo::Testing::ForWorker();
+        frames.dt = 0.05;
+        frames.beforeFrame = [this](double dt) { clock.Advance(dt); };
+        return Halvo::Testing::DrainUntil(condition, frames);
     }
 
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
 };
 

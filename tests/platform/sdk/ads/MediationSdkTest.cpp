@@ -1,6 +1,6 @@
 #include "platform/sdk/ads/MediationSdk.h"
 
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
     ~MediationSdkTest() override { Mediation::Reset(); }
 
     static MediationSdk& sdk() { return Mediation::Instance(); }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 TEST_F(MediationSdkTest, InitFailsOnAnEmptyKeyAndWhileRefused) {

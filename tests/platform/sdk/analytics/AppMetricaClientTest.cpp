@@ -5,10 +5,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
     static AppMetricaClient& client() { return AppMetrica::Instance(); }
 
     Engine::TestDataRoot root;
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 struct ActivationCase {

@@ -2,7 +2,7 @@
 #include "platform/sdk/auth/GoogleSignIn.h"
 
 #include "platform/engine/MainThreadContext.h"
-#include "platform/engine/TestWorld.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ protected:
         GoogleSignIn::Reset();
         FacebookSdk::Reset();
     }
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
 };
 
 std::vector<std::string> Chain(std::exception_ptr error) {

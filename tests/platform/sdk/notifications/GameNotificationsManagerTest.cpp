@@ -3,9 +3,9 @@
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
+#include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
 
     Runtime::TimeZone::FixedScope zone{Runtime::TimeSpan::Zero()};
     Runtime::SystemClock::Fixed clock{DateTime(2026, 3, 10, 12, 0, 0, DateTimeKind::Utc)};
-    Engine::TestWorld world;
+    Halvo::Testing::TestWorld world;
     std::vector<std::string> journal;
     RecordingManager* manager = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "TestSmtpServer.h"
+#include "tests/common/SmtpServer.h"
 
 #include "platform/runtime/Base64.h"
 
@@ -9,7 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace NetTest {
+namespace Halvo::Testing {
 
 namespace {
 
@@ -30,7 +30,7 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 } // namespace
 
 // Line-based reads that give up when the server is stopped.
-class TestSmtpServer::Connection {
+class SmtpServer::Connection {
 public:
     Connection(int socket, int wake)
         : _socket(socket)
@@ -63,10 +63,10 @@ private:
     std::string _buffer;
 };
 
-TestSmtpServer::TestSmtpServer(Options options)
+SmtpServer::SmtpServer(Options options)
     : _options(std::move(options)) {
     if (::pipe(_wake) != 0)
-        throw std::runtime_error("TestSmtpServer: pipe failed");
+        throw std::runtime_error("SmtpServer: pipe failed");
     _listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -74,12 +74,12 @@ TestSmtpServer::TestSmtpServer(Options options)
     socklen_t length = sizeof address;
     if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listener, 4) != 0 ||
         ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("TestSmtpServer: cannot listen on 127.0.0.1");
+        throw std::runtime_error("SmtpServer: cannot listen on 127.0.0.1");
     _port = ntohs(address.sin_port);
     _thread = std::thread([this] { Serve(); });
 }
 
-TestSmtpServer::~TestSmtpServer() {
+SmtpServer::~SmtpServer() {
     (void)!::write(_wake[1], "x", 1);
     _thread.join();
     ::close(_listener);
@@ -87,12 +87,12 @@ TestSmtpServer::~TestSmtpServer() {
     ::close(_wake[1]);
 }
 
-TestSmtpServer::Dialogue TestSmtpServer::dialogue() const {
+SmtpServer::Dialogue SmtpServer::dialogue() const {
     std::lock_guard lock(_mutex);
     return _dialogue;
 }
 
-void TestSmtpServer::Serve() {
+void SmtpServer::Serve() {
     for (;;) {
         pollfd fds[2] = {{_listener, POLLIN, 0}, {_wake[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) <= 0 || (fds[1].revents & POLLIN))
@@ -105,7 +105,7 @@ void TestSmtpServer::Serve() {
     }
 }
 
-void TestSmtpServer::Converse(Connection& connection) {
+void SmtpServer::Converse(Connection& connection) {
     connection.Write("220 test.local ESMTP\r\n");
     std::string line;
     while (connection.ReadLine(line)) {
@@ -147,7 +147,7 @@ void TestSmtpServer::Converse(Connection& connection) {
     }
 }
 
-bool TestSmtpServer::Authenticate(Connection& connection, const std::string& command) {
+bool SmtpServer::Authenticate(Connection& connection, const std::string& command) {
     const auto space = command.find(' ', 5);
     const std::string mechanism = command.substr(5, space == std::string::npos ? std::string::npos : space - 5);
     std::string initial = space == std::string::npos ? std::string() : command.substr(space + 1);
@@ -192,4 +192,4 @@ bool TestSmtpServer::Authenticate(Connection& connection, const std::string& com
     return true;
 }
 
-} // namespace NetTest
+} // namespace Halvo::Testing

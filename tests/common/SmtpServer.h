@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-namespace NetTest {
+namespace Halvo::Testing {
 
 // A minimal ESMTP responder on 127.0.0.1 (ephemeral port) that records the dialogue. It never offers STARTTLS.
-class TestSmtpServer {
+class SmtpServer {
 public:
     struct Options {
         std::string authMechanisms = "PLAIN LOGIN"; // offered in EHLO; empty: no AUTH
@@ -23,12 +23,12 @@ public:
         std::string data; // the message as received, lines joined by CRLF
     };
 
-    explicit TestSmtpServer(Options options);
-    TestSmtpServer()
-        : TestSmtpServer(Options{}) {}
-    ~TestSmtpServer();
-    TestSmtpServer(const TestSmtpServer&) = delete;
-    TestSmtpServer& operator=(const TestSmtpServer&) = delete;
+    explicit SmtpServer(Options options);
+    SmtpServer()
+        : SmtpServer(Options{}) {}
+    ~SmtpServer();
+    SmtpServer(const SmtpServer&) = delete;
+    SmtpServer& operator=(const SmtpServer&) = delete;
 
     int port() const { return _port; }
     Dialogue dialogue() const;
@@ -48,4 +48,4 @@ private:
     Dialogue _dialogue;
 };
 
-} // namespace NetTest
+} // namespace Halvo::Testing

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TestWorld.h"
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace EngineTest {
+namespace Halvo::Testing {
 
 using Journal = std::vector<std::string>;
 
@@ -59,4 +59,4 @@ inline Journal Only(const Journal& journal, std::initializer_list<std::string> k
     return kept;
 }
 
-} // namespace EngineTest
+} // namespace Halvo::Testing

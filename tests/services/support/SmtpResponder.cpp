@@ -1,1 +1,0 @@
-#include "tests/platform/net/TestSmtpServer.cpp"
