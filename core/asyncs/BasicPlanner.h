@@ -16,8 +16,7 @@
 namespace Halvo::Core::Asyncs::Internal {
 
 // Drives one edition's planner registry once per frame, in the per-frame pass. Lives on a persistent object.
-template <class Edition>
-class BasicPlannerComponent final : public Engine::Component {
+template <class Edition> class BasicPlannerComponent final : public Engine::Component {
 public:
     static constexpr const char* PlannerName = "AsyncPlanner";
 
@@ -29,7 +28,8 @@ public:
             auto* object = Engine::SceneObject::Create(PlannerName);
             Engine::Object::DontDestroyOnLoad(object);
             auto* component = object->AddComponent<BasicPlannerComponent>();
-            if (!component) throw std::logic_error("Planner: the planner component was destroyed while being created");
+            if (!component)
+                throw std::logic_error("Planner: the planner component was destroyed while being created");
             component->_context = &context;
             instance = component;
         }
@@ -38,7 +38,8 @@ public:
 
 protected:
     void Update() override {
-        if (_context) _context->Update();
+        if (_context)
+            _context->Update();
     }
 
 private:
@@ -51,8 +52,7 @@ private:
 };
 
 // The static planner of one edition: hands out chains, pauses and terminates them by layer. Main thread only.
-template <class Edition>
-class BasicPlanner {
+template <class Edition> class BasicPlanner {
 public:
     using Chain_t = BasicAsyncChain<Edition>;
 
@@ -87,7 +87,8 @@ public:
     static void TerminateCutScene() { Context().TerminateChains(AsyncLayer::CutScene); }
     // Cut-scene and game chains; loading chains go on.
     static void TerminateAll() {
-        constexpr auto mask = static_cast<std::int32_t>(AsyncLayer::CutScene) | static_cast<std::int32_t>(AsyncLayer::Game);
+        constexpr auto mask =
+            static_cast<std::int32_t>(AsyncLayer::CutScene) | static_cast<std::int32_t>(AsyncLayer::Game);
         Context().TerminateChains(static_cast<AsyncLayer>(mask));
     }
 

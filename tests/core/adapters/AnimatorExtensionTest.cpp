@@ -121,7 +121,8 @@ TEST_F(AnimatorExtensionTest, SetTriggerWaitsForTheCurrentStateAndThenTheNextToF
         Tick();
         auto state = animator->GetCurrentAnimatorStateInfo(0);
         for (const char* name : {"Idle", "Attack", "Recover", "Hidden"})
-            if (state.IsName(name) && (seen.empty() || seen.back() != name)) seen.push_back(name);
+            if (state.IsName(name) && (seen.empty() || seen.back() != name))
+                seen.push_back(name);
     }
     ASSERT_TRUE(IsDone(attack));
     // Idle stays current through the transition's blend; done in the first frame that shows the state after

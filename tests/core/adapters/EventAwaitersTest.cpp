@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(EventAwaitersTest, InvokeFiresTheQueuedWaitersOldestFirstOnALaterPass) {
-    for (const char* name : {"one", "two", "three"}) Await(EventAwaiters::Enqueue("boss-defeated"), name);
+    for (const char* name : {"one", "two", "three"})
+        Await(EventAwaiters::Enqueue("boss-defeated"), name);
     EventAwaiters::Invoke("boss-defeated");
     EXPECT_TRUE(fired.empty()); // continuations are posted
     Drain();

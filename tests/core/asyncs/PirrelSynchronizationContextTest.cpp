@@ -1,5 +1,5 @@
-#include "core/asyncs/PirrelPlanner.h"
 #include "core/asyncs/PirrelSynchronizationContext.h"
+#include "core/asyncs/PirrelPlanner.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Log.h"
@@ -21,8 +21,7 @@ namespace {
 class PirrelSynchronizationContextTest : public ::testing::Test {
 protected:
     // Frames until `condition` holds; the worker side makes progress between them.
-    template <class Condition>
-    void TickUntil(Condition condition) {
+    template <class Condition> void TickUntil(Condition condition) {
         while (!condition()) {
             world.Tick();
             std::this_thread::yield();
@@ -39,7 +38,14 @@ protected:
 TEST_F(PirrelSynchronizationContextTest, WorkerPostsRunOnTheFrameThread) {
     std::atomic<bool> ran = false;
     std::thread::id ranOn;
-    std::thread worker([&] { context.Post([&](const std::any&) { ranOn = std::this_thread::get_id(); ran = true; }, {}); });
+    std::thread worker([&] {
+        context.Post(
+            [&](const std::any&) {
+                ranOn = std::this_thread::get_id();
+                ran = true;
+            },
+            {});
+    });
     worker.join();
     EXPECT_FALSE(ran);
     world.Tick();

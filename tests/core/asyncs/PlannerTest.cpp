@@ -41,8 +41,8 @@ TEST_F(PlannerTest, TimeoutsCompleteWhenScaledFrameTimeSinceTheirStartReachesThe
         double timeScale;
         int frame; // in which the action after the timer runs; 0: not within 6 frames
     };
-    const Case cases[] = {{0, 1, 1}, {-1, 1, 1}, {0.25f, 1, 1}, {0.5f, 1, 2}, {0.6f, 1, 3},
-                          {1, 1, 4}, {0.5f, 0.5, 4}, {0.5f, 0, 0}};
+    const Case cases[] = {{0, 1, 1},    {-1, 1, 1}, {0.25f, 1, 1},  {0.5f, 1, 2},
+                          {0.6f, 1, 3}, {1, 1, 4},  {0.5f, 0.5, 4}, {0.5f, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.seconds) + " s at time scale " + std::to_string(c.timeScale));
         Planner::ResetForTests();
@@ -61,7 +61,11 @@ TEST_F(PlannerTest, TimeoutsCompleteWhenScaledFrameTimeSinceTheirStartReachesThe
 TEST_F(PlannerTest, JoinedCommandsShareAStepAndTheNextStepWaitsForAllOfThem) {
     Planner::Chain()->AddAction(Record("a")).JoinTimeout(0.5f).AddAction(Record("b"));
     // Join on a chain without queued steps starts one.
-    Planner::Chain()->JoinFunc([this] { Record("func")(); return std::shared_ptr<AsyncState>(Planner::Timeout(0.25f)); })
+    Planner::Chain()
+        ->JoinFunc([this] {
+            Record("func")();
+            return std::shared_ptr<AsyncState>(Planner::Timeout(0.25f));
+        })
         .AddAction(Record("after func"));
 
     Frames(1);
@@ -76,7 +80,8 @@ TEST_F(PlannerTest, PollingStepSeesItsRecordEachPassUntilItSetsIsComplete) {
     Planner::Chain()
         ->AddAwait([&](const AsyncStateInfoPtr& info) {
             seen.push_back(info->IsComplete);
-            if (seen.size() == 3) info->IsComplete = true;
+            if (seen.size() == 3)
+                info->IsComplete = true;
         })
         .AddAction(Record("done"));
 
@@ -240,7 +245,8 @@ TEST_F(PlannerTest, PromiseRoutineResumesAfterTheChainOnAMainThreadCallback) {
     auto routine = AwaitChain(chain, trace);
     Frames(3);
     // The planner runs in the per-frame pass; the continuation in the drain after it.
-    EXPECT_EQ(trace, (Trace{"chain done@2", "resumed@2 phase " + std::to_string(static_cast<int>(Engine::FramePhase::Update))}));
+    EXPECT_EQ(trace, (Trace{"chain done@2",
+                            "resumed@2 phase " + std::to_string(static_cast<int>(Engine::FramePhase::Update))}));
     EXPECT_TRUE(routine.GetAwaiter()->IsCompleted());
 }
 

@@ -15,8 +15,7 @@ namespace PlannerTesting {
 
 // A fresh world per test, with the planner's chains and layers forgotten afterwards. `trace` records what ran,
 // tagged with the frame.
-template <class TPlanner>
-class PlannerFixture : public ::testing::Test {
+template <class TPlanner> class PlannerFixture : public ::testing::Test {
 protected:
     void TearDown() override { TPlanner::ResetForTests(); }
 

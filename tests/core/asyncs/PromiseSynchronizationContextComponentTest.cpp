@@ -13,10 +13,12 @@ TEST(PromiseSynchronizationContextComponent, DrainsTheInternalQueueOncePerFrame)
     Engine::SceneObject::Create("context")->AddComponent<PromiseSynchronizationContextComponent>();
     std::vector<int> ran;
     auto& context = PromiseSynchronizationContextInternal::Current();
-    context.Post([&](const std::any&) {
-        ran.push_back(1);
-        context.Post([&](const std::any&) { ran.push_back(2); }, {});
-    }, {});
+    context.Post(
+        [&](const std::any&) {
+            ran.push_back(1);
+            context.Post([&](const std::any&) { ran.push_back(2); }, {});
+        },
+        {});
     world.Tick();
     EXPECT_EQ(ran, std::vector<int>{1});
     world.Tick();

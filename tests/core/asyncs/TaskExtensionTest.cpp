@@ -20,8 +20,7 @@ enum class Outcome { None, Won, Lost };
 class TaskExtensionTest : public ::testing::Test {
 protected:
     // What a failing target reports, or empty.
-    template <class T>
-    static std::string ErrorOf(const Engine::Task<T>& task) {
+    template <class T> static std::string ErrorOf(const Engine::Task<T>& task) {
         try {
             task.GetResult();
         } catch (const std::exception& error) {
@@ -29,8 +28,7 @@ protected:
         }
         return {};
     }
-    template <class T>
-    static std::string ErrorOf(const Promise<T>& promise) {
+    template <class T> static std::string ErrorOf(const Promise<T>& promise) {
         try {
             promise.GetAwaiter()->GetResult();
         } catch (const std::exception& error) {
