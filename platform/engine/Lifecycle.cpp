@@ -120,6 +120,11 @@ void Lifecycle::DestroyNow(Object& object) {
     }
 }
 
+void Lifecycle::DestroyNow(SceneObject& object) {
+    if (!object._destroying)
+        DestroyObject(object);
+}
+
 void Lifecycle::DestroyComponent(Component& component) {
     component._destroying = true;
     ObjectRef<Component> alive(&component);

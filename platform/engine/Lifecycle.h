@@ -27,6 +27,8 @@ public:
 
     static void ScheduleDestroy(Object& object, double delay);
     static void DestroyNow(Object& object);
+    // The same for an object known to be a scene object, without finding out what it is.
+    static void DestroyNow(SceneObject& object);
 
     static void RunStarts();
     static void Dispatch(Pass pass);
