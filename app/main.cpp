@@ -2,7 +2,6 @@
 #include "core/app/CoreAssets.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/AsyncOperation.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Resources.h"
@@ -19,17 +18,22 @@ namespace {
 constexpr const char* StartScene = "Scenes/Start";
 constexpr double StartTimeoutSeconds = 10.0;
 
-// Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so.
+// Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so. The first
+// frame runs at once; each later one once a frame time has passed since the one before.
 template <class Done> bool RunFrames(Done done) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     auto last = started;
+    bool first = true;
     while (!done()) {
         if (std::chrono::duration<double>(Clock::now() - started).count() > StartTimeoutSeconds)
             return false;
-        const int rate = Engine::Time::targetFrameRate();
-        const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
-        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+        if (!first) {
+            const int rate = Engine::Time::targetFrameRate();
+            const auto frame = std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60));
+            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frame));
+        }
+        first = false;
         const auto now = Clock::now();
         Engine::PlayerLoop::Tick(std::chrono::duration<double>(now - last).count());
         last = now;
@@ -52,8 +56,11 @@ int main() {
     Engine::PackagedContent::InstallSceneLoader();
     Engine::PackagedContent::InstallAssetResolver();
 
-    auto load = Engine::SceneManager::LoadSceneAsync(StartScene, Engine::LoadSceneMode::Single);
-    if (!RunFrames([&] { return load->isDone(); }) || load->failed()) {
+    // A single load is built and woken at the end of the first frame, which runs at once: the start scene is in
+    // place a few milliseconds after launch. A scene that could not load leaves the empty one active.
+    Engine::SceneManager::LoadScene(StartScene, Engine::LoadSceneMode::Single);
+    if (!RunFrames([] { return Engine::Time::frameCount() > 0; }) ||
+        Engine::SceneManager::GetActiveScene().path() != StartScene) {
         Runtime::Log::Error(std::string("cannot start: the scene '") + StartScene + "' did not load");
         return 1;
     }

@@ -89,7 +89,9 @@ public:
     Runtime::Event<Promise>& finish() const
         requires std::is_void_v<T>
     {
-        return Checked()->finish;
+        const auto& state = Checked();
+        state->self = state;
+        return state->finish;
     }
     void ReportFinish() const
         requires std::is_void_v<T>
@@ -184,11 +186,14 @@ struct PromiseFinish {};
 template <>
 struct PromiseFinish<void> {
     Runtime::Event<Promise<void>> finish;
+    // Set by whoever reaches `finish`, so that a dispatch can hand its subscribers the promise. Only then: a weak
+    // reference to itself in every promise would cost every promise two more reference-count updates.
+    std::weak_ptr<PromiseState<void>> self;
 };
 
 // One allocation per promise: the promise's own fields and its awaiter.
 template <class T>
-struct PromiseState : PromiseFinish<T>, std::enable_shared_from_this<PromiseState<T>> {
+struct PromiseState : PromiseFinish<T> {
     PromiseAwaiter<T> awaiter{*this};
     std::vector<PromiseCancellationToken> tokens; // emptied on completion and termination, not when cut off
     Runtime::Delegate<void()> onCancel;           // the one handler given to every token, so each can remove it
@@ -198,6 +203,7 @@ struct PromiseState : PromiseFinish<T>, std::enable_shared_from_this<PromiseStat
 
     // Detaches from every token.
     void Release() {
+        if (tokens.empty()) return;
         auto attached = std::exchange(tokens, {});
         for (const auto& token : attached) token.cancel().Unsubscribe(onCancel);
     }

@@ -18,18 +18,56 @@
 namespace Halvo::Core::Asyncs {
 
 template <class T = void> class Promise;
+template <class T> class PromiseCompletionSource;
 
 namespace Detail {
 
 template <class T> struct PromiseState;
 
+// The completion source behind a promise, told of every termination of the promise before anything subscribed to
+// the promise's terminate event. A hook rather than a subscription, which would cost the event's lists; the source
+// owns the promise and unhooks itself when it goes, so the promise refers to it weakly.
+class PromiseTerminateHook {
+public:
+    virtual void OnPromiseTerminated() = 0;
+
+protected:
+    ~PromiseTerminateHook() = default;
+};
+
 // What a promise stores as its result: nothing (Runtime::VoidType) for the plain form.
 template <class T> using PromiseValue = std::conditional_t<std::is_void_v<T>, Runtime::VoidType, T>;
 
+// The continuations of a plain promise, in the order they registered. Most promises get just one, which is kept
+// in place rather than in an allocated list.
+class ContinuationList {
+public:
+    std::size_t size() const { return _first ? 1 + _more.size() : 0; }
+    Continuation& operator[](std::size_t index) { return index == 0 ? _first : _more[index - 1]; }
+    void push_back(Continuation continuation) {
+        if (!_first)
+            _first = std::move(continuation);
+        else
+            _more.push_back(std::move(continuation));
+    }
+    // Puts the continuations of `from` from `index` on back ahead of the ones this list holds.
+    void Restore(ContinuationList& from, std::size_t index) {
+        ContinuationList restored;
+        for (std::size_t i = index; i < from.size(); ++i)
+            restored.push_back(std::move(from[i]));
+        for (std::size_t i = 0; i < size(); ++i)
+            restored.push_back(std::move((*this)[i]));
+        *this = std::move(restored);
+    }
+
+private:
+    Continuation _first; // empty only while the list is
+    std::vector<Continuation> _more;
+};
+
 // A plain promise can be awaited from several places at once, and all resume in the order they registered;
 // a result promise is awaited from one place, so it keeps a single continuation.
-template <class T>
-using ContinuationSlot = std::conditional_t<std::is_void_v<T>, std::vector<Continuation>, Continuation>;
+template <class T> using ContinuationSlot = std::conditional_t<std::is_void_v<T>, ContinuationList, Continuation>;
 
 } // namespace Detail
 
@@ -68,8 +106,12 @@ public:
 
 private:
     friend class Promise<T>;
+    friend class PromiseCompletionSource<T>;
     using Value = Detail::PromiseValue<T>;
 
+    static void SetSource(const Promise<T>& promise, Detail::PromiseTerminateHook* source) {
+        promise._state->awaiter._source = source;
+    }
     void CompleteWithResult(Value value);
     void CompleteWithException(std::exception_ptr error);
     void TerminateInternal();
@@ -82,6 +124,7 @@ private:
     Detail::ContinuationSlot<T> _continuation;
     Detail::PromiseState<T>& _promise; // the state this awaiter lives in
     std::vector<std::weak_ptr<ITerminatePromiseListener>> _terminateListeners;
+    Detail::PromiseTerminateHook* _source = nullptr; // the completion source, while it lives
     bool _isTerminated = false;
     bool _isCompleted = false;
 };
@@ -132,6 +175,8 @@ template <class T> void PromiseAwaiter<T>::CompleteWithException(std::exception_
 
 template <class T> void PromiseAwaiter<T>::TerminateInternal() {
     _isTerminated = true;
+    if (_source)
+        _source->OnPromiseTerminated();
     _terminate.Raise();
     // A listener may register more listeners here while being terminated; walk the list as it was.
     auto listeners = _terminateListeners;
@@ -143,8 +188,10 @@ template <class T> void PromiseAwaiter<T>::TerminateInternal() {
 
 template <class T> void PromiseAwaiter<T>::InvokeContinuationInSynchronizationContext(const std::any& state) {
     auto* self = std::any_cast<PromiseAwaiter*>(state);
-    if constexpr (std::is_void_v<T>)
-        self->_promise.finish.Raise(Promise<T>(self->_promise.shared_from_this()));
+    if constexpr (std::is_void_v<T>) {
+        if (!self->_promise.finish.Empty())
+            self->_promise.finish.Raise(Promise<T>(self->_promise.self.lock()));
+    }
     self->RunContinuations();
 }
 
@@ -152,14 +199,18 @@ template <class T> void PromiseAwaiter<T>::InvokeContinuationInSynchronizationCo
 // repeated from inside a continuation finds nothing to run again.
 template <class T> void PromiseAwaiter<T>::RunContinuations() {
     if constexpr (std::is_void_v<T>) {
+        if (_continuation.size() == 1) {
+            auto only = std::exchange(_continuation[0], nullptr);
+            only();
+            return;
+        }
         auto pending = std::exchange(_continuation, {});
         for (std::size_t index = 0; index < pending.size(); ++index) {
             try {
                 pending[index]();
             } catch (...) {
                 // The ones that have not run yet stay registered, ahead of any registered meanwhile.
-                _continuation.insert(_continuation.begin(), std::make_move_iterator(pending.begin() + index + 1),
-                                     std::make_move_iterator(pending.end()));
+                _continuation.Restore(pending, index + 1);
                 throw;
             }
         }

@@ -21,10 +21,7 @@ public:
     using Value = Detail::PromiseValue<T>;
 
     // A new source with a pending promise.
-    PromiseCompletionSource() : _state(std::make_shared<State>()) {
-        _state->promise.terminate().Subscribe(
-            [weak = std::weak_ptr<State>(_state)] { PromiseOnTerminate(weak); });
-    }
+    PromiseCompletionSource() : _state(std::make_shared<State>()) {}
     // No source.
     PromiseCompletionSource(std::nullptr_t) {}
 
@@ -35,17 +32,16 @@ public:
     Promise<T> promise() const { return Checked().promise; }
 
     // The promise's SetResult: nothing once the promise is terminated.
+    // The promise keeps its state alive through the dispatch, even when a continuation drops this source.
     void SetResult() const
         requires std::is_void_v<T>
     {
-        auto promise = Checked().promise;
-        promise.SetResult();
+        Checked().promise.SetResult();
     }
     void SetResult(Value value) const
         requires(!std::is_void_v<T>)
     {
-        auto promise = Checked().promise;
-        promise.SetResult(std::move(value));
+        Checked().promise.SetResult(std::move(value));
     }
 
     // Raised each time the promise's `terminate` is raised.
@@ -67,14 +63,17 @@ public:
     }
 
 private:
-    struct State {
+    struct State final : Detail::PromiseTerminateHook {
         Runtime::Event<> terminate;
         Promise<T> promise;
-    };
 
-    static void PromiseOnTerminate(const std::weak_ptr<State>& weak) {
-        if (auto state = weak.lock()) state->terminate.Raise();
-    }
+        State() { PromiseAwaiter<T>::SetSource(promise, this); }
+        ~State() { PromiseAwaiter<T>::SetSource(promise, nullptr); }
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+
+        void OnPromiseTerminated() override { terminate.Raise(); }
+    };
 
     State& Checked() const {
         if (!_state) throw std::logic_error("PromiseCompletionSource: the handle holds no source; create one first");

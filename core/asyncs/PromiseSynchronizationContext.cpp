@@ -12,7 +12,13 @@ PromiseSynchronizationContext& PromiseSynchronizationContext::Current() {
 }
 
 void PromiseSynchronizationContext::Send(const SendOrPostCallback& callback, const std::any& state) {
-    Engine::MainThreadContext::Main().Send([&] { callback(state); });
+    auto& mainThread = Engine::MainThreadContext::Main();
+    // What the context's own Send does on the frame thread, without wrapping the call in another callback.
+    if (mainThread.IsMainThread()) {
+        callback(state);
+        return;
+    }
+    mainThread.Send([&] { callback(state); });
 }
 
 void PromiseSynchronizationContext::Post(SendOrPostCallback callback, std::any state) {

@@ -2,6 +2,7 @@
 
 #include "core/asyncs/CurrentTime.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -44,7 +45,11 @@ public:
         }
         _invoked = true;
     }
-    void Cancel() { _cancelled = true; }
+    void Cancel() {
+        if (!_cancelled && _queueCancels)
+            ++*_queueCancels;
+        _cancelled = true;
+    }
 
     // Scaled, Unscaled, Frames: the chosen counter has reached expiry (unsigned comparison). Any other mode: true.
     bool IsExpired(const CurrentTime& currentTime) const {
@@ -62,10 +67,15 @@ protected:
     virtual void OnInvoke() = 0;
 
 private:
+    friend class TimelineInternal;
+
     bool _invoked = false;
     bool _cancelled = false;
     TimeMode _mode;
     TimelineEntryState _state;
+    // While queued: the queue's count of cancels since its last pass, so a pass looks for cancelled entries only
+    // when there are some. Null once the entry has left its queue.
+    std::size_t* _queueCancels = nullptr;
 };
 
 class TimelineEntryVoid final : public TimelineEntry {

@@ -4,6 +4,9 @@
 #include "core/asyncs/CurrentTime.h"
 #include "core/asyncs/TimelineEntry.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -12,11 +15,16 @@
 
 namespace Halvo::Core::Asyncs::Internal {
 
-// One timeline queue: its clock and its pending entries in posting order. Main thread only.
+// One timeline queue: its clock and its pending entries. Main thread only.
 // Negative frame counts and delays are taken as 0 (due at the next pass): unsigned wrap-around would make them
 // due at once or practically never, depending on how long the queue has run.
 class TimelineInternal {
 public:
+    TimelineInternal() = default;
+    ~TimelineInternal();
+    TimelineInternal(const TimelineInternal&) = delete;
+    TimelineInternal& operator=(const TimelineInternal&) = delete;
+
     // Due at the `frames`-th pass after posting; 0 and 1 both mean the next pass.
     ActionToken Post(int frames, std::function<void()> action);
     template <class TArgs>
@@ -37,9 +45,9 @@ public:
     // Clock back to zero; pending entries are dropped without running and without being flagged cancelled.
     void Restart();
 
-    // One pass: advance the clock by `delta`, then walk the entries newest first, dropping cancelled ones and
-    // running and dropping due ones. Entries posted during the pass wait for the next one. An action that throws
-    // is logged and dropped like one that ran; the walk goes on.
+    // One pass: advance the clock by `delta`, drop the cancelled entries, then run and drop the due ones, newest
+    // post first. Entries posted during the pass wait for the next one; one cancelled during the pass before its
+    // turn does not run. An action that throws is logged and dropped like one that ran; the pass goes on.
     void Update(const CurrentTime& delta);
 
     const CurrentTime& time() const { return _time; }
@@ -49,8 +57,23 @@ private:
     TimelineEntryState TimeState(float delay) const;
     ActionToken Append(std::shared_ptr<TimelineEntry> entry);
 
+    // An entry in the heap of its mode's counter, earliest expiry on top; `sequence` orders the posts.
+    struct Pending {
+        std::uint64_t expire;
+        std::uint64_t sequence;
+        std::shared_ptr<TimelineEntry> entry;
+    };
+    static bool ExpiresLater(const Pending& a, const Pending& b) { return a.expire > b.expire; }
+    std::vector<Pending>& Heap(TimeMode mode) { return _heaps[static_cast<std::size_t>(mode)]; }
+    void DropCancelled();
+    void DropAll();
+
     CurrentTime _time;
-    std::vector<std::shared_ptr<TimelineEntry>> _entries;
+    // Indexed by TimeMode. A pass pops only what is due, so its cost follows the due entries, not the pending ones.
+    std::array<std::vector<Pending>, 4> _heaps;
+    std::vector<Pending> _due; // the pass's due entries; kept for its capacity
+    std::uint64_t _nextSequence = 0;
+    std::size_t _cancels = 0;
 };
 
 } // namespace Halvo::Core::Asyncs::Internal

@@ -13,7 +13,9 @@ Component::Component()
         throw std::logic_error("Component: create components with SceneObject::AddComponent<T>()");
 }
 
-Component::~Component() = default;
+Component::~Component() {
+    Detail::Lifecycle::Unlist(*this);
+}
 
 Transform& Component::transform() const {
     return _owner->transform();

@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ class Transform;
 namespace Detail {
 class Lifecycle;
 class RoutineScheduler;
+inline constexpr std::size_t unlisted = static_cast<std::size_t>(-1);
 } // namespace Detail
 
 // Base of every component; game components derive from it and override the callbacks they need.
@@ -77,7 +79,8 @@ private:
     friend class Detail::RoutineScheduler;
 
     SceneObject* _owner = nullptr;
-    bool _callbacks = true; // false for the Transform
+    std::size_t _slot = Detail::unlisted; // index in the frame passes, while listed there
+    bool _callbacks = true;               // false for the Transform
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -19,15 +19,19 @@ struct DestroyRequest {
 };
 
 struct LifecycleState {
-    std::vector<ObjectRef<Component>> components; // frame-pass order
-    std::vector<ObjectRef<Component>> added;      // added during a frame; joins at its end
+    // Frame-pass order. Slots rather than handles, so that a pass follows no anchor: a component empties its own
+    // slot when it is freed (Unlist), and the emptied slots are closed up at the end of the frame.
+    std::vector<Component*> components;
+    bool emptiedSlots = false;
+    std::vector<ObjectRef<Component>> added; // added during a frame; joins at its end
     std::vector<ObjectRef<Component>> starts;
     std::vector<DestroyRequest> destroys;
 };
 
 LifecycleState& State() {
-    static LifecycleState state;
-    return state;
+    // Never destroyed: components freed during exit, after every static, still empty their slots here.
+    static auto* state = new LifecycleState;
+    return *state;
 }
 
 template <class... P, class... A> void Invoke(Component& component, void (Component::*callback)(P...), A... args) {
@@ -55,9 +59,26 @@ void Lifecycle::CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneO
 }
 
 void Lifecycle::Register(Component& component) {
-    auto& state = State();
-    (PlayerLoop::phase() == FramePhase::Idle ? state.components : state.added).emplace_back(&component);
+    if (PlayerLoop::phase() == FramePhase::Idle)
+        List(component);
+    else
+        State().added.emplace_back(&component);
     Reconcile(component);
+}
+
+void Lifecycle::List(Component& component) {
+    auto& components = State().components;
+    component._slot = components.size();
+    components.push_back(&component);
+}
+
+void Lifecycle::Unlist(Component& component) {
+    if (component._slot == unlisted)
+        return;
+    auto& state = State();
+    state.components[component._slot] = nullptr;
+    state.emptiedSlots = true;
+    component._slot = unlisted;
 }
 
 void Lifecycle::Reconcile(Component& component) {
@@ -120,6 +141,11 @@ void Lifecycle::DestroyNow(Object& object) {
     }
 }
 
+void Lifecycle::DestroyNow(SceneObject& object) {
+    if (!object._destroying)
+        DestroyObject(object);
+}
+
 void Lifecycle::DestroyComponent(Component& component) {
     component._destroying = true;
     ObjectRef<Component> alive(&component);
@@ -180,16 +206,34 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::Dispatch(Pass pass) {
-    void (Component::*callback)() = pass == Pass::FixedUpdate ? &Component::FixedUpdate
-                                    : pass == Pass::Update    ? &Component::Update
-                                                              : &Component::LateUpdate;
+// Components added during the pass join at the end of the frame, so the list does not grow meanwhile; one freed
+// meanwhile has emptied its slot.
+template <class Callback> void Lifecycle::DispatchTo(Callback callback) {
     auto& components = State().components;
-    std::size_t count = components.size();
+    const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i].Get();
-        if (component && component->_activeAndEnabled && component->_started)
-            Invoke(*component, callback);
+        Component* component = components[i];
+        if (!component || !component->_activeAndEnabled || !component->_started)
+            continue;
+        try {
+            callback(*component);
+        } catch (...) {
+            Runtime::Log::Exception(std::current_exception());
+        }
+    }
+}
+
+void Lifecycle::Dispatch(Pass pass) {
+    switch (pass) {
+    case Pass::FixedUpdate:
+        DispatchTo([](Component& component) { component.FixedUpdate(); });
+        break;
+    case Pass::Update:
+        DispatchTo([](Component& component) { component.Update(); });
+        break;
+    case Pass::LateUpdate:
+        DispatchTo([](Component& component) { component.LateUpdate(); });
+        break;
     }
 }
 
@@ -238,15 +282,27 @@ void Lifecycle::ProcessDestroys() {
 
 void Lifecycle::MergeAdded() {
     auto& state = State();
-    std::erase_if(state.components, [](const auto& ref) { return ref == nullptr; });
+    if (state.emptiedSlots) {
+        std::erase(state.components, nullptr);
+        for (std::size_t i = 0; i < state.components.size(); ++i)
+            state.components[i]->_slot = i;
+        state.emptiedSlots = false;
+    }
+    if (state.added.empty())
+        return;
     for (auto& ref : state.added)
-        if (ref)
-            state.components.push_back(std::move(ref));
+        if (auto* component = ref.Get())
+            List(*component);
     state.added.clear();
 }
 
 void Lifecycle::Reset() {
-    State() = LifecycleState{};
+    auto& state = State();
+    // A component that outlives the reset must not empty a slot of the next world.
+    for (auto* component : state.components)
+        if (component)
+            component->_slot = unlisted;
+    state = LifecycleState{};
 }
 
 } // namespace Engine::Detail

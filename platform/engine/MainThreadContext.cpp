@@ -17,13 +17,11 @@ MainThreadContext& MainThreadContext::Main() {
 }
 
 void MainThreadContext::BindToCurrentThread() {
-    std::lock_guard lock(_mutex);
-    _mainThread = std::this_thread::get_id();
+    _mainThread.store(std::this_thread::get_id(), std::memory_order_release);
 }
 
 bool MainThreadContext::IsMainThread() const {
-    std::lock_guard lock(_mutex);
-    return _mainThread == std::this_thread::get_id();
+    return _mainThread.load(std::memory_order_acquire) == std::this_thread::get_id();
 }
 
 void MainThreadContext::Send(Callback callback) {

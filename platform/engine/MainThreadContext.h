@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -55,7 +56,8 @@ private:
     mutable std::condition_variable _posted;
     std::uint64_t _postCount = 0;
     std::deque<Item> _queue;
-    std::thread::id _mainThread = std::this_thread::get_id();
+    // Atomic rather than under the mutex: every Send on the frame thread asks, and must not take a lock for it.
+    std::atomic<std::thread::id> _mainThread{std::this_thread::get_id()};
 };
 
 } // namespace Engine

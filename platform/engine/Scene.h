@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct SceneState : std::enable_shared_from_this<SceneState> {
     std::string name;
     std::string path;
     SceneStage stage;
-    std::vector<std::unique_ptr<SceneObject>> roots;
+    // A deque: an unload destroys the roots front first, and each leaves the list as it goes.
+    std::deque<std::unique_ptr<SceneObject>> roots;
 };
 } // namespace Detail
 

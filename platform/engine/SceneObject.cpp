@@ -136,17 +136,16 @@ std::unique_ptr<Component> SceneObject::RemoveComponent(Component& component) {
     return owned;
 }
 
-std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
-    return _parent ? _parent->_children : _scene->roots;
-}
-
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    auto& siblings = Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == this; });
-    if (it == siblings.end())
-        throw std::logic_error("SceneObject: '" + name() + "' is missing from its parent");
-    auto owned = std::move(*it);
-    siblings.erase(it);
+    auto owned = WithSiblings([&](auto& siblings) {
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& owned) { return owned.get() == this; });
+        if (it == siblings.end())
+            throw std::logic_error("SceneObject: '" + name() + "' is missing from its parent");
+        auto detached = std::move(*it);
+        siblings.erase(it);
+        return detached;
+    });
     _parent = nullptr;
     return owned;
 }
@@ -156,7 +155,10 @@ void SceneObject::Place(std::unique_ptr<SceneObject> object, SceneObject* parent
     placed._parent = parent;
     if (placed._scene != scene)
         placed.SetSceneRecursive(scene);
-    (parent ? parent->_children : scene->roots).push_back(std::move(object));
+    if (parent)
+        parent->_children.push_back(std::move(object));
+    else
+        scene->roots.push_back(std::move(object));
 }
 
 void SceneObject::SetSceneRecursive(Detail::SceneState* scene) {

@@ -85,8 +85,10 @@ private:
     template <class T> void Collect(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
     Component* Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Component> RemoveComponent(Component& component);
-    // The list this object sits in: its parent's children or its scene's roots.
-    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    // Calls `visit` with the list this object sits in: its parent's children or its scene's roots.
+    template <class Visit> decltype(auto) WithSiblings(Visit&& visit) const {
+        return _parent ? visit(_parent->_children) : visit(_scene->roots);
+    }
     std::unique_ptr<SceneObject> Detach();
     // Appends a detached object as the last child of `parent`, or the last root of `scene`.
     static void Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Detail::SceneState* scene);

@@ -3,6 +3,7 @@
 #include "platform/engine/Lifecycle.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,21 +78,23 @@ Transform* Transform::GetChild(int index) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& siblings = sceneObject().Siblings();
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == &sceneObject())
-            return static_cast<int>(i);
-    return 0;
+    return sceneObject().WithSiblings([&](auto& siblings) {
+        for (std::size_t i = 0; i < siblings.size(); ++i)
+            if (siblings[i].get() == &sceneObject())
+                return static_cast<int>(i);
+        return 0;
+    });
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto& siblings = sceneObject().Siblings();
-    auto from = static_cast<std::size_t>(GetSiblingIndex());
-    auto to = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
-    if (from < to)
-        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
-    else if (to < from)
-        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    auto from = static_cast<std::ptrdiff_t>(GetSiblingIndex());
+    sceneObject().WithSiblings([&](auto& siblings) {
+        auto to = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(siblings.size()) - 1));
+        if (from < to)
+            std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+        else if (to < from)
+            std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    });
 }
 
 void Transform::SetAsFirstSibling() {
@@ -99,7 +102,7 @@ void Transform::SetAsFirstSibling() {
 }
 
 void Transform::SetAsLastSibling() {
-    SetSiblingIndex(static_cast<int>(sceneObject().Siblings().size()) - 1);
+    SetSiblingIndex(sceneObject().WithSiblings([](auto& siblings) { return static_cast<int>(siblings.size()); }) - 1);
 }
 
 Transform* Transform::Find(std::string_view path) const {

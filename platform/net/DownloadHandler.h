@@ -41,6 +41,7 @@ public:
 
 private:
     Runtime::Bytes _data;
+    std::uint64_t _contentLength = 0; // as announced; 0 when not
 };
 
 // Base of streaming handlers: derive and override ReceiveData (and the other callbacks as needed).

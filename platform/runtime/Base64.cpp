@@ -29,24 +29,25 @@ constexpr std::array<std::int8_t, 256> MakeTable() {
 
 constexpr std::array<std::int8_t, 256> Table = MakeTable();
 
+// Written in place into text of its final size: appending a character at a time checks the capacity each time.
 std::string EncodeRaw(const std::uint8_t* data, std::size_t size) {
-    std::string out;
-    out.reserve((size + 2) / 3 * 4);
+    std::string out((size + 2) / 3 * 4, '=');
+    char* text = out.data();
     std::size_t i = 0;
-    for (; i + 3 <= size; i += 3) {
+    for (; i + 3 <= size; i += 3, text += 4) {
         const std::uint32_t group = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        out += Alphabet[(group >> 18) & 0x3F];
-        out += Alphabet[(group >> 12) & 0x3F];
-        out += Alphabet[(group >> 6) & 0x3F];
-        out += Alphabet[group & 0x3F];
+        text[0] = Alphabet[(group >> 18) & 0x3F];
+        text[1] = Alphabet[(group >> 12) & 0x3F];
+        text[2] = Alphabet[(group >> 6) & 0x3F];
+        text[3] = Alphabet[group & 0x3F];
     }
     const std::size_t rest = size - i;
     if (rest > 0) {
         const std::uint32_t group = (data[i] << 16) | (rest == 2 ? data[i + 1] << 8 : 0);
-        out += Alphabet[(group >> 18) & 0x3F];
-        out += Alphabet[(group >> 12) & 0x3F];
-        out += rest == 2 ? Alphabet[(group >> 6) & 0x3F] : '=';
-        out += '=';
+        text[0] = Alphabet[(group >> 18) & 0x3F];
+        text[1] = Alphabet[(group >> 12) & 0x3F];
+        if (rest == 2)
+            text[2] = Alphabet[(group >> 6) & 0x3F];
     }
     return out;
 }

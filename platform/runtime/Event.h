@@ -64,20 +64,21 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Throws std::invalid_argument for an empty delegate.
-    void Subscribe(const Handler& handler) { _core->Subscribe(handler); }
+    void Subscribe(const Handler& handler) { Made().Subscribe(handler); }
 
     // Returns whether a subscription was removed.
-    bool Unsubscribe(const Handler& handler) { return _core->Unsubscribe(handler); }
+    bool Unsubscribe(const Handler& handler) { return _core && _core->Unsubscribe(handler); }
 
     // Subscribes until the returned subscription is reset or destroyed.
     [[nodiscard]] ScopedSubscription SubscribeScoped(const Handler& handler) {
-        _core->Subscribe(handler);
+        Made().Subscribe(handler);
         return ScopedSubscription([weak = std::weak_ptr<Core>(_core), handler] {
             if (auto core = weak.lock()) core->Unsubscribe(handler);
         });
     }
 
     void Raise(Args... args) const {
+        if (!_core) return;
         auto list = _core->list; // keeps the snapshot (and its delegates) alive even if the event goes
         Detail::RaiseAll(list, args...);
     }
@@ -91,9 +92,9 @@ public:
         return *this;
     }
 
-    std::size_t Count() const { return _core->list ? _core->list->size() : 0; }
+    std::size_t Count() const { return _core && _core->list ? _core->list->size() : 0; }
     bool Empty() const { return Count() == 0; }
-    void Clear() { _core->list = nullptr; }
+    void Clear() { if (_core) _core->list = nullptr; }
 
 private:
     struct Core {
@@ -106,7 +107,13 @@ private:
         Detail::SubscriberList<Handler> list;
     };
 
-    std::shared_ptr<Core> _core = std::make_shared<Core>();
+    // Made on the first subscription: most events (one per promise, say) never get one.
+    Core& Made() {
+        if (!_core) _core = std::make_shared<Core>();
+        return *_core;
+    }
+
+    std::shared_ptr<Core> _core;
 };
 
 } // namespace Runtime

@@ -63,6 +63,123 @@ Status<JsonStatus> ParseJson(std::string_view text, Json& out) {
 
 namespace {
 
+// Length of the well-formed UTF-8 sequence that starts at `pos` with a byte of 0x80 or more; 0 when ill-formed.
+// Well-formed as the JSON library's decoder takes it: no overlong forms, no surrogates, nothing past U+10FFFF.
+std::size_t SequenceLength(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(pos);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() - pos < length || byte(pos + 1) < low || byte(pos + 1) > high) {
+        return 0;
+    }
+    for (std::size_t index = pos + 2; index < pos + length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+void AppendDigits(std::string& out, auto value) {
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// The double a float is written as: its shortest text read as a double.
+double ShortestAsDouble(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double wide = 0;
+    std::from_chars(text, written.ptr, wide);
+    return wide;
+}
+
+} // namespace
+
+namespace detail {
+
+// As the JSON library dumps a string without ASCII escaping: the two-character escapes, \u00xx for the other
+// control characters, every other code point as it is. Ill-formed UTF-8 is rare, and the library's own rules for
+// where a replacement character goes are subtle, so such a text is left to the library.
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    out += '"';
+    std::size_t copied = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c >= 0x80) {
+            const std::size_t length = SequenceLength(text, pos);
+            if (length == 0) {
+                out.resize(start);
+                out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+                return;
+            }
+            pos += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++pos;
+            continue;
+        }
+        out.append(text.data() + copied, pos - copied);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+            break;
+        }
+        copied = ++pos;
+    }
+    out.append(text.data() + copied, text.size() - copied);
+    out += '"';
+}
+
+void AppendInteger(std::string& out, std::int64_t value) {
+    AppendDigits(out, value);
+}
+
+void AppendInteger(std::string& out, std::uint64_t value) {
+    AppendDigits(out, value);
+}
+
 // The shortest digits that read back to the value, laid out as nlohmann does ("1.0", "0.001", "1e-05",
 // "1.5e+20"). nlohmann's own printer sometimes gives longer digits ("0.00010011123000000001").
 void AppendDouble(std::string& out, double value) {
@@ -78,13 +195,16 @@ void AppendDouble(std::string& out, double value) {
         out += "0.0";
         return;
     }
-    char buffer[32];
-    const char* const text = buffer;
-    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    const char* const mark = std::find(text, end, 'e');
-    std::string digits(1, text[0]);
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+    const char* const mark = std::find(static_cast<const char*>(text), end, 'e');
+    char digits[32];
+    std::size_t count = 0;
+    digits[count++] = text[0];
     if (text[1] == '.') {
-        digits.append(text + 2, mark);
+        for (const char* digit = text + 2; digit < mark; ++digit) {
+            digits[count++] = *digit;
+        }
     }
     const char* exponentText = mark + 1;
     if (*exponentText == '+') {
@@ -92,40 +212,40 @@ void AppendDouble(std::string& out, double value) {
     }
     int exponent = 0;
     std::from_chars(exponentText, end, exponent);
-    const int count = static_cast<int>(digits.size());
+    const int digitCount = static_cast<int>(count);
     const int point = exponent + 1; // digits before the decimal point
     constexpr int maxFixed = std::numeric_limits<double>::digits10;
-    if (count <= point && point <= maxFixed) {
-        out += digits;
-        out.append(static_cast<std::size_t>(point - count), '0');
+    if (digitCount <= point && point <= maxFixed) {
+        out.append(digits, count);
+        out.append(static_cast<std::size_t>(point - digitCount), '0');
         out += ".0";
     } else if (0 < point && point <= maxFixed) {
-        out.append(digits, 0, static_cast<std::size_t>(point));
-        out += '.';
         out.append(digits, static_cast<std::size_t>(point));
+        out += '.';
+        out.append(digits + point, count - static_cast<std::size_t>(point));
     } else if (-4 < point && point <= 0) {
         out += "0.";
         out.append(static_cast<std::size_t>(-point), '0');
-        out += digits;
+        out.append(digits, count);
     } else {
         out += digits[0];
         if (count > 1) {
             out += '.';
-            out.append(digits, 1);
+            out.append(digits + 1, count - 1);
         }
         out += exponent < 0 ? "e-" : "e+";
         if (std::abs(exponent) < 10) {
             out += '0';
         }
-        out += std::to_string(std::abs(exponent));
+        AppendDigits(out, std::abs(exponent));
     }
 }
 
-void AppendString(std::string& out, const Json& text) {
-    out += text.dump(-1, ' ', false, Json::error_handler_t::replace);
+void AppendFloat(std::string& out, float value) {
+    AppendDouble(out, std::isfinite(value) ? ShortestAsDouble(value) : static_cast<double>(value));
 }
 
-void Append(std::string& out, const Json& value) {
+void AppendJson(std::string& out, const Json& value) {
     switch (value.type()) {
     case Json::value_t::object: {
         out += '{';
@@ -133,9 +253,9 @@ void Append(std::string& out, const Json& value) {
             if (member != value.begin()) {
                 out += ',';
             }
-            AppendString(out, Json(member.key()));
+            AppendString(out, member.key());
             out += ':';
-            Append(out, member.value());
+            AppendJson(out, member.value());
         }
         out += '}';
         break;
@@ -146,33 +266,39 @@ void Append(std::string& out, const Json& value) {
             if (index > 0) {
                 out += ',';
             }
-            Append(out, value[index]);
+            AppendJson(out, value[index]);
         }
         out += ']';
+        break;
+    case Json::value_t::string:
+        AppendString(out, value.get_ref<const std::string&>());
+        break;
+    case Json::value_t::number_integer:
+        AppendInteger(out, value.get<std::int64_t>());
+        break;
+    case Json::value_t::number_unsigned:
+        AppendInteger(out, value.get<std::uint64_t>());
         break;
     case Json::value_t::number_float:
         AppendDouble(out, value.get<double>());
         break;
+    case Json::value_t::boolean:
+        out += value.get<bool>() ? "true" : "false";
+        break;
+    case Json::value_t::null:
+        out += "null";
+        break;
     default:
-        AppendString(out, value);
+        out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
         break;
     }
 }
 
-// The double a float is written as: its shortest text read as a double.
-double ShortestAsDouble(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double wide = 0;
-    std::from_chars(text, written.ptr, wide);
-    return wide;
-}
-
-} // namespace
+} // namespace detail
 
 std::string DumpJson(const Json& value) {
     std::string out;
-    Append(out, value);
+    detail::AppendJson(out, value);
     return out;
 }
 

@@ -82,6 +82,14 @@ constexpr bool Unsupported = false;
 void WriteFloat(Json& out, float value);
 float NarrowToFloat(double value);
 
+// The text writer: each appends a value as DumpJson writes it.
+void AppendString(std::string& out, std::string_view text);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendInteger(std::string& out, std::uint64_t value);
+void AppendDouble(std::string& out, double value);
+void AppendFloat(std::string& out, float value);
+void AppendJson(std::string& out, const Json& value);
+
 // Where the reader is and what went wrong.
 struct ReadContext {
     std::string path;
@@ -142,6 +150,57 @@ void Write(Json& out, const T& value) {
     } else if constexpr (IsRecord<T>) {
         out = Json::object();
         ForEachField(value, [&](std::string_view name, const auto& member) { Write(out[std::string(name)], member); });
+    } else {
+        static_assert(Unsupported<T>, "not a JSON value: give the type HALVO_FIELDS or WriteJsonValue/ReadJsonValue");
+    }
+}
+
+// Appends the text DumpJson would give for the document Write builds, without building it.
+template <typename T>
+void WriteText(std::string& out, const T& value) {
+    if constexpr (HasWriteHook<T>) {
+        static_assert(HasReadHook<T>, "a type with WriteJsonValue needs ReadJsonValue too");
+        Json json;
+        WriteJsonValue(json, value);
+        AppendJson(out, json);
+    } else if constexpr (std::same_as<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteText(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (Integer<T> && std::is_signed_v<T>) {
+        AppendInteger(out, static_cast<std::int64_t>(value));
+    } else if constexpr (Integer<T>) {
+        AppendInteger(out, static_cast<std::uint64_t>(value));
+    } else if constexpr (std::same_as<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::same_as<T, double>) {
+        AppendDouble(out, value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const typename T::value_type& element : value) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            WriteText(out, element);
+        }
+        out += ']';
+    } else if constexpr (IsRecord<T>) {
+        out += '{';
+        bool first = true;
+        ForEachField(value, [&](std::string_view name, const auto& member) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            AppendString(out, name);
+            out += ':';
+            WriteText(out, member);
+        });
+        out += '}';
     } else {
         static_assert(Unsupported<T>, "not a JSON value: give the type HALVO_FIELDS or WriteJsonValue/ReadJsonValue");
     }
@@ -263,11 +322,12 @@ bool ReadValue(const Json& in, T& value, std::string& error) {
     return false;
 }
 
+// The record's text: DumpJson of the document WriteValue builds, written straight out.
 template <IsRecord T>
 std::string ToJson(const T& record) {
-    Json out;
-    WriteValue(out, record);
-    return DumpJson(out);
+    std::string out;
+    detail::WriteText(out, record);
+    return out;
 }
 
 // Reads a whole JSON text over an existing record. On any failure the record is left exactly as it was.

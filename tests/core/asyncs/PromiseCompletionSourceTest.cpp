@@ -43,3 +43,26 @@ TEST(PromiseCompletionSource, SafeCompleteAndNullEmptiesTheVariableBeforeTheCont
     EXPECT_FALSE(named);
     EXPECT_EQ(promise.GetAwaiter()->GetResult(), "done");
 }
+
+TEST(PromiseCompletionSource, TerminateReachesTheSourceBeforeThePromisesOwnSubscribers) {
+    PromiseCompletionSource<> source;
+    Promise<> promise = source.promise();
+    std::string order;
+    promise.terminate().Subscribe([&] { order += "promise "; });
+    source.terminate().Subscribe([&] { order += "source "; });
+    promise.Terminate();
+    EXPECT_EQ(order, "source promise ");
+}
+
+TEST(PromiseCompletionSource, AGoneSourceHearsNothingOfLaterTerminations) {
+    Promise<> promise;
+    int terminates = 0;
+    {
+        PromiseCompletionSource<> source;
+        source.terminate().Subscribe([&] { ++terminates; });
+        promise = source.promise();
+    }
+    promise.Terminate();
+    EXPECT_EQ(terminates, 0);
+    EXPECT_TRUE(promise.GetAwaiter()->IsTerminated());
+}

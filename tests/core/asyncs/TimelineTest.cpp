@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -105,6 +106,53 @@ TEST_F(TimelineServiceTest, DueEntriesOfOnePassRunNewestFirst) {
     service.Post(TimeLineUpdateMode::Default, Record("third"));
     world.Tick();
     EXPECT_EQ(trace, (Trace{"third", "second", "first"}));
+}
+
+TEST_F(TimelineServiceTest, DueEntriesOfOnePassRunNewestFirstWhateverTheirCountersAndDueTimes) {
+    // All come due in the fourth pass of 0.25 s, each by its own counter and at its own due time.
+    service.Post(0.95f, Record("scaled 0.95"), false);
+    service.Post(4, Record("4 frames"));
+    service.Post(0.8f, Record("unscaled 0.8"), true);
+    service.Post(0.85f, Record("scaled 0.85"), false);
+    service.Post(0.9f, Record("unscaled 0.9"), true);
+    world.Tick(0.25, 3);
+    EXPECT_TRUE(trace.empty());
+    world.Tick(0.25);
+    EXPECT_EQ(trace, (Trace{"unscaled 0.9", "scaled 0.85", "unscaled 0.8", "4 frames", "scaled 0.95"}));
+}
+
+TEST_F(TimelineServiceTest, AnActionCancellingAnOlderEntryDueInTheSamePassStopsIt) {
+    auto older = service.Post(0, Record("older"));
+    service.Post(0, [&] {
+        trace.push_back("newer");
+        older.Cancel();
+    });
+    world.Tick();
+    world.Tick();
+    EXPECT_EQ(trace, Trace{"newer"});
+    EXPECT_FALSE(older.invoked());
+}
+
+TEST_F(TimelineServiceTest, ACancelledEntryLeavesItsQueueAtTheNextPass) {
+    auto captured = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = captured;
+    {
+        auto token = service.Post(1000, [captured] { ++*captured; });
+        captured.reset();
+        world.Tick();
+        token.Cancel();
+    }
+    EXPECT_FALSE(watch.expired()) << "still queued until the next pass";
+    world.Tick();
+    EXPECT_TRUE(watch.expired()) << "dropped at the next pass, long before it would have been due";
+}
+
+TEST_F(TimelineServiceTest, ATokenOutlivesItsService) {
+    auto token = service.Post(5, Record("never"));
+    Engine::Object::DestroyImmediate(&service.sceneObject());
+    token.Cancel();
+    EXPECT_TRUE(token.cancelled());
+    EXPECT_FALSE(token.invoked());
 }
 
 TEST_F(TimelineServiceTest, AnEntryPostedByAnActionRunsAtTheNextPass) {

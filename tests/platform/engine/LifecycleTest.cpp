@@ -157,6 +157,35 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateFirstUpdatesNextFrame) {
               (Journal{"start:B", "update:A", "update:B", "late:A", "late:B"}));
 }
 
+TEST_F(LifecycleTest, PassesKeepTheirOrderAcrossAddsAndDestroysDuringAPass) {
+    Recorder* a = Recorded(journal, "A");
+    Recorded(journal, "B");
+    Recorded(journal, "C");
+    world.Tick();
+    a->onUpdate = [&] {
+        a->onUpdate = {};
+        Object::DestroyImmediate(SceneObject::Find("B"));
+        Recorded(journal, "D");
+        Recorded(journal, "E");
+    };
+    journal.clear();
+    world.Tick();
+    EXPECT_EQ(Only(journal, {"update", "late"}), (Journal{"update:A", "update:C", "late:A", "late:C"}));
+    journal.clear();
+    world.Tick();
+    EXPECT_EQ(Only(journal, {"start", "update"}),
+              (Journal{"start:D", "start:E", "update:A", "update:C", "update:D", "update:E"}));
+
+    // D and E moved up when B left; destroying D takes out D alone, and a component added between frames comes last.
+    Object::DestroyImmediate(SceneObject::Find("D"));
+    Recorded(journal, "F");
+    journal.clear();
+    world.Tick();
+    EXPECT_EQ(Only(journal, {"fixed", "update", "late"}),
+              (Journal{"fixed:A", "fixed:C", "fixed:E", "fixed:F", "update:A", "update:C", "update:E", "update:F",
+                       "late:A", "late:C", "late:E", "late:F"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     Runtime::LogCapture log;
     Recorder* faulty = Recorded(journal, "A");

@@ -83,6 +83,30 @@ TEST_F(SceneManagerTest, AdditiveLoadWakesTheSceneAfterItIsBuiltAndUnloadDestroy
     EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
+TEST_F(SceneManagerTest, UnloadTearsDownTheRootsInOrderEachGoneBeforeTheNext) {
+    const char* roots = "Scenes/Roots";
+    Journal seen;
+    SceneManager::RegisterScene(roots, [&](Scene& scene) {
+        for (const char* name : {"R1", "R2", "R3"}) {
+            auto* recorder = scene.CreateObject(name)->AddComponent<EngineTest::Recorder>(journal);
+            recorder->onDestroy = [&seen, scene] {
+                std::string names;
+                for (auto* root : scene.GetRootGameObjects())
+                    names += root->name();
+                seen.push_back(names);
+            };
+        }
+    });
+    SceneManager::LoadScene(roots, LoadSceneMode::Additive);
+    world.Tick();
+    journal.clear();
+    SceneManager::UnloadSceneAsync(roots);
+    world.Tick();
+    EXPECT_EQ(Only(journal, {"disable", "destroy"}),
+              (Journal{"disable:R1", "destroy:R1", "disable:R2", "destroy:R2", "disable:R3", "destroy:R3"}));
+    EXPECT_EQ(seen, (Journal{"R1R2R3", "R2R3", "R3"}));
+}
+
 TEST_F(SceneManagerTest, SingleLoadReplacesEverySceneButThePersistentOne) {
     ObjectRef<SceneObject> old = SceneObject::Create("old");
     ObjectRef<SceneObject> kept = SceneObject::Create("kept");

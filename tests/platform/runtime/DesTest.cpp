@@ -3,7 +3,9 @@
 #include "platform/runtime/Base64.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 using namespace Runtime;
 
@@ -38,6 +40,31 @@ TEST(Des, FirstBlockWithZeroIvIsTheClassicVector) {
     const Bytes cipher = Des::EncryptCbc(FromHex("0123456789ABCDEF"), key, Bytes(8, 0));
     ASSERT_EQ(cipher.size(), 16u); // a whole block of padding follows
     EXPECT_EQ(Bytes(cipher.begin(), cipher.begin() + 8), FromHex("85E813540F0AB405"));
+}
+
+TEST(Des, EncipheringIsUndoneByDecipheringForAnyKeyIvAndText) {
+    std::mt19937 random(11);
+    std::vector<Bytes> keys = {FromHex("0101010101010101"), FromHex("FEFEFEFEFEFEFEFE"), FromHex("1F1F1F1F0E0E0E0E"),
+                               FromHex("01FE01FE01FE01FE")}; // weak and semi-weak keys are used as they are
+    for (int i = 0; i < 200; ++i) {
+        Bytes key(8);
+        for (auto& b : key) {
+            b = static_cast<std::uint8_t>(random());
+        }
+        keys.push_back(key);
+    }
+    for (const Bytes& key : keys) {
+        Bytes iv(8);
+        Bytes plain(random() % 100);
+        for (Bytes* bytes : {&iv, &plain}) {
+            for (auto& b : *bytes) {
+                b = static_cast<std::uint8_t>(random());
+            }
+        }
+        const auto back = Des::DecryptCbc(Des::EncryptCbc(plain, key, iv), key, iv);
+        ASSERT_TRUE(back.Ok());
+        EXPECT_EQ(back.bytes, plain);
+    }
 }
 
 TEST(Des, ParityBitsOfTheKeyAreIgnored) {

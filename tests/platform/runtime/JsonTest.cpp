@@ -203,6 +203,82 @@ TEST(JsonWriteTest, DoublesUseTheirShortestTextInFixedOrExponentLayout) {
     }
 }
 
+// Every control character, the characters that must be escaped, and well- and ill-formed UTF-8 of each length:
+// overlong forms, surrogates, code points past U+10FFFF, cut-off and stray continuation bytes.
+const std::vector<std::string>& TrickyTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> made = {
+            "",
+            "plain",
+            "q\"b\\s/",
+            "\x7F",
+            "caf\xC3\xA9",
+            "\xE2\x82\xAC",
+            "\xF0\x9F\x8E\xAE",
+            "\xF4\x8F\xBF\xBF",
+            "\xC3",
+            "a\xC3",
+            "\xC3(",
+            "\x80",
+            "\xBF\xBF",
+            "\xC0\xAF",
+            "\xC1\xBF",
+            "\xE0\x80\xAF",
+            "\xE0\x9F\xBF",
+            "\xED\xA0\x80",
+            "\xED\xBF\xBF",
+            "\xF0\x8F\xBF\xBF",
+            "\xF4\x90\x80\x80",
+            "\xF5\x80\x80\x80",
+            "\xFF",
+            "\xE2\x82",
+            "\xE2\x82x\xAC",
+            "\xF0\x9F\x8E",
+            "ok\xF0\x9F\x8Eok\xC3\xA9",
+            "\xC3\xA9\x80\xC3\xA9",
+        };
+        std::string controls;
+        for (char c = 0; c < 0x20; ++c)
+            controls += c;
+        made.push_back(controls);
+        return made;
+    }();
+    return texts;
+}
+
+TEST(JsonWriteTest, StringsAreWrittenAsTheJsonLibraryDumpsThem) {
+    for (const std::string& text : TrickyTexts()) {
+        const Json value(text);
+        EXPECT_EQ(Runtime::DumpJson(value), value.dump(-1, ' ', false, Json::error_handler_t::replace))
+            << testing::PrintToString(text);
+        EXPECT_EQ(Runtime::DumpJson(Json{{text, 1}}),
+                  "{" + value.dump(-1, ' ', false, Json::error_handler_t::replace) + ":1}")
+            << "as a key: " << testing::PrintToString(text);
+    }
+}
+
+TEST(JsonWriteTest, ARecordsTextIsTheTextOfItsDocument) {
+    std::vector<Everything> samples;
+    for (const std::string& text : TrickyTexts()) {
+        Everything e = Sample();
+        e.text = text;
+        e.names = {text, "x"};
+        samples.push_back(e);
+    }
+    for (const float f : {0.0f, -0.0f, 1e-7f, 3.4028235e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        Everything e = Sample();
+        e.f = f;
+        e.d = static_cast<double>(f) * 3;
+        samples.push_back(e);
+    }
+    samples.emplace_back();
+    for (const Everything& sample : samples) {
+        Json document;
+        Runtime::WriteValue(document, sample);
+        EXPECT_EQ(Runtime::ToJson(sample), Runtime::DumpJson(document)) << testing::PrintToString(sample.text);
+    }
+}
+
 TEST(JsonRoundTripTest, EveryMemberTypeComesBackEqual) {
     const Everything sample = Sample();
     const auto back = Runtime::FromJson<Everything>(Runtime::ToJson(sample));
