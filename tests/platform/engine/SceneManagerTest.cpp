@@ -88,7 +88,7 @@ TEST_F(SceneManagerTest, UnloadTearsDownTheRootsInOrderEachGoneBeforeTheNext) {
     Journal seen;
     SceneManager::RegisterScene(roots, [&](Scene& scene) {
         for (const char* name : {"R1", "R2", "R3"}) {
-            auto* recorder = scene.CreateObject(name)->AddComponent<EngineTest::Recorder>(journal);
+            auto* recorder = scene.CreateObject(name)->AddComponent<Halvo::Testing::Recorder>(journal);
             recorder->onDestroy = [&seen, scene] {
                 std::string names;
                 for (auto* root : scene.GetRootGameObjects())

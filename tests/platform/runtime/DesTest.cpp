@@ -63,7 +63,7 @@ TEST(Des, EncipheringIsUndoneByDecipheringForAnyKeyIvAndText) {
         }
         const auto back = Des::DecryptCbc(Des::EncryptCbc(plain, key, iv), key, iv);
         ASSERT_TRUE(back.Ok());
-        EXPECT_EQ(back.bytes, plain);
+        EXPECT_EQ(back.value(), plain);
     }
 }
 
