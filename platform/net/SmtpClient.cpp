@@ -49,21 +49,30 @@ bool IsPlainAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-// RFC 2047 "B" encoded words of at most 75 characters, split between code points and folded onto new lines.
-std::string EncodeHeaderText(std::string_view text) {
-    if (IsPlainAscii(text))
+// Header lines, folding included, stay within this many characters (RFC 2047 asks it of lines with encoded words).
+constexpr std::size_t MaxHeaderLine = 76;
+
+// The header's value after `used` characters of its line ("Subject: "): as it is when it is printable ASCII and
+// fits, else RFC 2047 "B" encoded words folded onto new lines, each line within MaxHeaderLine and each word split
+// between code points.
+std::string EncodeHeaderText(std::string_view text, std::size_t used) {
+    if (IsPlainAscii(text) && used + text.size() <= MaxHeaderLine)
         return std::string(text);
-    constexpr std::size_t MaxBytesPerWord = 45; // 60 Base64 characters plus "=?UTF-8?B?" and "?="
+    constexpr std::string_view Open = "=?UTF-8?B?";
+    constexpr std::string_view Close = "?=";
     std::string encoded;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = std::min(start + MaxBytesPerWord, text.size());
+        // Base64 writes four characters for every three bytes.
+        const std::size_t maxBytes = (MaxHeaderLine - used - Open.size() - Close.size()) / 4 * 3;
+        std::size_t end = std::min(start + maxBytes, text.size());
         while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             --end;
         if (!encoded.empty())
             encoded += "\r\n ";
-        encoded += "=?UTF-8?B?" + Runtime::Base64::Encode(text.substr(start, end - start)) + "?=";
+        encoded += std::string(Open) + Runtime::Base64::Encode(text.substr(start, end - start)) + std::string(Close);
         start = end;
+        used = 1; // the folding space
     }
     return encoded;
 }
@@ -160,8 +169,10 @@ void SmtpClient::Transfer::Setup(const SmtpSettings& settings, const MailMessage
     headers = curl_slist_append(headers, ("To: " + Join(message.to, ", ")).c_str());
     if (!message.replyTo.empty())
         headers = curl_slist_append(headers, ("Reply-To: " + message.replyTo).c_str());
-    if (!message.subject.empty())
-        headers = curl_slist_append(headers, ("Subject: " + EncodeHeaderText(message.subject)).c_str());
+    if (!message.subject.empty()) {
+        const std::string name = "Subject: ";
+        headers = curl_slist_append(headers, (name + EncodeHeaderText(message.subject, name.size())).c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
     mime = curl_mime_init(easy);

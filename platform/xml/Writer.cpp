@@ -44,14 +44,30 @@ std::string RequireName(std::string_view name, const char* what) {
     return std::string(name);
 }
 
-// Outside text may hold ill-formed UTF-8; the document must not.
-std::string WellFormed(std::string_view text) {
-    if (Runtime::Utf8::IsValid(text))
-        return std::string(text);
-    return Runtime::Utf8::GetString(Runtime::Utf8::GetBytes(text));
-}
-
 } // namespace
+
+std::string WellFormedText(std::string_view text) {
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    const std::string valid =
+        Runtime::Utf8::IsValid(text) ? std::string(text) : Runtime::Utf8::GetString(Runtime::Utf8::GetBytes(text));
+    std::string out;
+    out.reserve(valid.size());
+    // The text is well-formed UTF-8 here, so a byte below 0x20 is a control character and EF BF BE/BF the two
+    // noncharacters U+FFFE and U+FFFF.
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const auto c = static_cast<unsigned char>(valid[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            out += Replacement;
+        } else if (c == 0xEF && i + 2 < valid.size() && static_cast<unsigned char>(valid[i + 1]) == 0xBF &&
+                   (static_cast<unsigned char>(valid[i + 2]) & 0xFE) == 0xBE) {
+            out += Replacement;
+            i += 2;
+        } else {
+            out += valid[i];
+        }
+    }
+    return out;
+}
 
 ElementWriter ElementWriter::Element(std::string_view qualifiedName) {
     return ElementWriter(_node.append_child(RequireName(qualifiedName, "element").c_str()));
@@ -78,14 +94,14 @@ ElementWriter& ElementWriter::Attribute(std::string_view qualifiedName, std::str
         throw std::invalid_argument("Engine::Xml::Writer: attribute \"" + name + "\" is already set on <" +
                                     _node.name() + ">; write each attribute once");
     }
-    _node.append_attribute(name.c_str()).set_value(WellFormed(value).c_str());
+    _node.append_attribute(name.c_str()).set_value(WellFormedText(value).c_str());
     return *this;
 }
 
 ElementWriter& ElementWriter::Text(std::string_view text) {
     // An empty text node would turn "<Name />" into "<Name></Name>".
     if (!text.empty())
-        _node.append_child(pugi::node_pcdata).set_value(WellFormed(text).c_str());
+        _node.append_child(pugi::node_pcdata).set_value(WellFormedText(text).c_str());
     return *this;
 }
 

@@ -14,10 +14,14 @@ inline constexpr std::string_view SoapEnvelopeNamespace = "http://schemas.xmlsoa
 inline constexpr std::string_view SchemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr std::string_view SchemaNamespace = "http://www.w3.org/2001/XMLSchema";
 
+// The text with ill-formed UTF-8 and every character XML 1.0 does not allow (the C0 controls other than tab, line
+// feed and carriage return, U+FFFE and U+FFFF) replaced by U+FFFD, so that any input can go into a document.
+std::string WellFormedText(std::string_view text);
+
 // A handle on one element of a Writer's document; valid while the Writer lives.
 // Names are program text ("Body", "soap:Body"): an empty or malformed name, or an attribute written twice on one
 // element, throws std::invalid_argument. Prefixes are written as given; declaring them is the caller's job.
-// Texts and attribute values are data: they are always escaped, and ill-formed UTF-8 in them becomes U+FFFD.
+// Texts and attribute values are data: they are always escaped, and what WellFormedText replaces becomes U+FFFD.
 class ElementWriter {
 public:
     // Appends a child element and returns it.
@@ -45,8 +49,8 @@ private:
 // Builds one XML document and writes it as the managed runtime's serializer does into a UTF-8 string writer:
 // the declaration <?xml version="1.0" encoding="utf-8"?>, then one element per line indented by two spaces per
 // level, "\n" line breaks, elements holding only text on one line, empty elements as "<Name />", and no line break
-// after the root's end tag. Text escapes &, < and >; attribute values also escape ". (Tabs, line breaks and
-// control characters inside attribute values are written as decimal character references.)
+// after the root's end tag. Text escapes &, < and >; attribute values also escape ". (Tabs and line breaks
+// inside attribute values are written as decimal character references.)
 class Writer {
 public:
     Writer();

@@ -1,5 +1,7 @@
 #include "services/support/HtmlText.h"
 
+#include "platform/xml/Writer.h"
+
 #include <stdexcept>
 
 namespace Halvo::Support::HtmlText {
@@ -7,7 +9,7 @@ namespace Halvo::Support::HtmlText {
 std::string Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (const char c : Engine::Xml::WellFormedText(text)) {
         switch (c) {
         case '&':
             out += "&amp;";

@@ -5,6 +5,8 @@
 
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
+
 namespace Halvo::Users {
 
 using Storage::HalvoStorage;
@@ -49,9 +51,66 @@ std::string HalvoUserIOHelper::LoadDecryptedText(std::string_view fileName) {
     return stored.value().empty() ? std::string() : CryptHelper::Decrypt(stored.value());
 }
 
-Runtime::Status<UserFileStatus> HalvoUserIOHelper::KeepCorruptCopy(std::string_view fileName,
-                                                                   std::string_view storedText) {
-    return HalvoStorage::defaultStorage()->Write(CorruptCopyName(fileName), storedText);
+std::string HalvoUserIOHelper::CorruptCopyName(std::string_view fileName, const Runtime::DateTime& utc) {
+    return std::string(fileName) + "." + utc.ToString("yyyyMMddHHmmssfff") + ".corrupt";
+}
+
+Runtime::Result<std::vector<std::string>, UserFileStatus>
+HalvoUserIOHelper::CorruptCopyNames(std::string_view fileName) {
+    Runtime::Result<std::string, UserFileStatus> list =
+        HalvoStorage::defaultStorage()->Read(CorruptCopiesListName(fileName));
+    if (!list.Ok())
+        return Runtime::Result<std::vector<std::string>, UserFileStatus>::FailureOf(list);
+    std::vector<std::string> names;
+    std::string_view rest = list.value();
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (end > 0)
+            names.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return names;
+}
+
+Runtime::Result<std::string, UserFileStatus> HalvoUserIOHelper::KeepCorruptCopy(std::string_view fileName,
+                                                                                std::string_view storedText) {
+    using Kept = Runtime::Result<std::string, UserFileStatus>;
+    std::shared_ptr<Storage::IStorage> storage = HalvoStorage::defaultStorage();
+    Runtime::Result<std::vector<std::string>, UserFileStatus> listed = CorruptCopyNames(fileName);
+    if (!listed.Ok())
+        return Kept::FailureOf(listed);
+    std::vector<std::string> names = std::move(listed).value();
+
+    // Two failures within one millisecond must not share a copy.
+    const std::string stamped = CorruptCopyName(fileName, Runtime::DateTime::UtcNow());
+    std::string name = stamped;
+    for (int n = 2;; ++n) {
+        Runtime::Result<bool, UserFileStatus> taken = storage->Exists(name);
+        if (!taken.Ok())
+            return Kept::FailureOf(taken);
+        if (!taken.value() && std::find(names.begin(), names.end(), name) == names.end())
+            break;
+        name = stamped.substr(0, stamped.size() - std::string_view(".corrupt").size()) + "-" + std::to_string(n) +
+               ".corrupt";
+    }
+    if (Runtime::Status<UserFileStatus> written = storage->Write(name, storedText); !written.Ok())
+        return Kept::FailureOf(written);
+
+    names.push_back(name);
+    const std::size_t dropped = names.size() > CorruptCopiesKept ? names.size() - CorruptCopiesKept : 0;
+    std::string list;
+    for (std::size_t i = dropped; i < names.size(); ++i)
+        list += names[i] + "\n";
+    if (Runtime::Status<UserFileStatus> listedNow = storage->Write(CorruptCopiesListName(fileName), list);
+        !listedNow.Ok()) {
+        // Unlisted, the copy would never be dropped; the caller keeps the text and tries again.
+        (void)storage->Delete(name);
+        return Kept::FailureOf(listedNow);
+    }
+    // Only once the list names the newer copies; an old copy that fails to go stays as a stray entry, never lost.
+    for (std::size_t i = 0; i < dropped; ++i)
+        (void)storage->Delete(names[i]);
+    return name;
 }
 
 Runtime::Status<UserFileStatus> HalvoUserIOHelper::ClearFile(std::string_view fileName) {

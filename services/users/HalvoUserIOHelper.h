@@ -2,12 +2,14 @@
 
 #include "services/users/UserFileStatus.h"
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Result.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Halvo::Users {
 
@@ -25,8 +27,17 @@ struct UserFileRead {
 // → Base64. Reports by status; logs nothing.
 class HalvoUserIOHelper {
 public:
-    // Where an unreadable stored text is kept before anything replaces it.
-    static std::string CorruptCopyName(std::string_view fileName) { return std::string(fileName) + ".corrupt"; }
+    // How many unreadable texts of one file are kept aside; keeping another deletes the oldest.
+    static constexpr std::size_t CorruptCopiesKept = 3;
+
+    // Where an unreadable stored text set aside at `utc` is kept: "<fileName>.<yyyyMMddHHmmssfff>.corrupt".
+    static std::string CorruptCopyName(std::string_view fileName, const Runtime::DateTime& utc);
+    // The entry naming the kept copies of the file, one per line, oldest first.
+    static std::string CorruptCopiesListName(std::string_view fileName) {
+        return std::string(fileName) + ".corrupt.list";
+    }
+    // The kept copies of the file, oldest first.
+    static Runtime::Result<std::vector<std::string>, UserFileStatus> CorruptCopyNames(std::string_view fileName);
 
     template <Runtime::IsRecord T>
     static Runtime::Status<UserFileStatus> Save(std::string_view fileName, const T& file) {
@@ -69,8 +80,10 @@ public:
     static Runtime::Result<std::string, UserFileStatus> LoadEncryptedText(std::string_view fileName);
     // The stored text deciphered, or the empty text when there is no entry; failures are logged and give the empty text.
     static std::string LoadDecryptedText(std::string_view fileName);
-    // Stores the text under CorruptCopyName(fileName).
-    static Runtime::Status<UserFileStatus> KeepCorruptCopy(std::string_view fileName, std::string_view storedText);
+    // Stores the text under a new CorruptCopyName (now, by the game clock) and returns that name; then deletes the
+    // copies beyond the newest CorruptCopiesKept. On failure nothing is kept and no older copy is deleted.
+    static Runtime::Result<std::string, UserFileStatus> KeepCorruptCopy(std::string_view fileName,
+                                                                        std::string_view storedText);
 
     // Each deletes the entry from the default storage.
     static Runtime::Status<UserFileStatus> ClearFile(std::string_view fileName);

@@ -48,8 +48,9 @@ void ReportModelFailure(std::string_view methodName, const std::string& fileName
 // The user model of one plain record T (a HALVO_FIELDS record). Its file is `fileName`, by default T's simple name.
 //
 // A stored text that can't be read into the record (it doesn't decipher under either key, or isn't JSON for the
-// record) is reported as a "Load" failure and kept under "<fileName>.corrupt" before any Save or Reset replaces
-// it; while that copy can't be written, Save and Reset leave the stored file alone and report why.
+// record) is reported as a "Load" failure and kept under "<fileName>.<time>.corrupt" (the newest three are kept)
+// before any Save or Reset replaces it; while that copy can't be written, Save and Reset leave the stored file alone
+// and report why.
 template <Runtime::IsRecord T>
 class HalvoUserModel : public HalvoUserModelBase {
 public:
@@ -97,7 +98,7 @@ public:
     bool Save() override {
         try {
             BeforeSave();
-            if (Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
+            if (Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
                 Fail("Save", kept.code(),
                      "not replaced: its unreadable text could not be kept aside: " + kept.message());
                 return false;
@@ -116,7 +117,7 @@ public:
     // A fresh record and no stored file; not saved.
     void Reset() override {
         ResetData();
-        if (Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
+        if (Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
             Fail("Reset", kept.code(), "not removed: its unreadable text could not be kept aside: " + kept.message());
             return;
         }
@@ -159,18 +160,20 @@ private:
         detail::ReportModelFailure(method, fileName(), {code, "user file " + fileName() + ": " + std::string(what)});
     }
 
-    Runtime::Status<UserFileStatus> KeepPendingCorruptCopy() {
+    // The name the text was kept under; empty when nothing was pending.
+    Runtime::Result<std::string, UserFileStatus> KeepPendingCorruptCopy() {
         if (!_pendingCorruptCopy)
-            return {};
-        Runtime::Status<UserFileStatus> kept = HalvoUserIOHelper::KeepCorruptCopy(fileName(), *_pendingCorruptCopy);
+            return std::string();
+        Runtime::Result<std::string, UserFileStatus> kept =
+            HalvoUserIOHelper::KeepCorruptCopy(fileName(), *_pendingCorruptCopy);
         if (kept.Ok())
             _pendingCorruptCopy.reset();
         return kept;
     }
 
     std::string SetAsideAndDescribe(const std::string& error) {
-        Runtime::Status<UserFileStatus> kept = KeepPendingCorruptCopy();
-        return kept.Ok() ? error + "; kept as " + HalvoUserIOHelper::CorruptCopyName(fileName())
+        Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy();
+        return kept.Ok() ? error + "; kept as " + kept.value()
                          : error + "; could not keep it aside yet: " + kept.message();
     }
 

@@ -1,6 +1,7 @@
 #include "services/users/UserFilesMigrationController.h"
 
 #include "services/users/HalvoStorage.h"
+#include "services/users/UnfinishedMigrationStorage.h"
 
 namespace Halvo::Users {
 
@@ -12,14 +13,23 @@ UserFilesMigrationController::UserFilesMigrationController(std::weak_ptr<const U
 
 Runtime::Status<UserFileStatus> UserFilesMigrationController::Migrate() const {
     Runtime::Status<UserFileStatus> first;
+    std::vector<std::unique_ptr<Storage::IStorageFactory>> unfinished;
     for (Storage::StorageType source : _sourceStorageTypes) {
         if (source == Storage::StorageType::None) continue;
-        if (Runtime::Status<UserFileStatus> migrated = Migrate(source, _targetStorageType);
-            !migrated.Ok() && first.Ok())
-            first = std::move(migrated);
+        if (Runtime::Status<UserFileStatus> migrated = Migrate(source, _targetStorageType); !migrated.Ok()) {
+            if (first.Ok())
+                first = std::move(migrated);
+            unfinished.push_back(Storage::HalvoStorage::CreateStorageFactory(source));
+        }
     }
     if (_targetStorageType != Storage::StorageType::None) {
-        Storage::HalvoStorage::OverrideStorage(*Storage::HalvoStorage::CreateStorageFactory(_targetStorageType));
+        std::unique_ptr<Storage::IStorageFactory> target =
+            Storage::HalvoStorage::CreateStorageFactory(_targetStorageType);
+        if (unfinished.empty())
+            Storage::HalvoStorage::OverrideStorage(*target);
+        else
+            Storage::HalvoStorage::OverrideStorage(
+                Storage::UnfinishedMigrationStorageFactory(std::move(target), std::move(unfinished)));
     }
     return first;
 }

@@ -17,8 +17,9 @@ public:
                                  Storage::StorageType targetStorageType);
 
     // Migrates from each source in order (None skipped); then, unless the target is None, overrides the default
-    // storage with a store of the target type. Returns the first migration failure; the override happens anyway, as
-    // the files that did not move stay readable in their source and are moved again on the next start.
+    // storage with a store of the target type. Returns the first migration failure. After a failure the default
+    // storage still writes to the target but reads what the target lacks from the sources whose migration failed
+    // (UnfinishedMigrationStorage), so the files left there stay in use and the next start moves them.
     Runtime::Status<UserFileStatus> Migrate() const;
 
 private:

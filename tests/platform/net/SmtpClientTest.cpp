@@ -3,6 +3,7 @@
 #include "platform/engine/MainThreadContext.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/Base64.h"
+#include "platform/runtime/Encoding.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
 #include "tests/common/SmtpServer.h"
@@ -132,6 +133,59 @@ TEST_P(SmtpAuthTest, SendsTheMailWithItsAttachment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechanisms, SmtpAuthTest, testing::Values("PLAIN", "LOGIN"));
+
+TEST_F(SmtpClientTest, SubjectLinesStayWithin76CharactersAndDecodeToTheSubject) {
+    auto repeat = [](std::string_view text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string subject;
+    } cases[] = {
+        {"short ASCII", "[Halvo] Crash on start"},
+        {"long ASCII", "[Halvo] " + repeat("the game stops when the boss appears ", 5)},
+        {"ASCII without spaces", repeat("x", 150)},
+        {"long Cyrillic", "[Halvo] " + repeat("\xD0\x9E\xD1\x88\xD0\xB8\xD0\xB1\xD0\xBA\xD0\xB0 ", 20)},
+        // One byte of ASCII shifts every following two-byte letter across the word ends.
+        {"Cyrillic at odd offsets", "x" + repeat("\xD0\xB6", 80)},
+        {"three and four byte characters", repeat("\xE2\x82\xAC\xF0\x9F\x8E\xAE", 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpServer server;
+        SmtpClient client(Settings(server));
+        MailMessage message = Feedback();
+        message.subject = c.subject;
+        ASSERT_TRUE(Send(client, message).success);
+
+        const std::string data = "\r\n" + server.dialogue().data;
+        const auto start = data.find("\r\nSubject: ");
+        ASSERT_NE(start, std::string::npos);
+        for (auto line = start + 2;;) {
+            const auto end = data.find("\r\n", line);
+            const std::string text = data.substr(line, end - line);
+            EXPECT_LE(text.size(), 76u) << text;
+            // Every encoded word holds whole characters.
+            for (auto word = text.find("=?UTF-8?B?"); word != std::string::npos;
+                 word = text.find("=?UTF-8?B?", word + 1)) {
+                const auto bytes =
+                    Runtime::Base64::Decode(text.substr(word + 10, text.find("?=", word + 10) - word - 10));
+                ASSERT_TRUE(bytes.has_value());
+                EXPECT_TRUE(Runtime::Utf8::IsValid(std::string(bytes->begin(), bytes->end()))) << text;
+            }
+            if (data[end + 2] != ' ')
+                break;
+            line = end + 2;
+        }
+        EXPECT_EQ(DecodedHeader(data, "Subject"), c.subject);
+        if (c.subject.size() < 60) {
+            EXPECT_THAT(data, HasSubstr("\r\nSubject: " + c.subject + "\r\n")) << "a short ASCII subject stays plain";
+        }
+    }
+}
 
 TEST_F(SmtpClientTest, HeaderWithLineBreakIsRefusedBeforeConnecting) {
     using Field = void (*)(MailMessage&);

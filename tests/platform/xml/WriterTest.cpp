@@ -124,6 +124,40 @@ TEST(XmlWriter, ReplacesIllFormedUtf8InData) {
     EXPECT_EQ(writer.ToString(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<x>ok\xEF\xBF\xBDok</x>");
 }
 
+TEST(XmlWriter, ReplacesCharactersXmlDoesNotAllowInData) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string value;
+        std::string_view asText;
+        std::string_view asAttribute;
+    };
+    const Case cases[] = {
+        {"a\vb",
+         "a\xEF\xBF\xBD"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\x1B[0m", "\xEF\xBF\xBD[0m", "\xEF\xBF\xBD[0m"},
+        {"a\0b"s,
+         "a\xEF\xBF\xBD"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\x01\x1F", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xEF\xBF\xBE|\xEF\xBF\xBF", "\xEF\xBF\xBD|\xEF\xBF\xBD", "\xEF\xBF\xBD|\xEF\xBF\xBD"},
+        // Allowed: tab and line feed, and the last characters before and after the noncharacters.
+        {"\t\n", "\t\n", "&#09;&#10;"},
+        {"\xEF\xBF\xBD\xF0\x90\x80\x80", "\xEF\xBF\xBD\xF0\x90\x80\x80", "\xEF\xBF\xBD\xF0\x90\x80\x80"},
+    };
+    for (const auto& c : cases) {
+        Writer writer;
+        writer.Root("x").Attribute("a", c.value).Text(c.value);
+        const std::string expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<x a=\"" +
+                                     std::string(c.asAttribute) + "\">" + std::string(c.asText) + "</x>";
+        EXPECT_EQ(writer.ToString(), expected) << c.value;
+    }
+}
+
 TEST(XmlWriter, WritesBase64Content) {
     struct Case {
         Runtime::Bytes bytes;

@@ -6,8 +6,10 @@
 #include "SupportTestSupport.h"
 
 #include "platform/net/NetworkWorker.h"
+#include "platform/net/WebRequest.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/Log.h"
+#include "platform/xml/Document.h"
 #include "tests/common/HttpServer.h"
 #include "tests/common/TestWorld.h"
 
@@ -131,6 +133,50 @@ TEST_F(AddCommentsRequestRunnerTest, OnlyAnAcceptingReplyIsSuccess) {
         DeskServer server(c.reply);
         EXPECT_EQ(Run(server), c.success);
         EXPECT_EQ(server.captured().requests, 1);
+    }
+}
+
+TEST_F(AddCommentsRequestRunnerTest, ControlCharactersReachTheDeskAsWellFormedXml) {
+    std::string typed;
+    std::string expected;
+    for (char c = 0; c < 0x20; ++c) {
+        typed += std::string("<") + c + ">";
+        // Only tab and line feed survive; a carriage return is a line end to any XML reader.
+        expected += "<" + (c == '\t' || c == '\n' ? std::string(1, c) : c == '\r' ? "\n" : "\xEF\xBF\xBD") + ">";
+    }
+    typed += "\x1B[31mred\x1B[0m\v";
+    expected += "\xEF\xBF\xBD[31mred\xEF\xBF\xBD[0m\xEF\xBF\xBD";
+
+    DeskServer server;
+    ASSERT_TRUE(Run(server, "player@example.net", typed, typed)) << "the desk refused the request";
+    const auto parsed = Engine::Xml::Document::Parse(server.captured().body);
+    ASSERT_TRUE(parsed.Ok()) << parsed.message();
+    EXPECT_EQ(Engine::Xml::Text(parsed.value()->FindElement("Name")), expected);
+    EXPECT_EQ(Engine::Xml::Text(parsed.value()->FindElement("HTMLText")), expected);
+}
+
+TEST_F(AddCommentsRequestRunnerTest, DeskStandInFaultsWhatIsNotWellFormedXml) {
+    struct Case {
+        const char* name;
+        std::string body;
+        long status;
+    } cases[] = {
+        {"well-formed", "<?xml version=\"1.0\"?><a b=\"&#9;\">ok\t\r\n</a>", 200},
+        {"control character as a reference", "<a>&#11;</a>", 500},
+        {"control character in an attribute", "<a b=\"&#x1B;\" />", 500},
+        {"raw escape character", "<a>\x1B[0m</a>", 500},
+        {"noncharacter", "<a>\xEF\xBF\xBF</a>", 500},
+        {"unclosed element", "<a><b></a>", 500},
+        {"not XML", "true", 500},
+    };
+    DeskServer server;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = Engine::Net::WebRequest::Post(server.base() + "/desk", c.body, "text/xml; charset=utf-8");
+        request->SendWebRequest();
+        ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return request->isDone(); }, Halvo::Testing::ForWorker()));
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(AddCommentsRequestRunner::IsAccepted(request->text()), c.status == 200);
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace SupportTest {
 
-// The support desk's endpoint on the test server: answers every request with a fixed status and body; captured()
-// reads the last one back.
+// The support desk's endpoint on the test server: answers every well-formed XML request with a fixed status and
+// body, and any other with HTTP 500 and a SOAP fault, as the desk does; captured() reads the last one back.
 class DeskServer {
 public:
     struct Reply {

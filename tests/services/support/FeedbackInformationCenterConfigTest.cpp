@@ -68,6 +68,12 @@ TEST_F(FeedbackInformationCenterConfigTest, PlaceholdersInThePlayersTextStayText
     EXPECT_THAT(html, HasSubstr("<div>$title $comment &lt;script&gt;alert(1)&lt;/script&gt;</div>"));
 }
 
+TEST_F(FeedbackInformationCenterConfigTest, CharactersXmlDoesNotAllowBecomeReplacementCharacters) {
+    const std::string html = config.BuildHtml(Args("bell\a \x1B[1mbold\x1B[0m\ttab\vend"));
+    EXPECT_THAT(html, HasSubstr("<div>bell\xEF\xBF\xBD \xEF\xBF\xBD[1mbold\xEF\xBF\xBD[0m\ttab\xEF\xBF\xBD"
+                                "end</div>"));
+}
+
 TEST_F(FeedbackInformationCenterConfigTest, SubjectCarriesTheAppName) {
     EXPECT_EQ(config.BuildSubject(Args("x")), "[Halvo] Subject line");
 }

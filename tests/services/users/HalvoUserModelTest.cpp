@@ -4,6 +4,7 @@
 #include "UsersTestSupport.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/runtime/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,14 @@ protected:
     void OnApply() override { ++applied; }
 };
 
+// Unreadable texts are kept under the time they were set aside, by this clock.
+const Runtime::DateTime kNow(2026, 3, 4, 5, 6, 7, Runtime::DateTimeKind::Utc);
+constexpr const char* kCopy = "HeroSave.20260304050607000.corrupt";
+
 class HalvoUserModelTest : public UsersTest {
 protected:
     ExceptionRecorder _reports;
+    Runtime::SystemClock::Fixed _clock{kNow};
 };
 
 TEST_F(HalvoUserModelTest, FileIsNamedAfterTheRecordTypeUnlessGiven) {
@@ -112,11 +118,11 @@ TEST_F(HalvoUserModelTest, UndecipherableFileIsReportedAndKeptAsideBeforeTheNext
     ASSERT_EQ(_reports.reports.size(), 1u);
     EXPECT_EQ(_reports.reports[0].methodName, "Load");
     EXPECT_EQ(_reports.reports[0].fileName, "HeroSave");
-    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), damaged);
+    EXPECT_EQ(storage->entries.at(kCopy), damaged);
 
     ASSERT_TRUE(model.Save());
     EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero);
-    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), damaged);
+    EXPECT_EQ(storage->entries.at(kCopy), damaged);
 }
 
 TEST_F(HalvoUserModelTest, TextThatIsNotTheRecordsJsonIsReportedAndKeptAside) {
@@ -127,12 +133,12 @@ TEST_F(HalvoUserModelTest, TextThatIsNotTheRecordsJsonIsReportedAndKeptAside) {
     EXPECT_EQ(model.data(), kHero);
     ASSERT_EQ(_reports.reports.size(), 1u);
     EXPECT_NE(_reports.reports[0].message.find("level"), std::string::npos);
-    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), stored);
+    EXPECT_EQ(storage->entries.at(kCopy), stored);
 }
 
 TEST_F(HalvoUserModelTest, SaveRefusesToReplaceAnUnreadableFileItCouldNotKeepAside) {
     storage->entries["HeroSave"] = "####";
-    storage->failWrite.insert("HeroSave.corrupt");
+    storage->failWrite.insert(kCopy);
     HeroModel model(kHero);
     EXPECT_FALSE(model.Load());
     EXPECT_FALSE(model.Save());
@@ -144,7 +150,65 @@ TEST_F(HalvoUserModelTest, SaveRefusesToReplaceAnUnreadableFileItCouldNotKeepAsi
 
     storage->failWrite.clear();
     ASSERT_TRUE(model.Save());
-    EXPECT_EQ(storage->entries.at("HeroSave.corrupt"), "####");
+    EXPECT_EQ(storage->entries.at(kCopy), "####");
+}
+
+TEST_F(HalvoUserModelTest, TheNewestThreeUnreadableTextsAreKeptByTime) {
+    auto copies = [this] {
+        std::map<std::string, std::string> found;
+        for (const auto& [name, text] : storage->entries)
+            if (name.starts_with("HeroSave.") && name.ends_with(".corrupt"))
+                found[name] = text;
+        return found;
+    };
+    const std::string names[] = {kCopy, "HeroSave.20260304050608500.corrupt", "HeroSave.20260304050610000.corrupt",
+                                 "HeroSave.20260304050611500.corrupt"};
+    for (int i = 0; i < 4; ++i) {
+        storage->entries["HeroSave"] = "damaged " + std::to_string(i);
+        HeroModel model;
+        EXPECT_FALSE(model.Load());
+        ASSERT_TRUE(model.Save());
+        _clock.Advance(Runtime::TimeSpan::FromMilliseconds(1500));
+        if (i == 2) {
+            EXPECT_EQ(copies(), (std::map<std::string, std::string>{
+                                    {names[0], "damaged 0"}, {names[1], "damaged 1"}, {names[2], "damaged 2"}}));
+        }
+    }
+    EXPECT_EQ(copies(), (std::map<std::string, std::string>{
+                            {names[1], "damaged 1"}, {names[2], "damaged 2"}, {names[3], "damaged 3"}}))
+        << "the fourth copy drops the oldest";
+    EXPECT_EQ(HalvoUserIOHelper::CorruptCopyNames("HeroSave").value(),
+              (std::vector<std::string>{names[1], names[2], names[3]}));
+}
+
+TEST_F(HalvoUserModelTest, CopiesWithinOneMillisecondKeepTheirOwnNames) {
+    for (const char* text : {"first", "second"}) {
+        storage->entries["HeroSave"] = text;
+        EXPECT_FALSE(HeroModel().Load());
+    }
+    EXPECT_EQ(storage->entries.at(kCopy), "first");
+    EXPECT_EQ(storage->entries.at("HeroSave.20260304050607000-2.corrupt"), "second");
+}
+
+TEST_F(HalvoUserModelTest, CopyThatCannotBeListedIsNotKeptAndTheSaveRefuses) {
+    storage->entries["HeroSave"] = "older";
+    EXPECT_FALSE(HeroModel().Load());
+    _clock.Advance(Runtime::TimeSpan::FromSeconds(1));
+
+    storage->entries["HeroSave"] = "####";
+    storage->failWrite.insert("HeroSave.corrupt.list");
+    HeroModel model(kHero);
+    EXPECT_FALSE(model.Load());
+    EXPECT_FALSE(model.Save());
+    EXPECT_EQ(storage->entries.at("HeroSave"), "####");
+    EXPECT_FALSE(storage->entries.contains("HeroSave.20260304050608000.corrupt"))
+        << "an unlisted copy would stay forever";
+    EXPECT_EQ(storage->entries.at(kCopy), "older");
+
+    storage->failWrite.clear();
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(storage->entries.at("HeroSave.20260304050608000.corrupt"), "####");
+    EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero);
 }
 
 TEST_F(HalvoUserModelTest, StorageFailuresAreReportedNeverThrown) {

@@ -1,4 +1,6 @@
+#include "services/users/FileStorage.h"
 #include "services/users/HalvoStorage.h"
+#include "services/users/UnfinishedMigrationStorage.h"
 #include "services/users/UserFilesConfig.h"
 #include "services/users/UserFilesMigrationController.h"
 
@@ -12,6 +14,7 @@
 namespace Halvo::Users::Storage {
 namespace {
 
+using Testing::MemoryStorage;
 using Testing::RecordingAnalytics;
 
 const std::vector<std::string> kFiles = {"SaveLoadData", "UserSettings", "UserOffers"};
@@ -110,6 +113,85 @@ TEST_F(MigrationTest, ControllerSkipsNoneSourcesThenMakesTheTargetTheDefault) {
     (void)none.Migrate(); // only where the default storage ends up matters here
     EXPECT_EQ(HalvoStorage::defaultStorage(), before) << "target None leaves the default storage as it was";
     HalvoStorage::ExchangeDefaultStorage(previous);
+}
+
+TEST_F(MigrationTest, FilesLeftByAFailedMigrationStayInUseUntilALaterStartMovesThem) {
+    auto config = std::make_shared<UserFilesConfig>();
+    config->files = kFiles;
+    ASSERT_TRUE(_prefs->Write("SaveLoadData", "progress"));
+    ASSERT_TRUE(_prefs->Write("UserSettings", "settings"));
+    ASSERT_TRUE(_prefs->Write("UserOffers", "offers"));
+    std::shared_ptr<IStorage> previous = HalvoStorage::ExchangeDefaultStorage(nullptr);
+    UserFilesMigrationController controller(config, {StorageType::KeyValuePrefs}, StorageType::PersistentDataPath);
+
+    // A folder where the second file should go fails its move; then it goes, as a full disk empties.
+    const std::filesystem::path blocker = Engine::Application::persistentDataPath() / "UserSettings";
+    std::filesystem::create_directories(blocker / "x");
+    EXPECT_FALSE(controller.Migrate());
+    std::filesystem::remove_all(blocker);
+    ASSERT_TRUE(_files->Exists("SaveLoadData").value());
+    ASSERT_FALSE(_files->Exists("UserOffers").value());
+
+    std::shared_ptr<IStorage> storage = HalvoStorage::defaultStorage();
+    EXPECT_EQ(storage->Read("SaveLoadData").value(), "progress");
+    EXPECT_EQ(storage->Read("UserSettings").value(), "settings");
+    EXPECT_EQ(storage->Read("UserOffers").value(), "offers");
+    ASSERT_TRUE(storage->Write("UserSettings", "changed settings"));
+    EXPECT_EQ(storage->Read("UserSettings").value(), "changed settings");
+    EXPECT_EQ(_prefs->Read("UserSettings").value(), "settings") << "nothing new goes to the older store";
+
+    // The next start.
+    ASSERT_TRUE(controller.Migrate());
+    for (const auto& [file, text] :
+         {std::pair{"SaveLoadData", "progress"}, std::pair{"UserSettings", "changed settings"},
+          std::pair{"UserOffers", "offers"}}) {
+        EXPECT_EQ(_files->Read(file).value(), text) << file;
+        EXPECT_EQ(HalvoStorage::defaultStorage()->Read(file).value(), text) << file;
+    }
+    EXPECT_FALSE(_prefs->Exists("UserOffers").value()) << "moved once its copy was verified";
+    EXPECT_NE(dynamic_cast<FileStorage*>(HalvoStorage::defaultStorage().get()), nullptr)
+        << "a finished migration leaves the target alone as the default";
+    HalvoStorage::ExchangeDefaultStorage(previous);
+}
+
+TEST(UnfinishedMigrationStorageTest, ReadsTheTargetFirstWritesOnlyTheTargetAndDeletesEverywhere) {
+    auto target = std::make_unique<MemoryStorage>();
+    auto older = std::make_unique<MemoryStorage>();
+    auto oldest = std::make_unique<MemoryStorage>();
+    MemoryStorage& t = *target;
+    MemoryStorage& o1 = *older;
+    MemoryStorage& o2 = *oldest;
+    t.entries = {{"a", "target a"}};
+    o1.entries = {{"a", "older a"}, {"b", "older b"}};
+    o2.entries = {{"b", "oldest b"}, {"c", "oldest c"}};
+    std::vector<std::unique_ptr<IStorage>> sources;
+    sources.push_back(std::move(older));
+    sources.push_back(std::move(oldest));
+    UnfinishedMigrationStorage storage(std::move(target), std::move(sources));
+
+    for (const auto& [file, text] :
+         {std::pair{"a", "target a"}, std::pair{"b", "older b"}, std::pair{"c", "oldest c"}, std::pair{"d", ""}}) {
+        EXPECT_EQ(storage.Read(file).value(), text) << file;
+        EXPECT_EQ(storage.Exists(file).value(), *text != '\0') << file;
+    }
+
+    ASSERT_TRUE(storage.Write("c", "new c"));
+    EXPECT_EQ(storage.Read("c").value(), "new c");
+    EXPECT_EQ(o2.entries.at("c"), "oldest c");
+
+    ASSERT_TRUE(storage.Delete("b"));
+    EXPECT_FALSE(storage.Exists("b").value()) << "a deleted entry does not come back from an older store";
+    EXPECT_FALSE(o1.entries.contains("b"));
+    EXPECT_FALSE(o2.entries.contains("b"));
+
+    // A store that can't tell is a failure, never an absent entry.
+    o1.failExists.insert("c");
+    o1.failExists.insert("x");
+    EXPECT_EQ(storage.Read("c").value(), "new c") << "the target's copy needs no source";
+    EXPECT_FALSE(storage.Read("x").Ok());
+    EXPECT_FALSE(storage.Exists("x").Ok());
+    o2.failDelete.insert("c");
+    EXPECT_FALSE(storage.Delete("c").Ok());
 }
 
 } // namespace
