@@ -81,7 +81,7 @@ Runtime::Result<AssetBundle*, PackageStatus> AssetBundle::TryLoadFromFile(const 
     std::string error;
     auto archive = Detail::ZipReader::Open(file, error);
     if (!archive)
-        return Fail(PackageStatus::NotAPackage, file, "not a zip file: " + error);
+        return Fail(PackageStatus::NotAPackage, file, error);
     const std::string indexEntry(PackageIndex::EntryName);
     Runtime::Bytes text;
     if (!archive->Has(indexEntry))

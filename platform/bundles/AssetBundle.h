@@ -36,7 +36,8 @@ public:
     ~AssetBundle() override;
 
     // The package in `file`, now; nullptr with one error logged when it can't be loaded (no such file, not a zip,
-    // a missing or bad index.json, an entry the index lists missing, a package of the same name already loaded).
+    // a missing or bad index.json, an entry the index lists missing, a package of the same name already loaded, an
+    // entry or the whole package declaring more than the package reader's limits, see ZipLimits in ZipReader.h).
     static AssetBundle* LoadFromFile(const std::filesystem::path& file);
     // The same without logging: the package, or the status and the message.
     static Runtime::Result<AssetBundle*, PackageStatus> TryLoadFromFile(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 #include <climits>
@@ -15,7 +16,7 @@
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = Runtime::Json;
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
@@ -104,9 +105,10 @@ bool ParseEntry(const Json& entry, Value& value) {
 
 // Fills values from the file's text, or returns why it cannot.
 std::string Parse(const std::string& text, Values& values) {
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded())
-        return "the file is not valid JSON";
+    Json root;
+    if (const auto status = Runtime::ParseJson(text, root); !status.Ok())
+        return status.code() == Runtime::JsonStatus::TooDeep ? "the file is not valid JSON: " + status.message()
+                                                             : "the file is not valid JSON";
     if (!root.is_object())
         return "the file does not hold a JSON object";
     for (const auto& [key, entry] : root.items()) {

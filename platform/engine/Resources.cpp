@@ -77,6 +77,20 @@ std::string LastPart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A path names a file inside the content folder only when it is relative and never steps up: "a/../../x" and
+// "/etc/x" (which replaces the folder when joined) would read files outside it.
+bool IsContentPath(std::string_view path) {
+    if (path.starts_with('/') || path.find_first_of(std::string_view("\\\0", 2)) != path.npos)
+        return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // The exact file, else the first "<name>.<extension>" beside it: text assets are named without extension.
 std::optional<fs::path> FindFile(const std::string& path, const AssetType& type) {
     fs::path file = Application::contentPath() / (path + type.suffix);
@@ -125,6 +139,10 @@ Object* Resources::TryLoad(const std::string& path, const AssetType& type, std::
     Key key{path, type.type};
     if (auto found = cache.entries.find(key); found != cache.entries.end())
         return found->second.asset.get();
+    if (!IsContentPath(path)) {
+        error = "asset '" + path + "' of type " + type.name + " is not a path inside the content folder";
+        return nullptr;
+    }
     auto file = FindFile(path, type);
     if (!file) {
         error = "no asset '" + path + "' of type " + type.name;

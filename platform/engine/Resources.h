@@ -23,6 +23,8 @@ using AssetResolver = std::function<Object*(const AssetAddress& address, const A
 //   data asset T  "<path>.asset.json", a JSON object of T's HALVO_FIELDS (read over a default T);
 //   Template      "<path>.prefab.json", one root object in the scene-file format (see SceneFile.h);
 //   TextAsset     "<path>" itself, else "<path>.<extension>" (the first such name in order).
+// A path is relative to the content folder and takes no ".." step; any other path (absolute, stepping up) loads
+// nothing, so that references in data files can't read files outside the content.
 // Loads are cached per path and type: the second load gives the same object. A failed load gives nullptr and
 // logs one error; nothing is cached, so a fixed file loads on the next try. The cache owns the assets: hold
 // ObjectRef across frames, which also keeps an asset from UnloadUnusedAssets.

@@ -2,6 +2,7 @@
 
 #include "platform/localization/Csv.h"
 #include "platform/runtime/Encoding.h"
+#include "platform/runtime/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -69,9 +70,12 @@ std::vector<std::string> Strings(const nlohmann::json& array, std::string_view w
 Runtime::Result<TermTable> ReadTermsJson(std::string_view text) {
     if (!Runtime::Utf8::IsValid(text))
         return Failed("the text is not valid UTF-8");
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded())
-        return Failed("not valid JSON");
+    Runtime::Json parsed;
+    if (const auto status = Runtime::ParseJson(text, parsed); !status.Ok())
+        return Failed(status.code() == Runtime::JsonStatus::TooDeep ? "not valid JSON: " + status.message()
+                                                                    : "not valid JSON");
+    // Terms in key order, as the tables have always been read.
+    const nlohmann::json json = parsed;
     if (!json.is_object() || !json.contains("languages") || !json.contains("terms")) {
         return Failed("expected an object with \"languages\" and \"terms\"");
     }

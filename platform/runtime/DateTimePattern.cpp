@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -242,12 +243,16 @@ public:
         return true;
     }
 
-    // minDigits..maxDigits ASCII digits.
+    // minDigits..maxDigits ASCII digits. A value past int's range fails: a pattern may repeat a letter any number
+    // of times, and a wrapped value could pass as a valid year.
     bool Number(int minDigits, int maxDigits, int& value) {
         int digits = 0;
         value = 0;
         while (digits < maxDigits && _pos < _text.size() && _text[_pos] >= '0' && _text[_pos] <= '9') {
-            value = value * 10 + (_text[_pos++] - '0');
+            const int digit = _text[_pos++] - '0';
+            if (value > (std::numeric_limits<int>::max() - digit) / 10)
+                return false;
+            value = value * 10 + digit;
             ++digits;
         }
         return digits >= minDigits;

@@ -5,7 +5,7 @@
 namespace Runtime::FormatDetail {
 namespace {
 
-constexpr long MaxNumber = 1'000'000; // the largest index or alignment accepted
+constexpr long MaxNumber = 1'000'000; // the largest index accepted
 
 [[noreturn]] void Malformed(std::string_view format, std::string_view reason) {
     throw std::invalid_argument("Format: malformed format \"" + std::string(format) + "\": " + std::string(reason) +
@@ -35,6 +35,8 @@ public:
             const bool left = Peek() == '-';
             _at += left;
             alignment = Number("a width after ','");
+            if (alignment > MaxAlignment)
+                Malformed(_format, "a width is above " + std::to_string(MaxAlignment));
             alignment = left ? -alignment : alignment;
             SkipSpaces();
         }
@@ -78,10 +80,19 @@ private:
     std::size_t _at;
 };
 
-void Append(std::string& out, const std::string& text, long alignment) {
+// Formats come from data too (translations, configured addresses): bounding the output keeps a short hostile
+// format from writing gigabytes.
+[[noreturn]] void TooLong(std::string_view format) {
+    throw std::invalid_argument("Format: format \"" + std::string(format) + "\" writes more than " +
+                                std::to_string(MaxOutput) + " bytes; shorten its widths or arguments");
+}
+
+void Append(std::string& out, const std::string& text, long alignment, std::string_view format) {
     const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
     const std::size_t length = CodePoints(text);
     const std::size_t pad = length < width ? width - length : 0;
+    if (text.size() + pad > MaxOutput - out.size())
+        TooLong(format);
     if (alignment > 0)
         out.append(pad, ' ');
     out += text;
@@ -113,15 +124,19 @@ std::string Compose(std::string_view format, std::span<const Argument> arguments
                                             std::to_string(item.index) + " but " + std::to_string(arguments.size()) +
                                             " were given; pass an argument for every index");
             const Argument& argument = arguments[item.index];
+            std::string text;
             try {
-                Append(out, argument.write(argument.value, item.spec), item.alignment);
+                text = argument.write(argument.value, item.spec);
             } catch (const std::invalid_argument& error) {
                 throw std::invalid_argument(std::string(error.what()) + " (in format \"" + std::string(format) + "\")");
             }
+            Append(out, text, item.alignment, format);
         } else {
             out.push_back(c);
             ++i;
         }
+        if (out.size() > MaxOutput)
+            TooLong(format);
     }
     return out;
 }

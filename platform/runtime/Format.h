@@ -63,6 +63,11 @@ template <class T> Argument MakeArgument(const T& value) {
     return {&value, [](const void* p, std::string_view spec) { return Text(*static_cast<const T*>(p), spec); }};
 }
 
+// The widest alignment and the longest text (in bytes) a format may produce: far above any real text, low
+// enough that a format read from data cannot exhaust memory.
+inline constexpr long MaxAlignment = 10'000;
+inline constexpr std::size_t MaxOutput = 1 << 20;
+
 std::string Compose(std::string_view format, std::span<const Argument> arguments);
 
 } // namespace FormatDetail
@@ -75,7 +80,9 @@ std::string Compose(std::string_view format, std::span<const Argument> arguments
 //
 // The format is always program text: outside texts (player names, server messages) are passed only as arguments,
 // never as the format. A malformed format (unbalanced brace, bad item, index beyond the arguments) or a bad number
-// spec is therefore a programming error and throws std::invalid_argument naming the format.
+// spec is therefore a programming error and throws std::invalid_argument naming the format. Where a format does
+// come from data (translations, configured texts), an alignment above FormatDetail::MaxAlignment or an output
+// above FormatDetail::MaxOutput bytes throws the same way.
 template <class... Args> std::string Format(std::string_view format, const Args&... args) {
     const std::array<FormatDetail::Argument, sizeof...(Args)> arguments{FormatDetail::MakeArgument(args)...};
     return FormatDetail::Compose(format, arguments);

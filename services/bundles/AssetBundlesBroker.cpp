@@ -38,26 +38,19 @@ AssetBundlesBroker::AssetBundlesBroker(const DownloadManifest& manifest,
     : _pathResolver(std::move(pathResolver)) {
     if (!_pathResolver)
         throw std::invalid_argument("AssetBundlesBroker: give it the path resolver built from the same manifest");
+    if (const auto consistent = manifest.CheckConsistency(); !consistent.Ok())
+        throw std::invalid_argument("AssetBundlesBroker: " + consistent.message());
     for (const auto& file : manifest.files())
-        if (!_bundles.emplace(file.name(), std::make_unique<AssetBundleRuntimeInfo>(file.name())).second)
-            throw std::invalid_argument("AssetBundlesBroker: the manifest lists the file '" + file.name() + "' twice");
-    auto record = [this](const std::string& name, const char* list) {
-        const auto found = _bundles.find(name);
-        if (found == _bundles.end())
-            throw std::invalid_argument(std::string("AssetBundlesBroker: the manifest's ") + list + " names '" + name +
-                                        "', which its file list lacks");
-        return found->second.get();
-    };
+        _bundles.emplace(file.name(), std::make_unique<AssetBundleRuntimeInfo>(file.name()));
     for (const auto& entry : manifest.scenes()) {
-        AssetBundleRuntimeInfo* bundle = record(entry.name(), "scene list");
+        AssetBundleRuntimeInfo* bundle = _bundles.at(entry.name()).get();
         for (const auto& path : entry.scenes())
-            if (!_scenes.emplace(path, std::make_unique<SceneRuntimeInfo>(path, bundle)).second)
-                throw std::invalid_argument("AssetBundlesBroker: the manifest lists the scene '" + path + "' twice");
+            _scenes.emplace(path, std::make_unique<SceneRuntimeInfo>(path, bundle));
     }
     for (const auto& entry : manifest.dependencies()) {
-        AssetBundleRuntimeInfo* bundle = record(entry.name(), "dependency list");
+        AssetBundleRuntimeInfo* bundle = _bundles.at(entry.name()).get();
         for (const auto& dependency : entry.directDependencies())
-            _dependencyResolver.AddDependency(bundle, record(dependency, "dependency list"));
+            _dependencyResolver.AddDependency(bundle, _bundles.at(dependency).get());
     }
 }
 

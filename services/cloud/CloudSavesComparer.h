@@ -9,7 +9,8 @@
 
 namespace Halvo::Cloud {
 
-// Compares the entry `compareFile` of two dumps by the record's own ordering (T::CompareTo → -1, 0, 1).
+// Compares the entry `compareFile` of two dumps by the record's own ordering: T::CompareTo's sign counts, not its
+// magnitude (a comparer may return a difference).
 template <Runtime::IsRecord T>
     requires requires(const T& a, const T& b) {
         { a.CompareTo(b) } -> std::convertible_to<int>;
@@ -32,7 +33,7 @@ public:
             return ComparisonResult::None;
         const int order = remoteRecord.value().CompareTo(localRecord.value());
         if (order == 0) return ComparisonResult::NoChanges;
-        return order == 1 ? ComparisonResult::RemoteNewer : ComparisonResult::LocalNewer;
+        return order > 0 ? ComparisonResult::RemoteNewer : ComparisonResult::LocalNewer;
     }
 
 private:

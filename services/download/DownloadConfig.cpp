@@ -180,8 +180,7 @@ Engine::Task<DownloadManifest> DownloadConfig::LoadBuildInManifest() const {
 }
 
 bool DownloadConfig::IsSafeFileName(const std::string& name) const {
-    if (name.empty() || name == "." || name.find("..") != std::string::npos ||
-        name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
+    if (!DownloadManifest::IsPlainName(name))
         return false;
     // A bundle may not stand in for the local manifest or for a temporary file.
     return name != _manifestName && fs::path(name).extension() != _downloadExt;

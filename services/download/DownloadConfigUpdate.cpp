@@ -95,6 +95,11 @@ Engine::Task<LoadingAssetsResponse> DownloadConfig::Update() {
         Runtime::Log::Error("DownloadConfig: " + error);
         co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, error, code);
     }
+    // A manifest the bundle broker would refuse at the next start must not replace a working one.
+    if (const auto consistent = remote.CheckConsistency(); !consistent.Ok()) {
+        Runtime::Log::Error("DownloadConfig: " + consistent.message());
+        co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, consistent.message(), code);
+    }
 
     if (DownloadManifest::AreEquals(local, remote) && AllFilesExist(compare))
         co_return LoadingAssetsResponse(LoadingAssetsStatus::Ok, local);

@@ -42,11 +42,18 @@ public:
     void SetBuildIn(std::string_view fileName, bool value);
     // True when the first file entry named like `file` has its MD5 and size.
     bool ValidateFile(const DownloadFileInfo& file) const;
+    // Whether the content can run with this manifest: every file listed once, every scene listed once, and every
+    // bundle the scene and dependency lists name is in the file list. Otherwise says which entry is wrong.
+    Runtime::Status<> CheckConsistency() const;
     // Same number of files, and each file of the first has an equal one (name, MD5, size) in the second.
     static bool AreEquals(const DownloadManifest& manifest1, const DownloadManifest& manifest2);
 
+    // A name of one file in one folder: not empty, not ".", no "..", no path separator and no NUL.
+    static bool IsPlainName(std::string_view name);
+
     // Replaces this manifest by the one in the text; keys the text lacks stay empty. Empty text changes nothing.
-    // On a parse failure the manifest is left as it was and the reason returned.
+    // On a parse failure, or when a name in any list is not a plain name (the bundle names are joined onto
+    // folders), the manifest is left as it was and the reason returned.
     Runtime::Status<Runtime::JsonStatus> LoadJson(std::string_view json);
     // LoadJson of the file's text; a missing file changes nothing. A read or parse failure is logged once and
     // returns false, the manifest keeping what it held.

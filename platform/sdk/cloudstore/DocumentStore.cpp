@@ -1,6 +1,7 @@
 #include "platform/sdk/cloudstore/DocumentStore.h"
 
 #include "platform/engine/Application.h"
+#include "platform/runtime/Encoding.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -123,8 +124,15 @@ Runtime::Status<StoreStatus> DocumentStore::Set(const Credentials& credentials, 
     if (Runtime::Status<StoreStatus> access = Authorize(credentials, documentId); !access.Ok())
         return access;
     nlohmann::json json = nlohmann::json::object();
-    for (const auto& [name, value] : fields)
+    for (const auto& [name, value] : fields) {
+        // JSON text can't hold other bytes: they would read back replaced, and names could then collide.
+        if (!Runtime::Utf8::IsValid(name))
+            return {StoreStatus::InvalidArgument, "cloud store: a field name is not valid UTF-8"};
+        if (!Runtime::Utf8::IsValid(value))
+            return {StoreStatus::InvalidArgument, "cloud store: the value of the field \"" + name +
+                                                      "\" is not valid UTF-8; encode binary data (as Base64) first"};
         json[name] = value;
+    }
     Statement upsert(_db, kUpsert);
     const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!upsert.ok() || !upsert.Bind(1, collection) || !upsert.Bind(2, documentId) || !upsert.Bind(3, text))

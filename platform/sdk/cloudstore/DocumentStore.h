@@ -27,9 +27,10 @@ enum class StoreStatus {
     Unauthenticated = 1,  // anonymous, or the token doesn't prove the identity
     PermissionDenied = 2, // proven identity, but the document is someone else's
     Unavailable = 3,      // the database failed
+    InvalidArgument = 4,  // a field the store can't keep as given (a name or value that is not valid UTF-8)
 };
 
-HALVO_ENUM(StoreStatus, Ok, Unauthenticated, PermissionDenied, Unavailable)
+HALVO_ENUM(StoreStatus, Ok, Unauthenticated, PermissionDenied, Unavailable, InvalidArgument)
 
 std::string_view ToString(StoreStatus status);
 
@@ -56,7 +57,9 @@ public:
     // The document's fields; none when there is no such document.
     Runtime::Result<std::optional<Fields>, StoreStatus> Get(const Credentials& credentials, std::string_view collection,
                                                             std::string_view documentId) const;
-    // Replaces the whole document with exactly these fields.
+    // Replaces the whole document with exactly these fields. Names and values are stored as UTF-8 text: a field
+    // that is not valid UTF-8 is refused (InvalidArgument) and nothing is written, so that every field written
+    // reads back as it was.
     Runtime::Status<StoreStatus> Set(const Credentials& credentials, std::string_view collection,
                                      std::string_view documentId, const Fields& fields);
 

@@ -1,10 +1,15 @@
 #include "BundleSupport.h"
 
+#include "platform/bundles/ZipReader.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 
 #include <zip.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 using namespace Engine;
 using BundlesTest::ShopConfig;
@@ -253,6 +258,78 @@ TEST_F(AssetBundleTest, AFileThatIsNoPackageIsNullWithItsStatusAndOneError) {
     EXPECT_EQ(result.partial(), nullptr);
     EXPECT_EQ(result.code(), PackageStatus::AlreadyLoaded);
     EXPECT_NE(result.message().find("a content package named 'dup' is already loaded"), std::string::npos);
+}
+
+// Rewrites the uncompressed size every local and central header of the zip declares: a zip that lies about its
+// sizes, as a hostile one does.
+void DeclareSize(const std::filesystem::path& file, std::uint32_t size) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto patch = [&](std::string_view signature, std::size_t offset) {
+        for (std::size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4))
+            for (int i = 0; i < 4; ++i)
+                bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    };
+    patch(std::string_view("PK\x03\x04", 4), 22);
+    patch(std::string_view("PK\x01\x02", 4), 24);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(AssetBundleTest, APackageDeclaringHugeEntriesIsRefusedWithoutReadingThem) {
+    const auto file = WriteZip(data.path() / "bundles" / "huge", {{"index.json", R"({"name": "huge"})"}});
+    DeclareSize(file, 0xFFFFFFF0u); // about 4 GiB, in a file of a few hundred bytes
+    ASSERT_LT(std::filesystem::file_size(file), 1000u);
+    Runtime::Result<AssetBundle*, PackageStatus> result = AssetBundle::TryLoadFromFile(file);
+    EXPECT_EQ(result.code(), PackageStatus::NotAPackage);
+    EXPECT_NE(result.message().find(file.string() + ": entry 'index.json' declares 4294967280 bytes, above the limit"),
+              std::string::npos)
+        << result.message();
+}
+
+TEST_F(AssetBundleTest, TheReaderStopsAtTheEntryAndPackageLimitsAndAtTheDeclaredSize) {
+    const auto folder = data.path() / "bundles";
+    const Detail::ZipLimits limits{1000, 2500};
+    const std::string fits(900, 'a');
+    struct Case {
+        const char* label;
+        std::map<std::string, std::string> entries;
+        const char* error; // empty: opens
+    } cases[] = {
+        {"within", {{"a", fits}, {"b", fits}}, ""},
+        {"an entry above its limit",
+         {{"a", fits}, {"big", std::string(1001, 'b')}},
+         "entry 'big' declares 1001 bytes, above the limit of 1000 bytes per entry"},
+        {"entries above the package limit",
+         {{"a", fits}, {"b", fits}, {"c", fits}},
+         "the entries declare more than the limit of 2500 bytes per package (reached at entry 'c')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string error;
+        auto reader = Detail::ZipReader::Open(WriteZip(folder / "limits", c.entries), error, limits);
+        EXPECT_EQ(reader == nullptr, *c.error != '\0');
+        EXPECT_EQ(error, c.error);
+        if (reader) {
+            Runtime::Bytes bytes;
+            ASSERT_TRUE(reader->Read("a", bytes, error)) << error;
+            EXPECT_EQ(bytes.size(), fits.size());
+        }
+    }
+
+    // An entry that inflates past the size it declares is cut off at the first chunk beyond it.
+    const auto lying = WriteZip(folder / "lying", {{"index.json", std::string(1 << 20, ' ')}});
+    DeclareSize(lying, 16);
+    std::string error;
+    auto reader = Detail::ZipReader::Open(lying, error);
+    ASSERT_NE(reader, nullptr) << error;
+    Runtime::Bytes bytes;
+    EXPECT_FALSE(reader->Read("index.json", bytes, error));
+    EXPECT_NE(error.find("entry 'index.json' inflates past its declared 16 bytes"), std::string::npos) << error;
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(AssetBundle::TryLoadFromFile(lying).code(), PackageStatus::BadIndex);
 }
 
 } // namespace

@@ -85,6 +85,27 @@ TEST_F(PackagedContentTest, ASceneFileRefersToAPackagedAssetByPackageAndName) {
     EXPECT_EQ(view->config.Get(), AssetBundle::GetAllLoadedAssetBundles().at(0)->LoadAsset<ShopConfig>("Configs/Shop"));
 }
 
+TEST_F(PackagedContentTest, APackagedSceneReferringOutsideTheContentFolderLoadsNothingFromThere) {
+    const auto outside = Application::contentPath().parent_path() / "Stolen";
+    WriteFile(outside.string() + ".asset.json", R"({"_title": "stolen"})");
+    for (const std::string& name : std::vector<std::string>{"../Stolen", "Configs/../../Stolen", outside.string()}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        AssetBundle* package = AssetBundle::LoadFromFile(
+            Pack("hostile", {{"Shop.scene.json", R"({"objects": [{"name": "View", "components": [{"type": "ShopView",
+                 "fields": {"config": {"asset": )" + Runtime::Json(name).dump() +
+                                                     "}}}]}]}"}}));
+        ASSERT_NE(package, nullptr);
+        auto operation = LoadAdditive("Shop");
+        EXPECT_TRUE(operation->failed());
+        EXPECT_TRUE(log.Contains("fields.config: asset '" + name +
+                                 "' of type ShopConfig is not a path inside the content folder"))
+            << ::testing::PrintToString(log.Messages());
+        EXPECT_TRUE(Object::FindObjectsOfType<ShopView>(true).empty());
+        package->Unload(true);
+    }
+}
+
 TEST_F(PackagedContentTest, TheDefaultPackageIsTheLoadedOneWhenItHasTheAssetElseTheContentFolder) {
     WriteFile(Application::contentPath() / "Configs/Local.asset.json", R"({"_title": "local"})");
     ASSERT_NE(AssetBundle::LoadFromFile(

@@ -214,6 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"MissingValue", R"({"good": {"t": "int"}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PreferencesTest, DeepNestingIsRefusedBeforeParsing) {
+    const std::size_t depth = 100000;
+    PutFile(R"({"good": {"t": "int", "v": 1}, "deep": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    Runtime::LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("good"));
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "nesting deeper than 64"));
+}
+
 TEST_F(PreferencesTest, UnreadableFileIsMovedAsideOnSave) {
     fs::create_directories(File() / "not a file");
     Runtime::LogCapture log;

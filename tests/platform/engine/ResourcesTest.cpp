@@ -119,6 +119,35 @@ TEST_F(ResourcesTest, AssetReferencesGoThroughTheResolver) {
     Resources::ResetForTests(); // drops the resolver before the template it returns goes away
 }
 
+TEST_F(ResourcesTest, PathsAndReferencesOutsideTheContentFolderAreRefused) {
+    // A template beside the content folder, where "../Outside" would find it.
+    const auto outside = Application::contentPath().parent_path() / "Outside";
+    Write("../Outside.prefab.json", R"({"objects": [{"name": "Outside"}]})");
+    Write("Units/Inside.prefab.json", R"({"objects": [{"name": "Inside"}]})");
+    for (const std::string& path :
+         std::vector<std::string>{"../Outside", "Units/../../Outside", "Units/../Units/Inside", outside.string(), "..",
+                                  "Units\\..\\..\\Outside"}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        EXPECT_EQ(Resources::Load<Template>(path), nullptr);
+        EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error,
+                                 "asset '" + path + "' of type Template is not a path inside the content folder"));
+
+        Write("Cfg/Hostile.asset.json", R"({"_activation": {"asset": )" + Runtime::Json(path).dump() + "}}");
+        EXPECT_EQ(Resources::Load<AdsConfig>("Cfg/Hostile"), nullptr);
+        EXPECT_TRUE(
+            log.Contains("_activation: asset '" + path + "' of type Template is not a path inside the content folder"));
+        EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 2u);
+    }
+    // No path needs a step up, so none is taken; "." steps and names that only begin with dots are content paths.
+    Write("..Units/Dots.prefab.json", R"({"objects": [{"name": "Dots"}]})");
+    for (const std::string path : {"Units/./Inside", "..Units/Dots"}) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(Resources::Load<Template>(path), nullptr);
+    }
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 2u) << ::testing::PrintToString(log.Messages());
+}
+
 TEST_F(ResourcesTest, UnloadUnusedAssetsFreesWhatNoHandleHoldsAndKeepsOverrides) {
     Write("Units/Activation.prefab.json", R"({"objects": [{"name": "Activation"}]})");
     Write("Cfg/Held.asset.json", R"({"_activation": {"asset": "Units/Activation"}})");

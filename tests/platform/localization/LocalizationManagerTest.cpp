@@ -143,6 +143,8 @@ TEST_F(LocalizationManagerTest, BadInputLogsOneErrorAndKeepsTheTermsLoadedBefore
         std::string_view text;
         std::string_view error;
     };
+    const std::string deep = R"({"languages":["English"],"terms":{"Menu/Play":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
     const Case cases[] = {
         {true, "", "no header line"},
         {true, "Term,English\nMenu/Play,X", "must start with \"Key\""},
@@ -162,6 +164,7 @@ TEST_F(LocalizationManagerTest, BadInputLogsOneErrorAndKeepsTheTermsLoadedBefore
         {false, R"({"languages":["English"],"terms":{"Menu/Play":"Play"}})", "term \"Menu/Play\" is not an array"},
         {false, R"({"languages":["English"],"terms":{"Menu/Play":["Play","Играть"]}})", "more texts than"},
         {false, R"({"languages":[],"terms":{}})", "no languages"},
+        {false, deep, "nesting deeper than 64"},
     };
     for (const auto& c : cases) {
         log.Clear();

@@ -115,7 +115,8 @@ TEST_F(DateTimeText, ParsesExactPatterns) {
         {"29", "yy", DateTime(2029, 1, 1)},
         {"30", "yy", DateTime(1930, 1, 1)},
         {"2024", "yyyy", DateTime(2024, 1, 1)},
-        {"05 05.2024", "dd dd.yyyy", DateTime(2024, 1, 5)}, // a repeated field may repeat its value
+        {"000000000000002024", "yyyyyyyyyyyyyyyyyy", DateTime(2024, 1, 1)}, // leading zeros never overflow
+        {"05 05.2024", "dd dd.yyyy", DateTime(2024, 1, 5)},                 // a repeated field may repeat its value
         // No date at all: today's local date.
         {"10:00:00", "HH:mm:ss.FFF", DateTime(2024, 6, 10, 10, 0, 0)},
         {"10:00:00.5", "HH:mm:ss.FFF", DateTime(2024, 6, 10, 10, 0, 0, 500)},
@@ -155,6 +156,10 @@ TEST_F(DateTimeText, ParseExactRefusesTextThatDoesNotFit) {
         {"05 06.2024", "dd dd.yyyy"},
         {"", "yyyy"},
         {"２０２４", "yyyy"},
+        {"4444444444", "yyyyyyyyyy"}, // past int's range
+        {"4294969320", "yyyyyyyyyy"}, // 2^32 + 2024: would wrap to a valid year
+        {"2147483648", "yyyyyyyyyy"}, // one past int's range
+        {"2147483647", "yyyyyyyyyy"}, // in range, no valid year
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

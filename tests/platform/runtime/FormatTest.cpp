@@ -119,6 +119,43 @@ TEST(Format, MalformedFormatsThrowNamingTheFormat) {
             << c.format << ": " << c.message;
 }
 
+TEST(Format, WidthsAndOutputAreBounded) {
+    using Runtime::FormatDetail::MaxOutput;
+    EXPECT_EQ(Format("{0,10000}", 1).size(), 10000u);
+    EXPECT_EQ(Format("{0,-10000}", 1).size(), 10000u);
+    EXPECT_EQ(Format("{0}", std::string(MaxOutput, 'x')).size(), MaxOutput) << "exactly the bound is written";
+
+    std::string amplifying; // a few of the widths a hostile translation repeats into gigabytes
+    for (int i = 0; i < 20; ++i)
+        amplifying += "{0,999999}";
+    std::string wide; // within the width bound, still 20 MB
+    for (int i = 0; i < 2000; ++i)
+        wide += "{0,10000}";
+    const struct {
+        const char* what;
+        std::string format;
+        std::string argument;
+        std::string error;
+    } cases[] = {
+        {"an alignment above the bound", "{0,10001}", "1", "a width is above 10000"},
+        {"a left alignment above the bound", "{0,-10001}", "1", "a width is above 10000"},
+        {"many widest items", amplifying, "1", "a width is above 10000"},
+        {"many wide items", wide, "1", "writes more than 1048576 bytes"},
+        {"an argument past the bound", "{0}", std::string(MaxOutput + 1, 'x'), "writes more than 1048576 bytes"},
+        {"literal text past the bound", std::string(MaxOutput, 'x') + "{0}", "y", "writes more than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Format(c.format, c.argument);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).find("(in format"), std::string::npos) << "the format is named once";
+        }
+    }
+}
+
 TEST(Format, CultureScopeChangesTheDecimalMark) {
     Runtime::Culture comma;
     comma.decimalMark = ",";

@@ -49,6 +49,31 @@ TEST_F(CloudSavesTest, ComparerOrdersBySaveTimeAndRefusesAnUnreadableEntry) {
     }
 }
 
+// The same save file, ordered by a difference in seconds rather than by -1, 0, 1.
+struct SecondsApartSave {
+    int64_t saveTime = 0;
+    int gold = 0;
+
+    HALVO_FIELDS(SecondsApartSave, HALVO_FIELD(saveTime, "saveTime"), HALVO_FIELD(gold, "gold"))
+
+    int CompareTo(const SecondsApartSave& other) const {
+        return static_cast<int>(
+            (Runtime::DateTime::FromBinary(saveTime) - Runtime::DateTime::FromBinary(other.saveTime)).TotalSeconds());
+    }
+};
+
+TEST_F(CloudSavesTest, ComparerTakesTheSignOfAnOrderingThatReturnsMagnitudes) {
+    const Runtime::DateTime early(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Local);
+    const CloudSavesComparer<SecondsApartSave> comparer("SaveLoadData");
+    for (const int seconds : {1, 2, 3600}) {
+        SCOPED_TRACE(seconds);
+        const Runtime::DateTime later = early.AddSeconds(seconds);
+        EXPECT_EQ(comparer.Compare(*files, DumpWith(early), DumpWith(later)), ComparisonResult::RemoteNewer);
+        EXPECT_EQ(comparer.Compare(*files, DumpWith(later), DumpWith(early)), ComparisonResult::LocalNewer);
+    }
+    EXPECT_EQ(comparer.Compare(*files, DumpWith(early), DumpWith(early)), ComparisonResult::NoChanges);
+}
+
 TEST_F(CloudSavesTest, UploadReplacesTheDocumentWithOneContentField) {
     ASSERT_TRUE(store->Set({kUser, kToken}, "Saves", kUser, {{"Content", "old"}, {"Stale", "x"}}).Ok());
     WriteLocal(LocalNow(), 7);

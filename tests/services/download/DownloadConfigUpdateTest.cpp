@@ -195,6 +195,64 @@ TEST_F(DownloadConfigTest, ARemoteManifestNamingAPathOutsideTheFolderIsRefused) 
     }
 }
 
+TEST_F(DownloadConfigTest, ARemoteManifestWhoseDependenciesLeaveTheFolderIsRefused) {
+    WriteLocal(Manifest({Version}), a, b);
+    const auto localText = Read("files.manifest");
+    for (const std::string name : {"../x", "/", "sub/../../x", ""}) {
+        SCOPED_TRACE(name);
+        server.ClearHits();
+        auto remote = Manifest({Version});
+        auto dependencies = remote.dependencies();
+        dependencies.emplace_back(name, false, std::vector<std::string>{}, std::vector<std::string>{});
+        PutRemote(DownloadManifest(remote.versions(), remote.files(), std::move(dependencies), remote.scenes()));
+        const auto response = Update();
+        EXPECT_EQ(response.status(), LoadingAssetsStatus::Error);
+        EXPECT_NE(response.responseStatusString.find("'" + name + "'"), std::string::npos);
+        EXPECT_EQ(HitPaths(server), std::vector<std::string>{std::string(Bucket) + "files.manifest"});
+        EXPECT_EQ(Read("files.manifest"), localText);
+    }
+}
+
+TEST_F(DownloadConfigTest, ARemoteManifestTheContentCannotRunWithFailsAndKeepsTheOldContent) {
+    WriteLocal(Manifest({Version}), a, b);
+    const auto localText = Read("files.manifest");
+    server.Put(std::string(Bucket) + "b.bundle", "new b");
+    const auto base = Manifest({Version});
+    const std::vector<DownloadFileInfo> files = {Entry("core.bundle", core), Entry("a.bundle", a),
+                                                 Entry("b.bundle", "new b")};
+    struct Case {
+        const char* what;
+        DownloadManifest remote;
+    } cases[] = {
+        {"a dependency names a bundle the file list lacks",
+         DownloadManifest(base.versions(), files,
+                          {DownloadFileDependencies("core.bundle", true, {}, {}),
+                           DownloadFileDependencies("a.bundle", false, {"c.bundle"}, {"c.bundle"})},
+                          base.scenes())},
+        {"a dependency entry of a bundle the file list lacks",
+         DownloadManifest(base.versions(), files, {DownloadFileDependencies("c.bundle", false, {}, {})}, {})},
+        {"a scene entry of a bundle the file list lacks",
+         DownloadManifest(base.versions(), files, base.dependencies(), {DownloadFileScenes("c.bundle", {"S"})})},
+        {"a file listed twice",
+         DownloadManifest(base.versions(), {files[0], files[1], files[2], files[2]}, base.dependencies(), {})},
+        {"a scene listed twice",
+         DownloadManifest(base.versions(), files, base.dependencies(),
+                          {DownloadFileScenes("a.bundle", {"S"}), DownloadFileScenes("b.bundle", {"S"})})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.ClearHits();
+        PutRemote(c.remote);
+        const auto response = Update();
+        EXPECT_EQ(response.status(), LoadingAssetsStatus::Error);
+        EXPECT_EQ(response.responseStatusString, c.remote.CheckConsistency().message());
+        EXPECT_EQ(HitPaths(server), std::vector<std::string>{std::string(Bucket) + "files.manifest"});
+        EXPECT_EQ(Read("files.manifest"), localText);
+        EXPECT_EQ(Read("b.bundle"), b);
+        EXPECT_TRUE(config->IsLoadedAssetbundles());
+    }
+}
+
 TEST_F(DownloadConfigTest, ARemoteManifestOfAnotherVersionFailsAndDeletesNothing) {
     WriteLocal(Manifest({Version}), a, b);
     const auto localText = Read("files.manifest");

@@ -75,6 +75,80 @@ TEST(DownloadManifestTest, FilesThatAreMissingOrBrokenLeaveTheManifestAsItWas) {
     EXPECT_EQ(loaded.ToString(), Sample().ToString());
 }
 
+TEST(DownloadManifestTest, ANameThatIsNotAPlainFileNameInAnyListRefusesTheManifest) {
+    using Place = DownloadManifest (*)(const std::string&);
+    const std::pair<const char*, Place> places[] = {
+        {"version list", [](const std::string& n) { return DownloadManifest({n}, {File("a")}, {}, {}); }},
+        {"file list", [](const std::string& n) { return DownloadManifest({"1"}, {File(n)}, {}, {}); }},
+        {"dependency list",
+         [](const std::string& n) {
+             return DownloadManifest({"1"}, {File("a")}, {DownloadFileDependencies(n, false, {}, {})}, {});
+         }},
+        {"dependency list",
+         [](const std::string& n) {
+             return DownloadManifest({"1"}, {File("a")}, {DownloadFileDependencies("a", false, {n}, {})}, {});
+         }},
+        {"dependency list",
+         [](const std::string& n) {
+             return DownloadManifest({"1"}, {File("a")}, {DownloadFileDependencies("a", false, {}, {"a", n})}, {});
+         }},
+        {"scene list",
+         [](const std::string& n) { return DownloadManifest({"1"}, {File("a")}, {}, {DownloadFileScenes(n, {})}); }},
+    };
+    for (const std::string name : {"../x", "/", "/etc/passwd", "sub/../../x", "sub\\x", "..", ".", "", "a..b"}) {
+        for (const auto& [list, place] : places) {
+            SCOPED_TRACE(std::string(list) + ": '" + name + "'");
+            DownloadManifest manifest = Sample();
+            const auto result = manifest.LoadJson(place(name).ToString());
+            ASSERT_FALSE(result.Ok());
+            EXPECT_NE(result.message().find(list), std::string::npos) << result.message();
+            EXPECT_NE(result.message().find("'" + name + "'"), std::string::npos) << result.message();
+            EXPECT_EQ(manifest.ToString(), Sample().ToString()) << "a refused manifest changes nothing";
+        }
+    }
+    DownloadManifest plain;
+    EXPECT_TRUE(plain.LoadJson(Sample().ToString()).Ok()) << "scene paths inside a bundle may hold folders";
+}
+
+TEST(DownloadManifestTest, ALocalManifestNamingAPathOutsideItsFolderIsNotLoaded) {
+    Engine::TestDataRoot root;
+    Runtime::LogCapture log;
+    const auto file = root.path() / "files.manifest";
+    ASSERT_TRUE(
+        DownloadManifest({"1"}, {File("a")}, {DownloadFileDependencies("../x", false, {}, {})}, {}).SaveFile(file));
+    DownloadManifest manifest;
+    EXPECT_FALSE(manifest.LoadFile(file));
+    EXPECT_TRUE(manifest.isEmpty());
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("'../x'"));
+}
+
+TEST(DownloadManifestTest, ConsistencyNamesTheEntryTheContentCannotRunWith) {
+    struct Case {
+        const char* what;
+        DownloadManifest manifest;
+        std::string error; // empty: consistent
+    } cases[] = {
+        {"the sample", Sample(), ""},
+        {"all dependencies are not looked up", DownloadManifest({}, {File("a")}, {{"a", true, {}, {"x"}}}, {}), ""},
+        {"empty", DownloadManifest(), ""},
+        {"unknown direct dependency", DownloadManifest({}, {File("a")}, {{"a", true, {"b"}, {}}}, {}),
+         "the manifest's dependency list names 'b', which its file list lacks"},
+        {"scene entry of an unknown bundle", DownloadManifest({}, {File("a")}, {}, {{"b", {"S"}}}),
+         "the manifest's scene list names 'b', which its file list lacks"},
+        {"file twice", DownloadManifest({}, {File("a"), File("a", "other")}, {}, {}),
+         "the manifest lists the file 'a' twice"},
+        {"scene twice", DownloadManifest({}, {File("a"), File("b")}, {}, {{"a", {"S"}}, {"b", {"S"}}}),
+         "the manifest lists the scene 'S' twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = c.manifest.CheckConsistency();
+        EXPECT_EQ(result.Ok(), c.error.empty());
+        EXPECT_EQ(result.message(), c.error);
+    }
+}
+
 TEST(DownloadManifestTest, AreEqualsComparesNameMd5AndSizeOnly) {
     struct Case {
         const char* what;

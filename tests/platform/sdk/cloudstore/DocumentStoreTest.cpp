@@ -96,6 +96,31 @@ TEST_F(DocumentStoreTest, InputIsBoundNotSpliced) {
     EXPECT_FALSE(store->Get(credentials, "Saves", hostile).value().has_value()) << "collections are kept apart";
 }
 
+TEST_F(DocumentStoreTest, FieldsThatAreNotUtf8AreRefusedAndTheDocumentIsKept) {
+    ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, {{"Content", "kept"}}).Ok());
+    struct Case {
+        const char* what;
+        Fields fields;
+    } cases[] = {
+        // Both names would read back as "a\uFFFD", keeping only one of them.
+        {"two names that differ in an invalid byte", {{"a\xff", "1"}, {"a\xfe", "2"}}},
+        {"a truncated sequence in a name", {{"Content", "x"}, {"\xd0", "y"}}},
+        {"an overlong encoding in a name", {{"\xc0\xaf", "z"}}},
+        {"an invalid value", {{"Content", "\xff\xfe"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto written = store->Set(kAlice, "Saves", kAlice.identity, c.fields);
+        EXPECT_EQ(written.code(), StoreStatus::InvalidArgument);
+        EXPECT_NE(written.message().find("not valid UTF-8"), std::string::npos) << written.message();
+        EXPECT_EQ(*store->Get(kAlice, "Saves", kAlice.identity).value(), (Fields{{"Content", "kept"}}));
+    }
+
+    const Fields text = {{"\xd0\x98\xd0\xbc\xd1\x8f", "\xe2\x82\xac"}, {"a\xef\xbf\xbd", "\xf0\x9f\x8e\xae"}};
+    ASSERT_TRUE(store->Set(kAlice, "Saves", kAlice.identity, text).Ok());
+    EXPECT_EQ(*store->Get(kAlice, "Saves", kAlice.identity).value(), text) << "valid UTF-8 reads back unchanged";
+}
+
 TEST(DocumentStoreFileTest, DocumentsOutliveTheConnection) {
     Engine::TestDataRoot root;
     auto verifier = std::make_shared<IssuedTokens>();
