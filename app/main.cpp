@@ -1,5 +1,6 @@
 #include "core/app/BuildInfoAsset.h"
 #include "core/app/CoreAssets.h"
+#include "core/connectivity/CheckInternetConfig.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -46,6 +47,7 @@ template <class Done> bool RunFrames(Done done) {
 int main() {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     Halvo::Core::App::RegisterCoreAssets();
+    Halvo::Core::CheckInternetConfig::RegisterAssetType();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)

@@ -29,10 +29,13 @@ public:
     void SetIconLow(std::string value) { _iconLow = std::move(value); }
     const std::string& Icon() const { return _icon; }
     void SetIcon(std::string value) { _icon = std::move(value); }
+    // IconSprite (the icon loaded from its content package on demand) waits on the sprite loader wrapper of the
+    // table loaders; it comes with them.
     const std::string& SkinIDLow() const { return _skinIDLow; }
     void SetSkinIDLow(std::string value) { _skinIDLow = std::move(value); }
     const std::string& SkinID() const { return _skinID; }
     void SetSkinID(std::string value) { _skinID = std::move(value); }
+    // SkinTexture, likewise, waits on the texture loader wrapper.
     const std::string& Description() const { return _description; }
     void SetDescription(std::string value) { _description = std::move(value); }
     MetagameTablesData::ItemType CardItemType() const { return _cardItemType; }

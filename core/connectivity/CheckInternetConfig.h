@@ -16,6 +16,11 @@ class CheckInternetConfig : public Engine::DataAsset, public IInternetCheck {
 public:
     static constexpr const char* DefaultCheckInternetUrl = "https://www.example.com/?ticks={0}";
     static constexpr int DefaultCheckInternetTimeout = 5;
+    // The shipped instance, under the content folder: adverts, support and download all check through it.
+    static constexpr const char* resourcePath = "Halvo.Core/CheckInternetConfig";
+
+    // Resources::RegisterType under "CheckInternetConfig"; call it at start-up.
+    static void RegisterAssetType();
 
     CheckInternetConfig() = default;
     CheckInternetConfig(std::string checkInternetUrl, int checkInternetTimeout)

@@ -22,8 +22,7 @@ HalvoAdsFacade& CreateFacade() {
     Engine::Object::DontDestroyOnLoad(host);
     auto* facade = host->AddComponent<HalvoAdsFacade>();
     auto* config = Engine::Resources::Load<HalvoAdsConfig>(std::string(HalvoAdsConfig::defaultConfigPath));
-    // Until the game's connectivity check is wired in, the engine's reachability stands for it.
-    facade->Init(config, std::make_shared<ReachabilityInternetCheck>());
+    facade->Init(config);
     return *facade;
 }
 

@@ -6,6 +6,7 @@
 #include "services/ads/HalvoMediationConfig.h"
 #include "services/ads/PlacementInfo.h"
 
+#include "core/connectivity/CheckInternetConfig.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/runtime/Record.h"
@@ -28,6 +29,8 @@ public:
     int _loadAdTimeout = 10;
     std::vector<PlacementInfo> _placementInfos;
     HalvoEngineNetworkConfig _engineNetworkConfig;
+    // The connectivity check asked before a rewarded video the SDK does not have: the game's shared asset.
+    Engine::ObjectRef<Core::CheckInternetConfig> _checkInternetConfig;
 
     // The first placement of that kind, or nullptr.
     const PlacementInfo* GetPlacementInfo(PlacementType type) const;
@@ -37,7 +40,8 @@ public:
     HALVO_FIELDS(HalvoAdsConfig, HALVO_FIELD(_defaultModule, "_defaultModule"),
                  HALVO_FIELD(_mediationConfig, "_mediationConfig"), HALVO_FIELD(_defaultPlacement, "_defaultPlacement"),
                  HALVO_FIELD(_loadAdTimeout, "_loadAdTimeout"), HALVO_FIELD(_placementInfos, "_placementInfos"),
-                 HALVO_FIELD(_engineNetworkConfig, "_engineNetworkConfig"))
+                 HALVO_FIELD(_engineNetworkConfig, "_engineNetworkConfig"),
+                 HALVO_FIELD(_checkInternetConfig, "_checkInternetConfig"))
 };
 
 } // namespace Halvo::Ads

@@ -2,6 +2,8 @@
 
 #include "services/ads/MediationAdsModule.h"
 
+#include "core/connectivity/InternetCheckAsset.h"
+
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
@@ -25,6 +27,13 @@ void HalvoAdsFacade::Init(HalvoAdsConfig* config, std::shared_ptr<IInternetCheck
                                                    static_cast<float>(config->_loadAdTimeout)));
     Log::Info("HalvoAdsFacade step5");
     Log::Info("HalvoAdsFacade step3");
+}
+
+void HalvoAdsFacade::Init(HalvoAdsConfig* config) {
+    if (config && !config->_checkInternetConfig)
+        Log::Error("HalvoAdsFacade: the HalvoAdsConfig names no _checkInternetConfig; set the shared asset " +
+                   std::string(Core::CheckInternetConfig::resourcePath));
+    Init(config, config ? std::make_shared<Core::InternetCheckAsset>(config->_checkInternetConfig) : nullptr);
 }
 
 void HalvoAdsFacade::AddModule(HalvoAdsModule key, std::unique_ptr<IHalvoAdsModule> module) {

@@ -21,6 +21,9 @@ public:
     // Set-up, once: keeps the configuration and registers the mediation module with its keys, load time-out and
     // the internet check. Without a configuration no module is registered and every show answers NotReady.
     void Init(HalvoAdsConfig* config, std::shared_ptr<IInternetCheck> checkInternet);
+    // As above, checking through the configuration's own CheckInternetConfig; a configuration without one logs an
+    // error and its module finds no internet.
+    void Init(HalvoAdsConfig* config);
     // Adds a module under a free key; a taken key is a programming error and throws.
     void AddModule(HalvoAdsModule key, std::unique_ptr<IHalvoAdsModule> module);
 

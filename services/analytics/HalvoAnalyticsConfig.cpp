@@ -1,6 +1,8 @@
 #include "services/analytics/HalvoAnalyticsConfig.h"
 
+#include "core/app/BuildInfoAsset.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -35,6 +37,9 @@ std::optional<HalvoAnalyticsConfig> HalvoAnalyticsConfig::LoadFromContent(std::s
         Runtime::Log::Error("HalvoAnalyticsConfig: can't read " + file.string() + ": " + read.message());
         return std::nullopt;
     }
+    using Core::App::BuildInfoAsset;
+    if (const BuildInfoAsset* buildInfo = Engine::Resources::Load<BuildInfoAsset>(BuildInfoAsset::resourcePath))
+        config._buildInfo = buildInfo->value();
     return config;
 }
 

@@ -21,8 +21,8 @@ struct HalvoAnalyticsConfig {
     std::vector<std::shared_ptr<const AnalyticEventsAdapterConfig>> _eventAdapterConfigs;
     // Purchase events reach the services only from release builds.
     bool _purchaseEventOnlyOnRelease = true;
-    // The build this runs in. Not part of the stored form: it is the build-information asset's, which the resources
-    // layer resolves; until then it is the default build information.
+    // The build this runs in. Not part of the stored form: LoadFromContent copies it from the shipped
+    // build-information asset (Core::App::BuildInfoAsset); otherwise it is the default build information.
     Core::App::BuildInfo _buildInfo;
 
     HALVO_FIELDS(HalvoAnalyticsConfig, HALVO_FIELD(_eventAdapterConfigs, "_eventAdapterConfigs"),
@@ -35,8 +35,9 @@ struct HalvoAnalyticsConfig {
     static std::optional<HalvoAnalyticsConfig> Load();
     // An empty loader restores LoadFromContent.
     static void SetLoader(Loader loader);
-    // "<content>/<path>.asset.json" read over a default config. A missing file gives none quietly; a file that
-    // can't be read is logged once and gives none.
+    // "<content>/<path>.asset.json" read over a default config, with the build information of the shipped
+    // asset. A missing file gives none quietly; a file that can't be read is logged once and gives none. Without
+    // the build-information asset (Resources logs it) the default build information stays.
     static std::optional<HalvoAnalyticsConfig> LoadFromContent(std::string_view path);
 };
 

@@ -3,6 +3,7 @@
 #include "core/connectivity/CheckInternetConfig.h"
 #include "core/connectivity/InternetTestService.h"
 #include "core/patterns/ServiceLocator.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/ConnectivityTestSupport.h"
@@ -11,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Halvo::Core {
@@ -97,6 +100,21 @@ TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
 
     auto* unset = Engine::SceneObject::Create("unset")->AddComponent<InternetTestService>();
     EXPECT_THROW(unset->CheckInternet(), std::logic_error);
+}
+
+TEST_F(InternetReachabilityTest, TheShippedConfigIsKnownByNameAndBustsCachesWithinFiveSeconds) {
+    const Engine::TestDataRoot root;
+    Halvo::Testing::TestWorld world;
+    CheckInternetConfig::RegisterAssetType();
+    CheckInternetConfig::RegisterAssetType(); // again: nothing changes
+    Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+    const auto* shipped = Engine::Resources::Load<CheckInternetConfig>(CheckInternetConfig::resourcePath);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(Engine::Resources::FindType("CheckInternetConfig")->type, std::type_index(typeid(CheckInternetConfig)));
+    const std::string url = shipped->FormatTestInternetUrl();
+    EXPECT_TRUE(url.starts_with("https://")) << url;
+    EXPECT_TRUE(url.ends_with("?ticks=1000")) << url;
+    EXPECT_TRUE(shipped->ToLogText().ends_with("timeout 5 s")) << shipped->ToLogText();
 }
 
 } // namespace

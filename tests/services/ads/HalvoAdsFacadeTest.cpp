@@ -171,6 +171,7 @@ TEST_F(HalvoAdsFacadeTest, TheShippedAssetNamesBothPlacementsOnTheMediationModul
     ASSERT_NE(shipped->GetPlacementInfo(PlacementType::RewardedVideo), nullptr);
     ASSERT_NE(shipped->GetPlacementInfo(PlacementType::Interstitial), nullptr);
     EXPECT_FALSE(shipped->_mediationConfig.actualGameId().empty());
+    EXPECT_TRUE(shipped->_checkInternetConfig); // the shared connectivity asset
 }
 
 TEST_F(HalvoAdsFacadeTest, WithoutAConfigurationEveryShowAnswersNotReady) {

@@ -1,4 +1,5 @@
 #include "services/analytics/AppMetricaEventAdapterConfig.h"
+#include "services/analytics/BillingAnalyticsFacadeExtension.h"
 #include "services/analytics/HalvoAnalytics.h"
 
 #include "AnalyticsTestSupport.h"
@@ -66,6 +67,31 @@ TEST_F(HalvoAnalyticsConfigTest, AMissingAssetIsQuietAndAnUnreadableOneIsLoggedO
         EXPECT_FALSE(HalvoAnalyticsConfig::Load());
         EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, reason));
+    }
+}
+
+TEST_F(HalvoAnalyticsConfigTest, TheShippedBuildTypeDecidesWhetherAPurchaseReachesTheService) {
+    WriteAsset(R"({"_eventAdapterConfigs":[{"type":"AppMetrica","_template":{"apiKey":"key",
+        "eventLogFile":"analytics/events.jsonl"}}]})");
+    const std::pair<const char*, bool> builds[] = {{R"({"buildType":2})", false}, {R"({"buildType":1})", true}};
+    for (const auto& [buildInfo, revenueSent] : builds) {
+        SCOPED_TRACE(buildInfo);
+        Halvo::Testing::TestWorld run; // a fresh facade, which loads its config
+        ASSERT_TRUE(
+            Runtime::AtomicFile::WriteAll(Engine::Application::contentPath() / "BuildInfo.asset.json", buildInfo));
+        const std::filesystem::path events = Engine::Application::persistentDataPath() / "analytics/events.jsonl";
+        std::filesystem::remove(events);
+        Engine::Sdk::Analytics::AppMetrica::Reset();
+
+        ReportPurchase(HalvoAnalytics::facade(),
+                       {"gems_100", "USD", *Runtime::Decimal::Parse("0.99"), "$0.99", "{}", ""}, StoreType::GooglePlay,
+                       false);
+        run.Tick();
+
+        const std::string written = Runtime::AtomicFile::ReadAll(events).value_or("");
+        EXPECT_TRUE(written.find("\"name\":\"InternalRevenue\"") != std::string::npos) << written;
+        EXPECT_EQ(written.find("\"call\":\"reportRevenue\"") != std::string::npos, revenueSent) << written;
+        EXPECT_EQ(written.find("\"name\":\"Purchase\""), std::string::npos) << written;
     }
 }
 
