@@ -13,7 +13,7 @@ namespace Halvo::Ads {
 
 using Runtime::Log;
 
-void HalvoAdsFacade::Init(HalvoAdsConfig* config, std::shared_ptr<IInternetCheck> checkInternet) {
+void HalvoAdsFacade::Init(HalvoAdsConfig* config, std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet) {
     _config = config;
     // The configuration's text leaves out the application keys: the log goes to support mails and device logs.
     Log::Info("HalvoAdsFacade step1 init() config = " + (config ? config->ToLogText() : std::string("null")));

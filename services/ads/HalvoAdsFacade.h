@@ -4,7 +4,7 @@
 #include "services/ads/HalvoAdsModule.h"
 #include "services/ads/IHalvoAdsFacade.h"
 #include "services/ads/IHalvoAdsModule.h"
-#include "services/ads/IInternetCheck.h"
+#include "core/connectivity/IInternetCheck.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -20,7 +20,7 @@ class HalvoAdsFacade final : public Engine::Component, public IHalvoAdsFacade {
 public:
     // Set-up, once: keeps the configuration and registers the mediation module with its keys, load time-out and
     // the internet check. Without a configuration no module is registered and every show answers NotReady.
-    void Init(HalvoAdsConfig* config, std::shared_ptr<IInternetCheck> checkInternet);
+    void Init(HalvoAdsConfig* config, std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet);
     // As above, checking through the configuration's own CheckInternetConfig; a configuration without one logs an
     // error and its module finds no internet.
     void Init(HalvoAdsConfig* config);

@@ -14,7 +14,7 @@ namespace Halvo::Ads {
 using Runtime::Log;
 
 MediationAdsModule::MediationAdsModule(HalvoMediationConfig mediationConfig,
-                                       std::shared_ptr<IInternetCheck> checkInternet, float timeout,
+                                       std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet, float timeout,
                                        AnalyticsSource analytics)
     : _mediationConfig(std::move(mediationConfig))
     , _checkInternetConfig(std::move(checkInternet))

@@ -2,7 +2,7 @@
 
 #include "services/ads/HalvoMediationConfig.h"
 #include "services/ads/IHalvoAdsModule.h"
-#include "services/ads/IInternetCheck.h"
+#include "core/connectivity/IInternetCheck.h"
 #include "services/ads/ImpressionRevenue.h"
 #include "services/ads/InterstitialRequest.h"
 #include "services/ads/LiveRequest.h"
@@ -20,7 +20,7 @@ class MediationAdsModule final : public IHalvoAdsModule, public IHalvoAdsModuleI
 public:
     // `timeout`: seconds an interstitial may take to load (whole seconds count). `analytics` defaults to the
     // process-wide analytics facade.
-    MediationAdsModule(HalvoMediationConfig mediationConfig, std::shared_ptr<IInternetCheck> checkInternet,
+    MediationAdsModule(HalvoMediationConfig mediationConfig, std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet,
                        float timeout, AnalyticsSource analytics = {});
 
     // Starts the SDK; a refusal is logged and leaves network tracking off.
@@ -42,7 +42,7 @@ private:
     static AdsShowResult ErrorResult(const AdsResponce& response);
 
     HalvoMediationConfig _mediationConfig;
-    std::shared_ptr<IInternetCheck> _checkInternetConfig;
+    std::shared_ptr<Halvo::Core::IInternetCheck> _checkInternetConfig;
     float _timeout;
     AnalyticsSource _analytics;
     std::shared_ptr<LiveRequestGate> _gate = std::make_shared<LiveRequestGate>();

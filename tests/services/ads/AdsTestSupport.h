@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/IInternetCheck.h"
+#include "core/connectivity/IInternetCheck.h"
 #include "services/ads/ImpressionRevenue.h"
 
 #include "services/analytics/IAnalyticsFacade.h"
@@ -57,7 +57,7 @@ private:
     };
 };
 
-class FakeInternetCheck final : public IInternetCheck {
+class FakeInternetCheck final : public Halvo::Core::IInternetCheck {
 public:
     explicit FakeInternetCheck(bool online)
         : online(online) {}
