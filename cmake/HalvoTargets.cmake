@@ -40,3 +40,25 @@ function(halvo_tests name)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "HALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# halvo_fuzzer(<name> LIBS <targets>...)
+# One fuzz target from fuzz/<name>.cpp (defining LLVMFuzzerTestOneInput), registered with CTest (label fuzz) to
+# replay every file of fuzz/corpus/<name>/. With HALVO_FUZZ it is a libFuzzer program; otherwise the replay main of
+# halvo_fuzz_replay feeds it the files.
+function(halvo_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    add_executable(fuzz_${name} ${name}.cpp)
+    target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_compile_options(fuzz_${name} PRIVATE ${HALVO_WARNINGS})
+    target_link_libraries(fuzz_${name} PRIVATE ${ARG_LIBS})
+    set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
+    if(HALVO_FUZZ)
+        target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+        # -runs=0 runs each corpus file once and stops.
+        add_test(NAME fuzz_${name} COMMAND fuzz_${name} -runs=0 "${corpus}")
+    else()
+        target_link_libraries(fuzz_${name} PRIVATE halvo_fuzz_replay)
+        add_test(NAME fuzz_${name} COMMAND fuzz_${name} "${corpus}")
+    endif()
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+endfunction()

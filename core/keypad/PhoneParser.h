@@ -2,7 +2,6 @@
 
 #include "core/keypad/CrossProductFunctions.h"
 
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +18,8 @@ inline auto GetPhoneStrings(const std::vector<int>& numbers) {
     std::vector<std::vector<char>> letters;
     for (int digit : numbers)
         letters.push_back(phoneWords().at(static_cast<std::size_t>(digit)));
-    return CrossProduct(std::move(letters)) | std::views::transform([](const std::vector<char>& picked) {
-               return std::string(picked.begin(), picked.end());
-           });
+    return Transformed(CrossProduct(std::move(letters)),
+                       [](const std::vector<char>& picked) { return std::string(picked.begin(), picked.end()); });
 }
 
 // The digits of the text, each character parsed on its own. Throws std::invalid_argument for a character that is

@@ -176,7 +176,8 @@ Object* Resources::TryLoad(const std::string& path, const AssetType& type, std::
 }
 
 void Resources::AddOverrideObject(const std::string& path, std::unique_ptr<Object> asset) {
-    Key key{path, std::type_index(typeid(*asset))};
+    const Object& object = *asset;
+    Key key{path, std::type_index(typeid(object))};
     TheCache().entries.insert_or_assign(std::move(key), Entry{std::move(asset), true});
 }
 

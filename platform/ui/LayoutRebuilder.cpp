@@ -3,7 +3,7 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 
-#include <ranges>
+#include <vector>
 
 namespace Engine::UI {
 
@@ -13,8 +13,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         if (group->enabled())
             groups.push_back(group);
     // Depth first order puts every group before its descendants.
-    for (auto* group : groups | std::views::reverse)
-        group->CalculateLayout();
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+        (*group)->CalculateLayout();
     for (auto* group : groups)
         group->SetLayout();
     for (auto* scroll : root.GetComponentsInChildren<ScrollRect>())

@@ -71,7 +71,7 @@ TEST_F(StreamingAssetsHelperTest, MissingFileGivesNothingAndIsLoggedOnce) {
 
 TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
     Halvo::Testing::HttpServer server;
-    server.Route("/settings.txt", {.body = "from the package"});
+    server.Route("/settings.txt", Halvo::Testing::HttpServer::Reply{.body = "from the package"});
     bool done = false;
     StreamingAssetsHelper::LoadText(server.Url("/settings.txt"), [&](std::optional<std::string> loaded) {
         EXPECT_EQ(loaded, "from the package");
@@ -128,7 +128,7 @@ Engine::Task<std::size_t> LengthOf(std::string url) {
 
 TEST_F(StreamingAssetsHelperTest, TaskFormOfAUrlCompletesOnTheFrameThread) {
     Halvo::Testing::HttpServer server;
-    server.Route("/settings.txt", {.body = "from the package"});
+    server.Route("/settings.txt", Halvo::Testing::HttpServer::Reply{.body = "from the package"});
     const Engine::Task<std::size_t> length = LengthOf(server.Url("/settings.txt"));
     EXPECT_FALSE(length.IsCompleted());
     ASSERT_TRUE(DrainUntil([&] { return length.IsCompleted(); }, ForWorker()));

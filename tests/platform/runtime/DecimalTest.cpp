@@ -101,7 +101,7 @@ TEST(Decimal, ResultsThatDoNotFitThrow) {
     EXPECT_THROW(max * 2, std::overflow_error);
     // Aligning scales can overflow even when both operands fit.
     EXPECT_THROW(D("922337203685477581") + D("0.1"), std::overflow_error);
-    EXPECT_THROW(Decimal(std::numeric_limits<std::int64_t>::min()), std::overflow_error);
+    EXPECT_THROW((void)Decimal(std::numeric_limits<std::int64_t>::min()), std::overflow_error);
 }
 
 TEST(Decimal, FromDoubleRoundsTheShortestTextToNearest) {

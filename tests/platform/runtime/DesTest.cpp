@@ -150,8 +150,8 @@ TEST(Des, KeyOrIvOfAnotherSizeIsAProgrammingError) {
     const Bytes eight(8, 1);
     EXPECT_THROW(Des::EncryptCbc({}, Bytes(7, 1), eight), std::invalid_argument);
     EXPECT_THROW(Des::EncryptCbc({}, eight, Bytes(16, 1)), std::invalid_argument);
-    EXPECT_THROW(Des::DecryptCbc({}, Bytes{}, eight), std::invalid_argument);
-    EXPECT_THROW(Des::DecryptCbc(Bytes(8, 0), eight, Bytes(9, 0)), std::invalid_argument);
+    EXPECT_THROW((void)Des::DecryptCbc({}, Bytes{}, eight), std::invalid_argument);
+    EXPECT_THROW((void)Des::DecryptCbc(Bytes(8, 0), eight, Bytes(9, 0)), std::invalid_argument);
 }
 
 TEST(Des, WeakKeysAreAcceptedAndAreTheirOwnInverse) {

@@ -46,7 +46,7 @@ TEST(Result, MisuseIsAProgrammingErrorThatSaysWhatToDo) {
         EXPECT_NE(std::string(e.what()).find("check Ok() first"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("numbers.json: not found"), std::string::npos);
     }
-    EXPECT_THROW((Result<int, ReadCode>(ReadCode::Ok, "fine")), std::invalid_argument);
+    EXPECT_THROW((void)(Result<int, ReadCode>(ReadCode::Ok, "fine")), std::invalid_argument);
 }
 
 TEST(Result, StatusHasNoValueAndFailuresPassBetweenValueTypes) {
@@ -70,7 +70,7 @@ TEST(Result, AFailureMayKeepWhatWasMadeBeforeItFailed) {
 
     EXPECT_TRUE(Read(false, true).partial().empty()) << "a failure that kept nothing has the default value";
     EXPECT_EQ(Read(true, true).partial(), (std::vector<int>{1, 2, 3})) << "a success's is its value";
-    EXPECT_THROW((Result<int, ReadCode>(ReadCode::Ok, "fine", 1)), std::invalid_argument);
+    EXPECT_THROW((void)(Result<int, ReadCode>(ReadCode::Ok, "fine", 1)), std::invalid_argument);
 }
 
 } // namespace
