@@ -7,9 +7,11 @@ namespace Halvo::Game::Patterns {
 
 namespace {
 
+// Never destroyed: scene objects that outlive main (the engine's scenes are statics too) still clear it when
+// their Services component goes, whatever the order of static destruction.
 std::shared_ptr<ServiceLocator>& Published() {
-    static std::shared_ptr<ServiceLocator> locator;
-    return locator;
+    static auto* locator = new std::shared_ptr<ServiceLocator>();
+    return *locator;
 }
 
 } // namespace
