@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/asyncs/PirrelPlanner.h"
 #include "core/asyncs/Planner.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Routine.h"
@@ -19,3 +20,13 @@ std::shared_ptr<AsyncChain> AsAsync(Engine::WaitForEndOfFrame wait);
 std::shared_ptr<AsyncChain> AsAsync(Engine::AsyncOperationHandle operation);
 
 } // namespace Halvo::Core::Asyncs::CoroutinesExtension
+
+// The same on the legacy planner, whose routines run on its own planner object.
+namespace Pirrel::Asyncs::CoroutinesExtension {
+
+std::shared_ptr<AsyncChain> AsAsync(Engine::Routine routine);
+std::shared_ptr<AsyncChain> AsAsync(Halvo::Core::Asyncs::Enumerator enumerator);
+std::shared_ptr<AsyncChain> AsAsync(Engine::WaitForEndOfFrame wait);
+std::shared_ptr<AsyncChain> AsAsync(Engine::AsyncOperationHandle operation);
+
+} // namespace Pirrel::Asyncs::CoroutinesExtension

@@ -4,10 +4,11 @@
 
 #include <utility>
 
-namespace Halvo::Core::Asyncs {
+namespace Halvo::Core::Asyncs::Internal {
 
-std::shared_ptr<TweenAwaiter> TweenAwaiter::Create(Engine::Tween::Handle tween) {
-    auto awaiter = std::make_shared<TweenAwaiter>(tween);
+template <class Edition>
+std::shared_ptr<BasicTweenAwaiter<Edition>> BasicTweenAwaiter<Edition>::Create(Engine::Tween::Handle tween) {
+    auto awaiter = std::make_shared<BasicTweenAwaiter>(tween);
     awaiter->_onComplete = tween.SubscribeComplete([awaiter] {
         auto self = awaiter; // Completed() drops the listener this runs in
         self->Complete();
@@ -15,12 +16,12 @@ std::shared_ptr<TweenAwaiter> TweenAwaiter::Create(Engine::Tween::Handle tween) 
     return awaiter;
 }
 
-void TweenAwaiter::Completed() {
+template <class Edition> void BasicTweenAwaiter<Edition>::Completed() {
     _onComplete.Reset();
     _tween.reset();
 }
 
-void TweenAwaiter::OnTerminatePromise() {
+template <class Edition> void BasicTweenAwaiter<Edition>::KillTween() requires Edition::terminableAwaiters {
     auto tween = std::exchange(_tween, std::nullopt);
     if (!tween)
         return;
@@ -29,10 +30,19 @@ void TweenAwaiter::OnTerminatePromise() {
     tween->Kill();
 }
 
-namespace TweenExtensions {
+template class BasicTweenAwaiter<HalvoEdition>;
+template class BasicTweenAwaiter<Pirrel::Asyncs::Internal::PirrelEdition>;
+
+} // namespace Halvo::Core::Asyncs::Internal
+
+namespace Halvo::Core::Asyncs::TweenExtensions {
 std::shared_ptr<TweenAwaiter> GetAwaiter(const Engine::Tween::Handle& tween) {
     return TweenAwaiter::Create(tween);
 }
-} // namespace TweenExtensions
+} // namespace Halvo::Core::Asyncs::TweenExtensions
 
-} // namespace Halvo::Core::Asyncs
+namespace Pirrel::Asyncs::TweenExtensions {
+std::shared_ptr<TweenAwaiter> GetAwaiter(const Engine::Tween::Handle& tween) {
+    return TweenAwaiter::Create(tween);
+}
+} // namespace Pirrel::Asyncs::TweenExtensions

@@ -36,7 +36,8 @@ concept TaskFunction = sizeof...(TArgs) <= 3 && std::is_invocable_v<F&, TArgs&..
 // in the frame the chain was obtained in: a pass that finds a chain without steps finishes it.
 //
 // `Edition` supplies: `unsetCallback` (what an action without callback does), `hasIndependentTimer` (whether
-// AddTimeout takes an unscaled flag; then also `IndependentTimer`) and `StateAwaiter`.
+// AddTimeout takes an unscaled flag; then also `IndependentTimer`), `terminableAwaiters` (whether its awaiters take
+// part in promise termination) and `StateAwaiter`.
 template <class Edition>
 class BasicAsyncChain : public AsyncChainCore {
 public:

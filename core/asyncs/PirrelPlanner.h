@@ -21,7 +21,8 @@ struct PirrelEdition {
     static constexpr Base::UnsetCallback unsetCallback = Base::UnsetCallback::Invoke;
     static constexpr bool hasIndependentTimer = true;
     using IndependentTimer = AsyncStateIndependentTimer;
-    using StateAwaiter = Base::BasicAsyncStateAwaiter<false>;
+    static constexpr bool terminableAwaiters = false;
+    using StateAwaiter = Base::BasicAsyncStateAwaiter<terminableAwaiters>;
 };
 
 using AsyncChainInternal = Base::BasicAsyncChainInternal<PirrelEdition>;
@@ -54,7 +55,7 @@ using AsyncChain = Halvo::Core::Asyncs::Internal::BasicAsyncChain<Internal::Pirr
 using Planner = Halvo::Core::Asyncs::Internal::BasicPlanner<Internal::PirrelEdition>;
 using PlannerComponent = Halvo::Core::Asyncs::Internal::BasicPlannerComponent<Internal::PirrelEdition>;
 template <class T = void>
-using AsyncAwaiter = Halvo::Core::Asyncs::Internal::BasicAsyncAwaiter<T, false>;
+using AsyncAwaiter = Halvo::Core::Asyncs::Internal::BasicAsyncAwaiter<T, Internal::PirrelEdition::terminableAwaiters>;
 using AsyncStateAwaiter = Internal::PirrelEdition::StateAwaiter;
 
 // The worker-thread context of this edition, linked to its own persistent component.

@@ -18,6 +18,7 @@ namespace Internal {
 struct HalvoEdition {
     static constexpr UnsetCallback unsetCallback = UnsetCallback::Skip;
     static constexpr bool hasIndependentTimer = false;
+    static constexpr bool terminableAwaiters = true;
     using StateAwaiter = AsyncStateAwaiter;
 };
 using AsyncChainInternal = BasicAsyncChainInternal<HalvoEdition>;
@@ -28,7 +29,7 @@ using Planner = Internal::BasicPlanner<Internal::HalvoEdition>;
 using PlannerComponent = Internal::BasicPlannerComponent<Internal::HalvoEdition>;
 // AsyncAwaiter<T> completes with a result, AsyncAwaiter<> without.
 template <class T = void>
-using AsyncAwaiter = Internal::BasicAsyncAwaiter<T, true>;
+using AsyncAwaiter = Internal::BasicAsyncAwaiter<T, Internal::HalvoEdition::terminableAwaiters>;
 
 // Awaits a state; terminating the awaiting promise terminates the state (for a chain: it finishes at a later
 // pass, which completes this awaiter).
