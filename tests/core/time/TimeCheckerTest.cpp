@@ -49,7 +49,7 @@ TEST_F(TimeCheckerTest, ReadsTheServerTimeBetweenDateAndTheFirstGmt) {
         SCOPED_TRACE(c.name);
         GameDateTime::SetTimeUTC(clock.Now() + TimeSpan::FromHours(5));
         Halvo::Testing::HttpServer server;
-        server.Route("/", {.body = "ok", .headers = c.headers});
+        server.Route("/", ::Halvo::Testing::HttpServer::Reply{.body = "ok", .headers = c.headers});
         log.Clear();
         EXPECT_EQ(Await(TimeChecker::CheckTime(server.Url("/"), 5)), c.read);
         EXPECT_EQ(GameDateTime::fixTime(), c.fixTime);
@@ -59,7 +59,7 @@ TEST_F(TimeCheckerTest, ReadsTheServerTimeBetweenDateAndTheFirstGmt) {
 
 TEST_F(TimeCheckerTest, TheEarlierGmtCaseReallyListsItsHeaderFirst) {
     Halvo::Testing::HttpServer server;
-    server.Route("/", {.body = "ok",
+    server.Route("/", ::Halvo::Testing::HttpServer::Reply{.body = "ok",
                        .headers = {{"Cache-Expires", "Mon, 01 Jan 2024 07:00:00 GMT"},
                                    {"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}}});
     EXPECT_FALSE(Await(TimeChecker::CheckTime(server.Url("/"), 5)));

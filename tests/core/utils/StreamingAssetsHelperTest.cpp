@@ -90,7 +90,7 @@ TEST_F(StreamingAssetsHelperTest, UrlIsFetchedOnALaterDrain) {
 
 TEST_F(StreamingAssetsHelperTest, FailedRequestsGiveNothing) {
     Halvo::Testing::HttpServer server;
-    server.Route("/denied", {.status = 403, .body = "error page"});
+    server.Route("/denied", ::Halvo::Testing::HttpServer::Reply{.status = 403, .body = "error page"});
     const Halvo::Testing::ClosedPort closed;
     const std::string urls[] = {
         server.Url("/denied"),

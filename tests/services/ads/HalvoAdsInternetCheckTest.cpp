@@ -27,7 +27,7 @@ protected:
         Core::CheckInternetConfig::RegisterAssetType();
         Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
         Engine::Environment::SetTickSource([] { return 4242; });
-        server.Route("/ping", {.body = "pong"});
+        server.Route("/ping", ::Halvo::Testing::HttpServer::Reply{.body = "pong"});
     }
     ~HalvoAdsInternetCheckTest() override {
         Engine::Net::NetworkWorker::Instance().Shutdown();

@@ -26,7 +26,7 @@ OAuthTestServer::OAuthTestServer() {
     _server.Route("/login", [](const HttpServer::Request& request) {
         return Redirect("/blank.html" + TokenFragment(request.Param("state")));
     });
-    _server.Route("/*", {.body = "page", .contentType = "text/html"});
+    _server.Route("/*", ::Halvo::Testing::HttpServer::Reply{.body = "page", .contentType = "text/html"});
 }
 
 std::multimap<std::string, std::string> OAuthTestServer::lastAuthorizeParams() const {
