@@ -28,7 +28,8 @@ using Halvo::Testing::ConnectivityTest;
 class InternetReachabilityTest : public ConnectivityTest {
 protected:
     InternetReachabilityTest() {
-        server.Route("/", ::Halvo::Testing::HttpServer::Reply{.body = "ok", .headers = {{"Set-Cookie", "session=secret-value"}}});
+        server.Route("/", ::Halvo::Testing::HttpServer::Reply{.body = "ok",
+                                                              .headers = {{"Set-Cookie", "session=secret-value"}}});
         server.Route("/stall", ::Halvo::Testing::HttpServer::Reply{.body = "late", .holdAfter = 0});
     }
 

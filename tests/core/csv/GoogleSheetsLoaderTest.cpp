@@ -188,7 +188,8 @@ using DefaultWebLoaderTest = Halvo::Testing::ConnectivityTest;
 
 TEST_F(DefaultWebLoaderTest, GetsTheBodyAndFailsOnAnErrorStatus) {
     Halvo::Testing::HttpServer server;
-    server.Route("/sheet", ::Halvo::Testing::HttpServer::Reply{.body = "Name,Count\nAxe,2\n", .contentType = "text/csv"});
+    server.Route("/sheet",
+                 ::Halvo::Testing::HttpServer::Reply{.body = "Name,Count\nAxe,2\n", .contentType = "text/csv"});
     const auto rows = Await(GoogleSheetsLoader::CSVHelper<Row>({"Items", "", server.Url("/sheet")}));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].count, 2);

@@ -59,9 +59,10 @@ TEST_F(TimeCheckerTest, ReadsTheServerTimeBetweenDateAndTheFirstGmt) {
 
 TEST_F(TimeCheckerTest, TheEarlierGmtCaseReallyListsItsHeaderFirst) {
     Halvo::Testing::HttpServer server;
-    server.Route("/", ::Halvo::Testing::HttpServer::Reply{.body = "ok",
-                       .headers = {{"Cache-Expires", "Mon, 01 Jan 2024 07:00:00 GMT"},
-                                   {"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}}});
+    server.Route("/",
+                 ::Halvo::Testing::HttpServer::Reply{.body = "ok",
+                                                     .headers = {{"Cache-Expires", "Mon, 01 Jan 2024 07:00:00 GMT"},
+                                                                 {"Date", "Mon, 01 Jan 2024 10:00:00 GMT"}}});
     EXPECT_FALSE(Await(TimeChecker::CheckTime(server.Url("/"), 5)));
     std::string names;
     for (const std::string& message : log.Messages())
