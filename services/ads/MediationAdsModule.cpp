@@ -23,7 +23,8 @@ MediationAdsModule::MediationAdsModule(HalvoMediationConfig mediationConfig,
         return Analytics::HalvoAnalytics::facade();
     })) {
     if (!_checkInternetConfig)
-        throw std::invalid_argument("MediationAdsModule needs an internet check; pass the configuration's CheckInternetConfig");
+        throw std::invalid_argument(
+            "MediationAdsModule needs an internet check; pass the configuration's CheckInternetConfig");
 }
 
 void MediationAdsModule::Init() {
