@@ -25,6 +25,7 @@ struct DialogMessage {
     std::string text;
 };
 
+// The UI's simple dialog implements it; until it exists, tests stand in for it.
 class IMessageDialog {
 public:
     virtual ~IMessageDialog() = default;
@@ -32,6 +33,7 @@ public:
     virtual Engine::Task<> ShowDialog(const DialogMessage& message) = 0;
 };
 
+// The modal fader of the reward dialogs implements it; until it exists, tests stand in for it.
 class IFader {
 public:
     virtual ~IFader() = default;
@@ -39,7 +41,7 @@ public:
     virtual std::unique_ptr<Core::IDisposable> Fade() = 0;
 };
 
-// The global data root and the loading window.
+// The global data root and the loading window implement it at start-up; until they exist, tests stand in for it.
 class ICloudGameHost {
 public:
     virtual ~ICloudGameHost() = default;
@@ -52,7 +54,8 @@ public:
     virtual void ReloadMap() = 0;
 };
 
-// The save-state model: the record ordered by its save time.
+// The save-state model: the record ordered by its save time. The game's saved-state root implements it; until it
+// exists, tests stand in for it.
 class ICloudSaveState {
 public:
     virtual ~ICloudSaveState() = default;

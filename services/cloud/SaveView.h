@@ -28,7 +28,8 @@ struct StoryMission {
     std::string name; // localisation term
 };
 
-// The save-state model and the game tables, as far as a preview reads them.
+// The save-state model and the game tables, as far as a preview reads them. The game's saved-state root and its
+// configuration tables implement it at start-up; until then, tests stand in for it.
 class ISaveViewData {
 public:
     virtual ~ISaveViewData() = default;

@@ -8,7 +8,7 @@ namespace Halvo::LocalNotifications {
 enum class RequestNotificationPopupState { Init = 0, Show = 1, Hide = 2 };
 
 // The two fields of the player's settings the notifications controller reads and writes. Saving them is the
-// owner's business.
+// owner's business. The player's settings model implements it at start-up; until then, tests stand in for it.
 class INotificationPopupSettings {
 public:
     virtual ~INotificationPopupSettings() = default;

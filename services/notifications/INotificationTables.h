@@ -7,7 +7,8 @@
 
 namespace Halvo::LocalNotifications {
 
-// What the notifications controller reads of the configuration tables.
+// What the notifications controller reads of the configuration tables; the tables' notification rows implement it
+// at start-up. Until then, tests stand in for it.
 class INotificationTables {
 public:
     virtual ~INotificationTables() = default;

@@ -23,7 +23,7 @@ struct NotificationModel {
                  HALVO_FIELD(title, "title"), HALVO_FIELD(text, "text"), HALVO_FIELD(condition, "condition"))
 };
 
-// A yes/no question to the player.
+// A yes/no question to the player. The UI's simple dialog implements it; until it exists, tests stand in for it.
 class IDialogYesNoDialog {
 public:
     virtual ~IDialogYesNoDialog() = default;

@@ -87,6 +87,18 @@ TEST(XmlWriter, WritesTheAddCommentsEnvelopeExactly) {
     EXPECT_EQ(AddCommentsEnvelope(comment), expected);
 }
 
+// One element with the value as attribute "a" and as text.
+std::string WriteAsTextAndAttribute(std::string_view value) {
+    Writer writer;
+    writer.Root("x").Attribute("a", value).Text(value);
+    return writer.ToString();
+}
+
+std::string Expected(std::string_view asText, std::string_view asAttribute) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<x a=\"" + std::string(asAttribute) + "\">" +
+           std::string(asText) + "</x>";
+}
+
 TEST(XmlWriter, EscapesTextAndAttributesAsData) {
     struct Case {
         std::string_view value;
@@ -104,14 +116,11 @@ TEST(XmlWriter, EscapesTextAndAttributesAsData) {
         {"</x><injected/>", "&lt;/x&gt;&lt;injected/&gt;", "&lt;/x>&lt;injected/>"},
     };
     for (const auto& c : cases) {
-        Writer writer;
-        writer.Root("x").Attribute("a", c.value).Text(c.value);
-        const std::string expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<x a=\"" +
-                                     std::string(c.asAttribute) + "\">" + std::string(c.asText) + "</x>";
-        EXPECT_EQ(writer.ToString(), expected) << c.value;
+        const std::string written = WriteAsTextAndAttribute(c.value);
+        EXPECT_EQ(written, Expected(c.asText, c.asAttribute)) << c.value;
 
         // And the text reads back as it was.
-        const auto parsed = Document::Parse(writer.ToString());
+        const auto parsed = Document::Parse(written);
         ASSERT_TRUE(parsed.Ok()) << parsed.message();
         EXPECT_EQ(Text(parsed.value()->Root()), c.value);
         EXPECT_EQ(std::string_view(parsed.value()->Root().attribute("a").value()), c.value);
@@ -149,13 +158,8 @@ TEST(XmlWriter, ReplacesCharactersXmlDoesNotAllowInData) {
         {"\t\n", "\t\n", "&#09;&#10;"},
         {"\xEF\xBF\xBD\xF0\x90\x80\x80", "\xEF\xBF\xBD\xF0\x90\x80\x80", "\xEF\xBF\xBD\xF0\x90\x80\x80"},
     };
-    for (const auto& c : cases) {
-        Writer writer;
-        writer.Root("x").Attribute("a", c.value).Text(c.value);
-        const std::string expected = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<x a=\"" +
-                                     std::string(c.asAttribute) + "\">" + std::string(c.asText) + "</x>";
-        EXPECT_EQ(writer.ToString(), expected) << c.value;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteAsTextAndAttribute(c.value), Expected(c.asText, c.asAttribute)) << c.value;
 }
 
 TEST(XmlWriter, WritesBase64Content) {
