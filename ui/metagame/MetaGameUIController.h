@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ public:
     void SetCloseButton(View::ICloseButton* closeButton) { _closeButton = closeButton; }
     void SetChestFlyEffect(IChestFlyEffect* chestFlyEffect) { _chestFlyEffect = chestFlyEffect; }
     void SetCameraScroller(Engine::Component* cameraScroller) { _cameraScroller = cameraScroller; }
+
+    HALVO_FIELDS(MetaGameUIController, HALVO_FIELD(_chestFlyEffect, "_chestFlyEffect"),
+                 HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_cameraScroller, "_cameraScroller"),
+                 HALVO_FIELD(_fadeTime, "_fadeTime"))
 
 protected:
     void Start() override;

@@ -6,7 +6,6 @@
 
 #include "data/EntityType.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/runtime/EnumJson.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"

@@ -1,6 +1,7 @@
 #include "ui/framework/FullScreenStack.h"
 #include "ui/framework/CanvasActivator.h"
 #include "ui/framework/CanvasGroupActivator.h"
+#include "ui/framework/FrameworkRegistration.h"
 #include "ui/framework/FullScreenEventsInjector.h"
 #include "ui/framework/FullScreenTrigger.h"
 #include "ui/framework/FullScreenUI.h"
@@ -8,6 +9,8 @@
 
 #include "core/patterns/Installer.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/common/TestWorld.h"
@@ -158,4 +161,25 @@ TEST(Activators, SwitchTheirPartAndIgnoreAMissingOne) {
         EXPECT_EQ(group->interactable(), value);
         EXPECT_EQ(child->activeSelf(), value);
     }
+}
+
+TEST(FrameworkRegistration, AFullScreenPartFromSceneDataSwitchesItsActivators) {
+    Halvo::Testing::TestWorld world;
+    Runtime::LogCapture log;
+    UI::RegisterFrameworkTypes();
+    UI::RegisterFrameworkTypes(); // again is harmless
+    auto read = Engine::Template::Read(
+        R"({"objects": [{"name": "Window", "components": [
+                {"type": "SceneObjectActivator", "id": 2, "fields": {"_root": {"ref": 3}}},
+                {"type": "FullScreenUI", "id": 4, "fields": {"_activators": [{"ref": 2}]}},
+                {"type": "FullScreenTrigger", "fields": {"_fullScreenUI": {"ref": 4}}}],
+            "children": [{"name": "Content", "id": 3}]}]})",
+        "Window.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    auto* window = Engine::Object::Instantiate(proto.get());
+    ASSERT_NE(window, nullptr);
+    window->GetComponent<UI::FullScreenUI>()->SetActive(false);
+    EXPECT_FALSE(window->transform().Find("Content")->sceneObject().activeSelf());
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
 }

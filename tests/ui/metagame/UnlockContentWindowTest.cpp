@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/MetagameUIRegistration.h"
 #include "ui/metagame/UnlockContentInfo.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
@@ -10,6 +11,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
@@ -144,4 +147,42 @@ TEST_F(UnlockContentWindowTest, WithoutAControllerAboveItAWindowStaysLocked) {
     Push(true);
     EXPECT_FALSE(window->isContentUnlock());
     EXPECT_TRUE(lockView->IsOpenedSelf());
+}
+
+TEST_F(UnlockContentWindowTest, AWindowFromSceneDataWakesWithItsEditorValuesAndRegisters) {
+    UI::Metagame::RegisterMetagameUITypes();
+    Runtime::LogCapture log;
+    auto read = Engine::Template::Read(
+        R"({"objects": [{"name": "Map", "components": [{"type": "MetaGameUIController", "fields": {"_fadeTime": 0.5}}],
+            "children": [{"name": "Laboratory", "id": 1, "components": [{"type": "UnlockContentWindow", "fields": {
+                "_openedOnStart": true, "_lockView": {"ref": 2}, "_unlockView": {"ref": 3},
+                "_lockImageProtoName": "UI/LockImage", "_lockImageParent": {"ref": 1}, "_entityUnlockType": 16}}],
+              "children": [{"name": "Lock", "id": 2, "components": [{"type": "BaseWindow",
+                                                                     "fields": {"_openedOnStart": true}}]},
+                           {"name": "Unlock", "id": 3, "components": [{"type": "BaseWindow"}]}]}]}]})",
+        "Map.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    auto* map = Engine::Object::Instantiate(proto.get());
+    ASSERT_NE(map, nullptr);
+    auto* mapController = map->GetComponent<MetaGameUIController>();
+    EXPECT_EQ(mapController->fadeTime(), 0.5f);
+    auto* window = map->transform().Find("Laboratory")->GetComponent<UnlockContentWindow>();
+    auto* lock =
+        map->transform().Find("Laboratory/Lock")->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>();
+    EXPECT_EQ(lock->parentWindow(), window);
+    EXPECT_TRUE(lock->IsOpened());
+
+    mapController->Refresh(EntityType::LaboratoryUnlock,
+                           std::make_shared<UnlockContentInfo>(EntityType::LaboratoryUnlock, false, false, "", ""));
+    EXPECT_FALSE(window->isContentUnlock());
+    EXPECT_EQ(window->transform().childCount(), 3) << "the lock image joined the lock and unlock views";
+    mapController->Refresh(EntityType::LaboratoryUnlock,
+                           std::make_shared<UnlockContentInfo>(EntityType::LaboratoryUnlock, false, true, "", ""));
+    EXPECT_TRUE(window->isContentUnlock());
+    EXPECT_TRUE(map->transform()
+                    .Find("Laboratory/Unlock")
+                    ->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>()
+                    ->IsOpened());
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
 }
