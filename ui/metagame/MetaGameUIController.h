@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/metagame/BaseRefreshInfo.h"
+#include "data/BaseRefreshInfo.h"
 #include "ui/metagame/IChestFlyEffect.h"
 #include "ui/metagame/ICloseButton.h"
 #include "ui/metagame/IEntityRefreshProvider.h"

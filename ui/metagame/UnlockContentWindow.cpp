@@ -1,7 +1,7 @@
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "ui/metagame/MetaGameUIController.h"
-#include "ui/metagame/UnlockContentInfo.h"
+#include "data/UnlockContentInfo.h"
 
 #include "services/bundles/AssetBundleUtils.h"
 

@@ -1,6 +1,6 @@
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/MetaGameUIEvents.h"
-#include "ui/metagame/UnlockContentInfo.h"
+#include "data/UnlockContentInfo.h"
 
 #include "platform/engine/SceneObject.h"
 #include "tests/common/TestWorld.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/metagame/BaseRefreshInfo.h"
+#include "data/BaseRefreshInfo.h"
 
 #include "data/EntityType.h"
 
