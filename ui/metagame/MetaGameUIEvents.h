@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/metagame/IEntityRefreshProvider.h"
+#include "ui/metagame/OperationType.h"
+
+#include "data/EntityType.h"
+#include "data/ItemType.h"
+#include "platform/ui/UIEvent.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The serialisable events through which the map screen's views reach the UI controller and the controllers reach
+// the views. Components hold them as fields; the scene data binds their listeners.
+//
+// Their argument types are declared here only as far as the events need them. The view records are defined by the
+// metagame controllers that push them (laboratory, smithy, raids, heroes, chests, timed events); the two routing
+// enumerations by the map-screen routing.
+namespace Metagame {
+class LaboratoryItemInfo;
+class EquipmentLaboratoryItemInfo;
+class EquipmentItemInfo;
+class RaidMissionsInfo;
+class HeroInfo;
+class InitHeroInfo;
+class InventoryItemSet;
+class PremiumAccessInfo;
+} // namespace Metagame
+
+namespace Data {
+enum class MapScreenState : std::int32_t;
+enum class FromScreen : std::int32_t;
+} // namespace Data
+
+namespace UI::Metagame {
+
+class RefreshLaboratoryItemEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::LaboratoryItemInfo>> {};
+class RefreshEquipmentLaboratoryItemEvent final
+    : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::EquipmentLaboratoryItemInfo>> {};
+class RefreshEquipmentItemEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::EquipmentItemInfo>> {};
+class UseEntityEvent final : public Engine::UI::UIEvent<::Metagame::EntityType> {};
+class OpenWindowWithFromEvent final : public Engine::UI::UIEvent<Data::MapScreenState, Data::FromScreen> {};
+class OpenWindowEvent final : public Engine::UI::UIEvent<Data::MapScreenState> {};
+class RegisterRefreshEvent final : public Engine::UI::UIEvent<OperationType, ::Metagame::EntityType, EntityRefresher> {
+};
+class RegisterRefreshByEntityIDEvent final : public Engine::UI::UIEvent<OperationType, std::string, EntityRefresher> {};
+class RefreshRaidInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::RaidMissionsInfo>> {};
+class RefreshHeroInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::HeroInfo>> {};
+class InitHeroInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::InitHeroInfo>> {};
+class OpenWindowByItemEvent final : public Engine::UI::UIEvent<::Metagame::MetagameTablesData::ItemType, std::string> {
+};
+class OpenChestEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::InventoryItemSet>> {};
+class RefreshPremiumAccessWindowEvent final
+    : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::PremiumAccessInfo>> {};
+class SetInteractiveWindowEvent final : public Engine::UI::UIEvent<bool> {};
+
+} // namespace UI::Metagame
