@@ -30,10 +30,10 @@ public:
         _initPosition = prototype.transform().position();
     }
 
-    // The last freed copy, activated, under the parent it had (`_parent` is not applied); otherwise a new copy of
-    // the template under `_parent`, or the template's parent, keeping the template's local placement and active
+    // The last freed copy, activated, under the parent it had (`parent` is not applied); otherwise a new copy of
+    // the template under `parent`, or the template's parent, keeping the template's local placement and active
     // state. Copies destroyed by others meanwhile are passed over. Throws before SetPrototype.
-    T* GetNewItem(Engine::Transform* _parent = nullptr) {
+    T* GetNewItem(Engine::Transform* parent = nullptr) {
         while (!_emptyItemIndexes.empty()) {
             const std::int32_t index = _emptyItemIndexes.back();
             _emptyItemIndexes.pop_back();
@@ -43,7 +43,7 @@ public:
                 return item;
             }
         }
-        return NewItem(_parent);
+        return NewItem(parent);
     }
 
     // Frees a copy of this pool: it is parked at the template's position and deactivated. A copy already free, or
