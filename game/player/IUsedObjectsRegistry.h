@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/player/IUsedObject.h"
+
+namespace Game::Player {
+
+// The hero's list of operable objects in reach, found on the hero's object or an ancestor. Implemented by the
+// hero's Player component, which keeps the objects as weak handles.
+class IUsedObjectsRegistry {
+public:
+    virtual ~IUsedObjectsRegistry() = default;
+    // Adds the object unless it is already there.
+    virtual void RegisterUsedObject(IUsedObject& usedObject) = 0;
+    // Removes the object when it is there.
+    virtual void UnregisterUsedObject(IUsedObject& usedObject) = 0;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Game::Utilites {
+
+// The hero's switches of its touch controls and of the battle HUD, found on the hero's object or an ancestor.
+// Implemented by the hero's Player component, which forwards them to the mission's GUI controller.
+class IPlayerHUDControls {
+public:
+    virtual ~IPlayerHUDControls() = default;
+    virtual void EnableControls(bool enable) = 0;
+    virtual void EnableVisualHUD(bool enable) = 0;
+};
+
+} // namespace Game::Utilites
