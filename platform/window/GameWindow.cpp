@@ -42,6 +42,14 @@ Result<std::unique_ptr<GameWindow>, WindowStatus> GameWindow::Open(const WindowO
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {WindowStatus::NoDisplay, std::string("SDL video cannot start: ") + SDL_GetError()};
     window->_session->video = true;
+    // SDL falls back to drivers that show nothing when the named display is unreachable; a window there would
+    // run unseen until killed. Taken only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested))
+        return {WindowStatus::NoDisplay,
+                "the display cannot be reached (SDL fell back to its '" + driver + "' driver)"};
+    Runtime::Log::Info("window: SDL video driver '" + driver + "'");
     window->_window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, SDL_WINDOW_RESIZABLE));
     if (!window->_window)

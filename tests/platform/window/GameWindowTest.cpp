@@ -118,4 +118,31 @@ TEST_F(GameWindowTest, ClosingAsksToQuitAndNoDisplayMeansNoWindow) {
     EXPECT_EQ(opened.code(), Engine::Window::WindowStatus::NoDisplay);
 }
 
+TEST_F(GameWindowTest, AWindowKeepsItsFramesOnlyWhenAskedBecauseShowingThemLosesThem) {
+    EnvironmentScope display("DISPLAY", ":4711"), driver("SDL_VIDEODRIVER", "dummy");
+    Engine::Window::WindowOptions options;
+    options.width = 40;
+    options.height = 30;
+    auto opened = GameWindow::Open(options);
+    ASSERT_TRUE(opened.Ok()) << opened.message();
+    auto& window = *opened.value();
+    EXPECT_FALSE(window.offscreen());
+    Engine::Screen::SetSize(40, 30);
+    SceneObject::Create("Camera")->AddComponent<Engine::Render::Camera>()->SetBackgroundColor({0, 0, 1, 1});
+    window.Draw();
+    EXPECT_TRUE(window.Capture().empty());
+    window.KeepFrames(true);
+    window.Draw();
+    const auto frame = window.Capture();
+    ASSERT_EQ(frame.width, 40);
+    EXPECT_EQ(PixelAt(frame, 20, 15), "#0000ffff");
+}
+
+TEST_F(GameWindowTest, ADisplayThatCannotBeReachedIsNoDisplay) {
+    EnvironmentScope display("DISPLAY", ":4711"), wayland("WAYLAND_DISPLAY", "halvo-no-such-display"),
+        driver("SDL_VIDEODRIVER", nullptr);
+    auto opened = GameWindow::Open({});
+    EXPECT_EQ(opened.code(), Engine::Window::WindowStatus::NoDisplay) << opened.message();
+}
+
 } // namespace
