@@ -21,7 +21,10 @@ struct Piece {
     float width = 0.0f; // local units
     float height = 0.0f;
     float ascent = 0.0f;
-    const void* rendered = nullptr;
+    // The rendered text and its size in pixels; none for a sprite or a text that did not render.
+    SDL_Texture* texture = nullptr;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
 };
 
 struct Line {
@@ -105,9 +108,12 @@ void TextPainter::Draw(Painter& painter, const Engine::UI::Text& text, float alp
             if (!font)
                 return;
             if (!piece.sprite) {
-                const Rendered* rendered = Render(piece.text, piece.pixelSize);
-                piece.rendered = rendered;
-                piece.width = rendered ? static_cast<float>(rendered->width) / scale : 0.0f;
+                if (const Rendered* rendered = Render(piece.text, piece.pixelSize)) {
+                    piece.texture = rendered->texture.get();
+                    piece.pixelWidth = rendered->width;
+                    piece.pixelHeight = rendered->height;
+                }
+                piece.width = static_cast<float>(piece.pixelWidth) / scale;
                 piece.height = static_cast<float>(TTF_FontHeight(font)) / scale;
                 piece.ascent = static_cast<float>(TTF_FontAscent(font)) / scale;
             }
@@ -136,16 +142,16 @@ void TextPainter::Draw(Painter& painter, const Engine::UI::Text& text, float alp
         else if (text.horizontalAlignment() == Engine::UI::HorizontalAlignment::Right)
             x = rect.xMax() - line.width;
         for (const Piece& piece : line.pieces) {
-            if (const auto* rendered = static_cast<const Rendered*>(piece.rendered)) {
+            if (piece.texture) {
                 const float pieceTop = top - (line.ascent - piece.ascent);
-                const float w = static_cast<float>(rendered->width) / scale;
-                const float h = static_cast<float>(rendered->height) / scale;
+                const float w = static_cast<float>(piece.pixelWidth) / scale;
+                const float h = static_cast<float>(piece.pixelHeight) / scale;
                 auto at = [&](float px, float py) {
                     const Engine::Vector3 world = transform.TransformPoint({px, py, 0.0f});
                     return Vector2{world.x, world.y};
                 };
                 painter.Quad({at(x, pieceTop - h), at(x, pieceTop), at(x + w, pieceTop), at(x + w, pieceTop - h)},
-                             piece.color.WithAlpha(piece.color.a * alpha), rendered->texture.get());
+                             piece.color.WithAlpha(piece.color.a * alpha), piece.texture);
             }
             x += piece.width;
         }

@@ -55,7 +55,7 @@ TextureStore::Entry TextureStore::Get(const Engine::Render::Texture2D& texture) 
         Runtime::Log::Error("texture " + image.message() + "; drawing a placeholder");
     }
     if (!uploaded) {
-        _failed.emplace(name, true);
+        _failed.insert(name);
         return {Checker(), true};
     }
     SDL_Texture* raw = uploaded.get();
@@ -64,7 +64,7 @@ TextureStore::Entry TextureStore::Get(const Engine::Render::Texture2D& texture) 
 }
 
 TextureStore::Entry TextureStore::Placeholder(const std::string& what) {
-    if (_failed.emplace("\n" + what, true).second)
+    if (_textureless.insert(what).second)
         Runtime::Log::Error("sprite '" + what + "' has no texture; drawing a placeholder");
     return {Checker(), true};
 }

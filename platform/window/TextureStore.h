@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Engine::Window {
@@ -45,7 +46,9 @@ private:
     std::filesystem::path _fallbackFolder;
     std::map<std::string, TextureHandle, std::less<>> _textures;
     // Names whose image failed: drawn with the checker and not retried.
-    std::map<std::string, bool, std::less<>> _failed;
+    std::set<std::string, std::less<>> _failed;
+    // Sprites without a texture already reported.
+    std::set<std::string, std::less<>> _textureless;
     TextureHandle _checker;
 };
 
