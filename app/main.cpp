@@ -148,10 +148,12 @@ int main(int argc, char** argv) {
     }
     Runtime::Log::Info(std::string("started in scene '") + StartScene + "'");
 
-    // Headless without options the run ends here; a window runs until it is closed or the frames are done.
+    // Headless without options the run ends here; a window runs until it is closed, the game quits or the frames
+    // are done.
     if (options->frames || (window && !window->offscreen()))
         RunFrames([&] {
-            return (window && window->closeRequested()) ||
+            return (window && window->closeRequested()) || Engine::Application::QuitRequested() ||
+                   Engine::PlayerLoop::isQuitting() ||
                    (options->frames && Engine::Time::frameCount() >= *options->frames);
         });
     int status = 0;
