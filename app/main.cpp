@@ -9,9 +9,15 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
+#include "platform/window/GameWindow.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace {
@@ -19,15 +25,55 @@ namespace {
 constexpr const char* StartScene = "Scenes/Start";
 constexpr double StartTimeoutSeconds = 10.0;
 
-// Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so. The first
-// frame runs at once; each later one once a frame time has passed since the one before.
-template <class Done> bool RunFrames(Done done) {
+struct Options {
+    bool headless = false;
+    std::string screenshot;
+    // Frames to run before stopping; none: until the window closes (headless: the start frame only).
+    std::optional<int> frames;
+};
+
+constexpr const char* Usage = "usage: halvo_game [--headless] [--screenshot FILE] [--frames N]\n"
+                              "  --headless         no window, even with a display\n"
+                              "  --screenshot FILE  write the last frame as PNG (off-screen when headless)\n"
+                              "  --frames N         run N frames, then quit (1 with --screenshot)\n";
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--frames" && i + 1 < argc) {
+            const char* text = argv[++i];
+            int frames = 0;
+            auto [end, error] = std::from_chars(text, text + std::strlen(text), frames);
+            if (error != std::errc() || *end != '\0' || frames < 1) {
+                std::fprintf(stderr, "halvo_game: --frames needs a whole number of at least 1, not '%s'\n", text);
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else {
+            std::fprintf(stderr, "halvo_game: unknown or incomplete option '%s'\n%s", arg.c_str(), Usage);
+            return std::nullopt;
+        }
+    }
+    if (!options.screenshot.empty() && !options.frames)
+        options.frames = 1;
+    return options;
+}
+
+// Drives the player loop from the wall clock, honouring the target frame rate, until `done` says so or, with a
+// time-out, that many seconds have passed (false). The first frame runs at once; each later one once a frame
+// time has passed since the one before.
+template <class Done> bool RunFrames(Done done, std::optional<double> timeoutSeconds = std::nullopt) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     auto last = started;
     bool first = true;
     while (!done()) {
-        if (std::chrono::duration<double>(Clock::now() - started).count() > StartTimeoutSeconds)
+        if (timeoutSeconds && std::chrono::duration<double>(Clock::now() - started).count() > *timeoutSeconds)
             return false;
         if (!first) {
             const int rate = Engine::Time::targetFrameRate();
@@ -42,9 +88,34 @@ template <class Done> bool RunFrames(Done done) {
     return true;
 }
 
+// A window when a display is there and not refused, an off-screen surface when only a screenshot needs one.
+std::unique_ptr<Engine::Window::GameWindow> OpenWindow(const Options& options, bool& failed) {
+    Engine::Window::WindowOptions settings;
+    settings.title = "Halvo " + Engine::Application::version();
+    settings.fallbackImages = HALVO_PLACEHOLDER_DIR;
+    if (!options.headless) {
+        auto opened = Engine::Window::GameWindow::Open(settings);
+        if (opened.Ok())
+            return std::move(opened).value();
+        Runtime::Log::Info("running headless: " + opened.message());
+    }
+    if (options.screenshot.empty())
+        return nullptr;
+    auto offscreen = Engine::Window::GameWindow::OpenOffscreen(settings);
+    if (!offscreen.Ok()) {
+        Runtime::Log::Error("cannot draw the screenshot: " + offscreen.message());
+        failed = true;
+        return nullptr;
+    }
+    return std::move(offscreen).value();
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options)
+        return 2;
     Engine::MainThreadContext::Main().BindToCurrentThread();
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
@@ -58,17 +129,45 @@ int main() {
     Engine::PackagedContent::InstallSceneLoader();
     Engine::PackagedContent::InstallAssetResolver();
 
+    bool failed = false;
+    std::unique_ptr<Engine::Window::GameWindow> window = OpenWindow(*options, failed);
+    if (failed)
+        return 1;
+    if (window) {
+        window->AttachToPlayerLoop();
+        window->KeepFrames(!options->screenshot.empty());
+    }
+
     // A single load is built and woken at the end of the first frame, which runs at once: the start scene is in
     // place a few milliseconds after launch. A scene that could not load leaves the empty one active.
     Engine::SceneManager::LoadScene(StartScene, Engine::LoadSceneMode::Single);
-    if (!RunFrames([] { return Engine::Time::frameCount() > 0; }) ||
+    if (!RunFrames([] { return Engine::Time::frameCount() > 0; }, StartTimeoutSeconds) ||
         Engine::SceneManager::GetActiveScene().path() != StartScene) {
         Runtime::Log::Error(std::string("cannot start: the scene '") + StartScene + "' did not load");
         return 1;
     }
     Runtime::Log::Info(std::string("started in scene '") + StartScene + "'");
 
+    // Headless without options the run ends here; a window runs until it is closed, the game quits or the frames
+    // are done.
+    if (options->frames || (window && !window->offscreen()))
+        RunFrames([&] {
+            return (window && window->closeRequested()) || Engine::Application::QuitRequested() ||
+                   Engine::PlayerLoop::isQuitting() ||
+                   (options->frames && Engine::Time::frameCount() >= *options->frames);
+        });
+    int status = 0;
+    if (!options->screenshot.empty()) {
+        auto written = window->WriteScreenshot(options->screenshot);
+        if (written.Ok()) {
+            Runtime::Log::Info("screenshot written to " + options->screenshot);
+        } else {
+            Runtime::Log::Error("cannot write the screenshot: " + written.message());
+            status = 1;
+        }
+    }
+
     Engine::PlayerLoop::Quit();
     RunFrames([] { return Engine::PlayerLoop::isQuitting(); });
-    return 0;
+    return status;
 }

@@ -11,3 +11,7 @@ find_package(pugixml REQUIRED)
 find_package(box2d REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+# The window layer: drawing, input and screenshots (it also runs off-screen without a display).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+find_package(PNG REQUIRED)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/window/CanvasDrawList.h"
+#include "platform/window/Painter.h"
+#include "platform/window/TextPainter.h"
+#include "platform/window/TextureStore.h"
+
+namespace Engine::UI {
+class Image;
+}
+
+namespace Engine::Window {
+
+// Draws the canvas items over the world, in their order. An image is its sprite (or its colour alone without
+// one) tinted by its colour over its rect: simple, sliced and tiled ones stretched (sprites have no borders
+// yet), filled ones cut to their fill amount, horizontally, vertically or radially from their origin. Texts go
+// through the TextPainter. Sliders, toggles and scroll views show through the images and texts they are made
+// of.
+class CanvasPainter {
+public:
+    explicit CanvasPainter(TextPainter& text)
+        : _text(text) {}
+
+    void Draw(Painter& painter, TextureStore& textures, const std::vector<CanvasItem>& items);
+
+private:
+    void DrawImage(Painter& painter, TextureStore& textures, const Engine::UI::Image& image, float alpha);
+
+    TextPainter& _text;
+};
+
+} // namespace Engine::Window

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine::Window {
+
+// One corner of a drawn triangle: a screen point, its colour and where it samples its texture (u right, v down
+// from the texture's top edge, both 0..1).
+struct Vertex {
+    Engine::Vector2 position;
+    Engine::Color color;
+    Engine::Vector2 uv;
+};
+
+// Draws triangles on an SDL renderer in screen points: logical pixels from the lower left corner, the space
+// of the cameras' screen points and of root canvases. Colours are blended by their alpha.
+class Painter {
+public:
+    Painter(SDL_Renderer& renderer, int width, int height);
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    // Fills the whole drawing area with the colour, opaque.
+    void Fill(Engine::Color color);
+    // Corners bottom-left, top-left, top-right, bottom-right, with their texture coordinates in that order.
+    void Quad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color, SDL_Texture* texture = nullptr,
+              const std::array<Engine::Vector2, 4>& uv = FullUv);
+    // Triangles of three vertices each.
+    void Triangles(std::span<const Vertex> vertices, SDL_Texture* texture);
+    // Drawing is limited to `clip` (screen points) until set again; none lifts the limit.
+    void SetClip(std::optional<Engine::Rect> clip);
+
+    static constexpr std::array<Engine::Vector2, 4> FullUv{Engine::Vector2{0.0f, 1.0f}, Engine::Vector2{0.0f, 0.0f},
+                                                           Engine::Vector2{1.0f, 0.0f}, Engine::Vector2{1.0f, 1.0f}};
+
+private:
+    SDL_Renderer& _renderer;
+    int _width;
+    int _height;
+    std::vector<SDL_Vertex> _buffer;
+};
+
+} // namespace Engine::Window
