@@ -5,6 +5,8 @@
 
 #include "data/EntityType.h"
 #include "data/ItemType.h"
+#include "data/global/FromScreen.h"
+#include "data/global/MapScreenState.h"
 #include "platform/ui/UIEvent.h"
 
 #include <cstdint>
@@ -15,8 +17,7 @@
 // the views. Components hold them as fields; the scene data binds their listeners.
 //
 // Their argument types are declared here only as far as the events need them. The view records are defined by the
-// metagame controllers that push them (laboratory, smithy, raids, heroes, chests, timed events); the two routing
-// enumerations by the map-screen routing.
+// metagame controllers that push them (laboratory, smithy, raids, heroes, chests, timed events).
 namespace Metagame {
 class LaboratoryItemInfo;
 class EquipmentLaboratoryItemInfo;
@@ -27,11 +28,6 @@ class InitHeroInfo;
 class InventoryItemSet;
 class PremiumAccessInfo;
 } // namespace Metagame
-
-namespace Data {
-enum class MapScreenState : std::int32_t;
-enum class FromScreen : std::int32_t;
-} // namespace Data
 
 namespace UI::Metagame {
 

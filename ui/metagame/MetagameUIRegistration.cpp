@@ -1,7 +1,22 @@
 #include "ui/metagame/MetagameUIRegistration.h"
 
+#include "ui/metagame/BaseProductPanel.h"
 #include "ui/metagame/BaseWindow.h"
+#include "ui/metagame/BottomTab.h"
+#include "ui/metagame/CloseButton.h"
+#include "ui/metagame/DailyGiftPopup.h"
+#include "ui/metagame/ItemInfoView.h"
+#include "ui/metagame/LimitItemInfoView.h"
+#include "ui/metagame/MainWindow.h"
+#include "ui/metagame/MapScreenStateChecker.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/PlayerLevelInfoView.h"
+#include "ui/metagame/PlayerLevelRewardWindow.h"
+#include "ui/metagame/ProductionWindow.h"
+#include "ui/metagame/RenderTextureService.h"
+#include "ui/metagame/SimpleDialog.h"
+#include "ui/metagame/SimpleItemInfoView.h"
+#include "ui/metagame/SliderInfoView.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -12,6 +27,21 @@ void RegisterMetagameUITypes() {
     Engine::ComponentRegistry::Register<Windows::MainWindow::BaseWindow>("BaseWindow");
     Engine::ComponentRegistry::Register<Windows::MainWindow::UnlockContentWindow>("UnlockContentWindow");
     Engine::ComponentRegistry::Register<MetaGameUIController>("MetaGameUIController");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::MainWindow>("MainWindow");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::BottomTab>("BottomTab");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::ProductionWindow>("ProductionWindow");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::BaseProductPanel>("BaseProductPanel");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::PlayerLevelRewardWindow>("PlayerLevelRewardWindow");
+    Engine::ComponentRegistry::Register<Windows::MainWindow::SimpleDialog>("SimpleDialog");
+    Engine::ComponentRegistry::Register<Windows::DailyGiftPopup>("DailyGiftPopup");
+    Engine::ComponentRegistry::Register<View::CloseButton>("CloseButton");
+    Engine::ComponentRegistry::Register<View::ItemInfoView>("ItemInfoView");
+    Engine::ComponentRegistry::Register<View::LimitItemInfoView>("LimitItemInfoView");
+    Engine::ComponentRegistry::Register<View::SimpleItemInfoView>("SimpleItemInfoView");
+    Engine::ComponentRegistry::Register<View::PlayerLevelInfoView>("PlayerLevelInfoView");
+    Engine::ComponentRegistry::Register<View::SliderInfoView>("SliderInfoView");
+    Engine::ComponentRegistry::Register<View::RenderTextureService>("RenderTextureService");
+    Engine::ComponentRegistry::Register<MapScreenStateChecker>("MapScreenStateChecker");
 }
 
 } // namespace UI::Metagame

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/IEntityRefreshProvider.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/Text.h"
+
+#include <memory>
+
+namespace UI::Metagame::View {
+
+// A plain counter that registers with the nearest refresh provider above it.
+class SimpleItemInfoView : public Engine::Component {
+public:
+    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+
+    // Editor values.
+    void SetCountText(Engine::UI::Text* countText) { _countText = countText; }
+    void SetEntityType(::Metagame::EntityType entityType) { _entityType = entityType; }
+
+    HALVO_FIELDS(SimpleItemInfoView, HALVO_FIELD(_countText, "_countText"), HALVO_FIELD(_entityType, "_entityType"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    EntityRefresher refresher() { return EntityRefresher::Bind(this, &SimpleItemInfoView::Refresh); }
+
+    Engine::ObjectRef<Engine::UI::Text> _countText;
+    ::Metagame::EntityType _entityType = ::Metagame::EntityType::Unknown;
+    Engine::ObjectRef<IEntityRefreshProvider> _entityRefreshProvider;
+};
+
+} // namespace UI::Metagame::View
