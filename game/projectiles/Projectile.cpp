@@ -123,8 +123,7 @@ void Projectile::Fire(Engine::Vector3 spawnPos, Engine::Vector3 dir, float lifet
 
 void Projectile::Launch(Engine::Vector3 spawnPos, Engine::Vector3 dir) {
     transform().SetPosition(spawnPos);
-    if (dir.magnitude() > kMinDirection)
-        transform().SetRotation(LookRotation(dir, Engine::Vector3{0.0f, 1.0f, 0.0f}) * QuarterTurnAboutUp());
+    transform().SetRotation(LookRotation(dir, Engine::Vector3{0.0f, 1.0f, 0.0f}) * QuarterTurnAboutUp());
     const Engine::Vector3 heading = Normalised(dir);
     if (auto* body = _rigidbody.Get())
         body->SetVelocity(Engine::Vector2{heading.x, heading.y} * _speed);

@@ -71,7 +71,9 @@ public:
     void UnregisterReceiveDamageAction(const ReceiveDamageAction& listener) {
         _receiveDamageAction1.Unsubscribe(listener);
     }
-    void RegisterReceiveDamageAction(const HealthFractionAction& listener) { _receiveDamageAction2.Subscribe(listener); }
+    void RegisterReceiveDamageAction(const HealthFractionAction& listener) {
+        _receiveDamageAction2.Subscribe(listener);
+    }
     void UnregisterReceiveDamageAction(const HealthFractionAction& listener) {
         _receiveDamageAction2.Unsubscribe(listener);
     }

@@ -77,7 +77,8 @@ void WeaponDamager::Blow(Engine::Physics2D::Collider2D& c) {
     IDamageReceiver* receiver = FindDamageReceiver(c);
     const Engine::Transform* parent = transform().parent();
     const float ownX = (parent ? *parent : transform()).position().x;
-    _damageInfo->SideType = c.transform().position().x - ownX > 0.0f ? FlyDamageSideType::Left : FlyDamageSideType::Right;
+    _damageInfo->SideType =
+        c.transform().position().x - ownX > 0.0f ? FlyDamageSideType::Left : FlyDamageSideType::Right;
     if (receiver) {
         _changeHPInfo.Set(*_damageInfo);
         if (!_changeAttackFunc.empty())

@@ -1,5 +1,5 @@
-#include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
+#include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/Registration.h"
 #include "platform/engine/RealClock.h"
 #include "platform/engine/SceneObject.h"
@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,7 +56,9 @@ protected:
         return health->ReciveChangerHP(record, body);
     }
 
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
 
     Halvo::Testing::TestWorld world;
     Engine::RealClock::Manual clock;
@@ -124,9 +126,8 @@ TEST_F(HealthControllerTest, TheIntakeTakesItsStepsInOrder) {
          RecieveDamageType::Recieve, 70.0f, false, 1, 0},
         {"heals stop at the maximum", [](HealthController& h) { h.Kill(); }, damage(130.0f, TypeChangeHP::Increase),
          RecieveDamageType::Recieve, 100.0f, false, 2, 1},
-        {"a unit that can heal stops at 1",
-         [](HealthController& h) { h.RegisterHasHealingFunc([] { return true; }); }, damage(500.0f),
-         RecieveDamageType::Recieve, 1.0f, false, 1, 0},
+        {"a unit that can heal stops at 1", [](HealthController& h) { h.RegisterHasHealingFunc([] { return true; }); },
+         damage(500.0f), RecieveDamageType::Recieve, 1.0f, false, 1, 0},
         {"the last has-healing answer counts",
          [](HealthController& h) {
              h.RegisterHasHealingFunc([] { return true; });
@@ -163,11 +164,10 @@ TEST_F(HealthControllerTest, TheIntakeTakesItsStepsInOrder) {
 TEST_F(HealthControllerTest, ListenersRunInOrderWithTheSideEffectBeforeDeath) {
     health->SetHealthPoints(40.0f);
     fractions.clear();
-    auto stun = std::make_shared<SideEffectDamage>(
-        SideEffectDamageType::Stun, [this](HealthController& receiver) {
-            EXPECT_EQ(&receiver, health);
-            journal.push_back("stun");
-        });
+    auto stun = std::make_shared<SideEffectDamage>(SideEffectDamageType::Stun, [this](HealthController& receiver) {
+        EXPECT_EQ(&receiver, health);
+        journal.push_back("stun");
+    });
     ChangeHPInfo record = Record(40.0f, TypeChangeHP::Decrease, ReasonChangeHP::Enemy, FlyDamageSideType::Left, stun);
     EXPECT_EQ(health->ReciveChangerHP(record, body), RecieveDamageType::Recieve);
     EXPECT_EQ(journal, (std::vector<std::string>{"change", "stun", "dead"}));
@@ -282,8 +282,8 @@ TEST_F(HealthControllerSceneTest, WithoutAProfileTheFirstCompletePartOfTheHitCol
     ASSERT_NE(health, nullptr);
     Engine::Vector3 position{9.0f, 9.0f, 9.0f};
     Engine::Vector3 direction{9.0f, 9.0f, 9.0f};
-    health->RegisterReceiveDamageAction(HealthController::ReceiveDamageAction(
-        [&](Engine::Vector3 p, Engine::Vector3 d, const ChangeHPInfo&) {
+    health->RegisterReceiveDamageAction(
+        HealthController::ReceiveDamageAction([&](Engine::Vector3 p, Engine::Vector3 d, const ChangeHPInfo&) {
             position = p;
             direction = d;
         }));

@@ -96,7 +96,6 @@ TEST_F(RangeWeaponDamagerTest, NoTargetFiresNothing) {
 
 TEST_F(RangeWeaponDamagerTest, AShotCarriesTheChangeFunctionsOfItsMomentAndTheShooter) {
     struct Shooter : Engine::Component, IEnemyController {};
-    Engine::ComponentRegistry::Register<Shooter>("RangeWeaponDamagerTest.Shooter");
     auto* shooter = archer->AddComponent<Shooter>();
     proto->SetDamageInfo(
         std::make_shared<ChangeHPInfo>(nullptr, ReasonChangeHP::Enemy, TypeChangeHP::Decrease, 10.0f, 10.0f, nullptr));
@@ -119,7 +118,7 @@ TEST_F(RangeWeaponDamagerTest, AShotCarriesTheChangeFunctionsOfItsMomentAndTheSh
     SharedVariable<bool> flip("Flip", true);
     ASSERT_TRUE(range->SpawnProjectile(&targetVariable, {6.0f, 1.0f, 0.0f}, &flip, shooter));
     range->RegisterChangeAttackFunc(doubled); // too late for the arrow in the air
-    ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return !journal.empty(); }, {.limit = 50}));
+    ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return !journal.empty(); }, Within(50)));
     EXPECT_EQ(TakeJournal(), Journal{"hero 20"});
     EXPECT_EQ(attacker, shooter);
 }

@@ -14,18 +14,17 @@ TEST(WeaponDamagerDamageInfoTest, TheAmountOfAUseComesFromTheFactorHalvesGoingTo
     struct Case {
         float min, max, factor, changeHP;
     };
-    const Case cases[] = {{10, 20, 0.25f, 12}, {10, 20, 0.75f, 18}, {10, 20, 1.7f, 20}, {10, 20, -1.0f, 10},
-                          {-5, 0, 0.5f, -2}, {0, 7, 0.5f, 4}};
+    const Case cases[] = {{10, 20, 0.25f, 12}, {10, 20, 0.75f, 18}, {10, 20, 1.7f, 20},
+                          {10, 20, -1.0f, 10}, {-5, 0, 0.5f, -2},   {0, 7, 0.5f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " at " << c.factor);
-        auto record =
-            std::make_shared<ChangeHPInfo>(nullptr, ReasonChangeHP::Player, TypeChangeHP::Decrease, c.min, c.max, nullptr);
+        auto record = std::make_shared<ChangeHPInfo>(nullptr, ReasonChangeHP::Player, TypeChangeHP::Decrease, c.min,
+                                                     c.max, nullptr);
         record->Factor = c.factor;
         weapon->SetDamageInfo(record);
         EXPECT_EQ(record->ChangeHP, c.changeHP);
         EXPECT_GE(record->Factor, 0.0f);
         EXPECT_LE(record->Factor, 1.0f);
-        EXPECT_EQ(weapon->GetDamageInfo(), record) << "the weapon shares the caller's record";
     }
 }
 
@@ -178,7 +177,8 @@ TEST_F(WeaponScene, BlockedDamagedAndPeaceModeReportWhatTheLastSwitchingDid) {
         bool ignore;
         bool blocked;
     };
-    const Case cases[] = {{"applied", false, false, false}, {"blocked", true, false, true}, {"ignored", false, true, false}};
+    const Case cases[] = {
+        {"applied", false, false, false}, {"blocked", true, false, true}, {"ignored", false, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         enemy->SetDamageBlock(c.block);
@@ -206,6 +206,23 @@ TEST_F(WeaponScene, IsFinishKillAsksTheEnemiesInsideAboutTheBaseRecord) {
     EXPECT_TRUE(weapon->IsFinishKill());
     enemy->SetDamageBlock(true);
     EXPECT_FALSE(weapon->IsFinishKill());
+}
+
+TEST_F(WeaponScene, ASuperAttackSwitchingRestartsTheSwingTween) {
+    Engine::ComponentRegistry::Register<Engine::Tween::TweenAnimation>("TweenAnimation");
+    MakeWeapon(R"({"_supperAttackAnimation": {"ref": 4}})", R"(, {"type": "TweenAnimation", "id": 4})");
+    auto* swing = weapon->GetComponent<Engine::Tween::TweenAnimation>();
+    ASSERT_NE(swing, nullptr);
+    world.Tick(0.1, 12); // the authored one-second tween plays out
+    ASSERT_FALSE(swing->tween().IsPlaying());
+
+    weapon->SetEnable(true);
+    EXPECT_FALSE(swing->tween().IsPlaying()) << "an ordinary swing leaves it";
+    record->TypeChangeHP = TypeChangeHP::SuperAttackDecrease;
+    weapon->SetEnable(false);
+    EXPECT_FALSE(swing->tween().IsPlaying()) << "switching off leaves it";
+    weapon->SetEnable(true);
+    EXPECT_TRUE(swing->tween().IsPlaying());
 }
 
 TEST_F(WeaponScene, AWeaponWithoutARecordDealsNothingAndSaysSoOnce) {

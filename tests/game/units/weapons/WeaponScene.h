@@ -32,6 +32,13 @@ using Assets::Sources::Game::Utilites::PhysicsUtils;
 // health, parked far away until moved. Every applied change is written to the journal as "<unit> <amount>".
 using Journal = std::vector<std::string>;
 
+// Frames of the default length, at most `limit` of them.
+inline Halvo::Testing::Frames Within(int limit) {
+    Halvo::Testing::Frames frames;
+    frames.limit = limit;
+    return frames;
+}
+
 class WeaponScene : public ::testing::Test {
 protected:
     WeaponScene() {
@@ -43,14 +50,16 @@ protected:
         MakeWeapon("{}");
     }
 
-    // Replaces the hero with one whose sword has these authored fields; {"ref": 3} is the hero's side checker.
-    void MakeWeapon(const std::string& fields) {
+    // Replaces the hero with one whose sword has these authored fields (and more components after the weapon);
+    // {"ref": 3} is the hero's side checker.
+    void MakeWeapon(const std::string& fields, const std::string& moreComponents = "") {
         if (hero)
             Engine::Object::DestroyImmediate(hero);
         const std::string text = R"({"objects": [{"name": "Hero", "children": [
           {"name": "Sword", "transform": {"localPosition": [0.5, 0]}, "components": [
             {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [4, 4]}},
-            {"type": "WeaponDamager", "fields": )" + fields + R"(}]},
+            {"type": "WeaponDamager", "fields": )" +
+                                 fields + "}" + moreComponents + R"(]},
           {"name": "Checker", "id": 3}]}]})";
         auto read = Engine::Template::Read(text, "Hero.prefab.json");
         ASSERT_TRUE(read.Ok()) << read.message();
