@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game::Projectiles {
+
+// Registers Projectile for level and template files (pools copy projectiles through the registry). Call once at
+// start-up, before any scene loads; again is harmless.
+void RegisterTypes();
+
+} // namespace Game::Projectiles

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game::Units {
+
+// Registers the unit components (HealthController) for level and template files. Call once at start-up, before
+// any scene loads; again is harmless.
+void RegisterTypes();
+
+} // namespace Game::Units
