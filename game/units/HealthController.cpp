@@ -116,7 +116,8 @@ void HealthController::Feedback(ChangeHPInfo& record, const Engine::Physics2D::C
 }
 
 void HealthController::RaiseFraction() {
-    _receiveDamageAction2.Raise(_currentHealthPoint / _healthPoint);
+    // A unit without health points has none left to show, rather than a division by zero.
+    _receiveDamageAction2.Raise(_healthPoint > 0.0f ? _currentHealthPoint / _healthPoint : 0.0f);
 }
 
 bool HealthController::IsFinishKill(const ChangeHPInfo& changeHPInfo) const {

@@ -310,6 +310,13 @@ TEST_F(HealthControllerSceneTest, WithoutAProfileTheFirstCompletePartOfTheHitCol
     }
 }
 
+TEST_F(HealthControllerTest, AUnitWithoutHealthPointsShowsAnEmptyFraction) {
+    health->SetHealthPoints(0.0f);
+    fractions.clear();
+    Hit(1.0f);
+    EXPECT_EQ(fractions, std::vector<float>{0.0f});
+}
+
 TEST_F(HealthControllerTest, ResurrectionIgnoresDamageForItsRealTimeWaitThenLetsItThrough) {
     Hit(100.0f);
     fractions.clear();
