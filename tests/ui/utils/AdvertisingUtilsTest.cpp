@@ -78,7 +78,10 @@ protected:
         config->_defaultModule = Halvo::Ads::HalvoAdsModule::SecondNetwork;
         config->_placementInfos = {{PlacementType::RewardedVideo, "video"}, {PlacementType::Interstitial, "inter"}};
         Engine::Resources::AddOverride(std::string(Halvo::Ads::HalvoAdsConfig::defaultConfigPath), std::move(config));
-        Halvo::Ads::HalvoAds::facade();
+        {
+            Runtime::LogCapture setUp; // the facade's own start-up lines
+            Halvo::Ads::HalvoAds::facade();
+        }
         auto module = std::make_unique<ScriptedAds>(journal, result);
         ScriptedAds& ads = *module;
         Engine::SceneObject::Find("HalvoAds")
