@@ -37,6 +37,8 @@ Engine::Routine BlinkEffect::Blink(bool first) {
 
 void BlinkEffect::Animate() {
     auto* image = _image.Get();
+    if (image && !_imageTransform)
+        _imageTransform = &image->transform(); // played before it started
     auto* imageTransform = _imageTransform.Get();
     if (!image || !imageTransform) {
         Runtime::Log::Error("BlinkEffect " + name() + ": no image to blink; set the image in the editor");
