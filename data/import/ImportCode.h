@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+
+namespace Metagame::MetagameTablesData::Import {
+
+// Why an import of sheets failed.
+enum class ImportCode {
+    Ok,
+    // The sheets folder does not exist.
+    NoSheetsFolder,
+    // A sheet file exists but can't be read.
+    UnreadableSheet,
+    // Two columns fill one field, or a column fills a field no cell can hold.
+    BadHeader,
+    // A row holds more cells than the header names.
+    BadRow,
+    // A cell does not read as its field's type.
+    BadCell,
+};
+
+HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell)
+
+} // namespace Metagame::MetagameTablesData::Import
