@@ -1,0 +1,79 @@
+#include "data/TableConfigs.h"
+#include "data/GoogleTableConfig.h"
+#include "data/GoogleTablesUrlConfig.h"
+#include "platform/engine/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Metagame::MetagameTablesData {
+namespace {
+
+struct OfferRow {
+    std::string _id;
+    HALVO_FIELDS(OfferRow, HALVO_FIELD(_id, "_id"))
+};
+
+struct ItemSetRow {
+    std::string _id;
+    HALVO_FIELDS(ItemSetRow, HALVO_FIELD(_id, "_id"))
+};
+
+std::unique_ptr<GoogleTableConfig<OfferRow>> Offers(std::initializer_list<const char*> ids) {
+    auto table = std::make_unique<GoogleTableConfig<OfferRow>>();
+    for (const char* id : ids)
+        table->data.push_back({id});
+    return table;
+}
+
+TEST(GoogleTableConfigTest, ReloadTakesOnlyRowsOfTheSameType) {
+    auto table = Offers({"a", "b"});
+    const auto sameType = Offers({"c"});
+    auto otherType = std::make_unique<GoogleTableConfig<ItemSetRow>>();
+    otherType->data.push_back({"x"});
+    auto destroyed = Offers({"gone"});
+    const Engine::ObjectRef<Engine::Object> destroyedRef(destroyed.get());
+    destroyed.reset();
+
+    table->Reload(otherType.get());
+    table->Reload(nullptr);
+    table->Reload(destroyedRef);
+    ASSERT_EQ(table->data.size(), 2u);
+    EXPECT_EQ(table->data[1]._id, "b");
+
+    table->Reload(sameType.get());
+    ASSERT_EQ(table->data.size(), 1u);
+    EXPECT_EQ(table->data[0]._id, "c");
+    Halvo::Download::IReloadAsset& reloadable = *table;
+    reloadable.Reload(table.get());
+    EXPECT_EQ(table->data.size(), 1u);
+}
+
+TEST(TableConfigsTest, ReadsFromItsAssetFileWithTheDocumentItRefersTo) {
+    Engine::Resources::ResetForTests();
+    Engine::Resources::AddOverride("Tables/Document", std::make_unique<GoogleTablesUrlConfig>());
+    const std::string text = R"({"_itoreAllTables":true,"_tablesUrl":{"asset":"Tables/Document"},
+        "TableCfgs":[{"_tableType":38,"_tableUrl":"123","_ignore":true},{"_tableType":9,"_tableUrl":"7"}]})";
+    std::string error;
+    const auto asset = Engine::AssetTypeOf<TableConfigs>().read(Runtime::Bytes(text.begin(), text.end()), "", error);
+    ASSERT_NE(asset, nullptr) << error;
+    auto& configs = dynamic_cast<TableConfigs&>(*asset);
+
+    EXPECT_EQ(configs.BaseUrl(), GoogleTablesUrlConfig::DefaultUrl);
+    EXPECT_TRUE(configs.BaseUrl().ends_with("/export?format=csv&id=document-id&gid="));
+    ASSERT_EQ(configs.TableCfgs.size(), 2u);
+    EXPECT_EQ(configs.TableCfgs[0].GetTableType(), TableType::Researchs);
+    EXPECT_EQ(configs.TableCfgs[0].GetTableUrl(), "123");
+    EXPECT_TRUE(configs.TableCfgs[0].IsIgnore());
+    EXPECT_FALSE(configs.TableCfgs[1].IsIgnore());
+    configs.TableCfgs[1].SetIgnore(true);
+    EXPECT_TRUE(configs.TableCfgs[1].IsIgnore());
+
+    EXPECT_EQ(TableConfigs().BaseUrl(), "") << "no document, no address";
+    Engine::Resources::ResetForTests();
+}
+
+} // namespace
+} // namespace Metagame::MetagameTablesData
