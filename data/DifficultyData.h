@@ -10,8 +10,8 @@ namespace Metagame::MetagameTablesData {
 // The factors of raid, event and tournament missions, found by the missions' `_difficulty` (table `Difficulties`).
 class DifficultyData : public IDifficultyData {
 public:
-    std::int32_t Id() const { return _id; }
-    void SetId(std::int32_t value) { _id = value; }
+    std::int32_t ID() const { return _id; }
+    void SetID(std::int32_t value) { _id = value; }
 
     float HealthEnemyKoef() const override { return _healthEnemyKoef; }
     void SetHealthEnemyKoef(float value) override { _healthEnemyKoef = value; }

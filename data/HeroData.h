@@ -11,8 +11,8 @@ namespace Metagame::MetagameTablesData {
 // A hero's base values before equipment (table `Heroes`).
 class HeroData {
 public:
-    const std::string& Id() const { return _id; }
-    void SetId(std::string value) { _id = std::move(value); }
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     const std::string& Name() const { return _name; }
     void SetName(std::string value) { _name = std::move(value); }
     Metagame::HeroType GetHeroType() const { return _heroType; }

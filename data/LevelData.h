@@ -16,8 +16,8 @@ namespace Metagame::MetagameTablesData {
 // row's path is not empty.
 class LevelData {
 public:
-    const std::string& Id() const { return _id; }
-    void SetId(std::string value) { _id = std::move(value); }
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     const std::string& StartBattleIcon() const { return _startBattleIcon; }
     void SetStartBattleIcon(std::string value) { _startBattleIcon = std::move(value); }
     const std::string& StartBattleIconLow() const { return _startBattleIconLow; }

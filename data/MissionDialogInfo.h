@@ -18,8 +18,8 @@ public:
     MissionDialogInfo(MissionDialogInfo&&) = default;
     MissionDialogInfo& operator=(MissionDialogInfo&&) = default;
 
-    const std::string& Id() const { return _id; }
-    void SetId(std::string value) { _id = std::move(value); }
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     const std::string& MissionDialogBefore() const { return _missionDialogBefore; }
     void SetMissionDialogBefore(std::string value) { _missionDialogBefore = std::move(value); }
     const std::string& MissionDialogAfter() const { return _missionDialogAfter; }

@@ -26,8 +26,8 @@ public:
     const std::string& RewardID() const override { return _rewardID; }
     void SetRewardID(std::string value) override { _rewardID = std::move(value); }
 
-    const std::string& Id() const { return _id; }
-    void SetId(std::string value) { _id = std::move(value); }
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     std::int32_t Difficulty() const { return _difficulty; }
     void SetDifficulty(std::int32_t value) { _difficulty = value; }
     const std::string& Name() const { return _name; }

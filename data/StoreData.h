@@ -17,8 +17,8 @@ namespace Metagame::MetagameTablesData {
 // One product of the in-game store (table `StoreData`).
 class StoreData {
 public:
-    const std::string& Id() const { return _id; }
-    void SetId(std::string value) { _id = std::move(value); }
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     MetagameTablesData::StorePositionType StorePositionID() const { return _storePositionID; }
     void SetStorePositionID(MetagameTablesData::StorePositionType value) { _storePositionID = value; }
     MetagameTablesData::GameProductType ProductType() const { return _productType; }

@@ -41,7 +41,7 @@ TEST(StoreDataTest, EmptyItemsPackIsAnEmptyPackWithoutErrors) {
 TEST(StoreDataTest, LinesWithoutAnIntegerCountAreLeftOutAndLoggedOnce) {
     Runtime::LogCapture log;
     StoreData store;
-    store.SetId("pack_7");
+    store.SetID("pack_7");
     store.SetItemsPack("gold:250\ngems:abc\nkey:1.5\nchest");
     EXPECT_EQ(Items(store.GetItemsPackData()),
               (std::vector<std::pair<std::string, std::int32_t>>{{"gold", 250}, {"chest", 1}}));

@@ -45,7 +45,7 @@ std::vector<RowCase> Cases() {
     std::vector<RowCase> cases;
 
     StorylineMissionData story;
-    story.SetId("m1");
+    story.SetID("m1");
     story.SetMissionDialogBefore("before");
     story.SetMissionDialogAfter("after");
     story.SetNumber(2);
@@ -78,7 +78,7 @@ std::vector<RowCase> Cases() {
                          R"("_damageTrapKoef":3.5,"_difficulty":11,"_powerRequirement":12})"));
 
     LevelData level;
-    level.SetId("l1");
+    level.SetID("l1");
     level.SetStartBattleIcon("icon");
     level.SetStartBattleIconLow("iconLow");
     level.SetPath("Scenes/Levels/L1");
@@ -101,7 +101,7 @@ std::vector<RowCase> Cases() {
                          R"("_chestCount":1,"_chestItemID":"chest","_goldSpawnPointCount":4})"));
 
     DifficultyData difficulty;
-    difficulty.SetId(3);
+    difficulty.SetID(3);
     difficulty.SetHealthEnemyKoef(1.25f);
     difficulty.SetDamageEnemyKoef(1.5f);
     difficulty.SetDamageTrapKoef(0.75f);
@@ -129,7 +129,7 @@ std::vector<RowCase> Cases() {
                          R"("_trapDamage":110.5,"_emeraldsReward":5})"));
 
     HeroData hero;
-    hero.SetId("h1");
+    hero.SetID("h1");
     hero.SetName("hero");
     hero.SetHeroType(HeroType::Dobrynya);
     hero.SetBaseDamage(10.5f);
@@ -196,7 +196,7 @@ std::vector<RowCase> Cases() {
                          R"("_countDifficulty_5":10,"_bonusDifficulty_5":11,"_maxBonuses":12})"));
 
     RaidMissionData raidMission;
-    raidMission.SetId("rm1");
+    raidMission.SetID("rm1");
     raidMission.SetDifficulty(2);
     raidMission.SetName("name");
     raidMission.SetDescription("desc");
@@ -214,7 +214,7 @@ std::vector<RowCase> Cases() {
                          R"("_requirementMissionID":"m9"})"));
 
     StoreData store;
-    store.SetId("s1");
+    store.SetID("s1");
     store.SetStorePositionID(StorePositionType::Jeweler_place_2);
     store.SetProductType(GameProductType::FillMetalStorage);
     store.SetName("name");
