@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameModeType.h"
+#include "data/IMissionData.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -28,17 +29,17 @@ struct GameModeMissionData {
 
 // A tournament mission: its level, difficulty, the goals it can be played with and the special modifiers allowed in
 // it. The two list cells are imported as text and parsed here.
-class GameTournamentMissionData {
+class GameTournamentMissionData : public ILevelData {
 public:
     GameTournamentMissionData() = default;
 
     const std::string& Id() const { return _id; }
     void SetId(std::string value) { _id = std::move(value); }
-    std::int32_t LevelIndex() const { return _levelIndex; }
-    void SetLevelIndex(std::int32_t value) { _levelIndex = value; }
+    std::int32_t LevelIndex() const override { return _levelIndex; }
+    void SetLevelIndex(std::int32_t value) override { _levelIndex = value; }
     // Not stored: the level row's id while rows are linked.
-    const std::string& LevelID() const { return _levelID; }
-    void SetLevelID(std::string value) { _levelID = std::move(value); }
+    const std::string& LevelID() const override { return _levelID; }
+    void SetLevelID(std::string value) override { _levelID = std::move(value); }
     // The id of the difficulty row.
     std::int32_t Difficulty() const { return _difficulty; }
     void SetDifficulty(std::int32_t value) { _difficulty = value; }

@@ -1,5 +1,7 @@
 #include "data/BigRacingEventData.h"
 #include "data/BigRacingRewardData.h"
+#include "data/GameEventDataInfo.h"
+#include "data/GameEventMissionData.h"
 #include "data/GameEventsData.h"
 #include "data/GameMode.h"
 #include "data/GameTournamentBotData.h"
@@ -89,6 +91,15 @@ const RowCase kRows[] = {
      R"("_currencyType":30})"},
     {"BigRacingRewardData", RoundTrip<Events::BigRacingRewardData>,
      R"({"_level":2,"_amountEventCurrency":50,"_commonReward":"Gold:500","_premiumReward":"epic_chest"})"},
+    {"GameEventMissionData", RoundTrip<Events::GameEventMissionData>,
+     R"({"_id":"e1","_missionDialogBefore":"db","_missionDialogAfter":"da","_number":1,"_poolMissionEventID":"pool1",)"
+     R"("_name":"n","_description":"d","_levelIndex":6,"_missionIDRequirement":"e0","_hero":2,)"
+     R"("_playerHelperChargeCount":1,"_eventCurrencyReward":15,"_rewardGold":120,"_rewardExp":30,"_rewardIndex":2,)"
+     R"("_powerRequirement":450,"_difficulty":3})"},
+    {"GameEventDataInfo", RoundTrip<GameEventDataInfo>,
+     R"({"GameEventMissionsData":[],"BigRacingEventData":[{"_chapter":"c","_chapterName":"","_powerRequirement":0,)"
+     R"("_poolMissionEventID":"p","_currencyType":33}],"BigRacingRewardData":[{"_level":1,"_amountEventCurrency":5,)"
+     R"("_commonReward":"","_premiumReward":""}]})"},
 };
 
 TEST(ActivityRowsJsonTest, RowsKeepTheTablesStoredNamesInOrder) {
