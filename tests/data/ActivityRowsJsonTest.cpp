@@ -83,6 +83,8 @@ const RowCase kRows[] = {
     {"SpecialModifierData", RoundTrip<GameTournament::SpecialModifierData>,
      R"({"_id":"sm","_description":"sm_desc","_param1":"EnemyHp:20","_param2":"TrapDmg:-5\nradius:3",)"
      R"("_param3":"","_param4":""})"},
+    {"SpecialModifierMissionData", RoundTrip<GameTournament::SpecialModifierMissionData>,
+     R"({"ModifierID":"sm","Param":4,"Count":2})"},
     {"GameEventsData", RoundTrip<Events::GameEventsData>,
      R"({"_gameEventType":3,"_name":"youth","_startDate":"01.06.2026","_endDate":"10.06.2026",)"
      R"("_premiumAccessIAPProductID":"premium","_eventsRequirements":"mission_7","_eventUrl":"https://e"})"},
