@@ -2,6 +2,7 @@
 
 #include "data/ChestData.h"
 #include "data/EquipmentItem.h"
+#include "data/GameEventDataInfos.h"
 #include "data/GameItemsDictionary.h"
 #include "data/ItemData.h"
 #include "data/ItemType.h"
@@ -95,6 +96,15 @@ public:
         const auto levelIndexes = FirstIndexes(levels, [](const LevelRow& row) { return row.ID(); });
         for (MissionRow& mission : missions) {
             mission.SetLevelIndex(IndexOf(levelIndexes, mission.LevelID()));
+        }
+    }
+
+    // InitMissions over the mission rows of each of the seven event kinds.
+    template <typename RewardRow, typename LevelRow>
+    static void InitEventMissions(const std::vector<RewardRow>& rewards, const std::vector<LevelRow>& levels,
+                                  GameEventDataInfos& gameEventDataInfo) {
+        for (GameEventDataInfo& info : gameEventDataInfo) {
+            InitMissions(rewards, levels, info.GameEventMissionsData);
         }
     }
 

@@ -187,6 +187,75 @@ const PlayerHelpers::PlayerHelperAbilityData* MetagameData::GetPlayerHelperAbili
     return ability == PlayerHelperAbilities.end() ? nullptr : &*ability;
 }
 
+const PlayerLevelData* MetagameData::GetPlayerLevelData(std::int32_t level) const {
+    if (PlayerLevels.empty()) {
+        return nullptr;
+    }
+    const std::int32_t cap = GetSettingIntParametr(MaxPlayerLevel, -1);
+    if (cap >= 0) {
+        level = std::min(cap, level);
+    }
+    const std::int64_t index = std::clamp<std::int64_t>(static_cast<std::int64_t>(level) - 1, 0,
+                                                        static_cast<std::int64_t>(PlayerLevels.size()) - 1);
+    return &PlayerLevels[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
+template <typename Row> const Row* RowAt(const std::vector<Row>& rows, std::int64_t index) {
+    if (index < 0 || index >= static_cast<std::int64_t>(rows.size())) {
+        return nullptr;
+    }
+    return &rows[static_cast<std::size_t>(index)];
+}
+
+const GameEventDataInfo* EventKind(const GameEventDataInfos& infos, Events::GameEventType gameEventType) {
+    const auto kind = static_cast<std::int64_t>(gameEventType);
+    if (kind < 0 || kind >= static_cast<std::int64_t>(infos.size())) {
+        return nullptr;
+    }
+    return &infos[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
+const LevelData* MetagameData::GetLevelData(std::int32_t index) const {
+    return RowAt(Levels, index);
+}
+
+const RewardData* MetagameData::GetRewardData(std::int32_t index) const {
+    return RowAt(Rewards, index);
+}
+
+const std::vector<Events::BigRacingEventData>* MetagameData::GetEventData(Events::GameEventType gameEventType) const {
+    const MetagameTablesData::GameEventDataInfo* info = EventKind(GameEventDataInfo, gameEventType);
+    return info == nullptr ? nullptr : &info->BigRacingEventData;
+}
+
+const std::vector<Events::BigRacingRewardData>*
+MetagameData::GetEventRewardData(Events::GameEventType gameEventType) const {
+    const MetagameTablesData::GameEventDataInfo* info = EventKind(GameEventDataInfo, gameEventType);
+    return info == nullptr ? nullptr : &info->BigRacingRewardData;
+}
+
+const std::vector<Events::GameEventMissionData>*
+MetagameData::GetEventMissionData(Events::GameEventType gameEventType) const {
+    const MetagameTablesData::GameEventDataInfo* info = EventKind(GameEventDataInfo, gameEventType);
+    return info == nullptr ? nullptr : &info->GameEventMissionsData;
+}
+
+bool MetagameData::IsFirstStorylineMissions(std::string_view levelID) const {
+    if (StorylineMissions.empty()) {
+        return false;
+    }
+    const LevelData* level = GetLevelData(StorylineMissions.front().LevelIndex());
+    if (level == nullptr) {
+        return false;
+    }
+    Runtime::Log::Info("first mission:" + level->ID());
+    return level->ID() == levelID;
+}
+
 void MetagameData::InitBaseData(Engine::Component* owner) {
     _subscriptionsHelper.Reset();
     if (owner != nullptr) {
@@ -223,6 +292,29 @@ void MetagameData::InitBaseData(Engine::Component* owner) {
     CardTypes.assign(CardTypeOrder.begin(), CardTypeOrder.end());
     BuildCardPools();
 
+    for (RewardData& reward : Rewards) {
+        const GameItem* chestItem = GameItems.Find(reward.ChestItemID());
+        if (chestItem != nullptr) {
+            reward.SetChest(dynamic_cast<const Chests::ChestData*>(chestItem->GetItemData()));
+        }
+    }
+
+    // The first chest row of each id, so that every reward cell is one lookup.
+    std::map<std::string, const Chests::ChestData*, std::less<>> chestsByID;
+    for (const Chests::ChestData& chest : Chests) {
+        chestsByID.try_emplace(chest.ID(), &chest);
+    }
+    const Events::BigRacingRewardData::ChestLookup findChest =
+        [&chestsByID](std::string_view id) -> const Chests::ChestData* {
+        const auto found = chestsByID.find(id);
+        return found == chestsByID.end() ? nullptr : found->second;
+    };
+    for (MetagameTablesData::GameEventDataInfo& info : GameEventDataInfo) {
+        for (Events::BigRacingRewardData& reward : info.BigRacingRewardData) {
+            reward.InitReward(findChest);
+        }
+    }
+
     _initedContent = false;
 }
 
@@ -236,11 +328,31 @@ void MetagameData::BuildCardPools() {
 }
 
 void MetagameData::SetResearchModifier(const Laboratory::ResearchModel* researchModel) {
+    for (StorylineMissionData& row : StorylineMissions) {
+        row.SetResearchModifiers(researchModel);
+    }
+    for (RaidMissionData& row : RaidMissions) {
+        row.SetResearchModifiers(researchModel);
+    }
+    for (MetagameTablesData::GameEventDataInfo& info : GameEventDataInfo) {
+        for (Events::GameEventMissionData& row : info.GameEventMissionsData) {
+            row.SetResearchModifiers(researchModel);
+        }
+    }
     for (Chests::ChestData& row : Chests) {
         row.SetResearchModel(researchModel);
     }
     for (InventoryItems::LaboratoryItem& row : LaboratoryItems) {
         row.SetResearchModel(researchModel);
+    }
+    for (Quests::DailyQuestData& row : DailyQuestData) {
+        row.SetResearchModifiers(researchModel);
+    }
+    for (Quests::WeeklyQuestData& row : WeeklyQuestData) {
+        row.SetResearchModifiers(researchModel);
+    }
+    for (Quests::StoryQuestData& row : StoryQuestData) {
+        row.SetResearchModifiers(researchModel);
     }
     for (LotteryRewardData& row : LotteryRewards) {
         row.SetResearchModel(researchModel);
@@ -279,6 +391,33 @@ void MetagameData::InitContent(Engine::Component*) {
             row.SetIconSprite(std::move(icon));
         }
     }
+
+    Engine::AssetBundle* defaultAssetBundle = _defaultAssetBundle.Get();
+    for (LevelData& row : Levels) {
+        row.SetStartBattleIconSprite(BundleSprites::LoadSpriteWrapper(defaultAssetBundle, row.StartBattleIcon()));
+    }
+
+    // A first-sale row sells at the price of its full-price twin: the first other row of its id.
+    std::map<std::string, std::vector<const MetagameTablesData::StoreData*>, std::less<>> storeRowsByID;
+    for (const MetagameTablesData::StoreData& row : StoreData) {
+        auto& rows = storeRowsByID[row.ID()];
+        if (rows.size() < 2) {
+            rows.push_back(&row);
+        }
+    }
+    for (MetagameTablesData::StoreData& row : StoreData) {
+        if (row.GetProductPromotionType() == ProductPromotionType::FirstSale) {
+            for (const MetagameTablesData::StoreData* twin : storeRowsByID.find(row.ID())->second) {
+                if (twin != &row) {
+                    row.SetBaseProductID(twin->ProductID());
+                    break;
+                }
+            }
+        }
+        if (!row.Icon().empty()) {
+            row.SetIconSprite(BundleSprites::LoadSpriteWrapper(defaultAssetBundle, row.Icon()));
+        }
+    }
     _initedContent = true;
 }
 
@@ -292,6 +431,12 @@ void MetagameData::UnloadContent() {
         }
     }
     for (PlayerHelpers::PlayerHelperData& row : PlayerHelpers) {
+        row.SetIconSprite(nullptr);
+    }
+    for (LevelData& row : Levels) {
+        row.SetStartBattleIconSprite(nullptr);
+    }
+    for (MetagameTablesData::StoreData& row : StoreData) {
         row.SetIconSprite(nullptr);
     }
     _notFullInitContent = true;
@@ -308,13 +453,32 @@ void MetagameData::Reload(Engine::Object* value) {
     TakeOver(LaboratoryItems, other->LaboratoryItems);
     TakeOver(ResearchItems, other->ResearchItems);
     TakeOver(InvItems, other->InvItems);
+    TakeOver(Levels, other->Levels);
+    TakeOver(StorylineMissions, other->StorylineMissions);
+    TakeOver(Raids, other->Raids);
+    TakeOver(RaidMissions, other->RaidMissions);
     TakeOver(Settings, other->Settings);
+    TakeOver(Rewards, other->Rewards);
+    TakeOver(PlayerLevels, other->PlayerLevels);
+    TakeOver(Difficulties, other->Difficulties);
+    TakeOver(StorylineUnlocks, other->StorylineUnlocks);
     TakeOver(CardPools, other->CardPools);
     TakeOver(ChestPools, other->ChestPools);
     TakeOver(ChestPoolSets, other->ChestPoolSets);
     TakeOver(Chests, other->Chests);
     TakeOver(AdsSpeedUpLevels, other->AdsSpeedUpLevels);
+    TakeOver(Enemies, other->Enemies);
+    TakeOver(Heroes, other->Heroes);
+    TakeOver(Traps, other->Traps);
     TakeOver(EquipingItems, other->EquipingItems);
+    TakeOver(EnemyHelpers, other->EnemyHelpers);
+    TakeOver(StoreData, other->StoreData);
+    TakeOver(QuestsData, other->QuestsData);
+    TakeOver(DailyQuestData, other->DailyQuestData);
+    TakeOver(WeeklyQuestData, other->WeeklyQuestData);
+    TakeOver(CalendarQuestData, other->CalendarQuestData);
+    TakeOver(StoryQuestData, other->StoryQuestData);
+    TakeOver(NotificationsData, other->NotificationsData);
 }
 
 } // namespace Metagame::MetagameTablesData

@@ -6,27 +6,59 @@
 #include "data/ChestPoolData.h"
 #include "data/ChestPoolSetData.h"
 #include "data/CurrencyType.h"
+#include "data/DifficultyData.h"
+#include "data/EnemyData.h"
+#include "data/EnemyHelperData.h"
 #include "data/EquipmentItem.h"
 #include "data/GameBuffData.h"
 #include "data/GameBuffType.h"
+#include "data/GameEventDataInfos.h"
+#include "data/GameEventType.h"
+#include "data/GameEventsData.h"
 #include "data/GameItem.h"
 #include "data/GameItemsDictionary.h"
+#include "data/GameMode.h"
+#include "data/GameTournamentBotData.h"
+#include "data/GameTournamentBotNameData.h"
+#include "data/GameTournamentBotRatingData.h"
+#include "data/GameTournamentIconData.h"
+#include "data/GameTournamentMissionData.h"
+#include "data/GameTournamentMissionGenerationData.h"
+#include "data/GameTournamentWeeklyRewardData.h"
+#include "data/GameTournamentWeeklyTotalRatingData.h"
+#include "data/HeroData.h"
 #include "data/IMetagameData.h"
 #include "data/ISubscriptionsHelper.h"
 #include "data/InitUtils.h"
 #include "data/InventoryItem.h"
 #include "data/ItemType.h"
 #include "data/LaboratoryItem.h"
+#include "data/LevelData.h"
 #include "data/LotteryRewardData.h"
 #include "data/MiningBuildingItem.h"
+#include "data/NotificationData.h"
+#include "data/PeriodicalQuestData.h"
 #include "data/PlayerHelperAbilityData.h"
 #include "data/PlayerHelperData.h"
+#include "data/PlayerLevelData.h"
 #include "data/PromoDailyRewardsConfig.h"
+#include "data/QuestsData.h"
+#include "data/RaidData.h"
+#include "data/RaidMissionData.h"
 #include "data/ResearchItem.h"
 #include "data/ResearchModel.h"
+#include "data/RewardData.h"
 #include "data/SettingData.h"
+#include "data/SpecialModifierData.h"
 #include "data/StorageBuildingItem.h"
+#include "data/StoreData.h"
+#include "data/StoryQuestData.h"
+#include "data/StorylineMissionData.h"
+#include "data/StorylineUnlockContentData.h"
 #include "data/SubscriptionData.h"
+#include "data/TrapData.h"
+#include "data/modifiers/AdaptiveDifficultyModifierData.h"
+#include "data/modifiers/AdaptivePowerModifierData.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
@@ -39,6 +71,8 @@
 #include "services/bundles/AssetBundleUtils.h"
 #include "services/download/IReloadAsset.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -109,6 +143,18 @@ public:
     std::int32_t GetCardPoolID(Metagame::CurrencyType curType, std::int32_t count) const;
     // The ability row of a helper's ability id; null when the helper or its ability has no row.
     const PlayerHelpers::PlayerHelperAbilityData* GetPlayerHelperAbilityData(std::string_view phID) const;
+    // The row of a 1-based player level, capped by "MaxPlayerLevel" and clamped to the table; null for an empty
+    // table.
+    const PlayerLevelData* GetPlayerLevelData(std::int32_t level) const;
+    // The row at a 0-based index; null outside the table.
+    const LevelData* GetLevelData(std::int32_t index) const;
+    const RewardData* GetRewardData(std::int32_t index) const;
+    // The event kind's chapters, reward track and missions; null for a kind outside the seven.
+    const std::vector<Events::BigRacingEventData>* GetEventData(Events::GameEventType gameEventType) const;
+    const std::vector<Events::BigRacingRewardData>* GetEventRewardData(Events::GameEventType gameEventType) const;
+    const std::vector<Events::GameEventMissionData>* GetEventMissionData(Events::GameEventType gameEventType) const;
+    // Whether the level is the one of the first story mission (logged); false without one.
+    bool IsFirstStorylineMissions(std::string_view levelID) const;
 
     // Start-up and content.
     // Builds the catalogue, links the level rows, loads their default-package icons and builds the card pools.
@@ -148,36 +194,92 @@ public:
     std::vector<InventoryItems::LaboratoryItem> LaboratoryItems;
     std::vector<InventoryItems::ResearchItem> ResearchItems;
     std::vector<InventoryItems::InventoryItem> InvItems;
+    std::vector<LevelData> Levels;
+    std::vector<StorylineMissionData> StorylineMissions;
+    std::vector<RaidData> Raids;
+    std::vector<RaidMissionData> RaidMissions;
     // Absent (as opposed to empty) when the asset holds no settings table.
     std::optional<std::vector<SettingData>> Settings;
+    std::vector<RewardData> Rewards;
+    std::vector<PlayerLevelData> PlayerLevels;
+    std::vector<DifficultyData> Difficulties;
+    std::vector<StorylineUnlockContentData> StorylineUnlocks;
     std::vector<Chests::CardPoolData> CardPools;
-    // Run time: rebuilt by InitBaseData.
+    // Run time: rebuilt by InitBaseData (_cardPools, private, comes with it).
     std::vector<Metagame::CurrencyType> CardTypes;
     std::vector<Chests::ChestPoolData> ChestPools;
     std::vector<Chests::ChestPoolSetData> ChestPoolSets;
     std::vector<Chests::ChestData> Chests;
     std::vector<Chests::AdsSpeedUpLevelData> AdsSpeedUpLevels;
+    std::vector<EnemyData> Enemies;
+    std::vector<HeroData> Heroes;
+    std::vector<TrapData> Traps;
+    // One per hero in HeroType order.
     std::vector<InventoryItems::HeroEquip> EquipingItems;
+    std::vector<EnemyHelperData> EnemyHelpers;
+    std::vector<MetagameTablesData::StoreData> StoreData;
+    std::vector<Quests::QuestsData> QuestsData;
+    std::vector<Quests::DailyQuestData> DailyQuestData;
+    std::vector<Quests::WeeklyQuestData> WeeklyQuestData;
+    std::vector<Quests::CalendarQuestData> CalendarQuestData;
+    std::vector<Quests::StoryQuestData> StoryQuestData;
+    std::vector<NotificationData> NotificationsData;
+    std::vector<Events::GameEventsData> GameEventsData;
+    // Index = GameEventType; every walk over the event kinds takes exactly these seven.
+    GameEventDataInfos GameEventDataInfo;
     std::vector<GameBuffData> GameBuffsData;
     std::vector<MetagameTablesData::SubscriptionData> SubscriptionData;
+    std::vector<Modifiers::AdaptiveDifficultyModifierData> AdaptiveDifficultyModifiersData;
+    std::vector<Modifiers::AdaptivePowerModifierData> AdaptivePowerModifiersData;
     std::vector<PlayerHelpers::PlayerHelperData> PlayerHelpers;
     std::vector<PlayerHelpers::PlayerHelperAbilityData> PlayerHelperAbilities;
     std::vector<LotteryRewardData> LotteryRewards;
+    std::vector<GameTournament::GameTournamentMissionData> GameTournamentMissions;
+    std::vector<GameTournament::GameMode> GameModes;
+    std::vector<GameTournament::SpecialModifierData> SpecialModifiers;
+    std::vector<GameTournament::GameTournamentMissionGenerationData> GameTournamentMissionGeneration;
+    std::vector<GameTournament::GameTournamentBotData> GameTournamentBots;
+    std::vector<GameTournament::GameTournamentWeeklyTotalRatingData> GameTournamentWeeklyTotalRatings;
+    std::vector<GameTournament::GameTournamentBotRatingData> GameTournamentBotRatings;
+    std::vector<GameTournament::GameTournamentBotNameData> GameTournamentBotNames;
+    std::vector<GameTournament::GameTournamentWeeklyRewardData> GameTournamentWeeklyRewards;
+    std::vector<GameTournament::GameTournamentIconData> GameTournamentIcons;
+    std::vector<GameTournament::GameTournamentFrameData> GameTournamentFrames;
     std::vector<PromoDailyRewardsConfig> PromoDailyRewardsConfigs;
 
-    HALVO_FIELDS(MetagameData, HALVO_FIELD(GameItemsTable, "GameItemsTable"),
-                 HALVO_FIELD(MiningBuildingItems, "MiningBuildingItems"),
-                 HALVO_FIELD(StorageBuildingItems, "StorageBuildingItems"),
-                 HALVO_FIELD(LaboratoryItems, "LaboratoryItems"), HALVO_FIELD(ResearchItems, "ResearchItems"),
-                 HALVO_FIELD(InvItems, "InvItems"), HALVO_FIELD(Settings, "Settings"),
-                 HALVO_FIELD(CardPools, "CardPools"), HALVO_FIELD(ChestPools, "ChestPools"),
-                 HALVO_FIELD(ChestPoolSets, "ChestPoolSets"), HALVO_FIELD(Chests, "Chests"),
-                 HALVO_FIELD(AdsSpeedUpLevels, "AdsSpeedUpLevels"), HALVO_FIELD(EquipingItems, "EquipingItems"),
-                 HALVO_FIELD(GameBuffsData, "GameBuffsData"), HALVO_FIELD(SubscriptionData, "SubscriptionData"),
-                 HALVO_FIELD(PlayerHelpers, "PlayerHelpers"),
-                 HALVO_FIELD(PlayerHelperAbilities, "PlayerHelperAbilities"),
-                 HALVO_FIELD(LotteryRewards, "LotteryRewards"),
-                 HALVO_FIELD(PromoDailyRewardsConfigs, "PromoDailyRewardsConfigs"))
+    HALVO_FIELDS(
+        MetagameData, HALVO_FIELD(GameItemsTable, "GameItemsTable"),
+        HALVO_FIELD(MiningBuildingItems, "MiningBuildingItems"),
+        HALVO_FIELD(StorageBuildingItems, "StorageBuildingItems"), HALVO_FIELD(LaboratoryItems, "LaboratoryItems"),
+        HALVO_FIELD(ResearchItems, "ResearchItems"), HALVO_FIELD(InvItems, "InvItems"), HALVO_FIELD(Levels, "Levels"),
+        HALVO_FIELD(StorylineMissions, "StorylineMissions"), HALVO_FIELD(Raids, "Raids"),
+        HALVO_FIELD(RaidMissions, "RaidMissions"), HALVO_FIELD(Settings, "Settings"), HALVO_FIELD(Rewards, "Rewards"),
+        HALVO_FIELD(PlayerLevels, "PlayerLevels"), HALVO_FIELD(Difficulties, "Difficulties"),
+        HALVO_FIELD(StorylineUnlocks, "StorylineUnlocks"), HALVO_FIELD(CardPools, "CardPools"),
+        HALVO_FIELD(ChestPools, "ChestPools"), HALVO_FIELD(ChestPoolSets, "ChestPoolSets"),
+        HALVO_FIELD(Chests, "Chests"), HALVO_FIELD(AdsSpeedUpLevels, "AdsSpeedUpLevels"),
+        HALVO_FIELD(Enemies, "Enemies"), HALVO_FIELD(Heroes, "Heroes"), HALVO_FIELD(Traps, "Traps"),
+        HALVO_FIELD(EquipingItems, "EquipingItems"), HALVO_FIELD(EnemyHelpers, "EnemyHelpers"),
+        HALVO_FIELD(StoreData, "StoreData"), HALVO_FIELD(QuestsData, "QuestsData"),
+        HALVO_FIELD(DailyQuestData, "DailyQuestData"), HALVO_FIELD(WeeklyQuestData, "WeeklyQuestData"),
+        HALVO_FIELD(CalendarQuestData, "CalendarQuestData"), HALVO_FIELD(StoryQuestData, "StoryQuestData"),
+        HALVO_FIELD(NotificationsData, "NotificationsData"), HALVO_FIELD(GameEventsData, "GameEventsData"),
+        HALVO_FIELD(GameEventDataInfo, "GameEventDataInfo"), HALVO_FIELD(GameBuffsData, "GameBuffsData"),
+        HALVO_FIELD(SubscriptionData, "SubscriptionData"),
+        HALVO_FIELD(AdaptiveDifficultyModifiersData, "AdaptiveDifficultyModifiersData"),
+        HALVO_FIELD(AdaptivePowerModifiersData, "AdaptivePowerModifiersData"),
+        HALVO_FIELD(PlayerHelpers, "PlayerHelpers"), HALVO_FIELD(PlayerHelperAbilities, "PlayerHelperAbilities"),
+        HALVO_FIELD(LotteryRewards, "LotteryRewards"), HALVO_FIELD(GameTournamentMissions, "GameTournamentMissions"),
+        HALVO_FIELD(GameModes, "GameModes"), HALVO_FIELD(SpecialModifiers, "SpecialModifiers"),
+        HALVO_FIELD(GameTournamentMissionGeneration, "GameTournamentMissionGeneration"),
+        HALVO_FIELD(GameTournamentBots, "GameTournamentBots"),
+        HALVO_FIELD(GameTournamentWeeklyTotalRatings, "GameTournamentWeeklyTotalRatings"),
+        HALVO_FIELD(GameTournamentBotRatings, "GameTournamentBotRatings"),
+        HALVO_FIELD(GameTournamentBotNames, "GameTournamentBotNames"),
+        HALVO_FIELD(GameTournamentWeeklyRewards, "GameTournamentWeeklyRewards"),
+        HALVO_FIELD(GameTournamentIcons, "GameTournamentIcons"),
+        HALVO_FIELD(GameTournamentFrames, "GameTournamentFrames"),
+        HALVO_FIELD(PromoDailyRewardsConfigs, "PromoDailyRewardsConfigs"))
 
 private:
     // Keeps the replaced table alive (the catalogue points into it) and copies the other asset's.

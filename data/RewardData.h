@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+namespace Metagame::MetagameTablesData::Chests {
+class ChestData;
+}
+
 namespace Metagame::MetagameTablesData {
 
 // How a mission's gold and chests are given out (table `Rewards`).
@@ -23,6 +27,9 @@ public:
     void SetChestCount(std::int32_t value) { _chestCount = value; }
     const std::string& ChestItemID() const { return _chestItemID; }
     void SetChestItemID(std::string value) { _chestItemID = std::move(value); }
+    // Run time: the chest row of the chest item, linked at start-up; null when it has none.
+    const Chests::ChestData* Chest() const { return _chest; }
+    void SetChest(const Chests::ChestData* value) { _chest = value; }
     std::int32_t GoldSpawnPointCount() const { return _goldSpawnPointCount; }
     void SetGoldSpawnPointCount(std::int32_t value) { _goldSpawnPointCount = value; }
 
@@ -38,6 +45,7 @@ private:
     std::int32_t _chestCount = 0;
     std::string _chestItemID;
     std::int32_t _goldSpawnPointCount = 0;
+    const Chests::ChestData* _chest = nullptr;
 };
 
 } // namespace Metagame::MetagameTablesData

@@ -2,12 +2,14 @@
 
 #include "data/GameProductType.h"
 #include "data/ItemsPackData.h"
+#include "data/LoaderWrapper.h"
 #include "data/PriceType.h"
 #include "data/ProductPromotionType.h"
 #include "data/StorePositionType.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,7 +31,9 @@ public:
     void SetIcon(std::string value) { _icon = std::move(value); }
     const std::string& IconLow() const { return _iconLow; }
     void SetIconLow(std::string value) { _iconLow = std::move(value); }
-    // IconSprite (the icon's loader wrapper, set when the map opens) comes with the table loaders.
+    // Run time: the icon from the default package, set when the map opens.
+    const std::shared_ptr<SpriteLoaderWrapper>& IconSprite() const { return _iconSprite; }
+    void SetIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) { _iconSprite = std::move(value); }
     // One "itemID[:count]" per line.
     const std::string& ItemsPack() const { return _itemsPack; }
     void SetItemsPack(std::string value) { _itemsPack = std::move(value); }
@@ -70,6 +74,7 @@ private:
     MetagameTablesData::PriceType _priceType = MetagameTablesData::PriceType::CurrencyGems;
     MetagameTablesData::ProductPromotionType _productPromotionType = MetagameTablesData::ProductPromotionType::None;
     std::string _productID;
+    std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
     std::string _baseProductID;
     // Filled by the first GetItemsPackData; the tables are read on the main thread only.
     mutable std::optional<ItemsPackData> _itemsPackData;
