@@ -18,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,18 @@ template <typename T> T Read(std::string_view json) {
     EXPECT_TRUE(Runtime::ParseJson(json, document).Ok()) << json;
     EXPECT_TRUE(Runtime::ReadValue(document, value, error)) << error;
     return value;
+}
+
+// A fresh asset read from its stored text; null (with the reason reported) when it doesn't read.
+template <typename Asset> std::unique_ptr<Asset> ReadAsset(std::string_view json) {
+    Runtime::Json document;
+    std::string error;
+    auto asset = std::make_unique<Asset>();
+    if (!Runtime::ParseJson(json, document).Ok() || !Runtime::ReadValue(document, *asset, error)) {
+        ADD_FAILURE() << "unreadable asset: " << error;
+        return nullptr;
+    }
+    return asset;
 }
 
 // A sprite asset file of the given size.
