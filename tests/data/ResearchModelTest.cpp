@@ -9,9 +9,9 @@
 
 namespace {
 
-using Metagame::CurrencyType;
 using Metagame::Laboratory::ResearchModel;
 using Metagame::Laboratory::ResearchType;
+using Metagame::CurrencyType;
 namespace ResearchUtils = Metagame::Laboratory::ResearchUtils;
 
 TEST(ResearchModelTest, OnlyTheFourMultiplierResearchesScaleValues) {
