@@ -20,8 +20,8 @@ template <> class GoogleTableConfig<void> : public Engine::DataAsset {};
 template <class T> class GoogleTableConfig : public GoogleTableConfig<>, public Halvo::Download::IReloadAsset {
 public:
     // Takes the rows of another table asset over the same row type; anything else leaves the rows as they are.
-    void Reload(const Engine::ObjectRef<Engine::Object>& value) override {
-        if (const auto* other = dynamic_cast<const GoogleTableConfig*>(value.Get()))
+    void Reload(Engine::Object* value) override {
+        if (const auto* other = dynamic_cast<const GoogleTableConfig*>(value))
             data = other->data;
     }
 

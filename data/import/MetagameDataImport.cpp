@@ -1,5 +1,6 @@
 #include "data/import/MetagameDataImport.h"
 
+#include "data/InitUtils.h"
 #include "data/TableSheet.h"
 #include "data/import/SheetImporter.h"
 #include "platform/runtime/Json.h"
@@ -13,6 +14,11 @@ MetagameDataImport::Import(const std::filesystem::path& sheetsFolder) {
     auto filled = importer.Fill(*data);
     if (!filled.Ok())
         return Runtime::Result<Imported, ImportCode>::FailureOf(filled);
+    // The game reads only the stored level and reward indexes of mission rows; they are made here.
+    InitUtils::InitMissions(data->Rewards, data->Levels, data->StorylineMissions);
+    InitUtils::InitMissions(data->Rewards, data->Levels, data->RaidMissions);
+    InitUtils::InitLevelData(data->Levels, data->GameTournamentMissions);
+    InitUtils::InitEventMissions(data->Rewards, data->Levels, data->GameEventDataInfo);
     return Imported{std::move(data), std::move(filled).value()};
 }
 

@@ -33,13 +33,9 @@ TEST(GoogleTableConfigTest, ReloadTakesOnlyRowsOfTheSameType) {
     const auto sameType = Offers({"c"});
     auto otherType = std::make_unique<GoogleTableConfig<ItemSetRow>>();
     otherType->data.push_back({"x"});
-    auto destroyed = Offers({"gone"});
-    const Engine::ObjectRef<Engine::Object> destroyedRef(destroyed.get());
-    destroyed.reset();
 
     table->Reload(otherType.get());
     table->Reload(nullptr);
-    table->Reload(destroyedRef);
     ASSERT_EQ(table->data.size(), 2u);
     EXPECT_EQ(table->data[1]._id, "b");
 

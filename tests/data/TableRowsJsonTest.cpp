@@ -1,0 +1,253 @@
+#include "data/DialogSheetInfo.h"
+#include "data/DifficultyData.h"
+#include "data/EnemyData.h"
+#include "data/EnemyHelperData.h"
+#include "data/HeroData.h"
+#include "data/LevelData.h"
+#include "data/NotificationData.h"
+#include "data/PlayerLevelData.h"
+#include "data/RaidData.h"
+#include "data/RaidMissionData.h"
+#include "data/ReplacementTextTag.h"
+#include "data/RewardData.h"
+#include "data/StoreData.h"
+#include "data/StorylineMissionData.h"
+#include "data/StorylineUnlockContentData.h"
+#include "data/TrapData.h"
+#include "platform/runtime/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Metagame::MetagameTablesData {
+namespace {
+
+// A row written with every field set to a value of its own, the text it must give, and a read of that text back.
+struct RowCase {
+    std::string type;
+    std::string written;
+    std::string expected;
+    std::function<std::string(std::string_view)> reread;
+};
+
+template <typename Row> RowCase Case(std::string type, const Row& row, std::string expected) {
+    return {std::move(type), Runtime::ToJson(row), std::move(expected), [](std::string_view json) {
+                const std::optional<Row> read = Runtime::FromJson<Row>(json);
+                return read ? Runtime::ToJson(*read) : std::string("unreadable");
+            }};
+}
+
+std::vector<RowCase> Cases() {
+    std::vector<RowCase> cases;
+
+    StorylineMissionData story;
+    story.SetID("m1");
+    story.SetMissionDialogBefore("before");
+    story.SetMissionDialogAfter("after");
+    story.SetNumber(2);
+    story.SetMissionPositionID("pos");
+    story.SetName("name");
+    story.SetDescription("desc");
+    story.SetLevelID("not stored");
+    story.SetLevelIndex(3);
+    story.SetChapter(4);
+    story.SetTargetPlayerLevel(5);
+    story.SetMissionIDRequirement("m0");
+    story.SetPlayerLevelRequirement(6);
+    story.SetHero(HeroType::Ilya);
+    story.SetPlayerHelperChargeCount(7);
+    story.SetRewardGold(8);
+    story.SetRewardExp(9);
+    story.SetRewardID("not stored");
+    story.SetRewardIndex(10);
+    story.SetHealthEnemyKoef(1.5f);
+    story.SetDamageEnemyKoef(2.5f);
+    story.SetDamageTrapKoef(3.5f);
+    story.SetDifficulty(11);
+    story.SetPowerRequirement(12);
+    cases.push_back(Case("StorylineMissionData", story,
+                         R"({"_id":"m1","_missionDialogBefore":"before","_missionDialogAfter":"after","_number":2,)"
+                         R"("_missionPositionID":"pos","_name":"name","_description":"desc","_levelIndex":3,)"
+                         R"("_chapter":4,"_targetPlayerLevel":5,"_missionIDRequirement":"m0",)"
+                         R"("_playerLevelRequirement":6,"_hero":2,"_playerHelperChargeCount":7,"_rewardGold":8,)"
+                         R"("_rewardExp":9,"_rewardIndex":10,"_healthEnemyKoef":1.5,"_damageEnemyKoef":2.5,)"
+                         R"("_damageTrapKoef":3.5,"_difficulty":11,"_powerRequirement":12})"));
+
+    LevelData level;
+    level.SetID("l1");
+    level.SetStartBattleIcon("icon");
+    level.SetStartBattleIconLow("iconLow");
+    level.SetPath("Scenes/Levels/L1");
+    level.SetMusicSoundModelName("music");
+    level.SetEnvironmentSoundModelName("wind");
+    cases.push_back(Case("LevelData", level,
+                         R"({"_id":"l1","_startBattleIcon":"icon","_startBattleIconLow":"iconLow",)"
+                         R"("_path":"Scenes/Levels/L1","_musicSoundModelName":"music",)"
+                         R"("_environmentSoundModelName":"wind"})"));
+
+    RewardData reward;
+    reward.SetRewardID("r1");
+    reward.SetPercentGoldDistructible(20.5f);
+    reward.SetPercentGoldEnemy(30.5f);
+    reward.SetChestCount(1);
+    reward.SetChestItemID("chest");
+    reward.SetGoldSpawnPointCount(4);
+    cases.push_back(Case("RewardData", reward,
+                         R"({"_rewardID":"r1","_percentGoldDistructible":20.5,"_percentGoldEnemy":30.5,)"
+                         R"("_chestCount":1,"_chestItemID":"chest","_goldSpawnPointCount":4})"));
+
+    DifficultyData difficulty;
+    difficulty.SetID(3);
+    difficulty.SetHealthEnemyKoef(1.25f);
+    difficulty.SetDamageEnemyKoef(1.5f);
+    difficulty.SetDamageTrapKoef(0.75f);
+    cases.push_back(Case("DifficultyData", difficulty,
+                         R"({"_id":3,"_healthEnemyKoef":1.25,"_damageEnemyKoef":1.5,"_damageTrapKoef":0.75})"));
+
+    StorylineUnlockContentData unlock;
+    unlock.SetEntityType(EntityType::RaidsUnlock);
+    unlock.SetStoryMissionID("m4");
+    unlock.SetDescription("locked");
+    unlock.SetDescriptionUnlock("open");
+    cases.push_back(Case("StorylineUnlockContentData", unlock,
+                         R"({"_entityType":21,"_storyMissionID":"m4","_description":"locked",)"
+                         R"("_descriptionUnlock":"open"})"));
+
+    PlayerLevelData playerLevel;
+    playerLevel.SetLevel(2);
+    playerLevel.SetExperience(100);
+    playerLevel.SetEnemyHP(150.0f);
+    playerLevel.SetEnemyDamage(120.5f);
+    playerLevel.SetTrapDamage(110.5f);
+    playerLevel.SetEmeraldsReward(5);
+    cases.push_back(Case("PlayerLevelData", playerLevel,
+                         R"({"_level":2,"_experience":100,"_enemyHP":150.0,"_enemyDamage":120.5,)"
+                         R"("_trapDamage":110.5,"_emeraldsReward":5})"));
+
+    HeroData hero;
+    hero.SetID("h1");
+    hero.SetName("hero");
+    hero.SetHeroType(HeroType::Dobrynya);
+    hero.SetBaseDamage(10.5f);
+    hero.SetPercentSpread(20.5f);
+    hero.SetSuperAttackDamage(30.5f);
+    hero.SetHealPoint(40.5f);
+    hero.SetPower(50.5f);
+    cases.push_back(Case("HeroData", hero,
+                         R"({"_id":"h1","_name":"hero","_heroType":1,"_baseDamage":10.5,"_percentSpread":20.5,)"
+                         R"("_superAttackDamage":30.5,"_haelPoint":40.5,"_power":50.5})"));
+
+    cases.push_back(Case("DialogSheetInfo", DialogSheetInfo{"Intro", "123", true},
+                         R"({"SheetName":"Intro","SheetID":"123","Mute":true})"));
+    cases.push_back(
+        Case("ReplacementTextTag", ReplacementTextTag{"<hero>", "<b>"}, R"({"OldTag":"<hero>","NewTag":"<b>"})"));
+
+    EnemyData enemy;
+    enemy.SetPrefabID("wolf");
+    enemy.SetHealthPoints(1.5f);
+    enemy.SetMinDamage(2.5f);
+    enemy.SetMaxDamage(3.5f);
+    enemy.SetWalkSpeed(4.5f);
+    enemy.SetRunSpeed(5.5f);
+    enemy.SetAngerSpeed(6.5f);
+    enemy.SetTotalAngerPoint(7.5f);
+    enemy.SetKoefAngerOfDamage(8.5f);
+    enemy.SetAngerLevelSkip(9.5f);
+    enemy.SetDelayBeforAttack(10.5f);
+    enemy.SetCostCoefficient(3);
+    cases.push_back(Case("EnemyData", enemy,
+                         R"({"_prefabID":"wolf","_healthPoints":1.5,"_minDamage":2.5,"_maxDamage":3.5,)"
+                         R"("_walkSpeed":4.5,"_runSpeed":5.5,"_angerSpeed":6.5,"_totalAngerPoint":7.5,)"
+                         R"("_koefAngerOfDamage":8.5,"_angerLevelSkip":9.5,"_delayBeforAttack":10.5,)"
+                         R"("_costCoefficient":3})"));
+
+    EnemyHelperData pet;
+    pet.SetPrefabID("crow");
+    pet.SetDamage(2.5f);
+    pet.SetAttackRate(0.5f);
+    cases.push_back(Case("EnemyHelperData", pet, R"({"_prefabID":"crow","_damage":2.5,"_attackRate":0.5})"));
+
+    TrapData trap;
+    trap.SetPrefabID("spikes");
+    trap.SetDamage(12.5f);
+    cases.push_back(Case("TrapData", trap, R"({"_prefabID":"spikes","_damage":12.5})"));
+
+    RaidData raid;
+    raid.SetPlayerLevel(1);
+    raid.SetCountDifficulty_1(2);
+    raid.SetBonusDifficulty_1(3);
+    raid.SetCountDifficulty_2(4);
+    raid.SetBonusDifficulty_2(5);
+    raid.SetCountDifficulty_3(6);
+    raid.SetBonusDifficulty_3(7);
+    raid.SetCountDifficulty_4(8);
+    raid.SetBonusDifficulty_4(9);
+    raid.SetCountDifficulty_5(10);
+    raid.SetBonusDifficulty_5(11);
+    raid.SetMaxBonuses(12);
+    cases.push_back(Case("RaidData", raid,
+                         R"({"_playerLevel":1,"_countDifficulty_1":2,"_bonusDifficulty_1":3,)"
+                         R"("_countDifficulty_2":4,"_bonusDifficulty_2":5,"_countDifficulty_3":6,)"
+                         R"("_bonusDifficulty_3":7,"_countDifficulty_4":8,"_bonusDifficulty_4":9,)"
+                         R"("_countDifficulty_5":10,"_bonusDifficulty_5":11,"_maxBonuses":12})"));
+
+    RaidMissionData raidMission;
+    raidMission.SetID("rm1");
+    raidMission.SetDifficulty(2);
+    raidMission.SetName("name");
+    raidMission.SetDescription("desc");
+    raidMission.SetLevelID("not stored");
+    raidMission.SetLevelIndex(3);
+    raidMission.SetPlayerHelperChargeCount(4);
+    raidMission.SetRewardGold(5);
+    raidMission.SetRewardExp(6);
+    raidMission.SetRewardID("not stored");
+    raidMission.SetRewardIndex(7);
+    raidMission.SetRequirementMissionID("m9");
+    cases.push_back(Case("RaidMissionData", raidMission,
+                         R"({"_id":"rm1","_difficulty":2,"_name":"name","_description":"desc","_levelIndex":3,)"
+                         R"("_playerHelperChargeCount":4,"_rewardGold":5,"_rewardExp":6,"_rewardIndex":7,)"
+                         R"("_requirementMissionID":"m9"})"));
+
+    StoreData store;
+    store.SetID("s1");
+    store.SetStorePositionID(StorePositionType::Jeweler_place_2);
+    store.SetProductType(GameProductType::FillMetalStorage);
+    store.SetName("name");
+    store.SetIcon("icon");
+    store.SetIconLow("iconLow");
+    store.SetItemsPack("gold:250\nchest");
+    store.SetPrice(99);
+    store.SetPriceType(PriceType::InApp);
+    store.SetProductPromotionType(ProductPromotionType::Popularly);
+    store.SetProductID("com.pack");
+    store.SetBaseProductID("not stored");
+    cases.push_back(Case("StoreData", store,
+                         R"({"_id":"s1","_storePositionID":21,"_productType":4,"_name":"name","_icon":"icon",)"
+                         R"("_iconLow":"iconLow","_itemsPack":"gold:250\nchest","_price":99,"_priceType":2,)"
+                         R"("_productPromotionType":3,"_productID":"com.pack"})"));
+
+    NotificationData notification;
+    notification.SetNotificationType(GameNotificationType::HeroesReady);
+    notification.SetName("title");
+    notification.SetText("body");
+    notification.SetPriority(2);
+    cases.push_back(Case("NotificationData", notification,
+                         R"({"_notificationType":8,"_name":"title","_text":"body","_priority":2})"));
+
+    return cases;
+}
+
+TEST(TableRowsJsonTest, RowsWriteTheirStoredFieldsInOrderAndReadThemBack) {
+    for (const RowCase& c : Cases()) {
+        EXPECT_EQ(c.written, c.expected) << c.type;
+        EXPECT_EQ(c.reread(c.expected), c.expected) << c.type;
+    }
+}
+
+} // namespace
+} // namespace Metagame::MetagameTablesData
