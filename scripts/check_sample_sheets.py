@@ -88,6 +88,11 @@ for s in missions + ["GameTournamentMissions"]:
             errors.append("%s %s: level index %s outside Levels" % (s, r["_id"], r["_levelIndex"]))
         if "_rewardIndex" in r and not 0 <= int(r["_rewardIndex"]) < len(T["Rewards"]):
             errors.append("%s %s: reward index %s outside Rewards" % (s, r["_id"], r["_rewardIndex"]))
+        for idf, ixf, table, key in [("LevelID", "_levelIndex", "Levels", "_id"),
+                                     ("RewardID", "_rewardIndex", "Rewards", "_rewardID")]:
+            ids = [x[key] for x in T[table]]
+            if idf in r and (r[idf] not in ids or ids.index(r[idf]) != int(r[ixf])):
+                errors.append("%s %s: %s %s is not the row at %s" % (s, r["_id"], idf, r[idf], ixf))
 for s in missions[2:]:
     chapter_sheet = {"EventsMissions": "BigRacingEvent"}.get(s, s.replace("EventsMissions", "Event")
                                                              .replace("EventMissions", "Event"))
@@ -98,7 +103,7 @@ for s in [s for s in T if s.endswith("Rewards") or s.endswith("RewardData")]:
         for f in ("_commonReward", "_premiumReward"):
             c = r.get(f, "")
             need([pairs(c)[0][0]] if ":" in c else [c], cur_names if ":" in c else chests, s + "." + f)
-need([p[0] for c in col("GameTournamentMissions", "_specialModifiers") for p in pairs(c)],
+need([p[0] for c in col("GameTournamentMissions", "SpecialModifiers") for p in pairs(c)],
      set(col("SpecialModifiers", "_id")), "tournament modifier")
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)
