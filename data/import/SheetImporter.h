@@ -3,8 +3,10 @@
 #include "data/ColumnNameAttribute.h"
 #include "data/TableSheet.h"
 #include "data/import/CellValue.h"
+#include "data/import/ColumnProperty.h"
 #include "data/import/ImportCode.h"
 #include "data/import/ImportReport.h"
+#include "data/import/MetagameDataColumns.h"
 #include "data/import/SheetFile.h"
 #include "data/import/TablePath.h"
 #include "platform/runtime/Culture.h"
@@ -45,8 +47,9 @@ concept IsTable = !std::is_void_v<typename TableRow<M>::type>;
 // How many steps a table path may take below the asset's field.
 inline constexpr int MaxPathSteps = 4;
 
-// One stored field of a row and the column that fills it.
+// One stored field (or column property) of a row and the column that fills it.
 template <class Row> struct Binding {
+    // Empty for a column property.
     std::string_view field;
     std::string_view column;
     // Unset when no cell holds the field's type.
@@ -62,7 +65,8 @@ template <class Row, class Owner, class Member> Binding<Row> MakeBinding(const R
     return binding;
 }
 
-// The row's fields by column: the stored name, or the column its mark names.
+// The row's fields by column: the stored name, or the column its mark names; then its column properties, unless a
+// field answers to the same column.
 template <class Row> std::vector<Binding<Row>> Bindings() {
     std::vector<Binding<Row>> bindings;
     std::apply([&](const auto&... field) { (bindings.push_back(MakeBinding<Row>(field)), ...); }, Row::HalvoFields());
@@ -75,6 +79,16 @@ template <class Row> std::vector<Binding<Row>> Bindings() {
                                        "', which is no stored field of the row: mark a field of HALVO_FIELDS");
             found->column = mark.attribute.columnName();
         }
+    }
+    for (const ColumnProperty<Row>& property : ColumnProperties<Row>::Get()) {
+        const bool taken = std::any_of(bindings.begin(), bindings.end(),
+                                       [&](const Binding<Row>& binding) { return binding.column == property.column; });
+        if (!taken)
+            bindings.push_back(
+                {{}, property.column, [set = property.set](Row& row, std::string_view cell, std::string&) {
+                     set(row, cell);
+                     return true;
+                 }});
     }
     return bindings;
 }
@@ -148,8 +162,10 @@ Runtime::Result<std::vector<Row>, ImportCode> ReadRows(const SheetFile& sheet, I
 // row of column names and one row per line. Each field of the asset that a sheet of `sheets` names (by the first
 // part of its path) gets that sheet's rows; fields no sheet names stay as they are, sheets whose field the asset
 // lacks are not read. A header cell names a stored field of the row (or the column its ColumnNameAttribute mark
-// names); cells are read by ReadCell in the invariant culture, and a cell left out or blank keeps the row's
-// default.
+// names), else one of the row's ColumnProperties; cells are read by ReadCell in the invariant culture, and a cell
+// left out or blank keeps the row's default. So the rule of the authoring tool, public properties by name and
+// fields only when marked, reads here: stored fields by stored name unless marked, properties the asset doesn't
+// store by their name.
 //
 // Failures name the sheet, the 1-based line of the file and the column, are logged once and end the import; the
 // tables filled before keep their rows, the failing one is left as it was. Passed over with a warning: a column

@@ -51,6 +51,27 @@ struct MarkedRow {
     }
 };
 
+// A mission row: LevelID and RewardID are not stored, the sheet fills them through the row's setters.
+class Mission : public IMissionData {
+public:
+    std::int32_t LevelIndex() const override { return _levelIndex; }
+    void SetLevelIndex(std::int32_t value) override { _levelIndex = value; }
+    const std::string& LevelID() const override { return _levelID; }
+    void SetLevelID(std::string value) override { _levelID = std::move(value); }
+    std::int32_t RewardIndex() const override { return _rewardIndex; }
+    void SetRewardIndex(std::int32_t value) override { _rewardIndex = value; }
+    const std::string& RewardID() const override { return _rewardID; }
+    void SetRewardID(std::string value) override { _rewardID = std::move(value); }
+
+    HALVO_FIELDS(Mission, HALVO_FIELD(_levelIndex, "_levelIndex"), HALVO_FIELD(_rewardIndex, "_rewardIndex"))
+
+private:
+    std::int32_t _levelIndex = -1;
+    std::int32_t _rewardIndex = -1;
+    std::string _levelID;
+    std::string _rewardID;
+};
+
 struct Slot {
     std::vector<Row> Items;
     HALVO_FIELDS(Slot, HALVO_FIELD(Items, "Items"))
@@ -69,10 +90,11 @@ struct Asset {
     std::vector<Group> Groups;
     std::array<Slot, 2> Fixed;
     std::vector<Row> Untouched;
+    std::vector<Mission> Missions;
 
     HALVO_FIELDS(Asset, HALVO_FIELD(Rows, "Rows"), HALVO_FIELD(Maybe, "Maybe"), HALVO_FIELD(Derived, "Derived"),
                  HALVO_FIELD(Offers, "Offers"), HALVO_FIELD(Groups, "Groups"), HALVO_FIELD(Fixed, "Fixed"),
-                 HALVO_FIELD(Untouched, "Untouched"))
+                 HALVO_FIELD(Untouched, "Untouched"), HALVO_FIELD(Missions, "Missions"))
 };
 
 namespace {
@@ -80,7 +102,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // GameItems.csv fills Rows, Levels.csv Maybe, ..., and Heroes.csv a field the asset lacks.
-constexpr std::array<TableSheet, 7> Sheets{{
+constexpr std::array<TableSheet, 8> Sheets{{
     {TableType::GameItems, "Rows"},
     {TableType::Levels, "Maybe"},
     {TableType::Rewards, "Derived"},
@@ -88,6 +110,7 @@ constexpr std::array<TableSheet, 7> Sheets{{
     {TableType::AleshaWeapons, "Groups[1].Slots[2].Items"},
     {TableType::IlyaArmors, "Fixed[1].Items"},
     {TableType::Heroes, "NoSuchField"},
+    {TableType::StorylineMissions, "Missions"},
 }};
 
 class SheetImporterTest : public ::testing::Test {
@@ -179,6 +202,18 @@ TEST_F(SheetImporterTest, InheritedFieldsAndColumnMarksNameTheirColumns) {
     EXPECT_EQ(unmarked.value().unknownColumns, std::vector<std::string>{"Store: _offerId"});
 }
 
+TEST_F(SheetImporterTest, PropertiesTheAssetDoesNotStoreAreFilledThroughTheirSetters) {
+    Put("StorylineMissions", "LevelID,RewardID,_levelIndex\nLevel_1,Reward_2,4\n");
+    Asset asset;
+    const auto filled = Fill(asset);
+    ASSERT_TRUE(filled.Ok()) << filled.message();
+    EXPECT_TRUE(filled.value().unknownColumns.empty());
+    ASSERT_EQ(asset.Missions.size(), 1u);
+    EXPECT_EQ(asset.Missions[0].LevelID(), "Level_1");
+    EXPECT_EQ(asset.Missions[0].RewardID(), "Reward_2");
+    EXPECT_EQ(asset.Missions[0].LevelIndex(), 4);
+}
+
 TEST_F(SheetImporterTest, NestedPathsFillTheirSlotAndCreateThePathBefore) {
     Put("AleshaWeapons", "_id\nsword\nsword\n");
     Put("IlyaArmors", "_id\nmail\n");
@@ -261,9 +296,9 @@ TEST_F(SheetImporterTest, MissingEmptyAndHeaderOnlySheetsGiveEmptyTables) {
     ASSERT_TRUE(asset.Maybe.has_value()) << "a missing sheet leaves an empty table, not an absent one";
     EXPECT_TRUE(asset.Maybe->empty());
     EXPECT_EQ(asset.Untouched.size(), 1u) << "a field no sheet names stays as it is";
-    // Levels, Store, AleshaWeapons and IlyaArmors have no file: one warning each, nothing else.
-    EXPECT_EQ(filled.value().missingSheets.size(), 4u);
-    EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 4u);
+    // Levels, Store, AleshaWeapons, IlyaArmors and StorylineMissions have no file: one warning each, nothing else.
+    EXPECT_EQ(filled.value().missingSheets.size(), 5u);
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 5u);
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "sheet Levels: no file"));
     EXPECT_EQ(asset.Groups.size(), 2u);
     EXPECT_EQ(asset.Groups[1].Slots.size(), 3u);
