@@ -1,4 +1,5 @@
 #include "data/TableConfigs.h"
+#include "data/DocConfig.h"
 #include "data/GoogleTableConfig.h"
 #include "data/GoogleTablesUrlConfig.h"
 #include "platform/engine/Resources.h"
@@ -68,6 +69,32 @@ TEST(TableConfigsTest, ReadsFromItsAssetFileWithTheDocumentItRefersTo) {
     EXPECT_TRUE(configs.TableCfgs[1].IsIgnore());
 
     EXPECT_EQ(TableConfigs().BaseUrl(), "") << "no document, no address";
+    Engine::Resources::ResetForTests();
+}
+
+TEST(DocConfigTest, ReadsItsSheetsAndTagsAndStartsWithoutTags) {
+    EXPECT_TRUE(DocConfig().ReplacementTextTags.empty());
+    EXPECT_TRUE(DocConfig().PostProcessReplacementTextTags.empty());
+
+    Engine::Resources::ResetForTests();
+    auto* source = Engine::Resources::AddOverride(
+        "Dialogs/StorylineValues", std::make_unique<Engine::TextAsset>("StorylineValues", Runtime::Bytes{}));
+    const std::string text = R"({"DialogScriptPath":"Dialogs/Scripts","TableUrl":"https://sheets.example.com/d",
+        "DialogSheetInfos":[{"SheetName":"Intro","SheetID":"12","Mute":true}],
+        "ReplacementTextTags":[{"OldTag":"<b>","NewTag":"<strong>"}],
+        "StorylineValues":{"asset":"Dialogs/StorylineValues","type":"TextAsset"}})";
+    std::string error;
+    const auto asset = Engine::AssetTypeOf<DocConfig>().read(Runtime::Bytes(text.begin(), text.end()), "", error);
+    ASSERT_NE(asset, nullptr) << error;
+    const auto& config = dynamic_cast<const DocConfig&>(*asset);
+    EXPECT_EQ(config.DialogScriptPath, "Dialogs/Scripts");
+    ASSERT_EQ(config.DialogSheetInfos.size(), 1u);
+    EXPECT_EQ(config.DialogSheetInfos[0].SheetID, "12");
+    EXPECT_TRUE(config.DialogSheetInfos[0].Mute);
+    ASSERT_EQ(config.ReplacementTextTags.size(), 1u);
+    EXPECT_EQ(config.ReplacementTextTags[0].NewTag, "<strong>");
+    EXPECT_TRUE(config.PostProcessReplacementTextTags.empty());
+    EXPECT_EQ(config.StorylineValues.Get(), source);
     Engine::Resources::ResetForTests();
 }
 
