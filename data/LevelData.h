@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LoaderWrapper.h"
 #include "platform/runtime/Record.h"
 
 #include <memory>
@@ -22,7 +23,11 @@ public:
     void SetStartBattleIcon(std::string value) { _startBattleIcon = std::move(value); }
     const std::string& StartBattleIconLow() const { return _startBattleIconLow; }
     void SetStartBattleIconLow(std::string value) { _startBattleIconLow = std::move(value); }
-    // StartBattleIconSprite (the picture's loader wrapper, set when the map opens) comes with the table loaders.
+    // Run time: the picture, loaded from the default package when the map opens; none before.
+    const std::shared_ptr<SpriteLoaderWrapper>& StartBattleIconSprite() const { return _startBattleIconSprite; }
+    void SetStartBattleIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) {
+        _startBattleIconSprite = std::move(value);
+    }
     // Run time: the running load of the picture, none when no load runs.
     const std::shared_ptr<Engine::AssetBundleRequest>& SBISAssetBundleRequest() const {
         return _sbisAssetBundleRequest;
@@ -46,6 +51,7 @@ private:
     std::string _id;
     std::string _startBattleIcon;
     std::string _startBattleIconLow;
+    std::shared_ptr<SpriteLoaderWrapper> _startBattleIconSprite;
     std::shared_ptr<Engine::AssetBundleRequest> _sbisAssetBundleRequest;
     std::string _path;
     std::string _musicSoundModelName;

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+namespace Metagame::MetagameTablesData::Chests {
+class ChestData;
+}
+
 namespace Metagame::MetagameTablesData {
 
 // How a mission's gold and chests are given out (table `Rewards`).
@@ -23,6 +27,10 @@ public:
     void SetChestCount(std::int32_t value) { _chestCount = value; }
     const std::string& ChestItemID() const { return _chestItemID; }
     void SetChestItemID(std::string value) { _chestItemID = std::move(value); }
+    // Run time: the first level row of the chest item when that row is a chest row, set at start-up; none else. The
+    // row belongs to the table `Chests`, which outlives the rewards' use of it.
+    Chests::ChestData* GetChestData() const { return _chestData; }
+    void SetChestData(Chests::ChestData* value) { _chestData = value; }
     std::int32_t GoldSpawnPointCount() const { return _goldSpawnPointCount; }
     void SetGoldSpawnPointCount(std::int32_t value) { _goldSpawnPointCount = value; }
 
@@ -37,6 +45,7 @@ private:
     float _percentGoldEnemy = 0.0f;
     std::int32_t _chestCount = 0;
     std::string _chestItemID;
+    Chests::ChestData* _chestData = nullptr;
     std::int32_t _goldSpawnPointCount = 0;
 };
 

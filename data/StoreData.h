@@ -2,12 +2,14 @@
 
 #include "data/GameProductType.h"
 #include "data/ItemsPackData.h"
+#include "data/LoaderWrapper.h"
 #include "data/PriceType.h"
 #include "data/ProductPromotionType.h"
 #include "data/StorePositionType.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,7 +31,9 @@ public:
     void SetIcon(std::string value) { _icon = std::move(value); }
     const std::string& IconLow() const { return _iconLow; }
     void SetIconLow(std::string value) { _iconLow = std::move(value); }
-    // IconSprite (the icon's loader wrapper, set when the map opens) comes with the table loaders.
+    // Run time: the icon, loaded from the default package when the map opens; none for a row without an icon.
+    const std::shared_ptr<SpriteLoaderWrapper>& IconSprite() const { return _iconSprite; }
+    void SetIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) { _iconSprite = std::move(value); }
     // One "itemID[:count]" per line.
     const std::string& ItemsPack() const { return _itemsPack; }
     void SetItemsPack(std::string value) { _itemsPack = std::move(value); }
@@ -65,6 +69,7 @@ private:
     std::string _name;
     std::string _icon;
     std::string _iconLow;
+    std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
     std::string _itemsPack;
     std::int32_t _price = 0;
     MetagameTablesData::PriceType _priceType = MetagameTablesData::PriceType::CurrencyGems;
