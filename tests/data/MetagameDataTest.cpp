@@ -254,13 +254,13 @@ TEST_F(MetagameDataTest, StartUpLinksRewardChestsAndEventRewards) {
                     {"_rewardID": "R3", "_chestItemID": "nothing"}]})");
     data->GameEventDataInfo[3].BigRacingRewardData.resize(1);
     data->GameEventDataInfo[3].BigRacingRewardData[0].SetCommonReward("common");
-    const Chests::ChestData stale;
-    data->Rewards[2].SetChest(&stale);
+    Chests::ChestData stale;
+    data->Rewards[2].SetChestData(&stale);
     data->InitBaseData(nullptr);
 
-    EXPECT_EQ(data->Rewards[0].Chest(), &data->Chests[0]);
-    EXPECT_EQ(data->Rewards[1].Chest(), nullptr) << "an item without a chest row";
-    EXPECT_EQ(data->Rewards[2].Chest(), &stale) << "an id naming no item leaves the chest as it was";
+    EXPECT_EQ(data->Rewards[0].GetChestData(), &data->Chests[0]);
+    EXPECT_EQ(data->Rewards[1].GetChestData(), nullptr) << "an item without a chest row";
+    EXPECT_EQ(data->Rewards[2].GetChestData(), &stale) << "an id naming no item leaves the chest as it was";
     EXPECT_NE(data->GameEventDataInfo[3].BigRacingRewardData[0].GetCommonRewardData(), nullptr);
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "\"default\" is not available"));
     EXPECT_TRUE(data->NeedLoadContent());
