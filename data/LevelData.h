@@ -23,7 +23,7 @@ public:
     void SetStartBattleIcon(std::string value) { _startBattleIcon = std::move(value); }
     const std::string& StartBattleIconLow() const { return _startBattleIconLow; }
     void SetStartBattleIconLow(std::string value) { _startBattleIconLow = std::move(value); }
-    // Run time: the picture from the default package, set when the map opens.
+    // Run time: the picture, loaded from the default package when the map opens; none before.
     const std::shared_ptr<SpriteLoaderWrapper>& StartBattleIconSprite() const { return _startBattleIconSprite; }
     void SetStartBattleIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) {
         _startBattleIconSprite = std::move(value);

@@ -295,7 +295,7 @@ void MetagameData::InitBaseData(Engine::Component* owner) {
     for (RewardData& reward : Rewards) {
         const GameItem* chestItem = GameItems.Find(reward.ChestItemID());
         if (chestItem != nullptr) {
-            reward.SetChest(dynamic_cast<const Chests::ChestData*>(chestItem->GetItemData()));
+            reward.SetChestData(dynamic_cast<Chests::ChestData*>(chestItem->GetItemData()));
         }
     }
 

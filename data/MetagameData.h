@@ -319,7 +319,10 @@ Engine::Routine MetagameData::LoadAssetAsyncFromAssetBandle(Engine::AssetBundle*
     T* asset = nullptr;
     if (aBundle != nullptr) {
         const std::shared_ptr<Engine::AssetBundleRequest> request = aBundle->LoadAssetAsync<T>(assetName);
-        co_await Engine::WaitUntil{[request] { return request->isDone(); }};
+        // The frame keeps the request; the predicate only looks at it (an owning capture inside the awaited
+        // temporary is freed twice by some compilers).
+        const Engine::AssetBundleRequest* pending = request.get();
+        co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
         asset = static_cast<T*>(request->asset());
     }
     if (finishLoadAction) {

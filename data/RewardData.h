@@ -27,9 +27,10 @@ public:
     void SetChestCount(std::int32_t value) { _chestCount = value; }
     const std::string& ChestItemID() const { return _chestItemID; }
     void SetChestItemID(std::string value) { _chestItemID = std::move(value); }
-    // Run time: the chest row of the chest item, linked at start-up; null when it has none.
-    const Chests::ChestData* Chest() const { return _chest; }
-    void SetChest(const Chests::ChestData* value) { _chest = value; }
+    // Run time: the first level row of the chest item when that row is a chest row, set at start-up; none else. The
+    // row belongs to the table `Chests`, which outlives the rewards' use of it.
+    Chests::ChestData* GetChestData() const { return _chestData; }
+    void SetChestData(Chests::ChestData* value) { _chestData = value; }
     std::int32_t GoldSpawnPointCount() const { return _goldSpawnPointCount; }
     void SetGoldSpawnPointCount(std::int32_t value) { _goldSpawnPointCount = value; }
 
@@ -44,8 +45,8 @@ private:
     float _percentGoldEnemy = 0.0f;
     std::int32_t _chestCount = 0;
     std::string _chestItemID;
+    Chests::ChestData* _chestData = nullptr;
     std::int32_t _goldSpawnPointCount = 0;
-    const Chests::ChestData* _chest = nullptr;
 };
 
 } // namespace Metagame::MetagameTablesData

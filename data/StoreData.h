@@ -31,7 +31,7 @@ public:
     void SetIcon(std::string value) { _icon = std::move(value); }
     const std::string& IconLow() const { return _iconLow; }
     void SetIconLow(std::string value) { _iconLow = std::move(value); }
-    // Run time: the icon from the default package, set when the map opens.
+    // Run time: the icon, loaded from the default package when the map opens; none for a row without an icon.
     const std::shared_ptr<SpriteLoaderWrapper>& IconSprite() const { return _iconSprite; }
     void SetIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) { _iconSprite = std::move(value); }
     // One "itemID[:count]" per line.
@@ -69,12 +69,12 @@ private:
     std::string _name;
     std::string _icon;
     std::string _iconLow;
+    std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
     std::string _itemsPack;
     std::int32_t _price = 0;
     MetagameTablesData::PriceType _priceType = MetagameTablesData::PriceType::CurrencyGems;
     MetagameTablesData::ProductPromotionType _productPromotionType = MetagameTablesData::ProductPromotionType::None;
     std::string _productID;
-    std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
     std::string _baseProductID;
     // Filled by the first GetItemsPackData; the tables are read on the main thread only.
     mutable std::optional<ItemsPackData> _itemsPackData;

@@ -1,4 +1,7 @@
 #include "data/InitUtils.h"
+#include "data/LevelData.h"
+#include "data/RewardData.h"
+#include "data/StorylineMissionData.h"
 
 #include "tests/data/TablesTestSupport.h"
 
@@ -278,6 +281,43 @@ TEST(InitUtilsTest, RowsOfAnItemFromTheCatalogueTableJoinItsLevelList) {
     EXPECT_EQ(LevelIDs(items, "mine"), (std::vector<std::string>{"m1"}));
     EXPECT_EQ(items.Find("gold")->GetItemType(), ItemType::ResearchItem);
     EXPECT_EQ(items.Values().size(), 2u);
+}
+
+TEST(InitUtilsTest, MissionsStoreTheIndexesOfTheFirstRewardAndLevelOfTheirIds) {
+    const auto rewards =
+        Read<std::vector<RewardData>>(R"([{"_rewardID": "R1"}, {"_rewardID": "R2"}, {"_rewardID": "R1"}])");
+    const auto levels = Read<std::vector<LevelData>>(R"([{"_id": "L1"}, {"_id": "L2"}, {"_id": "L2"}])");
+    struct MissionCase {
+        const char* reward;
+        const char* level;
+        int rewardIndex;
+        int levelIndex;
+    };
+    const MissionCase cases[] = {{"R2", "L2", 1, 1}, {"R1", "L1", 0, 0}, {"r1", "L3", -1, -1}, {"", "", -1, -1}};
+    std::vector<StorylineMissionData> missions(std::size(cases));
+    GameEventDataInfos events;
+    events[6].GameEventMissionsData.resize(std::size(cases));
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        missions[i].SetRewardID(cases[i].reward);
+        missions[i].SetLevelID(cases[i].level);
+        events[6].GameEventMissionsData[i].SetRewardID(cases[i].reward);
+        events[6].GameEventMissionsData[i].SetLevelID(cases[i].level);
+    }
+    InitUtils::InitMissions(rewards, levels, missions);
+    InitUtils::InitEventMissions(rewards, levels, events);
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        EXPECT_EQ(missions[i].RewardIndex(), cases[i].rewardIndex) << cases[i].reward;
+        EXPECT_EQ(missions[i].LevelIndex(), cases[i].levelIndex) << cases[i].level;
+        EXPECT_EQ(events[6].GameEventMissionsData[i].RewardIndex(), cases[i].rewardIndex) << cases[i].reward;
+        EXPECT_EQ(events[6].GameEventMissionsData[i].LevelIndex(), cases[i].levelIndex) << cases[i].level;
+    }
+
+    std::vector<StorylineMissionData> levelOnly(1);
+    levelOnly[0].SetLevelID("L2");
+    levelOnly[0].SetRewardIndex(7);
+    InitUtils::InitLevelData(levels, levelOnly);
+    EXPECT_EQ(levelOnly[0].LevelIndex(), 1);
+    EXPECT_EQ(levelOnly[0].RewardIndex(), 7) << "only the level part";
 }
 
 } // namespace

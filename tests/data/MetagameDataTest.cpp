@@ -44,6 +44,32 @@ protected:
     TablesTest::PriceParserStandIn prices;
 };
 
+TEST_F(MetagameDataTest, AnAssetWithoutTablesStartsUpAndAnswersNone) {
+    const auto data = Started("{}");
+    EXPECT_TRUE(data->GetGameItems().empty());
+    EXPECT_TRUE(data->GetInventoryItemIDs().empty());
+    EXPECT_TRUE(data->GetInventoryItems().empty());
+    EXPECT_EQ(data->GetGameItem("gold"), nullptr);
+    EXPECT_EQ(data->ItemIdByType(ItemType::CurrencyGold), "");
+    EXPECT_EQ(data->GetCardPoolID(CurrencyType::BombCards, 0), -1);
+    EXPECT_EQ(data->GetPlayerLevelData(1), nullptr);
+    EXPECT_EQ(data->GetLevelData(0), nullptr);
+    EXPECT_EQ(data->GetRewardData(0), nullptr);
+    ASSERT_NE(data->GetEventData(GameEventType::BigRacing), nullptr);
+    EXPECT_TRUE(data->GetEventData(GameEventType::BigRacing)->empty());
+    EXPECT_EQ(data->GetPlayerHelperAbilityData("owl"), nullptr);
+    EXPECT_FALSE(data->IsFirstStorylineMissions(""));
+    EXPECT_EQ(data->GetMaxBombCount(), 0);
+    EXPECT_EQ(data->GetSettingStringParametr("Music"), std::nullopt);
+
+    EXPECT_TRUE(data->NeedLoadContent());
+    data->InitContent(nullptr);
+    EXPECT_FALSE(data->NeedLoadContent());
+    EXPECT_FALSE(data->IsNotFullInitContent());
+    data->InitBaseData(nullptr);
+    EXPECT_TRUE(data->NeedLoadContent()) << "a new start-up asks for the map content again";
+}
+
 TEST_F(MetagameDataTest, CardCountsFallInTheBandTheirRunningTotalReaches) {
     const auto data = Started(R"({"CardPools": [
         {"_id": "a", "_bombCards": 5, "_aleshaSwordCards": 10},
@@ -254,13 +280,13 @@ TEST_F(MetagameDataTest, StartUpLinksRewardChestsAndEventRewards) {
                     {"_rewardID": "R3", "_chestItemID": "nothing"}]})");
     data->GameEventDataInfo[3].BigRacingRewardData.resize(1);
     data->GameEventDataInfo[3].BigRacingRewardData[0].SetCommonReward("common");
-    const Chests::ChestData stale;
-    data->Rewards[2].SetChest(&stale);
+    Chests::ChestData stale;
+    data->Rewards[2].SetChestData(&stale);
     data->InitBaseData(nullptr);
 
-    EXPECT_EQ(data->Rewards[0].Chest(), &data->Chests[0]);
-    EXPECT_EQ(data->Rewards[1].Chest(), nullptr) << "an item without a chest row";
-    EXPECT_EQ(data->Rewards[2].Chest(), &stale) << "an id naming no item leaves the chest as it was";
+    EXPECT_EQ(data->Rewards[0].GetChestData(), &data->Chests[0]);
+    EXPECT_EQ(data->Rewards[1].GetChestData(), nullptr) << "an item without a chest row";
+    EXPECT_EQ(data->Rewards[2].GetChestData(), &stale) << "an id naming no item leaves the chest as it was";
     EXPECT_NE(data->GameEventDataInfo[3].BigRacingRewardData[0].GetCommonRewardData(), nullptr);
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "\"default\" is not available"));
     EXPECT_TRUE(data->NeedLoadContent());

@@ -1,3 +1,4 @@
+#include "data/ChestData.h"
 #include "data/DialogSheetInfo.h"
 #include "data/DifficultyData.h"
 #include "data/EnemyData.h"
@@ -9,6 +10,7 @@
 #include "data/RaidData.h"
 #include "data/RaidMissionData.h"
 #include "data/ReplacementTextTag.h"
+#include "data/ResearchModel.h"
 #include "data/RewardData.h"
 #include "data/StoreData.h"
 #include "data/StorylineMissionData.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +44,11 @@ template <typename Row> RowCase Case(std::string type, const Row& row, std::stri
             }};
 }
 
+// Run-time members are set on the rows too: none of them may be written.
 std::vector<RowCase> Cases() {
+    static const Laboratory::ResearchModel research;
+    static Chests::ChestData chest;
+    const auto icon = std::make_shared<SpriteLoaderWrapper>(std::shared_ptr<Engine::Render::Sprite>());
     std::vector<RowCase> cases;
 
     StorylineMissionData story;
@@ -69,6 +76,7 @@ std::vector<RowCase> Cases() {
     story.SetDamageTrapKoef(3.5f);
     story.SetDifficulty(11);
     story.SetPowerRequirement(12);
+    story.SetResearchModifiers(&research);
     cases.push_back(Case("StorylineMissionData", story,
                          R"({"_id":"m1","_missionDialogBefore":"before","_missionDialogAfter":"after","_number":2,)"
                          R"("_missionPositionID":"pos","_name":"name","_description":"desc","_levelIndex":3,)"
@@ -84,6 +92,7 @@ std::vector<RowCase> Cases() {
     level.SetPath("Scenes/Levels/L1");
     level.SetMusicSoundModelName("music");
     level.SetEnvironmentSoundModelName("wind");
+    level.SetStartBattleIconSprite(icon);
     cases.push_back(Case("LevelData", level,
                          R"({"_id":"l1","_startBattleIcon":"icon","_startBattleIconLow":"iconLow",)"
                          R"("_path":"Scenes/Levels/L1","_musicSoundModelName":"music",)"
@@ -96,6 +105,7 @@ std::vector<RowCase> Cases() {
     reward.SetChestCount(1);
     reward.SetChestItemID("chest");
     reward.SetGoldSpawnPointCount(4);
+    reward.SetChestData(&chest);
     cases.push_back(Case("RewardData", reward,
                          R"({"_rewardID":"r1","_percentGoldDistructible":20.5,"_percentGoldEnemy":30.5,)"
                          R"("_chestCount":1,"_chestItemID":"chest","_goldSpawnPointCount":4})"));
@@ -208,6 +218,7 @@ std::vector<RowCase> Cases() {
     raidMission.SetRewardID("not stored");
     raidMission.SetRewardIndex(7);
     raidMission.SetRequirementMissionID("m9");
+    raidMission.SetResearchModifiers(&research);
     cases.push_back(Case("RaidMissionData", raidMission,
                          R"({"_id":"rm1","_difficulty":2,"_name":"name","_description":"desc","_levelIndex":3,)"
                          R"("_playerHelperChargeCount":4,"_rewardGold":5,"_rewardExp":6,"_rewardIndex":7,)"
@@ -226,6 +237,8 @@ std::vector<RowCase> Cases() {
     store.SetProductPromotionType(ProductPromotionType::Popularly);
     store.SetProductID("com.pack");
     store.SetBaseProductID("not stored");
+    store.SetIconSprite(icon);
+    store.GetItemsPackData();
     cases.push_back(Case("StoreData", store,
                          R"({"_id":"s1","_storePositionID":21,"_productType":4,"_name":"name","_icon":"icon",)"
                          R"("_iconLow":"iconLow","_itemsPack":"gold:250\nchest","_price":99,"_priceType":2,)"
