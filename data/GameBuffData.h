@@ -13,6 +13,9 @@ class GameBuffData {
 public:
     MetagameTablesData::GameBuffType GetGameBuffType() const { return _gameBuffType; }
     void SetGameBuffType(MetagameTablesData::GameBuffType value) { _gameBuffType = value; }
+    // Localisation term of the perk's description; it takes the perk's parameter as its one argument.
+    const std::string& Description() const { return _description; }
+    void SetDescription(std::string value) { _description = std::move(value); }
     const std::string& Param() const { return _param; }
     void SetParam(std::string value) { _param = std::move(value); }
 
@@ -20,10 +23,12 @@ public:
     // when there is none.
     float GetParam(GameBuffParamType paramType) const;
 
-    HALVO_FIELDS(GameBuffData, HALVO_FIELD(_gameBuffType, "_gameBuffType"), HALVO_FIELD(_param, "_param"))
+    HALVO_FIELDS(GameBuffData, HALVO_FIELD(_gameBuffType, "_gameBuffType"), HALVO_FIELD(_description, "Description"),
+                 HALVO_FIELD(_param, "_param"))
 
 private:
     MetagameTablesData::GameBuffType _gameBuffType = MetagameTablesData::GameBuffType::FastChests;
+    std::string _description;
     std::string _param;
 };
 

@@ -11,6 +11,13 @@
 
 namespace Metagame::MetagameTablesData::InventoryItems {
 
+std::int32_t LaboratoryItem::GetDamageBombModifiedParamValue() const {
+    // No model yet: no research done, the factor is 1.
+    static const Laboratory::ResearchModel noResearch;
+    const Laboratory::ResearchModel& model = _researchModel ? *_researchModel : noResearch;
+    return model.ModifyValue(Laboratory::ResearchType::DamageBombResearch, _paramValue);
+}
+
 void LaboratoryItem::InitPackInfo(Engine::AssetBundle* assetBundle) {
     for (const IniPair& pair : IniParser<>::Parse(_packInfo)) {
         if (pair.key == "Name") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/EquipmentItem.h"
+#include "data/HeroParamType.h"
 #include "data/ItemData.h"
 #include "data/ItemType.h"
 #include "data/LoaderWrapper.h"
@@ -40,6 +41,13 @@ public:
     const std::shared_ptr<Engine::Render::Sprite>& IconLowSprite() const { return _iconLowSprite; }
     void SetIconLowSprite(std::shared_ptr<Engine::Render::Sprite> value) { _iconLowSprite = std::move(value); }
 
+    std::int32_t Grade() const { return _grade; }
+    void SetGrade(std::int32_t value) { _grade = value; }
+    std::int32_t Level() const { return _level; }
+    void SetLevel(std::int32_t value) { _level = value; }
+    const std::string& Description() const { return _description; }
+    void SetDescription(std::string value) { _description = std::move(value); }
+
     MetagameTablesData::ItemType CardItemType() const { return _cardItemType; }
     void SetCardItemType(MetagameTablesData::ItemType value) { _cardItemType = value; }
     std::int32_t BeforeAmountCards() const { return _beforeAmountCards; }
@@ -49,8 +57,18 @@ public:
     std::int32_t GetBeforeAmountCards() const override { return _beforeAmountCards; }
     std::int32_t GetAmountCards() const override { return _amountCards; }
 
+    InventoryItems::HeroParamType GetHeroParamType() const { return _heroParamType; }
+    void SetHeroParamType(InventoryItems::HeroParamType value) { _heroParamType = value; }
+    float ParamValue() const { return _paramValue; }
+    void SetParamValue(float value) { _paramValue = value; }
+    // ParamValue times the research bomb modifier, rounded down.
+    std::int32_t GetDamageBombModifiedParamValue() const;
+    // The price cell as authored: currency names and amounts.
+    const std::string& PriceCell() const { return _price; }
+    void SetPriceCell(std::string value) { _price = std::move(value); }
+
     const Laboratory::ResearchModel* ResearchModel() const { return _researchModel; }
-    void SetResearchModel(const Laboratory::ResearchModel* model) { _researchModel = model; }
+    void SetResearchModifiers(const Laboratory::ResearchModel* model) { _researchModel = model; }
 
     // Run time: the row's index in the whole laboratory table.
     std::int32_t Order() const { return _order; }
@@ -58,6 +76,7 @@ public:
 
     const std::string& PackInfo() const { return _packInfo; }
     void SetPackInfo(std::string value) { _packInfo = std::move(value); }
+    bool HasPackInfo() const { return !_packInfo.empty(); }
     const std::string& NamePack() const { return _namePack; }
     const std::shared_ptr<SpriteLoaderWrapper>& SpritePack() const { return _spritePack; }
     std::int32_t ItemCountInPack() const { return _itemCountInPack; }
@@ -69,9 +88,12 @@ public:
     HALVO_FIELDS_DERIVED(LaboratoryItem, ItemData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_itemType, "_itemType"),
                          HALVO_FIELD(_name, "_name"), HALVO_FIELD(_iconBig, "_iconBig"),
                          HALVO_FIELD(_iconSmall, "_iconSmall"), HALVO_FIELD(_iconLow, "_iconLow"),
-                         HALVO_FIELD(_cardItemType, "_cardItemType"),
+                         HALVO_FIELD(_grade, "_grade"), HALVO_FIELD(_level, "_level"),
+                         HALVO_FIELD(_description, "_description"), HALVO_FIELD(_cardItemType, "_cardItemType"),
                          HALVO_FIELD(_beforeAmountCards, "_beforeAmountCards"),
-                         HALVO_FIELD(_amountCards, "_amountCards"), HALVO_FIELD(_packInfo, "_packInfo"))
+                         HALVO_FIELD(_amountCards, "_amountCards"), HALVO_FIELD(_heroParamType, "_heroParamType"),
+                         HALVO_FIELD(_paramValue, "_paramValue"), HALVO_FIELD(_price, "_price"),
+                         HALVO_FIELD(_packInfo, "_packInfo"))
 
 private:
     std::string _id;
@@ -80,9 +102,15 @@ private:
     std::string _iconBig;
     std::string _iconSmall;
     std::string _iconLow;
+    std::int32_t _grade = 0;
+    std::int32_t _level = 0;
+    std::string _description;
     MetagameTablesData::ItemType _cardItemType = MetagameTablesData::ItemType::Unknown;
     std::int32_t _beforeAmountCards = 0;
     std::int32_t _amountCards = 0;
+    InventoryItems::HeroParamType _heroParamType = InventoryItems::HeroParamType::Health;
+    float _paramValue = 0.0f;
+    std::string _price;
     std::string _packInfo;
     // Run time.
     std::shared_ptr<SpriteLoaderWrapper> _iconBigSprite;

@@ -19,6 +19,8 @@ namespace Metagame::MetagameTablesData {
 // the helper rows; a row whose reward doesn't read keeps none of them.
 class LotteryRewardData : public Metagame::ILotteryReward {
 public:
+    const std::string& ID() const { return _id; }
+    void SetID(std::string value) { _id = std::move(value); }
     const std::string& Name() const override { return _name; }
     void SetName(std::string value) { _name = std::move(value); }
     const std::string& Icon() const { return _icon; }
@@ -36,6 +38,9 @@ public:
     // 2 epic, above 2 legendary.
     std::int32_t Rare() const { return _rare; }
     void SetRare(std::int32_t value) { _rare = value; }
+    // The draw's weight.
+    float Chance() const { return _chance; }
+    void SetChance(float value) { _chance = value; }
 
     MetagameTablesData::ItemType RewardItemType() const override { return _rewardItemType; }
     void SetRewardItemType(MetagameTablesData::ItemType value) { _rewardItemType = value; }
@@ -43,22 +48,24 @@ public:
     const std::optional<std::string>& AssetBundle() const { return _assetBundle; }
     void SetAssetBundle(std::optional<std::string> value) { _assetBundle = std::move(value); }
     const Laboratory::ResearchModel* ResearchModel() const { return _researchModel; }
-    void SetResearchModel(const Laboratory::ResearchModel* model) { _researchModel = model; }
+    void SetResearchModifiers(const Laboratory::ResearchModel* model) { _researchModel = model; }
 
     // The reward cell as item amounts, research applied (InventoryPriceParser); none when unreadable.
     std::optional<Metagame::InventoryPrice> GetPrice() const override;
 
-    HALVO_FIELDS(LotteryRewardData, HALVO_FIELD(_name, "_name"), HALVO_FIELD(_icon, "_icon"),
+    HALVO_FIELDS(LotteryRewardData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_name, "_name"), HALVO_FIELD(_icon, "_icon"),
                  HALVO_FIELD(_iconGlow, "_iconGlow"), HALVO_FIELD(_prefabName, "_prefabName"),
-                 HALVO_FIELD(_reward, "_reward"), HALVO_FIELD(_rare, "_rare"))
+                 HALVO_FIELD(_reward, "_reward"), HALVO_FIELD(_rare, "_rare"), HALVO_FIELD(_chance, "_chance"))
 
 private:
+    std::string _id;
     std::string _name;
     std::string _icon;
     std::string _iconGlow;
     std::string _prefabName;
     std::string _reward;
     std::int32_t _rare = 0;
+    float _chance = 0.0f;
     // Run time.
     std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
     std::shared_ptr<SpriteLoaderWrapper> _iconGlowSprite;

@@ -340,10 +340,10 @@ void MetagameData::SetResearchModifier(const Laboratory::ResearchModel* research
         }
     }
     for (Chests::ChestData& row : Chests) {
-        row.SetResearchModel(researchModel);
+        row.SetResearchModifiers(researchModel);
     }
     for (InventoryItems::LaboratoryItem& row : LaboratoryItems) {
-        row.SetResearchModel(researchModel);
+        row.SetResearchModifiers(researchModel);
     }
     for (Quests::DailyQuestData& row : DailyQuestData) {
         row.SetResearchModifiers(researchModel);
@@ -355,7 +355,7 @@ void MetagameData::SetResearchModifier(const Laboratory::ResearchModel* research
         row.SetResearchModifiers(researchModel);
     }
     for (LotteryRewardData& row : LotteryRewards) {
-        row.SetResearchModel(researchModel);
+        row.SetResearchModifiers(researchModel);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BuffType.h"
 #include "data/IItemLevelData.h"
 #include "data/InventoryPrice.h"
 #include "data/ItemData.h"
@@ -21,6 +22,14 @@ public:
     const std::string& Name() const override { return _name; }
     void SetName(std::string name) override { _name = std::move(name); }
 
+    const std::string& Description() const { return _description; }
+    void SetDescription(std::string value) { _description = std::move(value); }
+    // The ability's parameter cell, read by the battle.
+    const std::string& Params() const { return _params; }
+    void SetParams(std::string value) { _params = std::move(value); }
+    PlayerHelpers::BuffType GetBuffType() const { return _buffType; }
+    void SetBuffType(PlayerHelpers::BuffType value) { _buffType = value; }
+
     const std::string& UpgradePrice() const { return _upgradePrice; }
     void SetUpgradePrice(std::string value) { _upgradePrice = std::move(value); }
     // The upgrade price cell as item amounts, without research (InventoryPriceParser); none when unreadable.
@@ -35,11 +44,15 @@ public:
     void SetMaxLevel(std::int32_t maxLevel) override { _maxLevel = maxLevel; }
 
     HALVO_FIELDS_DERIVED(PlayerHelperAbilityData, ItemData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_name, "_name"),
-                         HALVO_FIELD(_upgradePrice, "_upgradePrice"))
+                         HALVO_FIELD(_description, "_description"), HALVO_FIELD(_params, "_params"),
+                         HALVO_FIELD(_buffType, "_buffType"), HALVO_FIELD(_upgradePrice, "_upgradePrice"))
 
 private:
     std::string _id;
     std::string _name;
+    std::string _description;
+    std::string _params;
+    PlayerHelpers::BuffType _buffType = PlayerHelpers::BuffType::Unknown;
     std::string _upgradePrice;
     // Run time.
     std::int32_t _upgradeCurrencyCount = 0;

@@ -70,7 +70,7 @@ need(col("LotteryRewards", "_prefabName"), set(col("PlayerHelpers", "_prefab")),
 need(col("PlayerHelpers", "_playerHelperAbilityID"), set(col("PlayerHelperAbilities", "_id")), "helper ability")
 need(col("PlayerHelpers", "_currencyID"), items, "PlayerHelpers._currencyID")
 need([p[0] for c in col("PlayerHelperAbilities", "_upgradePrice") for p in pairs(c)], items, "ability price")
-need(col("MiningBuildingItems", "_miningItemID"), items, "MiningBuildingItems._miningItemID")
+need(col("MiningBuildingItems", "MiningItemID"), items, "MiningBuildingItems.MiningItemID")
 for s, f in [("LaboratoryItems", "_price"), ("PlayerHelpers", "_upgradePrice")]:
     need([p[0] for c in col(s, f) for p in pairs(c)], cur_names, s + "." + f + " currency")
 for s, f in [("StorylineMissions", "_missionIDRequirement"), ("RaidMissions", "_requirementMissionID"),

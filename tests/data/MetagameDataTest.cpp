@@ -8,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Metagame::MetagameTablesData {
@@ -307,11 +311,93 @@ TEST_F(MetagameDataTest, ResearchReachesEveryRowItScales) {
     EXPECT_EQ(data->StorylineMissions[0].GetRewardGold(), 100);
 }
 
+TEST_F(MetagameDataTest, ChestHerbageAndMetalReadOnlyScaledByResearchRoundedDown) {
+    struct ChestCase {
+        float herbage;
+        float metal;
+        std::int32_t stored;
+        std::int32_t herbageRead;
+        std::int32_t metalRead;
+    };
+    const ChestCase cases[] = {
+        {1.5f, 1.0f, 10, 15, 10},
+        {1.25f, 1.25f, 3, 3, 3},
+        {1.0f, 2.5f, 7, 7, 17},
+    };
+    for (const ChestCase& c : cases) {
+        Laboratory::ResearchModel research;
+        research.HerbageModifier = c.herbage;
+        research.MetalModifier = c.metal;
+        Chests::ChestData chest;
+        chest.SetMinHerbage(c.stored);
+        chest.SetMaxHerbage(2 * c.stored);
+        chest.SetMinMetal(c.stored);
+        chest.SetMaxMetal(2 * c.stored);
+        EXPECT_EQ(chest.GetMinHerbage(), c.stored) << "no research model: the stored value";
+        chest.SetResearchModifiers(&research);
+        EXPECT_EQ(chest.GetMinHerbage(), c.herbageRead) << c.herbage;
+        EXPECT_EQ(chest.GetMinMetal(), c.metalRead) << c.metal;
+        EXPECT_EQ(chest.GetMaxHerbage(), static_cast<std::int32_t>(2 * c.stored * c.herbage)) << c.herbage;
+        EXPECT_EQ(chest.GetMaxMetal(), static_cast<std::int32_t>(2 * c.stored * c.metal)) << c.metal;
+    }
+}
+
+TEST_F(MetagameDataTest, APromoRewardPoolReadsItsDropsInCellOrder) {
+    PromoDailyRewardsConfig config;
+    config.SetRewardDay(2);
+    config.SetRewardsPool("Chest_Rare:60\n\n Chest_Epic : 30 \nChest_Gold:lots\nChest_Legendary:10");
+    const Runtime::LogCapture log;
+    EXPECT_EQ(config.Drops(), (std::vector<DropDailyConfig>{{"Chest_Rare", 60}, {"Chest_Epic", 30},
+                                                           {"Chest_Legendary", 10}}));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "chance 'lots' of Chest_Gold"));
+}
+
+TEST_F(MetagameDataTest, ResearchIsHandedToEveryRowKindThatScalesWithIt) {
+    // Gold 100, herbage 10, bomb damage 40 wherever a row has them; a gold quest of 100 in every quest table.
+    std::string events = "[";
+    for (int kind = 0; kind < 7; ++kind)
+        events += std::string(kind ? "," : "") + R"({"GameEventMissionsData":[{"_rewardGold":100}]})";
+    events += "]";
+    const std::string quest = R"([{"_questType": 11, "_questCompleteCount": 100}])";
+    const auto data = ReadAsset<MetagameData>(R"({"StorylineMissions": [{"_rewardGold": 100}],
+        "RaidMissions": [{"_rewardGold": 100}], "Chests": [{"_minHerbage": 10, "_maxHerbage": 10}],
+        "LaboratoryItems": [{"_paramValue": 40}], "LotteryRewards": [{"_reward": "Currency_Gold:100"}],
+        "DailyQuestData": )" + quest + R"(, "WeeklyQuestData": )" +
+                                              quest + R"(, "StoryQuestData": )" + quest + R"(, "CalendarQuestData": )" +
+                                              quest + R"(, "GameEventDataInfo": )" + events + "}");
+    ASSERT_NE(data, nullptr);
+    Laboratory::ResearchModel research;
+    research.GoldModifier = 1.5f;
+    research.HerbageModifier = 2.0f;
+    research.BombModifier = 1.25f;
+    data->SetResearchModifier(&research);
+
+    std::vector<std::pair<std::string, std::int32_t>> scaled = {
+        {"story mission gold", data->StorylineMissions[0].GetRewardGold()},
+        {"raid mission gold", data->RaidMissions[0].GetRewardGold()},
+        {"chest herbage", data->Chests[0].GetMaxHerbage()},
+        {"laboratory bomb damage", data->LaboratoryItems[0].GetDamageBombModifiedParamValue()},
+        {"lottery gold", data->LotteryRewards[0].GetPrice()->Currencies()[0].Count()},
+        {"daily quest target", data->DailyQuestData[0].QuestCompleteCount()},
+        {"weekly quest target", data->WeeklyQuestData[0].QuestCompleteCount()},
+        {"story quest target", data->StoryQuestData[0].QuestCompleteCount()},
+    };
+    for (std::size_t kind = 0; kind < data->GameEventDataInfo.size(); ++kind)
+        scaled.emplace_back("event kind " + std::to_string(kind) + " mission gold",
+                            data->GameEventDataInfo[kind].GameEventMissionsData[0].GetRewardGold());
+    const std::map<std::string, std::int32_t> expectedOther = {{"chest herbage", 20}, {"laboratory bomb damage", 50}};
+    for (const auto& [row, value] : scaled) {
+        const auto other = expectedOther.find(row);
+        EXPECT_EQ(value, other == expectedOther.end() ? 150 : other->second) << row;
+    }
+    EXPECT_EQ(data->CalendarQuestData[0].QuestCompleteCount(), 100) << "calendar quests keep their authored target";
+}
+
 TEST_F(MetagameDataTest, TheAssetReadsBackAsItWasWritten) {
     const std::string events =
         R"([{"GameEventMissionsData":[{"_number":3}]},{},{},{},{},{},{"BigRacingRewardData":[{"_level":2}]}])";
     const auto data = ReadAsset<MetagameData>(R"({"GameItemsTable": [{"_id": "gold", "_name": "Gold", "_itemType": 1}],
-        "MiningBuildingItems": [{"_id": "farm", "_upgradeCostGold": 10, "_miningSpeed": 2.5, "_storageLimit": 40}],
+        "MiningBuildingItems": [{"_id": "farm", "_upgradeCostGold": 10, "MiningSpeed": 2.5, "StorageLimit": 40}],
         "LaboratoryItems": [{"_id": "bomb", "_itemType": 32, "_packInfo": "Count:3"}],
         "CardPools": [{"_id": "a", "_potionCards": 4}],
         "Chests": [{"_id": "common", "_icon": "chest", "_iconHUD": "hud"}],

@@ -1,20 +1,32 @@
+#include "data/AdsSpeedUpLevelData.h"
 #include "data/ChestData.h"
+#include "data/ChestPoolData.h"
+#include "data/ChestPoolSetData.h"
 #include "data/DialogSheetInfo.h"
 #include "data/DifficultyData.h"
 #include "data/EnemyData.h"
 #include "data/EnemyHelperData.h"
+#include "data/GameBuffData.h"
 #include "data/HeroData.h"
+#include "data/LaboratoryItem.h"
 #include "data/LevelData.h"
+#include "data/LotteryRewardData.h"
+#include "data/MiningBuildingItem.h"
 #include "data/NotificationData.h"
+#include "data/PlayerHelperAbilityData.h"
+#include "data/PlayerHelperData.h"
 #include "data/PlayerLevelData.h"
+#include "data/PromoDailyRewardsConfig.h"
 #include "data/RaidData.h"
 #include "data/RaidMissionData.h"
 #include "data/ReplacementTextTag.h"
 #include "data/ResearchModel.h"
 #include "data/RewardData.h"
+#include "data/StorageBuildingItem.h"
 #include "data/StoreData.h"
 #include "data/StorylineMissionData.h"
 #include "data/StorylineUnlockContentData.h"
+#include "data/SubscriptionData.h"
 #include "data/TrapData.h"
 #include "platform/runtime/Json.h"
 
@@ -251,6 +263,202 @@ std::vector<RowCase> Cases() {
     notification.SetPriority(2);
     cases.push_back(Case("NotificationData", notification,
                          R"({"_notificationType":8,"_name":"title","_text":"body","_priority":2})"));
+
+    Chests::ChestData chestRow;
+    chestRow.SetID("Chest_Rare");
+    chestRow.SetName("rare");
+    chestRow.SetFullName("rare full");
+    chestRow.SetItemType(ItemType::CurrencyCommonChest);
+    chestRow.SetIcon("icon");
+    chestRow.SetIconLow("iconLow");
+    chestRow.SetChestLevel(3);
+    chestRow.SetIconHUD("hud");
+    chestRow.SetUnlockTime(90.5f);
+    chestRow.SetGold(250);
+    chestRow.SetTotalCardCount(12);
+    chestRow.SetCardKindsCount(2);
+    chestRow.SetMinHerbage(10);
+    chestRow.SetMaxHerbage(20);
+    chestRow.SetMinMetal(11);
+    chestRow.SetMaxMetal(21);
+    chestRow.SetMinEmerald(1);
+    chestRow.SetMaxEmerald(4);
+    chestRow.SetMinScrolls(2);
+    chestRow.SetMaxScrolls(5);
+    chestRow.SetMinLotteryTickets(3);
+    chestRow.SetMaxLotteryTickets(6);
+    chestRow.SetChestPoolID("Pool_Rare");
+    chestRow.SetCardFilter(Chests::CardFilterType::Ilya);
+    chestRow.SetIconSprite(icon);
+    chestRow.SetResearchModifiers(&research);
+    cases.push_back(Case("ChestData", chestRow,
+                         R"({"_id":"Chest_Rare","_name":"rare","_fullName":"rare full","_itemType":24,"_icon":"icon",)"
+                         R"("_iconLow":"iconLow","_chestLevel":3,"_iconHUD":"hud","_unlockTime":90.5,"_gold":250,)"
+                         R"("_totalCardCount":12,"_cardKindsCount":2,"_minHerbage":10,"_maxHerbage":20,)"
+                         R"("_minMetal":11,"_maxMetal":21,"_minEmerald":1,"_maxEmerald":4,"_minScrolls":2,)"
+                         R"("_maxScrolls":5,"_minLotteryTickets":3,"_maxLotteryTickets":6,"_chestPoolID":"Pool_Rare",)"
+                         R"("_cardFilter":3})"));
+
+    Chests::ChestPoolData pool;
+    pool.SetPoolID("Pool_Rare");
+    pool.SetSetID("Set_Bombs");
+    pool.SetSetWeight(40);
+    cases.push_back(
+        Case("ChestPoolData", pool, R"({"_poolID":"Pool_Rare","_setID":"Set_Bombs","_setWeight":40})"));
+
+    Chests::ChestPoolSetData poolSet;
+    poolSet.SetID("Set_Bombs");
+    poolSet.SetItemID("Bomb_Fire_1");
+    poolSet.SetCount(3);
+    cases.push_back(
+        Case("ChestPoolSetData", poolSet, R"({"_id":"Set_Bombs","_itemID":"Bomb_Fire_1","_count":3})"));
+
+    Chests::AdsSpeedUpLevelData speedUp;
+    speedUp.SetSpeedUpLevel(2);
+    speedUp.SetSpeedUpCount(3);
+    speedUp.SetRequirementMission(4);
+    cases.push_back(Case("AdsSpeedUpLevelData", speedUp,
+                         R"({"_speedUpLevel":2,"_speedUpCount":3,"_requirementMission":4})"));
+
+    InventoryItems::LaboratoryItem lab;
+    lab.SetID("Potion_Heal_2");
+    lab.SetItemType(ItemType::PotionItem);
+    lab.SetName("potion");
+    lab.SetIconBig("big");
+    lab.SetIconSmall("small");
+    lab.SetIconLow("low");
+    lab.SetGrade(2);
+    lab.SetLevel(3);
+    lab.SetDescription("desc");
+    lab.SetCardItemType(ItemType::CurrencyPotionCards);
+    lab.SetBeforeAmountCards(20);
+    lab.SetAmountCards(10);
+    lab.SetHeroParamType(InventoryItems::HeroParamType::IncreasePercentHealth);
+    lab.SetParamValue(12.5f);
+    lab.SetPriceCell("Herbage:90");
+    lab.SetPackInfo("Count:5");
+    lab.SetIconBigSprite(icon);
+    lab.SetOrder(7);
+    lab.SetResearchModifiers(&research);
+    cases.push_back(Case("LaboratoryItem", lab,
+                         R"({"_id":"Potion_Heal_2","_itemType":31,"_name":"potion","_iconBig":"big",)"
+                         R"("_iconSmall":"small","_iconLow":"low","_grade":2,"_level":3,"_description":"desc",)"
+                         R"("_cardItemType":22,"_beforeAmountCards":20,"_amountCards":10,"_heroParamType":3,)"
+                         R"("_paramValue":12.5,"_price":"Herbage:90","_packInfo":"Count:5"})"));
+
+    PlayerHelpers::PlayerHelperData helper;
+    helper.SetID("Helper_Wolf");
+    helper.SetName("wolf");
+    helper.SetDamagePercent(15.5f);
+    helper.SetHealthPercent(8.0f);
+    helper.SetSuperAttackPercent(5.0f);
+    helper.SetRare(1);
+    helper.SetUpgradePrice("Gold:800");
+    helper.SetPlayerLevelRequirement(2);
+    helper.SetPlayerHelperAbilityID("Ability_Wolf");
+    helper.SetIcon("icon");
+    helper.SetBattleIcon("battle");
+    helper.SetOfferIcon("offer");
+    helper.SetPrefab("PH_Wolf");
+    helper.SetCurrencyID("Currency_Helper_Wolf");
+    helper.SetCurrencyItemType(ItemType::CurrencyPlayerHelper);
+    helper.SetAssetBundle("default");
+    helper.SetIconSprite(icon);
+    helper.SetLevel(4);
+    helper.SetChangeType(PlayerHelpers::ChangeType::Evolution);
+    cases.push_back(Case("PlayerHelperData", helper,
+                         R"({"_id":"Helper_Wolf","_name":"wolf","_damagePercent":15.5,"_healthPercent":8.0,)"
+                         R"("_superAttackPercent":5.0,"_rare":1,"_upgradePrice":"Gold:800",)"
+                         R"("_playerLevelRequirement":2,"_playerHelperAbilityID":"Ability_Wolf","_icon":"icon",)"
+                         R"("_battleIcon":"battle","_offerIcon":"offer","_prefab":"PH_Wolf",)"
+                         R"("_currencyID":"Currency_Helper_Wolf","_currencyItemType":11003,"_assetBundle":"default"})"));
+
+    PlayerHelpers::PlayerHelperAbilityData ability;
+    ability.SetID("Ability_Wolf");
+    ability.SetName("bite");
+    ability.SetDescription("bites");
+    ability.SetParams("Damage:20\nDuration:4");
+    ability.SetBuffType(PlayerHelpers::BuffType::FireHail);
+    ability.SetUpgradePrice("Currency_Helper_Wolf:5");
+    ability.SetUpgradeCurrencyCount(9);
+    cases.push_back(Case("PlayerHelperAbilityData", ability,
+                         R"({"_id":"Ability_Wolf","_name":"bite","_description":"bites",)"
+                         R"("_params":"Damage:20\nDuration:4","_buffType":16,"_upgradePrice":"Currency_Helper_Wolf:5"})"));
+
+    LotteryRewardData prize;
+    prize.SetID("Lottery_Gold");
+    prize.SetName("gold");
+    prize.SetIcon("icon");
+    prize.SetIconGlow("glow");
+    prize.SetPrefabName("prefab");
+    prize.SetReward("Currency_Gold:300");
+    prize.SetRare(2);
+    prize.SetChance(12.5f);
+    prize.SetIconSprite(icon);
+    prize.SetAssetBundle("helpers");
+    prize.SetResearchModifiers(&research);
+    cases.push_back(Case("LotteryRewardData", prize,
+                         R"({"_id":"Lottery_Gold","_name":"gold","_icon":"icon","_iconGlow":"glow",)"
+                         R"("_prefabName":"prefab","_reward":"Currency_Gold:300","_rare":2,"_chance":12.5})"));
+
+    InventoryItems::MiningBuildingItem mining;
+    mining.SetID("Building_Ferma");
+    mining.SetName("farm");
+    mining.SetItemType(ItemType::HerbageBuilding);
+    mining.SetPlayerLevelRequirement(1);
+    mining.SetUpgradeCostGold(400);
+    mining.SetUpgradeCostHerbage(150);
+    mining.SetUpgradeCostMetal(160);
+    mining.SetUpgradeIAPProductID("farm_2");
+    mining.SetUpgradeCostGems(20);
+    mining.SetBuildingType(Metagame::BuildingType::Ferma);
+    mining.SetLevel(2);
+    mining.SetMinCountTake(10);
+    mining.SetMiningSpeed(30.5f);
+    mining.SetStorageLimit(240);
+    mining.SetMiningItemID("Currency_Herbage");
+    cases.push_back(Case("MiningBuildingItem", mining,
+                         R"({"_id":"Building_Ferma","_name":"farm","_itemType":5,"_playerLevelRequirement":1,)"
+                         R"("_upgradeCostGold":400,"_upgradeCostHerbage":150,"_upgradeCostMetal":160,)"
+                         R"("_upgradeIAPProductID":"farm_2","_upgradeCostGems":20,"BuildingType":3,"Level":2,)"
+                         R"("MinCountTake":10,"MiningSpeed":30.5,"StorageLimit":240,"MiningItemID":"Currency_Herbage"})"));
+
+    InventoryItems::StorageBuildingItem storage;
+    storage.SetID("Building_Storage");
+    storage.SetItemType(ItemType::StorageBuilding);
+    storage.SetBuildingType(Metagame::BuildingType::Storage);
+    storage.SetLevel(1);
+    storage.SetHerbageStorageLimit(1000);
+    storage.SetMetalStorageLimit(800);
+    cases.push_back(Case("StorageBuildingItem", storage,
+                         R"({"_id":"Building_Storage","_name":"","_itemType":7,"_playerLevelRequirement":0,)"
+                         R"("_upgradeCostGold":0,"_upgradeCostHerbage":0,"_upgradeCostMetal":0,)"
+                         R"("_upgradeIAPProductID":"","_upgradeCostGems":0,"BuildingType":2,"Level":1,)"
+                         R"("HerbageStorageLimit":1000,"MetalStorageLimit":800})"));
+
+    SubscriptionData subscription;
+    subscription.SetID("Subscription_Bogatyr");
+    subscription.SetSlotType(SubscriptionSlotType::Slot2);
+    subscription.SetName("title");
+    subscription.SetSubscriptedDescription("thanks");
+    subscription.SetGameBuffsCell("FastChests\nBigBag");
+    subscription.SetProductID("com.sub");
+    cases.push_back(Case("SubscriptionData", subscription,
+                         R"({"ID":"Subscription_Bogatyr","SlotType":1,"Name":"title",)"
+                         R"("SubscriptedDescription":"thanks","GameBuffs":"FastChests\nBigBag","ProductID":"com.sub"})"));
+
+    GameBuffData buff;
+    buff.SetGameBuffType(GameBuffType::BigBag);
+    buff.SetDescription("bag");
+    buff.SetParam("Limit:8");
+    cases.push_back(
+        Case("GameBuffData", buff, R"({"_gameBuffType":2,"Description":"bag","_param":"Limit:8"})"));
+
+    PromoDailyRewardsConfig promo;
+    promo.SetRewardDay(2);
+    promo.SetRewardsPool("Chest_Rare:60\nChest_Epic:40");
+    cases.push_back(Case("PromoDailyRewardsConfig", promo,
+                         R"({"RewardDay":2,"RewardsPool":"Chest_Rare:60\nChest_Epic:40"})"));
 
     return cases;
 }
