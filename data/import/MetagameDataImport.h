@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MetagameData.h"
+#include "data/Registration.h"
 #include "data/import/ImportCode.h"
 #include "data/import/ImportReport.h"
 #include "platform/runtime/Result.h"
@@ -16,7 +17,7 @@ namespace Metagame::MetagameTablesData::Import {
 class MetagameDataImport {
 public:
     // The asset's type name in content files and its name in the content package "default".
-    static constexpr std::string_view AssetType = "MetagameData";
+    static constexpr std::string_view AssetType = MetagameDataTypeName;
     static constexpr std::string_view AssetName = "MetagameData";
 
     struct Imported {

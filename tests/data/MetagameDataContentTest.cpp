@@ -1,9 +1,12 @@
 #include "data/MetagameData.h"
+#include "data/Registration.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/render/SpriteAsset.h"
+#include "platform/render/TextureAsset.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
 #include "tests/common/TestWorld.h"
@@ -14,6 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
 
 namespace Metagame::MetagameTablesData {
 namespace {
@@ -43,7 +49,7 @@ const char* const Tables = R"({"$type": "MetagameData",
 class MetagameDataContentTest : public testing::Test {
 protected:
     MetagameDataContentTest() {
-        Engine::Resources::RegisterType<MetagameData>("MetagameData");
+        RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         TablesTest::WritePackage("default", {{"Tables/MetagameData.asset.json", Tables},
@@ -77,6 +83,22 @@ protected:
     TablesTest::PriceParserStandIn prices;
     std::unique_ptr<MetagameAssetBundleProxy> proxy;
 };
+
+TEST(MetagameDataRegistrationTest, ContentFilesNameTheTablesTheirProxyAndTheRowAssetsByType) {
+    RegisterTypes();
+    EXPECT_NO_THROW(RegisterTypes()) << "a second start-up registers nothing new";
+    const std::pair<std::string_view, std::type_index> named[] = {
+        {"MetagameData", typeid(MetagameData)},
+        {"MetagameAssetBundleProxy", typeid(MetagameAssetBundleProxy)},
+        {"Sprite", typeid(Engine::Render::SpriteAsset)},
+        {"Texture2D", typeid(Engine::Render::TextureAsset)},
+    };
+    for (const auto& [name, type] : named) {
+        const Engine::AssetType* byName = Engine::Resources::FindType(name);
+        ASSERT_NE(byName, nullptr) << name;
+        EXPECT_EQ(byName, Engine::Resources::FindType(type)) << name;
+    }
+}
 
 TEST_F(MetagameDataContentTest, TheProxyLoadsTheTablesFromTheDefaultPackageOnceAndKeepsThem) {
     MetagameData* data = proxy->value();
