@@ -9,7 +9,7 @@ enum class ImportCode {
     Ok,
     // The sheets folder does not exist.
     NoSheetsFolder,
-    // A sheet file exists but can't be read.
+    // A sheet or rows file exists but can't be read.
     UnreadableSheet,
     // Two columns fill one field, or a column fills a field no cell can hold.
     BadHeader,
@@ -17,8 +17,10 @@ enum class ImportCode {
     BadRow,
     // A cell does not read as its field's type.
     BadCell,
+    // A rows file of a table without a sheet is no JSON array, or an element does not read as a row.
+    BadRowsFile,
 };
 
-HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell)
+HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell, BadRowsFile)
 
 } // namespace Metagame::MetagameTablesData::Import

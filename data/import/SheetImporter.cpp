@@ -3,6 +3,7 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace Metagame::MetagameTablesData::Import {
@@ -81,6 +82,11 @@ Runtime::Result<std::optional<SheetFile>, ImportCode> SheetImporter::ReadSheet(T
         Runtime::Log::Warning("sheet " + name + ": no file " + file.string() + "; its table is left empty");
     }
     return sheet;
+}
+
+bool SheetImporter::NamedBySheet(std::string_view field) const {
+    return std::any_of(_paths.begin(), _paths.end(),
+                       [&](const std::pair<TableType, TablePath>& path) { return path.second.field == field; });
 }
 
 void SheetImporter::Log(const Runtime::Status<ImportCode>& failure) {

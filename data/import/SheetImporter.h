@@ -7,6 +7,7 @@
 #include "data/import/ImportCode.h"
 #include "data/import/ImportReport.h"
 #include "data/import/MetagameDataColumns.h"
+#include "data/import/RowsFile.h"
 #include "data/import/SheetFile.h"
 #include "data/import/TablePath.h"
 #include "platform/runtime/Culture.h"
@@ -161,11 +162,12 @@ Runtime::Result<std::vector<Row>, ImportCode> ReadRows(const SheetFile& sheet, I
 // Fills the tables of an asset record from a folder of CSV sheets, "<folder>/<TableType name>.csv", one header
 // row of column names and one row per line. Each field of the asset that a sheet of `sheets` names (by the first
 // part of its path) gets that sheet's rows; fields no sheet names stay as they are, sheets whose field the asset
-// lacks are not read. A header cell names a stored field of the row (or the column its ColumnNameAttribute mark
-// names), else one of the row's ColumnProperties; cells are read by ReadCell in the invariant culture, and a cell
-// left out or blank keeps the row's default. So the rule of the authoring tool, public properties by name and
-// fields only when marked, reads here: stored fields by stored name unless marked, properties the asset doesn't
-// store by their name.
+// lacks are not read. A list-of-rows field that no sheet names, of rows with a JSON form, reads "<folder>/<field>.json"
+// instead when that file exists (RowsFile: rows in their stored form); without it the field stays as it is. A header
+// cell names a stored field of the row (or the column its ColumnNameAttribute mark names), else one of the row's
+// ColumnProperties; cells are read by ReadCell in the invariant culture, and a cell left out or blank keeps the row's
+// default. So the rule of the authoring tool, public properties by name and fields only when marked, reads here: stored
+// fields by stored name unless marked, properties the asset doesn't store by their name.
 //
 // Failures name the sheet, the 1-based line of the file and the column, are logged once and end the import; the
 // tables filled before keep their rows, the failing one is left as it was. Passed over with a warning: a column
@@ -188,6 +190,13 @@ public:
                 if (status.Ok() && path.field == name)
                     status = FillTable(member, tableType, path, report);
         });
+        Runtime::ForEachField(target, [&](std::string_view name, auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (Detail::IsTable<M>)
+                if constexpr (Runtime::JsonReadable<typename Detail::TableRow<M>::type>)
+                    if (status.Ok() && !NamedBySheet(name))
+                        status = FillFromRowsFile(member, name);
+        });
         if (!status.Ok()) {
             Log(status);
             return {status.code(), status.message(), std::move(report)};
@@ -200,6 +209,20 @@ private:
     // Nothing for a missing sheet, which is reported and logged.
     Runtime::Result<std::optional<SheetFile>, ImportCode> ReadSheet(TableType tableType, ImportReport& report) const;
     static void Log(const Runtime::Status<ImportCode>& failure);
+    bool NamedBySheet(std::string_view field) const;
+
+    template <class M> Runtime::Status<ImportCode> FillFromRowsFile(M& member, std::string_view field) const {
+        auto file = RowsFile::Read(_folder / (std::string(field) + ".json"));
+        if (!file.Ok())
+            return Runtime::Status<ImportCode>::FailureOf(file);
+        if (!file.value())
+            return {};
+        auto rows = file.value()->template Rows<typename Detail::TableRow<M>::type>();
+        if (!rows.Ok())
+            return Runtime::Status<ImportCode>::FailureOf(rows);
+        member = std::move(rows).value();
+        return {};
+    }
 
     template <class M>
     Runtime::Status<ImportCode> FillTable(M& member, TableType tableType, const TablePath& path,

@@ -1,5 +1,5 @@
 #include "data/MetagameData.h"
-#include "data/TableSheet.h"
+#include "data/Registration.h"
 #include "data/import/MetagameDataImport.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Resources.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         _output = fs::temp_directory_path() /
                   ("halvo-sample-tables-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-        Engine::Resources::RegisterType<MetagameData>(std::string(MetagameDataImport::AssetType));
+        RegisterTypes();
     }
     void TearDown() override {
         Engine::AssetBundle::UnloadAllAssetBundles(true);
@@ -69,13 +69,13 @@ TEST_F(SampleTablesTest, ThePackedAssetLoadsWithEveryTableFilledAndNoUnknownColu
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(MetagameDataImport::AssetText(*loaded), text) << "the package holds the asset as imported";
 
-    // Every table a sheet fills holds rows: plain tables by field, equipment by hero and slot, events by kind.
+    // Every table holds rows, from its sheet or its rows file: plain tables by field, equipment by hero and slot,
+    // events by kind.
     std::vector<std::string> empty;
     Runtime::ForEachField(*loaded, [&](std::string_view name, const auto& member) {
-        for (const TableSheet& sheet : MetagameDataSheets())
-            if constexpr (requires { RowCount(member); })
-                if (sheet.target == name && RowCount(member) == 0)
-                    empty.emplace_back(name);
+        if constexpr (requires { RowCount(member); })
+            if (RowCount(member) == 0)
+                empty.emplace_back(name);
     });
     ASSERT_EQ(loaded->EquipingItems.size(), 3u);
     for (std::size_t hero = 0; hero < 3; ++hero) {

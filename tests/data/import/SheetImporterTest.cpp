@@ -91,10 +91,12 @@ struct Asset {
     std::array<Slot, 2> Fixed;
     std::vector<Row> Untouched;
     std::vector<Mission> Missions;
+    std::vector<MarkedRow> Sheetless;
 
     HALVO_FIELDS(Asset, HALVO_FIELD(Rows, "Rows"), HALVO_FIELD(Maybe, "Maybe"), HALVO_FIELD(Derived, "Derived"),
                  HALVO_FIELD(Offers, "Offers"), HALVO_FIELD(Groups, "Groups"), HALVO_FIELD(Fixed, "Fixed"),
-                 HALVO_FIELD(Untouched, "Untouched"), HALVO_FIELD(Missions, "Missions"))
+                 HALVO_FIELD(Untouched, "Untouched"), HALVO_FIELD(Missions, "Missions"),
+                 HALVO_FIELD(Sheetless, "Sheetless"))
 };
 
 namespace {
@@ -302,6 +304,47 @@ TEST_F(SheetImporterTest, MissingEmptyAndHeaderOnlySheetsGiveEmptyTables) {
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "sheet Levels: no file"));
     EXPECT_EQ(asset.Groups.size(), 2u);
     EXPECT_EQ(asset.Groups[1].Slots.size(), 3u);
+}
+
+TEST_F(SheetImporterTest, ATableWithoutASheetReadsItsRowsFile) {
+    std::ofstream(_folder / "Sheetless.json", std::ios::binary) << R"([{"_offerId":"a","_price":3},{"_offerId":"b"}])";
+    // A table that a sheet fills never reads a rows file.
+    std::ofstream(_folder / "Offers.json", std::ios::binary) << R"([{"_offerId":"not read"}])";
+    Put("Store", "OfferId\nsheet\n");
+    Asset asset;
+    asset.Sheetless = {MarkedRow{"replaced", 1}};
+    const auto filled = Fill(asset);
+    ASSERT_TRUE(filled.Ok()) << filled.message();
+    ASSERT_EQ(asset.Sheetless.size(), 2u);
+    EXPECT_EQ(asset.Sheetless[0]._offerId, "a");
+    EXPECT_EQ(asset.Sheetless[0]._price, 3);
+    EXPECT_EQ(asset.Sheetless[1]._offerId, "b");
+    EXPECT_EQ(asset.Sheetless[1]._price, 0) << "a field the element leaves out keeps the row's default";
+    ASSERT_EQ(asset.Offers.size(), 1u);
+    EXPECT_EQ(asset.Offers[0]._offerId, "sheet");
+}
+
+TEST_F(SheetImporterTest, ABrokenRowsFileFailsNamingFileAndElement) {
+    const BrokenCase cases[] = {
+        {"element of the wrong type", R"([{"_offerId":"a"},{"_price":"many"}])", ImportCode::BadRowsFile,
+         "Sheetless.json element 1: _price: expected integer"},
+        {"no array", R"({"_offerId":"a"})", ImportCode::BadRowsFile, "Sheetless.json: expected an array of rows"},
+        {"no JSON", "[{", ImportCode::BadRowsFile, "Sheetless.json: "},
+    };
+    for (const BrokenCase& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        std::ofstream(_folder / "Sheetless.json", std::ios::binary | std::ios::trunc) << broken.text;
+        Asset asset;
+        asset.Sheetless = {MarkedRow{"kept", 1}};
+        const Runtime::LogCapture log;
+        const auto filled = Fill(asset);
+        ASSERT_FALSE(filled.Ok());
+        EXPECT_EQ(filled.code(), broken.code);
+        EXPECT_NE(filled.message().find(broken.message), std::string::npos) << filled.message();
+        EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+        ASSERT_EQ(asset.Sheetless.size(), 1u) << "the failing table is left as it was";
+        EXPECT_EQ(asset.Sheetless[0]._offerId, "kept");
+    }
 }
 
 TEST_F(SheetImporterTest, AMissingFolderFails) {
