@@ -299,19 +299,9 @@ void MetagameData::InitBaseData(Engine::Component* owner) {
         }
     }
 
-    // The first chest row of each id, so that every reward cell is one lookup.
-    std::map<std::string, const Chests::ChestData*, std::less<>> chestsByID;
-    for (const Chests::ChestData& chest : Chests) {
-        chestsByID.try_emplace(chest.ID(), &chest);
-    }
-    const Events::BigRacingRewardData::ChestLookup findChest =
-        [&chestsByID](std::string_view id) -> const Chests::ChestData* {
-        const auto found = chestsByID.find(id);
-        return found == chestsByID.end() ? nullptr : found->second;
-    };
     for (MetagameTablesData::GameEventDataInfo& info : GameEventDataInfo) {
         for (Events::BigRacingRewardData& reward : info.BigRacingRewardData) {
-            reward.InitReward(findChest);
+            reward.InitReward(Chests);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "data/SubscriptionData.h"
 
 #include "data/IniParser.h"
-#include "platform/runtime/NumberParse.h"
+#include "data/TableCell.h"
 
 #include <optional>
 
@@ -10,10 +10,8 @@ namespace Metagame::MetagameTablesData {
 std::vector<GameBuffType> SubscriptionData::GameBuffs() const {
     std::vector<GameBuffType> buffs;
     for (const IniPair& pair : IniParser<>::Parse(_gameBuffs)) {
-        if (const std::optional<GameBuffType> buff = Runtime::EnumParse<GameBuffType>(pair.key)) {
+        if (const std::optional<GameBuffType> buff = TableCell::ParseMember<GameBuffType>(pair.key)) {
             buffs.push_back(*buff);
-        } else if (const std::optional<std::int32_t> number = Runtime::ParseInt(pair.key)) {
-            buffs.push_back(static_cast<GameBuffType>(*number));
         }
     }
     return buffs;

@@ -27,7 +27,8 @@ public:
     const std::string& GameBuffsCell() const { return _gameBuffs; }
     void SetGameBuffsCell(std::string value) { _gameBuffs = std::move(value); }
 
-    // The perks in cell order, each line keyed by a perk's name or number; other lines are skipped.
+    // The perks in cell order, each line keyed by a perk's name or number (TableCell::ParseMember); other lines
+    // are skipped.
     std::vector<GameBuffType> GameBuffs() const;
 
     // The store product of the subscription.
