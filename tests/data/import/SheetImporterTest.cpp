@@ -238,6 +238,16 @@ struct BrokenCase {
     const char* message; // the failure's message contains it
 };
 
+// The import failed with the case's code and message, logged once.
+void ExpectFailure(const Runtime::Result<ImportReport, ImportCode>& filled, const Runtime::LogCapture& log,
+                   const BrokenCase& broken) {
+    ASSERT_FALSE(filled.Ok());
+    EXPECT_EQ(filled.code(), broken.code);
+    EXPECT_NE(filled.message().find(broken.message), std::string::npos) << filled.message();
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, broken.message));
+}
+
 TEST_F(SheetImporterTest, ABrokenSheetFailsNamingSheetRowAndColumn) {
     const BrokenCase cases[] = {
         {"integer", "_id,_count\na,1\nb,x1\n", ImportCode::BadCell, "sheet GameItems row 3 column _count: 'x1'"},
@@ -260,12 +270,7 @@ TEST_F(SheetImporterTest, ABrokenSheetFailsNamingSheetRowAndColumn) {
         asset.Rows = {Row{}};
         asset.Rows[0]._id = "kept";
         const Runtime::LogCapture log;
-        const auto filled = Fill(asset);
-        ASSERT_FALSE(filled.Ok());
-        EXPECT_EQ(filled.code(), broken.code);
-        EXPECT_NE(filled.message().find(broken.message), std::string::npos) << filled.message();
-        EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
-        EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, broken.message));
+        ExpectFailure(Fill(asset), log, broken);
         ASSERT_EQ(asset.Rows.size(), 1u) << "the failing table is left as it was";
         EXPECT_EQ(asset.Rows[0]._id, "kept");
     }
@@ -337,11 +342,7 @@ TEST_F(SheetImporterTest, ABrokenRowsFileFailsNamingFileAndElement) {
         Asset asset;
         asset.Sheetless = {MarkedRow{"kept", 1}};
         const Runtime::LogCapture log;
-        const auto filled = Fill(asset);
-        ASSERT_FALSE(filled.Ok());
-        EXPECT_EQ(filled.code(), broken.code);
-        EXPECT_NE(filled.message().find(broken.message), std::string::npos) << filled.message();
-        EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+        ExpectFailure(Fill(asset), log, broken);
         ASSERT_EQ(asset.Sheetless.size(), 1u) << "the failing table is left as it was";
         EXPECT_EQ(asset.Sheetless[0]._offerId, "kept");
     }
