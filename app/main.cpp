@@ -1,6 +1,7 @@
 #include "core/app/BuildInfoAsset.h"
 #include "core/app/CoreAssets.h"
 #include "core/connectivity/CheckInternetConfig.h"
+#include "data/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
+    Metagame::MetagameTablesData::RegisterTypes();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)

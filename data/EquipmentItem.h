@@ -3,9 +3,11 @@
 #include "data/BaseUpgradableItem.h"
 #include "data/HeroParamType.h"
 #include "data/ItemType.h"
+#include "data/LoaderWrapper.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,13 +31,16 @@ public:
     void SetIconLow(std::string value) { _iconLow = std::move(value); }
     const std::string& Icon() const { return _icon; }
     void SetIcon(std::string value) { _icon = std::move(value); }
-    // IconSprite (the icon loaded from its content package on demand) waits on the sprite loader wrapper of the
-    // table loaders; it comes with them.
+    // Run time: the icon, loaded from the row's content package when the map opens.
+    const std::shared_ptr<SpriteLoaderWrapper>& IconSprite() const { return _iconSprite; }
+    void SetIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) { _iconSprite = std::move(value); }
     const std::string& SkinIDLow() const { return _skinIDLow; }
     void SetSkinIDLow(std::string value) { _skinIDLow = std::move(value); }
     const std::string& SkinID() const { return _skinID; }
     void SetSkinID(std::string value) { _skinID = std::move(value); }
-    // SkinTexture, likewise, waits on the texture loader wrapper.
+    // Run time: the skin texture, loaded like the icon.
+    const std::shared_ptr<TextureLoaderWrapper>& SkinTexture() const { return _skinTexture; }
+    void SetSkinTexture(std::shared_ptr<TextureLoaderWrapper> value) { _skinTexture = std::move(value); }
     const std::string& Description() const { return _description; }
     void SetDescription(std::string value) { _description = std::move(value); }
     MetagameTablesData::ItemType CardItemType() const { return _cardItemType; }
@@ -97,6 +102,8 @@ private:
     float _bonusPower = 0.0f;
     std::string _assetBundle;
     std::int32_t _order = 0;
+    std::shared_ptr<SpriteLoaderWrapper> _iconSprite;
+    std::shared_ptr<TextureLoaderWrapper> _skinTexture;
 };
 
 // The level rows of the items of one equipment slot of one hero: each item's rows consecutive, in level order.

@@ -303,6 +303,33 @@ bool Read(const Json& in, T& value, ReadContext& context) {
 
 } // namespace detail
 
+namespace detail {
+
+template <typename Fields>
+struct FieldsReadable : std::false_type {};
+
+template <typename T>
+constexpr bool Readable() {
+    if constexpr (HasReadHook<T> || std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string>) {
+        return true;
+    } else if constexpr (IsVector<T>::value) {
+        return Readable<typename T::value_type>();
+    } else if constexpr (IsRecord<T>) {
+        return FieldsReadable<std::remove_cvref_t<decltype(T::HalvoFields())>>::value;
+    } else {
+        return false;
+    }
+}
+
+template <typename... Classes, typename... Members>
+struct FieldsReadable<std::tuple<Field<Classes, Members>...>> : std::bool_constant<(Readable<Members>() && ...)> {};
+
+} // namespace detail
+
+// A type ReadValue takes (by the rules above), for code generic over types that may have no JSON form.
+template <typename T>
+concept JsonReadable = detail::Readable<T>();
+
 // Writes any supported value (a record, a vector, a number...) into `out`, replacing what it held; for
 // layers that embed records inside larger documents.
 template <typename T>

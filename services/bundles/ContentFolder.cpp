@@ -46,13 +46,14 @@ void CollectReferences(const Runtime::Json& value, std::set<std::string>& names)
 
 } // namespace
 
-bool ContentFolder::Read(const fs::path& folder, std::string& error) {
+bool ContentFolder::Read(const fs::path& folder, std::string& error, std::map<std::string, std::string> generated) {
     std::error_code code;
     if (!fs::is_directory(folder, code)) {
         error = folder.string() + ": no such folder";
         return false;
     }
     _folder = folder;
+    _generated = std::move(generated);
     std::vector<std::string> files;
     for (fs::recursive_directory_iterator it(folder, code), end; !code && it != end; it.increment(code))
         if (it->is_regular_file(code))
@@ -60,6 +61,13 @@ bool ContentFolder::Read(const fs::path& folder, std::string& error) {
     if (code) {
         error = folder.string() + ": can't be listed: " + code.message();
         return false;
+    }
+    for (const auto& [path, text] : _generated) {
+        if (std::find(files.begin(), files.end(), path) != files.end()) {
+            error = (folder / path).string() + ": the content holds the file that the build generates; remove it";
+            return false;
+        }
+        files.push_back(path);
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
@@ -76,7 +84,7 @@ bool ContentFolder::AddFile(const std::string& relativePath, std::string& error)
     std::string type = isTemplate ? "Template" : "TextAsset";
     if (isScene || isData || isTemplate) {
         const auto file = _folder / relativePath;
-        const auto text = Runtime::AtomicFile::ReadAll(file);
+        const auto text = ReadText(relativePath);
         Runtime::Json document;
         if (!text) {
             error = file.string() + ": can't be read";
@@ -103,6 +111,12 @@ bool ContentFolder::AddFile(const std::string& relativePath, std::string& error)
     _pathOfName.try_emplace(name, relativePath);
     _assets.emplace(relativePath, Asset{{relativePath, type}, name, std::move(references)});
     return true;
+}
+
+std::optional<std::string> ContentFolder::ReadText(const std::string& relativePath) const {
+    if (const auto generated = _generated.find(relativePath); generated != _generated.end())
+        return generated->second;
+    return Runtime::AtomicFile::ReadAll(_folder / relativePath);
 }
 
 std::vector<std::string> ContentFolder::AssetsUsedBy(const Scene& scene) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,13 @@ public:
         std::set<std::string> references;
     };
 
-    // False with the reason on an unreadable folder or file or a malformed JSON file.
-    bool Read(const std::filesystem::path& folder, std::string& error);
+    // False with the reason on an unreadable folder or file or a malformed JSON file. `generated` holds files made
+    // at build time (an imported table asset), by path in the folder, taken as if they lay there; the folder must
+    // not hold a file of the same path.
+    bool Read(const std::filesystem::path& folder, std::string& error,
+              std::map<std::string, std::string> generated = {});
+    // A file's text, the folder's or a generated one; nothing when it can't be read.
+    std::optional<std::string> ReadText(const std::string& relativePath) const;
 
     const std::filesystem::path& folder() const { return _folder; }
     const std::map<std::string, Scene>& scenes() const { return _scenes; }
@@ -47,6 +53,7 @@ private:
     std::map<std::string, Asset> _assets;
     std::map<std::string, std::string> _pathOfName;
     std::vector<std::string> _untyped;
+    std::map<std::string, std::string> _generated;
 };
 
 } // namespace Halvo::ContentPackages

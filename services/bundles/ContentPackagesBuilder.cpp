@@ -1,7 +1,6 @@
 #include "services/bundles/ContentPackagesBuilder.h"
 
 #include "platform/bundles/PackageWriter.h"
-#include "platform/runtime/AtomicFile.h"
 #include "services/download/Md5Helper.h"
 
 #include <algorithm>
@@ -35,6 +34,10 @@ ContentPackagesBuilder::ContentPackagesBuilder(const ContentPackagesConfig& conf
     : _config(config)
     , _progress(progress) {}
 
+void ContentPackagesBuilder::AddGeneratedFile(std::string relativePath, std::string text) {
+    _generated.insert_or_assign(std::move(relativePath), std::move(text));
+}
+
 bool ContentPackagesBuilder::SetAssetBundles(const fs::path& contentFolder, std::string& error) {
     _response = {};
     _bundles.clear();
@@ -43,7 +46,7 @@ bool ContentPackagesBuilder::SetAssetBundles(const fs::path& contentFolder, std:
         return false;
     }
     std::map<const ContentPackage*, std::vector<std::string>> selected;
-    if (!_content.Read(contentFolder, error) || !SelectScenes(selected, error))
+    if (!_content.Read(contentFolder, error, _generated) || !SelectScenes(selected, error))
         return false;
     for (const auto& path : _content.untyped())
         _progress.Report("Skipped", path + ": no \"$type\", left in the app's content", 0.0f);
@@ -275,7 +278,7 @@ bool ContentPackagesBuilder::WriteBundle(const Bundle& bundle, const fs::path& o
     for (const auto& dependency : bundle.dependencies)
         writer.AddDependency(dependency);
     for (const auto& path : bundle.files) {
-        const auto text = Runtime::AtomicFile::ReadAll(_content.folder() / path);
+        const auto text = _content.ReadText(path);
         if (!text) {
             error = (_content.folder() / path).string() + ": can't be read";
             return false;

@@ -30,6 +30,9 @@ public:
     // The configuration must outlive the builder: references point at its packages and bundles.
     ContentPackagesBuilder(const ContentPackagesConfig& config, IContentPackagesProgress& progress);
 
+    // A file made at build time, packed as if it lay in the content folder at `relativePath` (an imported table
+    // asset). Add it before SetAssetBundles; the folder must not hold a file of that path.
+    void AddGeneratedFile(std::string relativePath, std::string text);
     // Reads the folder and sorts its assets into bundles (response()). False with the reason.
     bool SetAssetBundles(const std::filesystem::path& contentFolder, std::string& error);
     // Writes every bundle and the manifest (with these bucket versions) into `outputFolder`, and the reports
@@ -60,6 +63,7 @@ private:
     const ContentPackagesConfig& _config;
     IContentPackagesProgress& _progress;
     ContentFolder _content;
+    std::map<std::string, std::string> _generated;
     SetAssetBundlesResponse _response;
     std::vector<Bundle> _bundles;
     Download::DownloadManifest _manifest;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Metagame::MetagameTablesData {
@@ -19,9 +21,21 @@ Runtime::Culture CommaCulture() {
     return culture;
 }
 
-MetagameData WithSettings(std::vector<SettingData> rows) {
-    MetagameData data;
-    data.Settings = std::move(rows);
+// The asset is an engine object, so tests hold it by pointer.
+std::unique_ptr<MetagameData> WithSettings(std::vector<SettingData> rows) {
+    auto data = std::make_unique<MetagameData>();
+    data->Settings = std::move(rows);
+    return data;
+}
+
+// A fresh asset read from the text; null when the text can't be read.
+std::unique_ptr<MetagameData> ReadAsset(std::string_view json) {
+    Runtime::Json document;
+    std::string error;
+    auto data = std::make_unique<MetagameData>();
+    if (!Runtime::ParseJson(json, document).Ok() || !Runtime::ReadValue(document, *data, error)) {
+        return nullptr;
+    }
     return data;
 }
 
@@ -99,7 +113,7 @@ TEST(SettingDataTest, NoBreakSpacesAroundValuesAndListItemsAreTrimmed) {
 }
 
 TEST(MetagameDataSettingsTest, GettersReadTheFirstRowWithTheExactId) {
-    const MetagameData data = WithSettings({
+    const auto holder = WithSettings({
         {"MaxPlayerLevel", "30"},
         {"maxplayerlevel", "99"},
         {"MaxPlayerLevel", "50"},
@@ -107,6 +121,7 @@ TEST(MetagameDataSettingsTest, GettersReadTheFirstRowWithTheExactId) {
         {"Prices", "1;2"},
         {"Music", "map_theme"},
     });
+    const MetagameData& data = *holder;
     EXPECT_EQ(data.GetSettingIntParametr(MetagameData::MaxPlayerLevel, -1), 30);
     EXPECT_FLOAT_EQ(data.GetSettingFloatParametr("Koef", 0.0f), 0.5f);
     EXPECT_EQ(data.GetSettingIntArrayParametr("Prices", {9}), (std::vector<int>{1, 2}));
@@ -115,7 +130,8 @@ TEST(MetagameDataSettingsTest, GettersReadTheFirstRowWithTheExactId) {
 }
 
 TEST(MetagameDataSettingsTest, MissingRowsAndBadValuesGiveTheDefault) {
-    const MetagameData data = WithSettings({{"Bad", "12abc"}, {"Empty", ""}});
+    const auto holder = WithSettings({{"Bad", "12abc"}, {"Empty", ""}});
+    const MetagameData& data = *holder;
     EXPECT_EQ(data.GetSettingIntParametr("Bad", 7), 7);
     EXPECT_EQ(data.GetSettingIntParametr("Missing", 7), 7);
     EXPECT_FLOAT_EQ(data.GetSettingFloatParametr("Bad", 1.5f), 1.5f);
@@ -133,24 +149,28 @@ TEST(MetagameDataSettingsTest, AbsentTableGivesDefaultsAndNoText) {
     EXPECT_FLOAT_EQ(data.GetSettingFloatParametr("Koef", 2.0f), 2.0f);
     EXPECT_EQ(data.GetSettingIntArrayParametr("Prices", {3}), (std::vector<int>{3}));
     EXPECT_EQ(data.GetSettingStringParametr("Music"), std::nullopt);
-    EXPECT_EQ(WithSettings({}).GetSettingStringParametr("Music"), std::string());
+    EXPECT_EQ(WithSettings({})->GetSettingStringParametr("Music"), std::string());
 }
 
 TEST(MetagameDataSettingsTest, AssetReadsItsSettingsTableAndKnowsWhenItIsAbsent) {
-    const auto withTable =
-        Runtime::FromJson<MetagameData>(R"({"Settings":[{"_parametrID":"ShowSurveyRate","_value":"3"}]})");
-    ASSERT_TRUE(withTable.has_value());
+    const auto withTable = ReadAsset(R"({"Settings":[{"_parametrID":"ShowSurveyRate","_value":"3"}]})");
+    ASSERT_NE(withTable, nullptr);
     EXPECT_EQ(withTable->GetSettingIntParametr("ShowSurveyRate", 1), 3);
-    EXPECT_EQ(Runtime::ToJson(*withTable), R"({"Settings":[{"_parametrID":"ShowSurveyRate","_value":"3"}]})");
+    Runtime::Json written;
+    ASSERT_TRUE(Runtime::ParseJson(Runtime::ToJson(*withTable), written).Ok());
+    EXPECT_EQ(Runtime::DumpJson(written["Settings"]), R"([{"_parametrID":"ShowSurveyRate","_value":"3"}])");
 
     for (const char* json : {"{}", R"({"Settings":null})"}) {
-        const auto without = Runtime::FromJson<MetagameData>(json);
-        ASSERT_TRUE(without.has_value()) << json;
+        const auto without = ReadAsset(json);
+        ASSERT_NE(without, nullptr) << json;
         EXPECT_FALSE(without->Settings.has_value()) << json;
         EXPECT_EQ(without->GetSettingStringParametr("ShowSurveyRate"), std::nullopt) << json;
     }
-    EXPECT_EQ(Runtime::ToJson(MetagameData()), R"({"Settings":null})");
-    EXPECT_FALSE(Runtime::FromJson<MetagameData>(R"({"Settings":[{"_value":3}]})").has_value());
+    const MetagameData empty;
+    Runtime::Json emptyWritten;
+    ASSERT_TRUE(Runtime::ParseJson(Runtime::ToJson(empty), emptyWritten).Ok());
+    EXPECT_TRUE(emptyWritten.at("Settings").is_null());
+    EXPECT_EQ(ReadAsset(R"({"Settings":[{"_value":3}]})"), nullptr);
 }
 
 } // namespace

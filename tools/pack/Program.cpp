@@ -1,7 +1,12 @@
 // Builds the content packages of a content folder and their manifest:
 //   pack <content-folder> <packages-config.asset.json> <output-folder> [--version V]... [--reports FOLDER]
+//        [--tables FOLDER]
 // The bundles and "files.manifest" go to the output folder, the asset reports to FOLDER (default
-// "<output-folder>/reports"). See services/bundles/ContentPackagesBuilder.h for how content is cut.
+// "<output-folder>/reports"). With --tables the configuration tables are imported from the CSV sheets of FOLDER
+// ("<SheetKind>.csv") and packed as the asset "MetagameData" of the content package "default"; a sheet that fails
+// to import fails the pack. See services/bundles/ContentPackagesBuilder.h for how content is cut.
+#include "data/Registration.h"
+#include "data/import/MetagameDataImport.h"
 #include "services/bundles/ContentPackagesBuilder.h"
 
 #include <filesystem>
@@ -16,6 +21,7 @@ struct Options {
     std::filesystem::path config;
     std::filesystem::path output;
     std::filesystem::path reports;
+    std::filesystem::path tables;
     std::vector<std::string> versions;
 };
 
@@ -23,11 +29,13 @@ bool Parse(int argc, char** argv, Options& options) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
-        if ((argument == "--version" || argument == "--reports") && i + 1 < argc) {
+        if ((argument == "--version" || argument == "--reports" || argument == "--tables") && i + 1 < argc) {
             if (argument == "--version")
                 options.versions.emplace_back(argv[++i]);
-            else
+            else if (argument == "--reports")
                 options.reports = argv[++i];
+            else
+                options.tables = argv[++i];
         } else if (argument.starts_with("--")) {
             return false;
         } else {
@@ -51,12 +59,27 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::cerr << "usage: pack <content-folder> <packages-config.asset.json> <output-folder> [--version V]... "
-                     "[--reports FOLDER]\n";
+                     "[--reports FOLDER] [--tables FOLDER]\n";
         return 2;
     }
+    Metagame::MetagameTablesData::RegisterTypes();
     ContentPackagesConfig config;
     LogContentPackagesProgress progress;
     ContentPackagesBuilder builder(config, progress);
+    if (!options.tables.empty()) {
+        using Metagame::MetagameTablesData::Import::MetagameDataImport;
+        auto imported = MetagameDataImport::Import(options.tables);
+        if (!imported.Ok()) {
+            std::cerr << "pack: " << imported.message() << '\n';
+            return 1;
+        }
+        const auto& report = imported.value().report;
+        builder.AddGeneratedFile(std::string(MetagameDataImport::AssetName) + ".asset.json",
+                                 MetagameDataImport::AssetText(*imported.value().data));
+        std::cout << "pack: " << MetagameDataImport::AssetName << " from " << options.tables.string() << ", "
+                  << report.missingSheets.size() << " sheets missing, " << report.unknownColumns.size()
+                  << " unknown columns\n";
+    }
     std::string error;
     if (!config.LoadFile(options.config, error) || !builder.SetAssetBundles(options.content, error) ||
         !builder.Write(options.output, options.reports, options.versions, error)) {

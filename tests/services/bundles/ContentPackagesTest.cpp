@@ -173,6 +173,21 @@ TEST_F(PackerTest, APackageBuiltByThePackerIsFoundAndLoadedByTheBroker) {
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
 }
 
+TEST_F(PackerTest, AGeneratedFileIsPackedAsIfItLayInTheContent) {
+    ContentPackagesBuilder builder(packages, progress);
+    builder.AddGeneratedFile("Tables/Built.asset.json", R"({"$type": "SampleConfig", "_value": 4})");
+    std::string error;
+    ASSERT_TRUE(builder.SetAssetBundles(contentFolder, error)) << error;
+    ASSERT_TRUE(builder.Write(buildInFolder(), data.path() / "reports", {"1.0"}, error)) << error;
+    EXPECT_EQ(ReadText(data.path() / "reports/default.txt"), "Tables/Built.asset.json\nTables/Meta.asset.json\n");
+
+    // One the content holds already would replace an authored file.
+    ContentPackagesBuilder clashing(packages, progress);
+    clashing.AddGeneratedFile("Tables/Meta.asset.json", R"({"$type": "SampleConfig", "_value": 5})");
+    EXPECT_FALSE(clashing.SetAssetBundles(contentFolder, error));
+    EXPECT_NE(error.find("Tables/Meta.asset.json"), std::string::npos) << error;
+}
+
 TEST_F(PackerTest, ConfigurationErrorsStopThePacker) {
     struct Case {
         const char* title;

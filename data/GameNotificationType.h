@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+
+#include <cstdint>
+
+namespace Metagame::MetagameTablesData {
+
+// Kinds of local notification. Tables store the integers: never renumber.
+enum class GameNotificationType : std::int32_t {
+    Unknown = 0,
+    RefreshRaids = 1,
+    MiningFull = 2,
+    QuarryFull = 3,
+    FermaFull = 4,
+    FreeChestReady = 5,
+    ChestUnlocked = 6,
+    ResearchFinished = 7,
+    HeroesReady = 8,
+    TournamentFinished = 9,
+};
+
+HALVO_ENUM(GameNotificationType, Unknown, RefreshRaids, MiningFull, QuarryFull, FermaFull, FreeChestReady,
+           ChestUnlocked, ResearchFinished, HeroesReady, TournamentFinished)
+
+} // namespace Metagame::MetagameTablesData

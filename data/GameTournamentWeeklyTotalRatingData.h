@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/runtime/Record.h"
+
+#include <cstdint>
+
+namespace Metagame::MetagameTablesData::GameTournament {
+
+// The reference rating total of one tournament week, the base of the bots' ratings.
+class GameTournamentWeeklyTotalRatingData {
+public:
+    std::int32_t WeekIndex() const { return _weekIndex; }
+    void SetWeekIndex(std::int32_t value) { _weekIndex = value; }
+    std::int32_t Rating() const { return _rating; }
+    void SetRating(std::int32_t value) { _rating = value; }
+
+    HALVO_FIELDS(GameTournamentWeeklyTotalRatingData, HALVO_FIELD(_weekIndex, "_weekIndex"),
+                 HALVO_FIELD(_rating, "_rating"))
+
+private:
+    std::int32_t _weekIndex = 0;
+    std::int32_t _rating = 0;
+};
+
+} // namespace Metagame::MetagameTablesData::GameTournament

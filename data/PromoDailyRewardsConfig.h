@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/runtime/Record.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Metagame::MetagameTablesData {
+
+// One chest of a daily reward draw and its chance in percent.
+struct DropDailyConfig {
+    std::string ChestId;
+    std::int32_t Chance = 0;
+
+    bool operator==(const DropDailyConfig&) const = default;
+};
+
+// The daily reward of the promo-code library at one library level.
+class PromoDailyRewardsConfig {
+public:
+    std::int32_t RewardDay() const { return _rewardDay; }
+    void SetRewardDay(std::int32_t value) { _rewardDay = value; }
+    // "chest id:chance" lines.
+    const std::string& RewardsPool() const { return _rewardsPool; }
+    void SetRewardsPool(std::string value) { _rewardsPool = std::move(value); }
+
+    // The pool's lines in cell order; a line whose chance is not an integer is logged and skipped.
+    std::vector<DropDailyConfig> Drops() const;
+
+    HALVO_FIELDS(PromoDailyRewardsConfig, HALVO_FIELD(_rewardDay, "RewardDay"),
+                 HALVO_FIELD(_rewardsPool, "RewardsPool"))
+
+private:
+    std::int32_t _rewardDay = 0;
+    std::string _rewardsPool;
+};
+
+} // namespace Metagame::MetagameTablesData

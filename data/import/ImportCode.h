@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/runtime/Enum.h"
+
+namespace Metagame::MetagameTablesData::Import {
+
+// Why an import of sheets failed.
+enum class ImportCode {
+    Ok,
+    // The sheets folder does not exist.
+    NoSheetsFolder,
+    // A sheet or rows file exists but can't be read.
+    UnreadableSheet,
+    // Two columns fill one field, or a column fills a field no cell can hold.
+    BadHeader,
+    // A row holds more cells than the header names.
+    BadRow,
+    // A cell does not read as its field's type.
+    BadCell,
+    // A rows file of a table without a sheet is no JSON array, or an element does not read as a row.
+    BadRowsFile,
+};
+
+HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell, BadRowsFile)
+
+} // namespace Metagame::MetagameTablesData::Import
