@@ -1,26 +1,10 @@
 #pragma once
 
-#include "platform/runtime/Enum.h"
-
-#include <cstdint>
+#include "services/notifications/GameNotificationType.h"
 
 namespace Metagame::MetagameTablesData {
 
-// Kinds of local notification. Tables store the integers: never renumber.
-enum class GameNotificationType : std::int32_t {
-    Unknown = 0,
-    RefreshRaids = 1,
-    MiningFull = 2,
-    QuarryFull = 3,
-    FermaFull = 4,
-    FreeChestReady = 5,
-    ChestUnlocked = 6,
-    ResearchFinished = 7,
-    HeroesReady = 8,
-    TournamentFinished = 9,
-};
-
-HALVO_ENUM(GameNotificationType, Unknown, RefreshRaids, MiningFull, QuarryFull, FermaFull, FreeChestReady,
-           ChestUnlocked, ResearchFinished, HeroesReady, TournamentFinished)
+// The notification service's kinds; table rows name the same enum.
+using GameNotificationType = Halvo::LocalNotifications::GameNotificationType;
 
 } // namespace Metagame::MetagameTablesData

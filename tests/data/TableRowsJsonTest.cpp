@@ -257,10 +257,10 @@ std::vector<RowCase> Cases() {
                          R"("_productPromotionType":3,"_productID":"com.pack"})"));
 
     NotificationData notification;
-    notification.SetNotificationType(GameNotificationType::HeroesReady);
-    notification.SetName("title");
-    notification.SetText("body");
-    notification.SetPriority(2);
+    notification._notificationType = GameNotificationType::HeroesReady;
+    notification._name = "title";
+    notification._text = "body";
+    notification._priority = 2;
     cases.push_back(Case("NotificationData", notification,
                          R"({"_notificationType":8,"_name":"title","_text":"body","_priority":2})"));
 
