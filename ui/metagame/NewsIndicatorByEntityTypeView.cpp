@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace UI::Metagame::Windows::MainWindow::View {
 
@@ -18,7 +19,7 @@ void NewsIndicatorByEntityTypeView::SetEntitySelectedIndex(int index) {
 
 void NewsIndicatorByEntityTypeView::RefreshIndicator() {
     if (_index < 0 || _index >= static_cast<int>(_entityTypes.size())) {
-        if (_entityTypes.empty())
+        if (_entityTypes.empty() && !std::exchange(_missingTypesLogged, true))
             Runtime::Log::Error("NewsIndicatorByEntityTypeView '" + name() +
                                 "': no entity types set; the badge stays off. Set its entity types in the editor");
         SetIndicator(false);

@@ -26,6 +26,7 @@ public:
 private:
     int _index = 0;
     std::vector<::Metagame::EntityType> _entityTypes;
+    bool _missingTypesLogged = false;
     int _shiftType = 0;
 };
 

@@ -15,7 +15,8 @@ void NewsIndicatorView::Start() {
         Runtime::Log::Warning("NewsIndicatorView '" + name() +
                               "': no MetaGameUIController among its ancestors; the badge stays hidden. Place it "
                               "under the map screen's UI controller");
-        SetIndicator(false);
+        // Init hides every image of the badge; it registers nothing without a controller.
+        Init();
         return;
     }
     found->RegisterEntityRefresher(OperationType::Register, _entityTypeRefresh,

@@ -1,5 +1,6 @@
 #include "ui/elements/ShortMoneyPopup.h"
 #include "ui/elements/ShortMoneyPopupOnMap.h"
+#include "ui/metagame/MetaGameUIController.h"
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -142,6 +143,22 @@ TEST(ShortMoneyPopupOnMapTest, TheStoreButtonClosesAndRoutesToTheStoreFromTheSho
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].first, Data::MapScreenState::Store);
     EXPECT_EQ(routed[0].second, Data::FromScreen::ShortOfMoney);
+}
+
+// The UI controller's popup service reaches the map popup through its narrow interface.
+TEST(ShortMoneyPopupOnMapTest, TheControllerOpensItWithTheText) {
+    Halvo::Testing::Scenario scenario;
+    auto* map = Engine::SceneObject::Create("map");
+    auto* controller = map->AddComponent<UI::Metagame::MetaGameUIController>();
+    auto* object = Engine::SceneObject::Create("shortMoneyOnMap", map);
+    auto* popup = object->AddComponent<ShortMoneyPopupOnMap>();
+    object->AddComponent<Engine::UI::Text>();
+    auto* text = object->AddComponent<Engine::UI::LocalizedText>();
+    popup->SetParts(text, nullptr, nullptr);
+    controller->SetPopups(popup, nullptr, nullptr, nullptr);
+    controller->OpenShortMoneyDialog(UI::Metagame::LocalizedString("Map/NotEnoughMetal"));
+    EXPECT_TRUE(popup->IsOpenedSelf());
+    EXPECT_EQ(text->term(), "Map/NotEnoughMetal");
 }
 
 } // namespace
