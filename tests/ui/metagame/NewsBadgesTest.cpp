@@ -218,6 +218,19 @@ TEST_F(NewsBadgesTest, ABadgeOutsideTheMapStaysHiddenAndWarnsOnce) {
     Engine::Object::Destroy(outside);
     scenario.Tick();
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
+
+    // The slot badge hides its upgrade image as well and subscribes to no currency.
+    auto* slot = Engine::SceneObject::Create("slot");
+    auto* equipment = slot->AddComponent<NewsIndicatorByEquipmentTypeView>();
+    auto* upgrade = Engine::SceneObject::Create("upgrade", slot)->AddComponent<Engine::UI::Image>();
+    equipment->SetUpgradeParts(nullptr, nullptr, upgrade);
+    equipment->SetCurrencyEntityTypes({EntityType::CurrencyGold});
+    scenario.Tick();
+    EXPECT_FALSE(upgrade->enabled());
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Warning), 2u);
+    Engine::Object::Destroy(slot);
+    scenario.Tick();
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
 }
 
 TEST_F(NewsBadgesTest, ADestroyedBadgeLeavesTheRegistry) {
