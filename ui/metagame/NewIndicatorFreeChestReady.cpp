@@ -3,6 +3,7 @@
 #include "core/time/GameDateTime.h"
 #include "data/StoreProductViewInfo.h"
 #include "data/TimeGetInfo.h"
+#include "platform/runtime/TimeSpan.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 
@@ -32,7 +33,8 @@ void NewIndicatorFreeChestReady::Refresh(const std::shared_ptr<::Metagame::BaseR
     StopCoroutine(_waitRoutine);
     _waitRoutine = {};
     const auto now = Halvo::Core::TimeUtils::GameDateTime::Now().Ticks();
-    const double secondsLeft = static_cast<double>(timer->NextRefreshTicks - now) / 10'000'000.0;
+    const double secondsLeft =
+        static_cast<double>(timer->NextRefreshTicks - now) / static_cast<double>(Runtime::TimeSpan::TicksPerSecond);
     SetHasNews(secondsLeft <= 0.0);
     if (secondsLeft > 0.0)
         _waitRoutine = StartCoroutine(WaitReady(secondsLeft));
