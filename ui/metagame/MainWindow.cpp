@@ -97,7 +97,7 @@ void MainWindow::BaseOpen() {
 void MainWindow::Close() {
     _closeAction.Invoke();
     if (auto* closeButton = _closeButton.Get())
-        closeButton->Open(View::StateCloseButton::ToHome);
+        closeButton->Open(UI::Metagame::View::StateCloseButton::ToHome);
     CloseAllWindow();
     BaseWindow::Close();
     SendLeftPanel(true);

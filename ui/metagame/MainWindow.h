@@ -46,7 +46,7 @@ public:
 
     // Editor values.
     void SetBottomBar(BaseWindow* bottomBar, float fadOutBottomBar);
-    void SetCloseButton(View::CloseButton* closeButton) { _closeButton = closeButton; }
+    void SetCloseButton(UI::Metagame::View::CloseButton* closeButton) { _closeButton = closeButton; }
     void SetTabs(std::vector<BottomBarTab> tabs) { _tabs = std::move(tabs); }
 
     HALVO_FIELDS_DERIVED(MainWindow, BaseWindow, HALVO_FIELD(BottomBar, "BottomBar"),
@@ -68,7 +68,7 @@ private:
     void SendRightPanel(bool visible);
 
     float _fadOutBottomBar = 0.2f;
-    Engine::ObjectRef<View::CloseButton> _closeButton;
+    Engine::ObjectRef<UI::Metagame::View::CloseButton> _closeButton;
     std::vector<BottomBarTab> _tabs;
     Engine::UI::UIEvent<> _openAction;
     Engine::UI::UIEvent<> _closeAction;

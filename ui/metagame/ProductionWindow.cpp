@@ -58,7 +58,7 @@ void ProductionWindow::Select() {
     }
     for (const auto& indicator : _newsIndicators)
         if (auto* component = indicator.Get())
-            if (auto* setter = component->GetComponent<View::IEntitySetter>())
+            if (auto* setter = component->GetComponent<UI::Metagame::View::IEntitySetter>())
                 setter->SetEntitySelectedIndex(_index);
     if (_index >= 0 && _index < static_cast<int>(_seenEntityTypes.size()))
         _contentHaveSeen.Invoke(_seenEntityTypes[static_cast<std::size_t>(_index)]);
@@ -100,7 +100,7 @@ void ProductionWindow::Open(const OpenBaseWindowInfo& info) {
                                     "tab through the main window or pass an OpenWindowInfo");
     BaseWindow::Open();
     if (auto* closeButton = _closeButton.Get())
-        closeButton->Open(View::StateCloseButton::ToMap);
+        closeButton->Open(UI::Metagame::View::StateCloseButton::ToMap);
     if (const int panel = PanelOf(openInfo->MapScreenState); panel >= 0) {
         _index = panel;
         Select();

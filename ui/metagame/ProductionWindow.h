@@ -44,7 +44,7 @@ public:
     // Editor values.
     void SetBuildingNames(Engine::UI::LocalizedText* left, Engine::UI::LocalizedText* right);
     void SetPanels(std::vector<Engine::ObjectRef<BaseProductPanel>> panels) { _panels = std::move(panels); }
-    void SetCloseButton(View::CloseButton* closeButton) { _closeButton = closeButton; }
+    void SetCloseButton(UI::Metagame::View::CloseButton* closeButton) { _closeButton = closeButton; }
     void SetNewsIndicators(std::vector<Engine::ObjectRef<Engine::Component>> indicators) {
         _newsIndicators = std::move(indicators);
     }
@@ -65,7 +65,7 @@ private:
     Engine::ObjectRef<Engine::UI::LocalizedText> _rightBuildingName;
     std::vector<Engine::ObjectRef<BaseProductPanel>> _panels;
     RegisterRefreshEvent _registrRefreshEvent;
-    Engine::ObjectRef<View::CloseButton> _closeButton;
+    Engine::ObjectRef<UI::Metagame::View::CloseButton> _closeButton;
     std::vector<Engine::ObjectRef<Engine::Component>> _newsIndicators;
     std::vector<::Metagame::EntityType> _seenEntityTypes;
     ContentHaveSeen _contentHaveSeen;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/MetaGameUIEvents.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// Shows the icon of a feature while it is unlocked and a lock while it is not.
+class ChangerUnlockContentView : public Engine::Component {
+public:
+    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+
+    RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
+
+    // Editor values.
+    void SetImages(Engine::UI::Image* icon, Engine::UI::Image* lock) {
+        _icon = icon;
+        _lock = lock;
+    }
+    void SetUnlockContentRefreshs(std::vector<::Metagame::EntityType> entityTypes) {
+        _unlockContentRefreshs = std::move(entityTypes);
+    }
+
+    HALVO_FIELDS(ChangerUnlockContentView, HALVO_FIELD(_icon, "_icon"), HALVO_FIELD(_lock, "_lock"),
+                 HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Register(OperationType operationType);
+    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+
+    Engine::ObjectRef<Engine::UI::Image> _icon;
+    Engine::ObjectRef<Engine::UI::Image> _lock;
+    std::vector<::Metagame::EntityType> _unlockContentRefreshs;
+    RegisterRefreshEvent _registrRefreshEvent;
+};
+
+} // namespace UI::Metagame::Windows::MainWindow::View

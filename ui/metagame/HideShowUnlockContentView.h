@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/MetaGameUIEvents.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Record.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// Hides its content until one of its features is unlocked; nothing hides it again while the view lives.
+class HideShowUnlockContentView : public Engine::Component {
+public:
+    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+
+    RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
+
+    // Editor values.
+    void SetContent(Engine::Transform* content) { _content = content; }
+    void SetUnlockContentEntityTypes(std::vector<::Metagame::EntityType> entityTypes) {
+        _unlockContentEntityTypes = std::move(entityTypes);
+    }
+
+    HALVO_FIELDS(HideShowUnlockContentView, HALVO_FIELD(_content, "_content"),
+                 HALVO_FIELD(_unlockContentEntityTypes, "_unlockContentEntityTypes"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Register(OperationType operationType);
+    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+
+    Engine::ObjectRef<Engine::Transform> _content;
+    std::vector<::Metagame::EntityType> _unlockContentEntityTypes;
+    RegisterRefreshEvent _registrRefreshEvent;
+};
+
+} // namespace UI::Metagame::Windows::MainWindow::View

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/UnlockContentInfo.h"
+
+#include "data/EntityType.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// One unlockable feature and whether it is news.
+struct NewsEntityInfo {
+    NewsEntityInfo(::Metagame::EntityType entityType, bool enable)
+        : EntityType(entityType)
+        , Enable(enable) {}
+
+    ::Metagame::EntityType EntityType;
+    bool Enable;
+};
+
+// A feature is news while it is unlocked and not yet seen; one entry per entity type.
+inline void UpdateUnlockContentNews(std::vector<NewsEntityInfo>& entities, const ::Metagame::UnlockContentInfo& info) {
+    const bool news = info.Unlock && !info.Seen;
+    auto found = std::find_if(entities.begin(), entities.end(),
+                              [&](const NewsEntityInfo& entity) { return entity.EntityType == info.EntityType; });
+    if (found != entities.end())
+        found->Enable = news;
+    else
+        entities.emplace_back(info.EntityType, news);
+}
+
+} // namespace UI::Metagame::Windows::MainWindow::View

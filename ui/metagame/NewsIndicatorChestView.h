@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/ChestStateInfo.h"
+#include "ui/metagame/MetaGameUIEvents.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// The badge of the four chest slots: on while the chests are unlocked and some chest can be opened, or some chest
+// waits to start unlocking while no other chest unlocks (only one unlocks at a time).
+class NewsIndicatorChestView : public Engine::Component {
+public:
+    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Refresh(::Metagame::EntityType entityType, const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void RefreshSlot1(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void RefreshSlot2(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void RefreshSlot3(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void RefreshSlot4(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void RefreshIndicator();
+
+    RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
+
+    // Editor values.
+    void SetNewIndicator(Engine::UI::Image* image) { _newIndicator = image; }
+    void SetUnlockContentRefresh(::Metagame::EntityType entityType) { _unlockContentRefresh = entityType; }
+
+    HALVO_FIELDS(NewsIndicatorChestView, HALVO_FIELD(_newIndicator, "_newIndicator"),
+                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Register(OperationType operationType);
+    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+
+    Engine::ObjectRef<Engine::UI::Image> _newIndicator;
+    RegisterRefreshEvent _registrRefreshEvent;
+    ::Metagame::EntityType _unlockContentRefresh = ::Metagame::EntityType::Unknown;
+    bool unlock = false;
+    std::vector<ChestStateInfo> _chestStates;
+};
+
+} // namespace UI::Metagame::Windows::MainWindow::View

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/MetaGameUIEvents.h"
+#include "ui/metagame/NewsItemInfo.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// The item badge listening to the records of several entity types, subscribed through its register event.
+class NewsIndicatorMultiTypeView : public Engine::Component {
+public:
+    virtual void Init();
+    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void RefreshIndicator();
+    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+
+    RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
+
+    // Editor values.
+    void SetNewIndicator(Engine::UI::Image* image) { _newIndicator = image; }
+    void SetEntityTypes(std::vector<::Metagame::EntityType> entityTypeRefreshs,
+                        ::Metagame::EntityType unlockContentRefresh) {
+        _entityTypeRefreshs = std::move(entityTypeRefreshs);
+        _unlockContentRefresh = unlockContentRefresh;
+    }
+    void SetBaseCount(int baseCount) { _baseCount = baseCount; }
+
+    HALVO_FIELDS(NewsIndicatorMultiTypeView, HALVO_FIELD(_newIndicator, "_newIndicator"),
+                 HALVO_FIELD(_entityTypeRefreshs, "_entityTypeRefreshs"),
+                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"), HALVO_FIELD(_baseCount, "_baseCount"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Register(OperationType operationType);
+    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
+    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+
+    Engine::ObjectRef<Engine::UI::Image> _newIndicator;
+    std::vector<::Metagame::EntityType> _entityTypeRefreshs;
+    ::Metagame::EntityType _unlockContentRefresh = ::Metagame::EntityType::Unknown;
+    RegisterRefreshEvent _registrRefreshEvent;
+    int _baseCount = 0;
+    std::vector<NewsItemInfo> _newIndicateIDs;
+    bool _unlock = false;
+};
+
+} // namespace UI::Metagame::Windows::MainWindow::View

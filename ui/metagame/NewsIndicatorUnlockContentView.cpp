@@ -1,0 +1,51 @@
+#include "ui/metagame/NewsIndicatorUnlockContentView.h"
+
+#include "ui/metagame/MetaGameUIController.h"
+
+#include "data/UnlockContentInfo.h"
+
+#include <algorithm>
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+void NewsIndicatorUnlockContentView::Start() {
+    auto* found = GetComponentInParent<MetaGameUIController>(true);
+    _metaGameUIController = found;
+    SetIndicator(false);
+    if (!found)
+        return;
+    for (const auto entityType : _unlockContentRefreshs)
+        found->RegisterEntityRefresher(
+            OperationType::Register, entityType,
+            EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+}
+
+void NewsIndicatorUnlockContentView::OnDestroy() {
+    auto* found = _metaGameUIController.Get();
+    if (!found)
+        return;
+    for (const auto entityType : _unlockContentRefreshs)
+        found->RegisterEntityRefresher(
+            OperationType::Unregister, entityType,
+            EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+}
+
+void NewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
+    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
+    if (!unlock)
+        return;
+    UpdateUnlockContentNews(_newIndicateEntity, *unlock);
+    RefreshIndicator();
+}
+
+void NewsIndicatorUnlockContentView::RefreshIndicator() {
+    SetIndicator(std::any_of(_newIndicateEntity.begin(), _newIndicateEntity.end(),
+                             [](const NewsEntityInfo& entity) { return entity.Enable; }));
+}
+
+void NewsIndicatorUnlockContentView::SetIndicator(bool shown) {
+    if (auto* image = _newIndicator.Get())
+        image->SetEnabled(shown);
+}
+
+} // namespace UI::Metagame::Windows::MainWindow::View

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/BaseRefreshInfo.h"
+#include "ui/metagame/IEntityRefreshProvider.h"
+#include "ui/metagame/NewsItemInfo.h"
+
+#include "data/EntityType.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace UI::Metagame {
+class MetaGameUIController;
+}
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+// The badge of items that are unlocked and not yet opened. When it starts it subscribes, on the UI controller
+// among its ancestors, to the item records of one entity type and to the unlock record of its feature; it shows
+// while the feature is unlocked and more than the base count of items are news.
+//
+// Without a controller among its ancestors it stays hidden and logs one warning.
+class NewsIndicatorView : public Engine::Component {
+public:
+    virtual void Init();
+    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void RefreshIndicator();
+    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+
+    const std::vector<NewsItemInfo>& newIndicateIDs() const { return _newIndicateIDs; }
+
+    // Editor values.
+    void SetNewIndicator(Engine::UI::Image* image) { _newIndicator = image; }
+    void SetEntityTypes(::Metagame::EntityType entityTypeRefresh, ::Metagame::EntityType unlockContentRefresh) {
+        _entityTypeRefresh = entityTypeRefresh;
+        _unlockContentRefresh = unlockContentRefresh;
+    }
+    void SetBaseCount(int baseCount) { _baseCount = baseCount; }
+
+    HALVO_FIELDS(NewsIndicatorView, HALVO_FIELD(_newIndicator, "_newIndicator"),
+                 HALVO_FIELD(_entityTypeRefresh, "_entityTypeRefresh"),
+                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"), HALVO_FIELD(_baseCount, "_baseCount"))
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void SetIndicator(bool shown);
+    // The controller found when the badge started, while it lives.
+    MetaGameUIController* controller() const;
+
+    Engine::ObjectRef<Engine::UI::Image> _newIndicator;
+    ::Metagame::EntityType _entityTypeRefresh = ::Metagame::EntityType::Unknown;
+    ::Metagame::EntityType _unlockContentRefresh = ::Metagame::EntityType::Unknown;
+    int _baseCount = 0;
+    std::vector<NewsItemInfo> _newIndicateIDs;
+    bool _unlock = false;
+    Engine::ObjectRef<MetaGameUIController> _metagameUIContorller;
+
+private:
+    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
+    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+
+    bool _registered = false;
+};
+
+} // namespace UI::Metagame::Windows::MainWindow::View

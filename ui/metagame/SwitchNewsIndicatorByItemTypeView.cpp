@@ -1,0 +1,26 @@
+#include "ui/metagame/SwitchNewsIndicatorByItemTypeView.h"
+
+#include "data/IUnlockInfo.h"
+
+namespace UI::Metagame::Windows::MainWindow::View {
+
+void SwitchNewsIndicatorByItemTypeView::SetIndicatorViews(std::vector<SimpleNewsIndicatorView*> views) {
+    _indicatorViews.assign(views.begin(), views.end());
+}
+
+void SwitchNewsIndicatorByItemTypeView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
+    const auto* record = dynamic_cast<const ::Metagame::IUnlockInfo*>(info.get());
+    if (!record || record->GetItemType() != ItemType)
+        return;
+    NewsIndicatorView::Refresh(info);
+    auto* image = _newIndicator.Get();
+    const bool shown = image && image->enabled();
+    if (shown == _hasNews)
+        return;
+    _hasNews = shown;
+    for (const auto& view : _indicatorViews)
+        if (auto* badge = view.Get())
+            badge->Refresh(shown);
+}
+
+} // namespace UI::Metagame::Windows::MainWindow::View
