@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "ui/utils/PriceUtils.h"
 
 #include <charconv>
 #include <chrono>
@@ -119,6 +120,8 @@ int main(int argc, char** argv) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
+    // Before any configuration table is read: its rows read item prices through this reader.
+    UI::Utils::InstallPriceParsers();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)
