@@ -5,7 +5,8 @@
 
 namespace Metagame {
 
-// What the price texts read of the player's inventory; the inventory implements it.
+// What the price texts read of the player's inventory; the start-up and player-state subsystem's Inventory
+// implements it.
 class IPriceInventory {
 public:
     virtual ~IPriceInventory() = default;
