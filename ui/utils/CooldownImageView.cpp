@@ -23,7 +23,11 @@ void CooldownImageView::Start() {
     Init();
     if (auto* pressed = button()) {
         pressed->onClick().RemoveAllListeners();
-        pressed->onClick().AddListener([this] { OnPushButton(); });
+        // The button may outlive the view.
+        pressed->onClick().AddListener([self = Engine::ObjectRef<CooldownImageView>(this)] {
+            if (auto* view = self.Get())
+                view->OnPushButton();
+        });
     }
 }
 
