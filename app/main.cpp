@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "ui/utils/PriceUtils.h"
 
 #include <charconv>
 #include <chrono>
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
     Metagame::MetagameTablesData::RegisterTypes();
+    // Before any configuration table is read: its rows read item prices through this reader.
+    UI::Utils::InstallPriceParsers();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)
