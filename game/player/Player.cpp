@@ -15,6 +15,8 @@ namespace {
 
 constexpr float DeadZone = 0.1f;
 constexpr double Rad2Deg = 57.29577951308232;
+// The angle of a stick held exactly on the edge comes out a hair above it in floating point.
+constexpr double AngleTolerance = 1e-4;
 
 using Assets::Sources::Game::Utilites::GameLayer;
 using Assets::Sources::Game::Utilites::PhysicsUtils;
@@ -213,8 +215,9 @@ void Player::Move(const Engine::UI::BaseEventData& eventData) {
         const double dot = std::clamp(-double(y) / length, -1.0, 1.0);
         angle = std::acos(dot) * Rad2Deg;
     }
-    TryMoveUp = released || angle > _angleJumpOff;
-    TryMoveDown = !released && angle <= _angleJumpOff;
+    const bool down = !released && angle <= _angleJumpOff + AngleTolerance;
+    TryMoveUp = !down;
+    TryMoveDown = down;
     if (TryMoveDown != _lastTryMoveDown) {
         _lastTryMoveDown = TryMoveDown;
         UpdateActionButton();
