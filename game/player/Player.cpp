@@ -61,9 +61,10 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
 
     // 4. Stamina bar, auto-attack display and the profile listener.
     if (_guiController) {
-        if (IPlayerBattleInfoView* view = _guiController->GetPlayerBattleInfoView())
-            _staminaPointsUpdate.Subscribe(
-                Runtime::Delegate<void(float, bool)>::Bind(view, &IPlayerBattleInfoView::UpdateRollBar));
+        if (IPlayerBattleInfoView* view = _guiController->GetPlayerBattleInfoView()) {
+            _rollBarListener = Runtime::Delegate<void(float, bool)>::Bind(view, &IPlayerBattleInfoView::UpdateRollBar);
+            _staminaPointsUpdate.Subscribe(_rollBarListener);
+        }
         _refreshAutoAttackEvent = _guiController->GetRefreshSwitchAutoAttack();
         _guiController->RegisterSpecialPlayerProfileAction(this);
     }
@@ -173,10 +174,9 @@ void Player::Update() {
 }
 
 void Player::OnDestroy() {
-    if (_guiController)
-        if (IPlayerBattleInfoView* view = _guiController->GetPlayerBattleInfoView())
-            _staminaPointsUpdate.Unsubscribe(
-                Runtime::Delegate<void(float, bool)>::Bind(view, &IPlayerBattleInfoView::UpdateRollBar));
+    // Health listeners are withdrawn by the hero parameters that registered them.
+    if (_rollBarListener)
+        _staminaPointsUpdate.Unsubscribe(_rollBarListener);
     StopAllCoroutines();
 }
 

@@ -296,6 +296,7 @@ private:
     float _hitIncreaseStaminaPoints = 5.0f;
     float _currentStaminaPoints = 0.0f;
     Runtime::Event<float, bool> _staminaPointsUpdate;
+    Runtime::Delegate<void(float, bool)> _rollBarListener;
     Runtime::Delegate<void(const CooldownHealRefresher&)> _refreshHealButton;
     Runtime::Delegate<void(bool)> _refreshAutoAttackEvent;
     std::int32_t _healHPCount = 0;

@@ -28,6 +28,7 @@ public:
     std::vector<PlayerSettingsValue> Values;
     // Instantiated under the hero by the spawn point.
     Engine::ObjectRef<Engine::Template> SkeletonTemplate;
+    // The hero's special settings (effect and hang points) come with the hero's presentation.
     // The animator "index" of the super attack.
     std::int32_t IndexSuperAttack = 3;
     std::vector<std::string> Skins;

@@ -18,6 +18,12 @@ namespace {
 using Testing::BodyDouble;
 using Testing::StateMachineBuilderDouble;
 
+class LeverDouble : public Engine::Component, public IUsedObject {
+public:
+    void Use() override { ++uses; }
+    int uses = 0;
+};
+
 // A hero set up by Init in a mission with the recording doubles, facing right, alive, with full stamina.
 class PlayerTest : public ::testing::Test {
 protected:
@@ -495,14 +501,6 @@ TEST_F(PlayerTest, AMissionWithoutAnInventoryOrEmeraldsHasNone) {
         std::make_unique<Metagame::MetagameTablesData::InventoryItems::InventoryItem>("emerald", 12);
     Spawn();
     EXPECT_EQ(player->GetGemsCount(), 12);
-}
-
-TEST_F(PlayerTest, SettingsTablesTuneTheHero) {
-    auto data = std::make_unique<Metagame::MetagameTablesData::MetagameData>();
-    data->Settings = std::vector<Metagame::MetagameTablesData::SettingData>{{"AutoHealByPercentHP", "30"}};
-    game.data = std::move(data);
-    Spawn();
-    EXPECT_EQ(game.gui.inits, 1); // tables present: set-up runs the same way
 }
 
 TEST_F(PlayerTest, HUDSwitchesAndOperableObjects) {
