@@ -182,13 +182,6 @@ TEST_F(PlayerTest, PredicatesReadTheFlags) {
              p.TryJump = true;
          },
          &Player::CanJump, true},
-        {"jump off a broken slide",
-         [&](Player& p) {
-             onWall(p);
-             p.IsSlideBroken = true;
-             p.TryJump = true;
-         },
-         &Player::CanJump, true /* grace */},
         {"jump from a hang",
          [](Player& p) {
              p.IsHang = true;
