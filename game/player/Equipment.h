@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/EquipmentType.h"
+#include "data/LoaderWrapper.h"
+#include "platform/render/Material.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Game::Player {
+
+// The look of one worn equipment item: the material of its slot and the item's texture.
+struct Equipment {
+    Equipment() = default;
+    Equipment(std::string itemID, Metagame::EquipmentType equipmentType,
+              std::shared_ptr<Engine::Render::Material> material,
+              std::shared_ptr<Metagame::MetagameTablesData::TextureLoaderWrapper> texture)
+        : ItemID(std::move(itemID))
+        , EquipmentType(equipmentType)
+        , Material(std::move(material))
+        , Texture(std::move(texture)) {}
+
+    std::string ItemID;
+    Metagame::EquipmentType EquipmentType = Metagame::EquipmentType::Unknown;
+    std::shared_ptr<Engine::Render::Material> Material;
+    std::shared_ptr<Metagame::MetagameTablesData::TextureLoaderWrapper> Texture;
+};
+
+} // namespace Game::Player

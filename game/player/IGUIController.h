@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/player/IPlayerBattleInfoView.h"
+#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Enum.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/EventTrigger.h"
+
+#include <cstdint>
+
+namespace Game::Player {
+
+// The action button's look: jump, roll to the left or right, or jump off.
+enum class TypeUpButton : std::int32_t { ButtonUp = 0, ButtonLeft = 1, ButtonRight = 2, ButtonDown = 3 };
+HALVO_ENUM(TypeUpButton, ButtonUp, ButtonLeft, ButtonRight, ButtonDown)
+
+enum class JoystickBlockType : std::int32_t { NONE = 0, All = 1 };
+HALVO_ENUM(JoystickBlockType, NONE, All)
+
+// What the heal button shows: the potions left and, with a cooldown, how long it stays unusable.
+struct CooldownHealRefresher {
+    std::int32_t PointCount = 0;
+    float PointCooldown = 0.0f;
+    bool WithCooldown = false;
+};
+
+// The hero's controls as the HUD binds them.
+struct PlayerInputActions {
+    // The move stick's events; the hero reads the axis of an AxisEventData.
+    Runtime::Delegate<void(const Engine::UI::BaseEventData&)> move;
+    // The action button; the HUD always passes true.
+    Runtime::Delegate<void(bool)> playerAction;
+    Runtime::Delegate<void()> jumpOff;
+    Runtime::Delegate<void()> bombAttack;
+    Runtime::Delegate<void()> attack;
+    Runtime::Delegate<void()> switchAutoAttack;
+    Runtime::Delegate<void()> superAttack;
+    Runtime::Delegate<void()> heal;
+};
+
+// What the hero uses of the battle HUD facade GUIController, the battle's only entry into the UI. Implemented by
+// the battle presentation's GUIController.
+class IGUIController {
+public:
+    virtual ~IGUIController() = default;
+
+    // Chooses the HUD variant for the mission and binds the controls; a button forwards a press only while it is
+    // interactable.
+    virtual void Init(const PlayerInputActions& actions) = 0;
+    virtual Runtime::Delegate<void(const CooldownHealRefresher&)> GetRefreshHealButtonAction() = 0;
+    // Empty without a HUD variant.
+    virtual Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() = 0;
+    // Nothing for none; else hands the registrator the HUD's show-profile listener.
+    virtual void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) = 0;
+    virtual void RefreshActionButton(TypeUpButton typeUpButton) = 0;
+    virtual void SetActivePlayerControls(bool enable) = 0;
+    // Only the block type reaches the stick.
+    virtual void EnableInput(bool enable, JoystickBlockType blockType) = 0;
+    virtual void EnableVisualHUD(bool enable) = 0;
+    // The hero's bars; none while the HUD has no view for them.
+    virtual IPlayerBattleInfoView* GetPlayerBattleInfoView() = 0;
+
+    virtual Engine::UI::EventTrigger* GetMoveTrigger() = 0;
+    virtual Engine::UI::EventTrigger* GetActionTrigger() = 0;
+    virtual Engine::UI::EventTrigger* GetSuperAttackTrigger() = 0;
+    virtual Engine::UI::EventTrigger* GetHealTrigger() = 0;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/MetagameData.h"
+#include "game/player/IGUIController.h"
+#include "game/player/IPlayerInventory.h"
+#include "platform/engine/Template.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Enum.h"
+
+#include <cstdint>
+
+namespace Game::Player {
+
+class PlayerSettingsModel;
+
+// Where a mission is left for.
+enum class NavigationMapType : std::int32_t {
+    Restart = 0,
+    ToMap = 1,
+    ToTown = 2,
+    Laboratory = 3,
+    Smithy = 4,
+    ToRaids = 5,
+    Helpers = 6,
+    ToEvents = 7,
+    GameTournament = 8,
+    GameTournamentReward = 9,
+    Subscription = 10,
+};
+HALVO_ENUM(NavigationMapType, Restart, ToMap, ToTown, Laboratory, Smithy, ToRaids, Helpers, ToEvents, GameTournament,
+           GameTournamentReward, Subscription)
+
+enum class MissionCompleteType : std::int32_t { Success = 0, Fail = 1, Exit = 2, DestroyApp = 3 };
+HALVO_ENUM(MissionCompleteType, Success, Fail, Exit, DestroyApp)
+
+// What the hero and its spawn point use of the mission controller GameController. Implemented by the mission
+// flow's GameController, which owns the level's spawn point.
+class IGameController {
+public:
+    using BombUseAction = Runtime::Delegate<void(Engine::Vector3)>;
+
+    virtual ~IGameController() = default;
+
+    // The configuration tables; none in a mission started without them.
+    virtual const Metagame::MetagameTablesData::MetagameData* metagameData() const = 0;
+    virtual IGUIController* guiController() = 0;
+    // None when the mission runs without an inventory.
+    virtual IPlayerInventory* inventory() = 0;
+    // The hero template, and the hero's settings once the mission has chosen them (the spawn point waits).
+    virtual const Engine::Template* playerTemplate() const = 0;
+    virtual PlayerSettingsModel* playerSettings() = 0;
+
+    // Turns the HUD's bomb aiming on or off; false when there is nothing to aim at.
+    virtual bool EnableBombAmmingAction(bool enable, BombUseAction useAction) = 0;
+    virtual void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) = 0;
+    virtual void SendMissionCompleteToAnalytics(MissionCompleteType missionCompleteType) = 0;
+    virtual void ChangeScene(NavigationMapType navigationMapType) = 0;
+};
+
+} // namespace Game::Player

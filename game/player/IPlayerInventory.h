@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/CurrencyType.h"
+#include "data/InventoryItem.h"
+
+namespace Game::Player {
+
+// What the hero reads of the player's inventory. Implemented by the inventory's adapter (the inventory of the
+// game-data subsystem); a mission may run without an inventory at all.
+class IPlayerInventory {
+public:
+    virtual ~IPlayerInventory() = default;
+    // The entry holding that currency, or none.
+    virtual Metagame::MetagameTablesData::InventoryItems::InventoryItem*
+    GetItemByCurrencyType(Metagame::CurrencyType currencyType) = 0;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,317 @@
+#pragma once
+
+#include "game/player/IFlipSkeletonInfo.h"
+#include "game/player/IGameController.h"
+#include "game/player/IMinimapObject.h"
+#include "game/player/IPlayerBody.h"
+#include "game/player/IPlayerStatistics.h"
+#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
+#include "game/player/IUsedObjectsRegistry.h"
+#include "game/player/PlayerEnums.h"
+#include "game/player/PlayerSettingsModel.h"
+#include "game/player/PlayerSoundType.h"
+#include "game/units/HealthController.h"
+#include "game/units/weapons/WeaponDamager.h"
+#include "game/utilites/statemachine/StateMachine.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
+#include "platform/engine/Vector.h"
+#include "platform/physics2d/Rigidbody2D.h"
+#include "platform/render/Renderer.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Record.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/ui/EventData.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Game::Player {
+
+// The hero in a mission: turns the HUD's input into request flags, keeps the flags its sensors write, answers the
+// state machine's predicates and moves the rigid body for the states. One per mission, made by the spawn point.
+//
+// Request flags: TryJump, TryRoll, TryUse, TrySuperAttack and TryRunAttack last one frame; TryAttack, JumpOff and
+// the restart-move flag stay until a state consumes them; sensor flags until the sensor changes them.
+class Player : public Engine::Component,
+               public IMinimapObject,
+               public IFlipSkeletonInfo,
+               public ISpecialPlayerProfileActionRegisterator,
+               public IUsedObjectsRegistry {
+public:
+    using OffsetAction = Runtime::Delegate<void(OffsetCameraType, float)>;
+
+    // Animator parameter ids, -1 when the skeleton's animator lacks them.
+    std::int32_t StateIdParametrId = -1;
+    std::int32_t LastStateIdParametrId = -1;
+    std::int32_t StartStateParametrId = -1;
+    std::int32_t FinishStateParametrId = -1;
+    std::int32_t IndexParametrId = -1;
+    std::int32_t JumpSideBlendParametrId = -1;
+
+    Engine::ObjectRef<Engine::Animator> PlayerAnimator;
+    Engine::ObjectRef<Engine::Physics2D::Rigidbody2D> RigidBody;
+
+    bool TryMoveLeft = false;
+    bool TryMoveRight = false;
+    bool TryMoveUp = false;
+    bool TryMoveDown = false;
+    bool TryJump = false;
+    bool TryAttack = false;
+    bool TryRunAttack = false;
+    bool TrySuperAttack = false;
+    bool TryUse = false;
+    bool JumpOff = false;
+    bool TryRoll = false;
+
+    float Speed = 1.0f;
+    float BeamSpeed = 1.0f;
+    float SpeedOnWall = 10.0f;
+    float ClampingSpeedOnWall = 20.0f;
+    float Velocity = 0.0f;
+    float FlyFactor = 0.5f;
+    float ImpulseJump = 1.0f;
+    float ImpulseHookJump = 1.0f;
+    Engine::Vector2 WallForceJump{0.0f, 1.0f};
+
+    bool IsGrounded = false;
+    bool IsInBeamTrigger = false;
+    bool IsBeam = false;
+    bool IsInHangTrigger = false;
+    bool IsHang = false;
+    bool IsInSlideOnWallTrigger = false;
+    bool IsJump = false;
+    bool IsJumpOn = false;
+    bool IsSlideOnWallState = false;
+    bool IsLanded = false;
+    bool IsHangDrop = false;
+    bool IsOnGround = false;
+    float LandedTime = 0.08f;
+    float JumpTime = 0.2f;
+    float AdjustSpeed = 10.0f;
+    float BeamPlayerOffsetUp = 0.1f;
+    float DistanceHang = 3.0f;
+    float TimeHangupBeforSlide = 0.4f;
+    bool IsFliped = false;
+    bool IsStun = false;
+    float StunTime = 3.0f;
+    float TimeoutChangeSideJump = 0.5f;
+    float AccelerateJumpOn = 1000.0f;
+    float RollSpeed = 75.0f;
+    float RollTime = 0.2f;
+    float MinRollTime = 0.05f;
+    float RollDistanceFromTarget = 6.0f;
+    bool canRoll = true;
+    float PercentTimeSkipAnimAttack = 0.8f;
+    bool CanUseStaminaPoints = true;
+    bool IsSlideBroken = false;
+
+    // Called once by the spawn point right after the hero and its skeleton are made.
+    void Init(IGameController& gameController, Engine::Skeleton::SkeletonAnimation* skeleton,
+              PlayerSettingsModel* playerSettingsModel);
+
+    // IMinimapObject.
+    Engine::Transform* GetTransform() override { return &transform(); }
+    OnMapObjectViewType ShowTypeObject() override { return OnMapObjectViewType::Player; }
+    float GetScaleX() override;
+    std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
+    // IFlipSkeletonInfo.
+    void SetFlipCallback(FlipAction flipAction) override { _flipAction = std::move(flipAction); }
+    void InitFlip() override;
+    // ISpecialPlayerProfileActionRegisterator.
+    Registrator GetSpecialPlayerProfileActionRegistrator() override;
+    const ProfileAction& SpecialPlayerProfileAction() const { return _specialPlayerProfileRegistorAction; }
+
+    // HUD input.
+    void Move(const Engine::UI::BaseEventData& eventData);
+    void PlayerAction(bool jump);
+    void DoJumpOff();
+
+    // Predicates of the state machine's transitions.
+    bool WantMove() const;
+    bool WantNotMove() const;
+    bool WantToFall() const;
+    bool IsFall() const;
+    bool CanJump() const;
+    bool CanRoll() const;
+    bool CanAttack() const;
+    bool CanRunAttack() const;
+    bool CanSuperAttack() const;
+    bool CanBeam() const;
+    bool CanHang() const;
+    bool CanBeamMove() const;
+    bool CanNotBeamMove() const;
+    bool IsSlideOnWall() const;
+    bool IsNotSlideOnWall() const;
+    bool IsDead() const;
+    bool IsReceivedDamage() const;
+    bool ReadyFall() const;
+    // Not grounded, at a wall to slide on, and the slide not broken off.
+    bool IsOnWall() const;
+
+    // Movement and facing.
+    int GetDirectionMove() const;
+    void ApplyVelocity();
+    void SetRBVelocity(float x, float y);
+    void SetRBVelocityX(float x);
+    void SetRBVelocityY(float y);
+    void AddRBForce(Engine::Vector2 force);
+    void SetSkeletonFlip(bool flip);
+    void LookAtSide(MoveType typeMove) { SetSkeletonFlip(typeMove == MoveType::Left); }
+    // Turns the hero around after `t` seconds of game time, unless reset before.
+    void ApplyChangeSide(float t);
+    void ResetChangeSide();
+    void SetPlatformVelocity(Engine::Vector2 velocity) { _platformVelocity = velocity; }
+    void SetNormalGravity();
+    void SetSlideOnWallGravity();
+    void SetNoGravity();
+    void BlockMove(BlockMoveLayer layer, MoveType typeMove, bool block);
+    void StopRollMove();
+    void ClearRestartMove() { _restartMove = false; }
+    bool RestartMove() const { return _restartMove; }
+    void OnGroundAction(bool onGround);
+    void SetLastTimeJump(float time) { _lastJumpTime = time; }
+    void UpdateActionButton();
+    void SetBlockUpdateActionButton(bool block);
+    void SetAnimationState(std::int32_t stateId);
+
+    // Sounds.
+    void PlaySound(PlayerSoundType playerSoundType);
+    void PlayStepFX();
+    void PlayMoveBeamFX();
+
+    // Collisions.
+    void IgnoreEnemiesCollision(bool ignore);
+    void IgnoreWeaponEnemiesCollision(bool ignore);
+    void IgnoreTrapsCollision(bool ignore);
+
+    // Body pass-throughs.
+    IPlayerBody* GetPhysicsController() const { return _physicsController.Get(); }
+    Engine::Vector2 GetHangPoint();
+    void ClearLastHangPoint();
+    Engine::Vector3 GetBeamPosition();
+    MoveType GetSideSlideOnWall();
+    Engine::Physics2D::Collider2D* GetRollTarget();
+    void AddParentObject(Engine::Transform* parent);
+    void RemoveParentObject(Engine::Transform* parent);
+    void Detach();
+
+    // HUD and presentation.
+    void EnableControls(bool enable);
+    void EnableVisualHUD(bool enable);
+    void SetActionCameraTargeetOffset(OffsetAction updateOffset) { _updateOffset = std::move(updateOffset); }
+    void SetPlayHealEffectAction(Runtime::Delegate<void()> action) { _playHealEffectAction = std::move(action); }
+    void SetHookJumpImpulse(float impulse) { ImpulseHookJump = impulse; }
+
+    // Operable objects in reach.
+    void RegisterUsedObject(IUsedObject& usedObject) override;
+    void UnregisterUsedObject(IUsedObject& usedObject) override;
+    void UseObjects();
+
+    // Stamina: spends `cost` when there is enough, else warns through the HUD bar and the NotEnergy sound.
+    bool CheckStamina(float cost);
+    float CurrentStaminaPoints() const { return _currentStaminaPoints; }
+    float TotalStaminaPoints() const { return _totalStaminaPoints; }
+
+    void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
+    // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
+    std::int32_t GetGemsCount() const;
+    // Leaves the mission after a failure.
+    void ChangeScene(NavigationMapType navigationMapType);
+
+    // The skeleton renderer's sorting order (and the bomb weapon's, once it has one).
+    void SetRenderOrder(int orderLayer);
+    Engine::Render::Renderer* GetBaseRenderObject() const;
+
+    Engine::Skeleton::SkeletonAnimation* skeleton() const { return _skeleton.Get(); }
+    Utilites::StateMachine::StateMachine* stateMachine() const { return _stateMachine.get(); }
+
+    HALVO_FIELDS(Player, HALVO_FIELD(RigidBody, "RigidBody"), HALVO_FIELD(_healthController, "_healthController"),
+                 HALVO_FIELD(_physicsController, "_physicsController"), HALVO_FIELD(Speed, "Speed"),
+                 HALVO_FIELD(BeamSpeed, "BeamSpeed"), HALVO_FIELD(SpeedOnWall, "SpeedOnWall"),
+                 HALVO_FIELD(ClampingSpeedOnWall, "ClampingSpeedOnWall"), HALVO_FIELD(FlyFactor, "FlyFactor"),
+                 HALVO_FIELD(ImpulseJump, "ImpulseJump"), HALVO_FIELD(ImpulseHookJump, "ImpulseHookJump"),
+                 HALVO_FIELD(WallForceJump, "WallForceJump"), HALVO_FIELD(LandedTime, "LandedTime"),
+                 HALVO_FIELD(JumpTime, "JumpTime"), HALVO_FIELD(AdjustSpeed, "AdjustSpeed"),
+                 HALVO_FIELD(BeamPlayerOffsetUp, "BeamPlayerOffsetUp"), HALVO_FIELD(DistanceHang, "DistanceHang"),
+                 HALVO_FIELD(TimeHangupBeforSlide, "TimeHangupBeforSlide"),
+                 HALVO_FIELD(_slideOnWallGravity, "_slideOnWallGravity"), HALVO_FIELD(_normalGravity, "_normalGravity"),
+                 HALVO_FIELD(StunTime, "StunTime"), HALVO_FIELD(_angleJumpOff, "_angleJumpOff"),
+                 HALVO_FIELD(_timeoutJumpFromMove, "_timeoutJumpFromMove"),
+                 HALVO_FIELD(TimeoutChangeSideJump, "TimeoutChangeSideJump"),
+                 HALVO_FIELD(AccelerateJumpOn, "AccelerateJumpOn"), HALVO_FIELD(RollSpeed, "RollSpeed"),
+                 HALVO_FIELD(RollTime, "RollTime"), HALVO_FIELD(MinRollTime, "MinRollTime"),
+                 HALVO_FIELD(RollDistanceFromTarget, "RollDistanceFromTarget"), HALVO_FIELD(canRoll, "canRoll"),
+                 HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"))
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The moving layer whose block bit applies now.
+    BlockMoveLayer CurrentBlockLayer() const;
+    bool LeftMoveAllowed() const;
+    bool RightMoveAllowed() const;
+    bool HasRollTargetAhead();
+    void UpdateHorizontalOffset(float velocityX);
+    void InitStateMachine();
+    float StaminaFraction() const;
+    void StepStateMachine();
+    void ReadAnimatorParameters();
+    Engine::Routine ChangeSideRoutine(float t);
+
+    IGameController* _gameController = nullptr;
+    IGUIController* _guiController = nullptr;
+    PlayerSettingsModel* _playerSettingsModel = nullptr;
+    Engine::ObjectRef<Units::Weapons::WeaponDamager> _weaponDamager;
+    Engine::ObjectRef<Units::HealthController> _healthController;
+    Engine::ObjectRef<IPlayerBody> _physicsController;
+    Engine::ObjectRef<Engine::Skeleton::SkeletonAnimation> _skeleton;
+    std::unique_ptr<Utilites::StateMachine::StateMachine> _stateMachine;
+    bool _lastTryMoveDown = false;
+    bool _restartMove = false;
+    Engine::Vector2 _platformVelocity;
+    std::int32_t _blockLeftMove = 0;
+    std::int32_t _blockRightMove = 0;
+    std::vector<Engine::ObjectRef<IUsedObject>> _usedObjects;
+    float _lastJumpTime = 0.0f;
+    float _slideOnWallGravity = 0.0f;
+    float _normalGravity = 1.0f;
+    FlipAction _flipAction;
+    float _angleJumpOff = 45.0f;
+    float _timeoutJumpFromMove = 0.4f;
+    float _lastTimeOnGround = 0.0f;
+    float _godModeAfterResurrect = 3.0f;
+    float _resurrectKoef = 0.5f;
+    std::vector<std::int32_t> _resurrectPrices{3, 4, 5};
+    float _godModeAfterSuperAttack = 0.5f;
+    float _autoHealPercentHP = 0.5f;
+    float _totalStaminaPoints = 100.0f;
+    float _staminaPointsForRoll = 50.0f;
+    float _hitIncreaseStaminaPoints = 5.0f;
+    float _currentStaminaPoints = 0.0f;
+    Runtime::Event<float, bool> _staminaPointsUpdate;
+    Runtime::Delegate<void(float, bool)> _rollBarListener;
+    Runtime::Delegate<void(const CooldownHealRefresher&)> _refreshHealButton;
+    Runtime::Delegate<void(bool)> _refreshAutoAttackEvent;
+    std::int32_t _healHPCount = 0;
+    float HealHPCooldown = 2.0f;
+    OffsetAction _updateOffset;
+    Runtime::Delegate<void()> _playHealEffectAction;
+    bool _blockUpdateActionButton = false;
+    IPlayerInventory* _inventory = nullptr;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _gemsItem = nullptr;
+    IPlayerStatistics* _playerStatistics = nullptr;
+    Runtime::Delegate<void(NavigationMapType)> _changeScene;
+    Runtime::Delegate<bool(bool, IGameController::BombUseAction)> _enableBombAmmingAction;
+    Engine::Coroutine changeSide;
+    std::int32_t _resurectionIndex = 0;
+    ProfileAction _specialPlayerProfileRegistorAction;
+};
+
+} // namespace Game::Player

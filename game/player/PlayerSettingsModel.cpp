@@ -1,0 +1,157 @@
+#include "game/player/PlayerSettingsModel.h"
+
+#include "data/EquipmentItem.h"
+#include "data/MetagameDataUtils.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/Random.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Game::Player {
+
+namespace {
+
+constexpr std::int32_t SoundKinds = static_cast<std::int32_t>(PlayerSoundType::SoundsCount);
+
+void EraseFirst(std::vector<std::string>& names, const std::string& name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end())
+        names.erase(found);
+}
+
+} // namespace
+
+float PlayerSettingsModel::GetValue(PlayerSettingsValueType type, float def) const {
+    for (const PlayerSettingsValue& value : Values)
+        if (value.Type == type)
+            return value.Value;
+    return def;
+}
+
+const SoundModelInfo* PlayerSettingsModel::GetSoundInfo(PlayerSoundType playerSoundType) const {
+    for (const SoundModelInfo& info : _soundModelInfos)
+        if (info.PlayerSoundType == playerSoundType)
+            return &info;
+    return nullptr;
+}
+
+const Sound::SoundModel* PlayerSettingsModel::GetSound(PlayerSoundType playerSoundType) {
+    if (!_soundIndexes) {
+        std::vector<std::int32_t> indexes(SoundKinds, -1);
+        for (std::int32_t kind = 0; kind < SoundKinds; ++kind) {
+            for (std::size_t i = 0; i < _soundModelInfos.size(); ++i) {
+                if (static_cast<std::int32_t>(_soundModelInfos[i].PlayerSoundType) == kind) {
+                    indexes[kind] = static_cast<std::int32_t>(i);
+                    break;
+                }
+            }
+        }
+        _soundIndexes = std::move(indexes);
+    }
+    const auto kind = static_cast<std::int32_t>(playerSoundType);
+    if (kind < 0 || kind >= SoundKinds)
+        return nullptr;
+    const std::int32_t index = (*_soundIndexes)[kind];
+    if (index < 0 || index >= static_cast<std::int32_t>(_soundModelInfos.size()))
+        return nullptr;
+    return _soundModelInfos[index].SoundModel.get();
+}
+
+void PlayerSettingsModel::PlaySound(Engine::Vector3 position, PlayerSoundType playerSoundType) {
+    const SoundModelInfo* info = GetSoundInfo(playerSoundType);
+    if (!info)
+        return;
+    if (info->PlayType == PlayType::PlayByPeriod) {
+        const double now = Engine::Time::realtimeSinceStartup();
+        if (_nextPlayPeriodSoundTime > now)
+            return;
+        _nextPlayPeriodSoundTime =
+            now + Runtime::Random::Shared().Range(_minMaxPeriodPlayPhrase.x, _minMaxPeriodPlayPhrase.y);
+    }
+    if (Sound::SoundManager* manager = Sound::SoundManager::Instance())
+        manager->PlaySound(position, info->SoundModel.get(), false);
+}
+
+void PlayerSettingsModel::SetEquipment(const Metagame::MetagameTablesData::InventoryItems::InventoryItem& invItem,
+                                       const Metagame::MetagameTablesData::InventoryItems::GameItem& gItem) {
+    using namespace Metagame::MetagameTablesData;
+    const auto* data = dynamic_cast<const InventoryItems::EquipmentItem*>(gItem.GetItemData(invItem.Count()));
+    if (!data)
+        return;
+    const Metagame::EquipmentType type = MetagameDataUtils::GetEquipmentTypeByItemType(gItem.GetItemType());
+    const auto proto = std::find_if(EquipmentProtos.begin(), EquipmentProtos.end(),
+                                    [type](const EquipmentProto& p) { return p.EquipmentType == type; });
+    if (proto == EquipmentProtos.end())
+        return;
+    const auto worn = std::find_if(Equipments.begin(), Equipments.end(),
+                                   [&](const Equipment& e) { return e.ItemID == invItem.ID(); });
+    const std::string skinName = Runtime::EnumName(proto->EquipmentType);
+    if (invItem.Equiped()) {
+        if (worn != Equipments.end())
+            return;
+        Skins.push_back(skinName);
+        Equipments.emplace_back(invItem.ID(), type, proto->Material, data->SkinTexture());
+        return;
+    }
+    if (worn == Equipments.end())
+        return;
+    EraseFirst(Skins, skinName);
+    Equipments.erase(worn);
+}
+
+void PlayerSettingsModel::Clear() {
+    Equipments.clear();
+    for (const EquipmentProto& proto : EquipmentProtos) {
+        if (proto.EquipmentType != Metagame::EquipmentType::Weapon)
+            EraseFirst(Skins, Runtime::EnumName(proto.EquipmentType));
+        if (proto.Material)
+            proto.Material->SetMainTexture(proto.DefaultTexture);
+    }
+}
+
+void PlayerSettingsModel::SetSkins(Engine::Skeleton::SkeletonInstance* skeleton,
+                                   const Engine::Skeleton::SkeletonData* skeletonDataAsset,
+                                   const PlayerSettingsModel* playerSettingsModel) {
+    if (!playerSettingsModel)
+        return;
+    SetSkins(skeleton, skeletonDataAsset, playerSettingsModel->Skins, playerSettingsModel->Equipments);
+}
+
+void PlayerSettingsModel::SetSkins(Engine::Skeleton::SkeletonInstance* skeleton,
+                                   const Engine::Skeleton::SkeletonData* skeletonDataAsset,
+                                   const std::vector<std::string>& skins, const std::vector<Equipment>& equipments) {
+    if (!skeleton || !skeletonDataAsset)
+        return;
+    skeleton->ClearSkin();
+    Engine::Skeleton::Skin complex("Complex");
+    for (const std::string& name : skins)
+        if (const Engine::Skeleton::Skin* skin = skeletonDataAsset->FindSkin(name))
+            complex.AddSkin(*skin);
+    skeleton->SetSkin(std::move(complex));
+    UpdateEquipment(skeletonDataAsset, equipments);
+}
+
+void PlayerSettingsModel::UpdateEquipment(const Engine::Skeleton::SkeletonData* skeletonDataAsset,
+                                          const std::vector<Equipment>& equipments) {
+    if (!skeletonDataAsset)
+        return;
+    // The atlases name their materials; the equipment holds the shared material objects themselves, so the
+    // texture goes on the equipment's material whose name the atlas material's name contains.
+    for (const Engine::Skeleton::AtlasData& atlas : skeletonDataAsset->atlases) {
+        for (const std::string& materialName : atlas.materials) {
+            const auto equipment = std::find_if(equipments.begin(), equipments.end(), [&](const Equipment& e) {
+                return e.Material && materialName.find(e.Material->name()) != std::string::npos;
+            });
+            if (equipment == equipments.end() || !equipment->Texture)
+                continue;
+            std::weak_ptr<Engine::Render::Material> target = equipment->Material;
+            equipment->Texture->SpriteSetter([target](const std::shared_ptr<Engine::Render::Texture2D>& texture) {
+                if (const auto material = target.lock())
+                    material->SetMainTexture(texture);
+            });
+        }
+    }
+}
+
+} // namespace Game::Player

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/GameItem.h"
+#include "data/InventoryItem.h"
+#include "game/player/Equipment.h"
+#include "game/player/EquipmentProto.h"
+#include "game/player/HitInfo.h"
+#include "game/player/PlayerSettingsValue.h"
+#include "game/player/SoundModelInfo.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Vector.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonInstance.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::Player {
+
+// The settings of one hero type, kept for the whole run and changed in place by whoever holds it: start-up writes
+// the table values, the metagame the equipment and skins. Nothing of its run-time state is saved.
+class PlayerSettingsModel : public Engine::DataAsset {
+public:
+    std::vector<PlayerSettingsValue> Values;
+    // Instantiated under the hero by the spawn point.
+    Engine::ObjectRef<Engine::Template> SkeletonTemplate;
+    // The hero's special settings (effect and hang points) come with the hero's presentation.
+    // The animator "index" of the super attack.
+    std::int32_t IndexSuperAttack = 3;
+    std::vector<std::string> Skins;
+    std::vector<Equipment> Equipments;
+    std::vector<EquipmentProto> EquipmentProtos;
+    std::vector<HitInfo> HitInfos;
+
+    // The first entry's value of that type, or `def`.
+    float GetValue(PlayerSettingsValueType type, float def) const;
+
+    // The first sound entry of that type, or none.
+    const SoundModelInfo* GetSoundInfo(PlayerSoundType playerSoundType) const;
+    // The sound of that type regardless of its play type, or none. The lookup is cached on the first call, so
+    // entries added to the table afterwards are not found.
+    const Sound::SoundModel* GetSound(PlayerSoundType playerSoundType);
+    // Plays the sound at `position` when the scene has a sound manager. Phrases (PlayByPeriod) share one pause in
+    // real time: while it runs every phrase is dropped, and one that plays starts a new pause.
+    void PlaySound(Engine::Vector3 position, PlayerSoundType playerSoundType);
+
+    // Adds the look of a worn equipment item or removes that of a taken-off one.
+    void SetEquipment(const Metagame::MetagameTablesData::InventoryItems::InventoryItem& invItem,
+                      const Metagame::MetagameTablesData::InventoryItems::GameItem& gItem);
+    // Drops every equipped look and puts each slot's default texture back; the weapon's skin name stays.
+    void Clear();
+
+    // Dresses the skeleton in the model's skins and equipment; nothing without a model.
+    static void SetSkins(Engine::Skeleton::SkeletonInstance* skeleton,
+                         const Engine::Skeleton::SkeletonData* skeletonDataAsset,
+                         const PlayerSettingsModel* playerSettingsModel);
+    // Shows one skin "Complex" merged from the named skins in order (later ones win), then the equipment.
+    static void SetSkins(Engine::Skeleton::SkeletonInstance* skeleton,
+                         const Engine::Skeleton::SkeletonData* skeletonDataAsset, const std::vector<std::string>& skins,
+                         const std::vector<Equipment>& equipments);
+    // Puts each equipped item's texture on the skeleton's atlas materials whose name contains the equipment
+    // material's name.
+    static void UpdateEquipment(const Engine::Skeleton::SkeletonData* skeletonDataAsset,
+                                const std::vector<Equipment>& equipments);
+
+    // The authored sound table, pause range and the phrase pause's end.
+    std::vector<SoundModelInfo>& SoundModelInfos() { return _soundModelInfos; }
+    void SetMinMaxPeriodPlayPhrase(Engine::Vector2 range) { _minMaxPeriodPlayPhrase = range; }
+    double NextPlayPeriodSoundTime() const { return _nextPlayPeriodSoundTime; }
+
+private:
+    std::vector<SoundModelInfo> _soundModelInfos;
+    Engine::Vector2 _minMaxPeriodPlayPhrase{15.0f, 30.0f};
+    double _nextPlayPeriodSoundTime = 0.0;
+    std::optional<std::vector<std::int32_t>> _soundIndexes;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/adapters/SoundManager.h"
+#include "game/player/PlayerSoundType.h"
+#include "platform/runtime/Enum.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Game::Player {
+
+// PlayByPeriod sounds share the hero's phrase pause; PlayInstantly sounds always play.
+enum class PlayType : std::int32_t { PlayByPeriod = 0, PlayInstantly = 1 };
+HALVO_ENUM(PlayType, PlayByPeriod, PlayInstantly)
+
+// One row of the hero's sound table.
+struct SoundModelInfo {
+    Player::PlayerSoundType PlayerSoundType = Player::PlayerSoundType::Attack1;
+    std::shared_ptr<const Sound::SoundModel> SoundModel;
+    Player::PlayType PlayType = Player::PlayType::PlayByPeriod;
+};
+
+} // namespace Game::Player

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/adapters/SoundManager.h"
+#include "game/player/IGameController.h"
+#include "game/player/IPlayerBody.h"
+#include "game/player/IPlayerStateMachineBuilder.h"
+#include "game/player/IPlayerStatistics.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerSettingsModel.h"
+#include "game/utilites/statemachine/State.h"
+#include "platform/engine/Component.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game::Player::Testing {
+
+// The scene's sound manager, recording what it was asked to play.
+class SoundManagerDouble : public Engine::Component, public Sound::SoundManager {
+public:
+    SoundManagerDouble() { SetInstance(this); }
+    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
+        played.push_back(soundModel);
+        return nullptr;
+    }
+    void Release(Engine::Audio::AudioSource*) override {}
+
+    std::vector<const Sound::SoundModel*> played;
+};
+
+class BattleInfoViewDouble : public IPlayerBattleInfoView {
+public:
+    void UpdateRollBar(float fraction, bool notEnough) override { rollBar.emplace_back(fraction, notEnough); }
+    void UpdateHealthBar(float fraction) override { healthBar.push_back(fraction); }
+
+    std::vector<std::pair<float, bool>> rollBar;
+    std::vector<float> healthBar;
+};
+
+class GUIControllerDouble : public IGUIController {
+public:
+    void Init(const PlayerInputActions& bound) override {
+        ++inits;
+        actions = bound;
+    }
+    Runtime::Delegate<void(const CooldownHealRefresher&)> GetRefreshHealButtonAction() override {
+        return [this](const CooldownHealRefresher& refresher) { healButton.push_back(refresher); };
+    }
+    Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() override { return {}; }
+    void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) override {
+        if (registerator)
+            registerator->GetSpecialPlayerProfileActionRegistrator()(
+                [this](ISpecialPlayerProfileInfo*) { ++profilesShown; });
+    }
+    void RefreshActionButton(TypeUpButton typeUpButton) override { actionButton.push_back(typeUpButton); }
+    void SetActivePlayerControls(bool enable) override {
+        calls.push_back(std::string("controls ") + (enable ? "on" : "off"));
+    }
+    void EnableInput(bool, JoystickBlockType blockType) override {
+        calls.push_back("input " + Runtime::EnumName(blockType));
+    }
+    void EnableVisualHUD(bool enable) override { calls.push_back(std::string("hud ") + (enable ? "on" : "off")); }
+    IPlayerBattleInfoView* GetPlayerBattleInfoView() override { return &battleInfo; }
+    Engine::UI::EventTrigger* GetMoveTrigger() override { return moveTrigger; }
+    Engine::UI::EventTrigger* GetActionTrigger() override { return nullptr; }
+    Engine::UI::EventTrigger* GetSuperAttackTrigger() override { return nullptr; }
+    Engine::UI::EventTrigger* GetHealTrigger() override { return nullptr; }
+
+    int inits = 0;
+    int profilesShown = 0;
+    PlayerInputActions actions;
+    std::vector<CooldownHealRefresher> healButton;
+    std::vector<TypeUpButton> actionButton;
+    std::vector<std::string> calls;
+    BattleInfoViewDouble battleInfo;
+    Engine::UI::EventTrigger* moveTrigger = nullptr;
+};
+
+class InventoryDouble : public IPlayerInventory {
+public:
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem*
+    GetItemByCurrencyType(Metagame::CurrencyType currencyType) override {
+        return currencyType == Metagame::CurrencyType::Emerald ? emeralds.get() : nullptr;
+    }
+    std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
+};
+
+class GameControllerDouble : public IGameController {
+public:
+    const Metagame::MetagameTablesData::MetagameData* metagameData() const override { return data.get(); }
+    IGUIController* guiController() override { return &gui; }
+    IPlayerInventory* inventory() override { return inventoryDouble.get(); }
+    const Engine::Template* playerTemplate() const override { return heroTemplate; }
+    PlayerSettingsModel* playerSettings() override { return settings; }
+    bool EnableBombAmmingAction(bool enable, BombUseAction) override {
+        calls.push_back(std::string("aim ") + (enable ? "on" : "off"));
+        return true;
+    }
+    void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) override {
+        calls.push_back("adaptive " + std::to_string(win) + " " + std::to_string(usedHealCount));
+    }
+    void SendMissionCompleteToAnalytics(MissionCompleteType type) override {
+        calls.push_back("complete " + Runtime::EnumName(type));
+    }
+    void ChangeScene(NavigationMapType type) override { calls.push_back("scene " + Runtime::EnumName(type)); }
+
+    std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
+    GUIControllerDouble gui;
+    std::unique_ptr<InventoryDouble> inventoryDouble;
+    const Engine::Template* heroTemplate = nullptr;
+    PlayerSettingsModel* settings = nullptr;
+    std::vector<std::string> calls;
+};
+
+class StatisticsDouble : public IPlayerStatistics {
+public:
+    std::int32_t& PickRollCount() override { return pickRoll; }
+    std::int32_t& UseRollCount() override { return useRoll; }
+    std::int32_t& UseHealCount() override { return useHeal; }
+    std::int32_t pickRoll = 0;
+    std::int32_t useRoll = 0;
+    std::int32_t useHeal = 0;
+};
+
+// The hero's body with a scripted roll sensor.
+class BodyDouble : public Engine::Component, public IPlayerBody {
+public:
+    AttackType CheckAutoAttack() override { return AttackType::NoAttack; }
+    Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override {
+        return leftSide ? rollTargetLeft : rollTargetRight;
+    }
+    void FlyMove(Engine::Vector2) override {}
+    void AddUpdateAction(Runtime::Delegate<void()> action) override { updateActions.push_back(std::move(action)); }
+    void IgnoreEnemiesCollision(bool) override {}
+    Engine::Vector2 GetHangPoint() override { return {}; }
+    void ClearLastHangPoint() override {}
+    Engine::Vector3 GetBeamPosition() override { return {}; }
+    int RightWallCount() override { return 0; }
+    void AddParentObject(Engine::Transform*) override {}
+    void RemoveParentObject(Engine::Transform*) override {}
+    void Detach() override {}
+
+    Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
+    Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
+    std::vector<Runtime::Delegate<void()>> updateActions;
+};
+
+// One state that records each step of the machine with the request flags it saw.
+class RecordingState : public Utilites::StateMachine::State<Player> {
+public:
+    RecordingState(Player& player, std::vector<std::string>& steps)
+        : State(player)
+        , _steps(steps) {}
+    void Update() override {
+        const Player& p = context();
+        _steps.push_back(std::string(p.TryJump ? "jump" : "") + (p.TryUse ? "use" : "") + (p.TryRoll ? "roll" : "") +
+                         (p.JumpOff ? "+off" : ""));
+    }
+
+private:
+    std::vector<std::string>& _steps;
+};
+
+class StateMachineBuilderDouble : public Engine::Component, public IPlayerStateMachineBuilder {
+public:
+    Utilites::StateMachine::IState& Build(Utilites::StateMachine::IStateMachine& machine, Player& player) override {
+        ++builds;
+        return machine.In(std::make_unique<RecordingState>(player, steps));
+    }
+    int builds = 0;
+    std::vector<std::string> steps;
+};
+
+} // namespace Game::Player::Testing

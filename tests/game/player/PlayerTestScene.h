@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/player/Player.h"
+#include "game/player/Registration.h"
+#include "game/units/Registration.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Template.h"
+#include "platform/physics2d/PhysicsComponents.h"
+#include "platform/skeleton/Registration.h"
+#include "tests/game/player/PlayerTestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Game::Player::Testing {
+
+// The hero template: a body, its health, the body driver and the state machine builder doubles.
+inline constexpr const char* HeroTemplateJson = R"({"objects": [{"name": "Hero", "components": [
+  {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
+  {"type": "HealthController", "id": 2},
+  {"type": "BodyDouble", "id": 3},
+  {"type": "StateMachineBuilderDouble"},
+  {"type": "PlayerController"},
+  {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
+                                "_physicsController": {"ref": 3}, "_normalGravity": 2, "_slideOnWallGravity": 0.5}}]}]})";
+
+inline void RegisterHeroTypes() {
+    Engine::Physics2D::RegisterPhysicsComponents();
+    Engine::Skeleton::RegisterTypes();
+    Units::RegisterTypes();
+    RegisterTypes();
+    Engine::ComponentRegistry::Register<BodyDouble>("BodyDouble");
+    Engine::ComponentRegistry::Register<StateMachineBuilderDouble>("StateMachineBuilderDouble");
+}
+
+inline std::unique_ptr<Engine::Template> ReadTemplate(const char* json, const char* file) {
+    auto read = Engine::Template::Read(json, file);
+    EXPECT_TRUE(read.Ok()) << read.message();
+    return read.Ok() ? std::move(read.value()) : nullptr;
+}
+
+// Stamina of 100 points, of which a roll costs 50.
+inline void GiveStamina(PlayerSettingsModel& settings, float start) {
+    settings.Values.clear();
+    for (auto [type, value] :
+         {std::pair{PlayerSettingsValueType::TotalSP, 100.0f}, std::pair{PlayerSettingsValueType::StartSP, start},
+          std::pair{PlayerSettingsValueType::RollPerSP, 50.0f}}) {
+        PlayerSettingsValue entry(type);
+        entry.Value = value;
+        settings.Values.push_back(entry);
+    }
+}
+
+} // namespace Game::Player::Testing
