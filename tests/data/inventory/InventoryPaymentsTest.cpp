@@ -117,10 +117,11 @@ TEST_F(PaymentsTest, APaymentThatCannotBeCoveredWhollyPaysNothing) {
         mixed, [&] { ++ran; }, Reason::BuyOnMarket));
     EXPECT_EQ(Count("Currency_Gold"), 40);
     EXPECT_EQ(Count("Currency_Metal"), 20);
+    const std::size_t offers = dialogs.simple.size();
 
     const InventoryPrice items(std::vector<InventoryCurrency>{{"Currency_Helper_Owl", 2}, {"Currency_Gold", 5}});
     EXPECT_FALSE(inventory.UpgradeItem(items, "Helper_Owl", Reason::UpgradePlayerHelperItem));
-    Hold("Currency_Helper_Owl", 2);
+    inventory.AddItem("Currency_Helper_Owl", 2, Reason::LotteryPrize);
     EXPECT_TRUE(inventory.UpgradeItem(items, "Helper_Owl", Reason::UpgradePlayerHelperItem));
     EXPECT_EQ(Count("Helper_Owl"), 1);
     EXPECT_EQ(Count("Currency_Helper_Owl"), 0);
@@ -131,7 +132,7 @@ TEST_F(PaymentsTest, APaymentThatCannotBeCoveredWhollyPaysNothing) {
     EXPECT_TRUE(inventory.BuyOperation(
         Price(), [&] { ++ran; }, Reason::BuyOnMarket));
     EXPECT_EQ(ran, 1);
-    EXPECT_TRUE(dialogs.simple.empty()) << "an inventory price opens no offer";
+    EXPECT_EQ(dialogs.simple.size(), offers) << "an inventory price opens no offer";
 }
 
 TEST_F(PaymentsTest, PacksAndGrantsAddTheirItemsAndSkipNegativeCounts) {

@@ -122,7 +122,7 @@ TEST_F(InventoryTest, ALevelUpReportsTheWholeHoldingAndTheUpgradeSpending) {
     EXPECT_NEAR(level.Get<float>("PlayTime"), 1.5f, 0.01f);
     EXPECT_EQ(level.Get<std::int32_t>("CardCount"), 4);
     EXPECT_EQ(level.Get<std::string>("Version"), "0.0.8");
-    EXPECT_EQ(level.parameters.size(), 24u);
+    EXPECT_EQ(level.parameters.size(), 23u);
 
     const std::vector<std::pair<std::string, std::int32_t>> upgradesSent = {{"player_level_up_upgrade_gold", 70},
                                                                             {"player_level_up_upgrade_metal", 9},

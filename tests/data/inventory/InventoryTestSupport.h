@@ -113,7 +113,8 @@ public:
     }
     std::optional<Price> GetShortCurrencyPrice(const Price& price, const IPriceInventory& inventory) const override {
         std::optional<PriceCurrency> largest;
-        for (const PriceCurrency& currency : Short(price, inventory).Currencies()) {
+        const Price missing = Short(price, inventory);
+        for (const PriceCurrency& currency : missing.Currencies()) {
             if (currency.Count() >= 1 && (!largest || currency.Count() > largest->Count())) {
                 largest = currency;
             }
