@@ -23,9 +23,9 @@
 #include "data/inventory/EquipParam.h"
 #include "data/inventory/IInventoryDialogProvider.h"
 #include "data/inventory/IInventoryPriceUtils.h"
+#include "data/inventory/InventoryItemSet.h"
 #include "data/inventory/InventoryModel.h"
 #include "data/inventory/InventoryOperationType.h"
-#include "data/inventory/OpenChestItemInfo.h"
 #include "data/inventory/PlayerHelperInfo.h"
 #include "data/inventory/StorageFillType.h"
 

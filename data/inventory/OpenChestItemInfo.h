@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace Metagame::Inventory {
 
@@ -51,13 +50,6 @@ struct OpenChestItemInfo {
     std::int32_t MaxCount = 0;
     MetagameTablesData::ItemType ProdItemType = MetagameTablesData::ItemType::Unknown;
     std::string ProdItemID;
-};
-
-// The generated contents of one chest.
-struct InventoryItemSet {
-    std::int32_t chestLevel = 0;
-    std::string chestIcon;
-    std::vector<OpenChestItemInfo> inventoryItems;
 };
 
 } // namespace Metagame::Inventory
