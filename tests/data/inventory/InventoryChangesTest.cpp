@@ -49,6 +49,20 @@ TEST_F(InventoryTest, ASavedPlayerKeepsItsEntriesAndGetsOnlyTheMissingOnesEmpty)
     EXPECT_TRUE(Drain().empty()) << "no starting items, no reports";
 }
 
+TEST_F(InventoryTest, ARestartClearsEverythingAndTheNextInitializationStartsANewPlayer) {
+    InitQuiet();
+    inventory.AddItem("Currency_Gold", 700, Reason::FromDebugPanel);
+    inventory.SetModified("Currency_Gold", false);
+    inventory.Clear();
+    EXPECT_FALSE(inventory.IsInited);
+    EXPECT_TRUE(model.Items().empty());
+    EXPECT_EQ(inventory.GetItemByCurrencyType(CurrencyType::Gold), nullptr);
+    EXPECT_TRUE(inventory.IsItemRefreshed());
+
+    Init();
+    EXPECT_EQ(Count("Currency_Gold"), 300) << "the starting items again";
+}
+
 TEST_F(InventoryTest, EarningAndSpendingRunTheHooksOnceAndReportWithTheirReasons) {
     InitQuiet();
     Counted added, removed;
