@@ -1,18 +1,20 @@
 #pragma once
 
 #include "data/CurrencyType.h"
-#include "platform/runtime/Record.h"
 
-namespace Metagame {
+namespace UI::Metagame::Utils {
 
-// Units of a currency one emerald is worth; 0 means the currency cannot be exchanged.
+// How many units of a currency one emerald buys; 0 means the currency cannot be exchanged.
 struct ExchangeRate {
-    Metagame::CurrencyType CurrencyType = Metagame::CurrencyType::Gold;
+    ExchangeRate() = default;
+    ExchangeRate(::Metagame::CurrencyType currencyType, float rate)
+        : CurrencyType(currencyType)
+        , Rate(rate) {}
+
+    ::Metagame::CurrencyType CurrencyType = ::Metagame::CurrencyType::Gold;
     float Rate = 0.0f;
 
     bool operator==(const ExchangeRate&) const = default;
-
-    HALVO_FIELDS(ExchangeRate, HALVO_FIELD(CurrencyType, "CurrencyType"), HALVO_FIELD(Rate, "Rate"))
 };
 
-} // namespace Metagame
+} // namespace UI::Metagame::Utils

@@ -5,8 +5,7 @@
 
 namespace Metagame {
 
-// What the price texts read of the player's inventory; the start-up and player-state subsystem's Inventory
-// implements it.
+// What the price texts read of the player's inventory; Metagame::Inventory::Inventory implements it.
 class IPriceInventory {
 public:
     virtual ~IPriceInventory() = default;

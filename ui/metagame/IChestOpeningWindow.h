@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace Metagame {
+namespace Metagame::Inventory {
 class InventoryItemSet;
 }
 
@@ -14,8 +14,9 @@ namespace UI::Metagame::Windows::MainWindow {
 class IChestOpeningWindow {
 public:
     virtual ~IChestOpeningWindow() = default;
-    virtual void Open(std::shared_ptr<::Metagame::InventoryItemSet> itemSet) = 0;
-    virtual void Open(std::shared_ptr<::Metagame::InventoryItemSet> itemSet, std::function<void()> finishedAction) = 0;
+    virtual void Open(std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet) = 0;
+    virtual void Open(std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet,
+                      std::function<void()> finishedAction) = 0;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow

@@ -415,13 +415,13 @@ void MetaGameUIController::OpenNoSpaceInStoragePopup(::Metagame::EntityType enti
         popup->Open(entityType, std::move(action));
 }
 
-void MetaGameUIController::OpenOpeningChestWindow(std::shared_ptr<::Metagame::InventoryItemSet> itemSet) {
+void MetaGameUIController::OpenOpeningChestWindow(std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet) {
     if (auto* window = _chestOpening.Get())
         window->Open(std::move(itemSet));
 }
 
 void MetaGameUIController::OpenOpeningChestWindowWithFinishedAction(
-    std::shared_ptr<::Metagame::InventoryItemSet> itemSet, std::function<void()> finishedAction) {
+    std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet, std::function<void()> finishedAction) {
     if (auto* window = _chestOpening.Get())
         window->Open(std::move(itemSet), std::move(finishedAction));
 }

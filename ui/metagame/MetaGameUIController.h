@@ -146,8 +146,8 @@ public:
     bool IsOpenedDailyGiftPopup() const;
     void EnableIAPFader(bool enable);
     void OpenNoSpaceInStoragePopup(::Metagame::EntityType entityType, std::function<void()> action);
-    void OpenOpeningChestWindow(std::shared_ptr<::Metagame::InventoryItemSet> itemSet);
-    void OpenOpeningChestWindowWithFinishedAction(std::shared_ptr<::Metagame::InventoryItemSet> itemSet,
+    void OpenOpeningChestWindow(std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet);
+    void OpenOpeningChestWindowWithFinishedAction(std::shared_ptr<::Metagame::Inventory::InventoryItemSet> itemSet,
                                                   std::function<void()> finishedAction);
     void OpenResearchCompleteDialog(std::shared_ptr<::Metagame::Laboratory::ResearchCompleteInfo> info);
     void OpenResearchRequirementsDialog(std::shared_ptr<::Metagame::Laboratory::ResearchRequirementInfo> info,

@@ -25,9 +25,11 @@ class EquipmentItemInfo;
 class RaidMissionsInfo;
 class HeroInfo;
 class InitHeroInfo;
-class InventoryItemSet;
 class PremiumAccessInfo;
 } // namespace Metagame
+namespace Metagame::Inventory {
+class InventoryItemSet;
+} // namespace Metagame::Inventory
 
 namespace UI::Metagame {
 
@@ -46,7 +48,7 @@ class RefreshHeroInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::
 class InitHeroInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::InitHeroInfo>> {};
 class OpenWindowByItemEvent final : public Engine::UI::UIEvent<::Metagame::MetagameTablesData::ItemType, std::string> {
 };
-class OpenChestEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::InventoryItemSet>> {};
+class OpenChestEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::Inventory::InventoryItemSet>> {};
 class RefreshPremiumAccessWindowEvent final
     : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::PremiumAccessInfo>> {};
 class SetInteractiveWindowEvent final : public Engine::UI::UIEvent<bool> {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "data/ItemType.h"
+
+#include <string>
+
+namespace Metagame::Inventory {
+
+// A bomb or potion of the catalogue.
+struct Consumable {
+    std::string ID;
+    MetagameTablesData::ItemType ItemType = MetagameTablesData::ItemType::Unknown;
+};
+
+} // namespace Metagame::Inventory

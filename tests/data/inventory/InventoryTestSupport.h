@@ -1,0 +1,216 @@
+#pragma once
+
+#include "data/MetagameData.h"
+#include "data/Registration.h"
+#include "data/import/MetagameDataImport.h"
+#include "data/inventory/Inventory.h"
+
+#include "core/asyncs/PromiseCompletionSource.h"
+#include "platform/engine/Application.h"
+#include "services/analytics/AnalyticEventsAdapterConfig.h"
+#include "services/analytics/HalvoAnalytics.h"
+#include "services/analytics/HalvoAnalyticsConfig.h"
+#include "services/analytics/IEventsAdapter.h"
+#include "tests/common/TestWorld.h"
+#include "tests/data/TablesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Metagame::Inventory::Testing {
+
+using MetagameTablesData::ItemType;
+using MetagameTablesData::MetagameData;
+using MetagameTablesData::InventoryItems::InventoryItem;
+using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
+
+struct Reported {
+    std::string name;
+    Halvo::Analytics::AnalyticsParameters parameters;
+
+    template <class T> T Get(const std::string& param) const {
+        const auto found = parameters.find(param);
+        return found == parameters.end() ? T{} : std::get<T>(found->second);
+    }
+};
+
+// An analytics back end that keeps every event the facade dispatches.
+class RecordingBackEnd final : public Halvo::Analytics::AnalyticEventsAdapterConfig {
+public:
+    explicit RecordingBackEnd(std::shared_ptr<std::vector<Reported>> received)
+        : _received(std::move(received)) {}
+
+    std::string Name() const override { return "Recording"; }
+    std::unique_ptr<Halvo::Analytics::IEventsAdapter> CreateInstance() const override {
+        return std::make_unique<Adapter>(_received);
+    }
+    void InstantiatePrefabs(Engine::SceneObject&) const override {}
+
+private:
+    class Adapter final : public Halvo::Analytics::IEventsAdapter {
+    public:
+        explicit Adapter(std::shared_ptr<std::vector<Reported>> received)
+            : _received(std::move(received)) {}
+        std::string Name() const override { return "Recording"; }
+        void ReportEvent(const std::string& eventName,
+                         const Halvo::Analytics::AnalyticsParameters& parameters) override {
+            _received->push_back({eventName, parameters});
+        }
+        Engine::Task<std::string> RequestUserId() override { return Engine::Task<std::string>::FromResult("id"); }
+
+    private:
+        std::shared_ptr<std::vector<Reported>> _received;
+    };
+
+    std::shared_ptr<std::vector<Reported>> _received;
+};
+
+// The map's dialogs: each simple dialog waits for the test's answer.
+class DialogsDouble final : public IInventoryDialogProvider {
+public:
+    struct Shown {
+        DialogText title;
+        DialogText text;
+        Halvo::Core::Asyncs::PromiseCompletionSource<bool> answer;
+    };
+
+    DialogText GetShortMoneyText() const override { return {"short_money"}; }
+    DialogText GetNotEnoughResourcesText() const override { return {"not_enough"}; }
+    DialogText GetAdditionalPurchaseText() const override { return {"additional_purchase"}; }
+    Halvo::Core::Asyncs::Promise<bool> OpenSimpleDialog(const DialogText& title, const DialogText& text) override {
+        simple.push_back({title, text, {}});
+        return simple.back().answer.promise();
+    }
+    void OpenShortMoneyDialog(const DialogText& text) override { shortMoney.push_back(text); }
+
+    static std::string Param(const DialogText& text, const char* name) {
+        const auto* value = text.parameters.Find(name);
+        return value == nullptr ? std::string("<none>") : value->text;
+    }
+
+    std::vector<Shown> simple;
+    std::vector<DialogText> shortMoney;
+};
+
+// The UI's price utilities as they behave: "60 Gold" texts, shortages in price order, emeralds rounded up.
+class PriceUtilsDouble final : public IInventoryPriceUtils {
+public:
+    std::string GetPriceText(const Price& price) const override {
+        std::string text;
+        for (const PriceCurrency& currency : price.Currencies()) {
+            text += (text.empty() ? "" : " ") + std::to_string(currency.Count()) + " " +
+                    Runtime::EnumName(currency.GetCurrencyType());
+        }
+        return text;
+    }
+    std::string GetShortPriceText(const Price& price, const IPriceInventory& inventory) const override {
+        return GetPriceText(Short(price, inventory));
+    }
+    std::optional<Price> GetShortCurrencyPrice(const Price& price, const IPriceInventory& inventory) const override {
+        std::optional<PriceCurrency> largest;
+        const Price missing = Short(price, inventory);
+        for (const PriceCurrency& currency : missing.Currencies()) {
+            if (currency.Count() >= 1 && (!largest || currency.Count() > largest->Count())) {
+                largest = currency;
+            }
+        }
+        return largest ? std::optional<Price>(Price(*largest)) : std::nullopt;
+    }
+    Price GetExchangePrice(const Price& price, const IPriceInventory& inventory) const override {
+        std::int32_t emeralds = 0;
+        bool any = false;
+        for (const PriceCurrency& currency : price.Currencies()) {
+            const float rate = inventory.GetExchangeRate(currency.GetCurrencyType());
+            if (rate != 0.0f) {
+                any = true;
+                emeralds += static_cast<std::int32_t>(std::ceil(currency.Count() / rate));
+            }
+        }
+        return any ? Price(PriceCurrency(CurrencyType::Emerald, emeralds)) : Price();
+    }
+
+private:
+    static Price Short(const Price& price, const IPriceInventory& inventory) {
+        Price missing;
+        for (const PriceCurrency& currency : price.Currencies()) {
+            const InventoryItem* held = inventory.GetItemByCurrencyType(currency.GetCurrencyType());
+            const std::int32_t count = held == nullptr ? 0 : held->Count();
+            if (count < currency.Count()) {
+                missing.Currencies().emplace_back(currency.GetCurrencyType(), currency.Count() - count);
+            }
+        }
+        return missing;
+    }
+};
+
+// The sample game tables, imported from the repository's sheets once per test program and linked as at start-up.
+inline MetagameData& SampleTables() {
+    static std::unique_ptr<MetagameData> tables = [] {
+        MetagameTablesData::RegisterTypes();
+        TablesTest::PriceParserStandIn parser;
+        auto imported = MetagameTablesData::Import::MetagameDataImport::Import(std::filesystem::path(HALVO_SOURCE_DIR) /
+                                                                               "tables/MetagameData");
+        EXPECT_TRUE(imported.Ok()) << imported.message();
+        std::unique_ptr<MetagameData> data = std::move(imported.value().data);
+        data->InitBaseData(nullptr);
+        return data;
+    }();
+    return *tables;
+}
+
+// A new player's inventory over the sample tables, its saved models and the recorded analytics.
+class InventoryTest : public ::testing::Test {
+protected:
+    InventoryTest() {
+        Halvo::Analytics::HalvoAnalyticsConfig config;
+        config._eventAdapterConfigs.push_back(std::make_shared<RecordingBackEnd>(received));
+        Halvo::Analytics::HalvoAnalytics::Init(std::move(config));
+    }
+
+    void Init(bool withDialogs = false) {
+        inventory.Initialization(progress, tables, upgrades, storyline, research, withDialogs ? &dialogs : nullptr,
+                                 withDialogs ? &priceUtils : nullptr);
+    }
+    // Init, with the start-up reports dispatched and forgotten.
+    void InitQuiet(bool withDialogs = false) {
+        Init(withDialogs);
+        Drain();
+    }
+    std::vector<Reported> Drain() {
+        world.Tick();
+        std::vector<Reported> events = std::move(*received);
+        received->clear();
+        return events;
+    }
+    InventoryItem& Entry(const std::string& id) {
+        InventoryItem* entry = inventory.GetItem(id);
+        EXPECT_NE(entry, nullptr) << id;
+        return *entry;
+    }
+    std::int32_t Count(const std::string& id) const { return model.CountById(id); }
+    // Sets a held count without hooks or reports.
+    void Hold(const std::string& id, std::int32_t count) {
+        InventoryItem& entry = Entry(id);
+        entry.Add(count - entry.Count());
+    }
+
+    Halvo::Testing::TestWorld world;
+    Engine::TestDataRoot root;
+    std::shared_ptr<std::vector<Reported>> received = std::make_shared<std::vector<Reported>>();
+    MetagameData& tables = SampleTables();
+    InventoryModel model;
+    GameProgressModel progress;
+    UpgradeStatisticsModel upgrades;
+    StorylineStatisticsModel storyline;
+    Laboratory::ResearchModel research;
+    DialogsDouble dialogs;
+    PriceUtilsDouble priceUtils;
+    Inventory inventory{model};
+};
+
+} // namespace Metagame::Inventory::Testing
