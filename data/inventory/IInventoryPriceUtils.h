@@ -9,7 +9,7 @@
 namespace Metagame::Inventory {
 
 // The price texts and shortage sums the inventory's money dialogs need. The UI's price utilities
-// (UI::Utils::PriceUtils) implement it; the map screen binds them with its dialog provider.
+// (UI::Utils::PriceUtils, through UI::Utils::InventoryPriceUtils) implement it; the map screen binds them with its dialog provider.
 class IInventoryPriceUtils {
 public:
     virtual ~IInventoryPriceUtils() = default;
