@@ -5,8 +5,8 @@
 
 namespace Game::Player {
 
-// What the hero reads of the player's inventory. Implemented by the inventory's adapter (the inventory of the
-// game-data subsystem); a mission may run without an inventory at all.
+// What the hero reads of the player's inventory. Implemented by PlayerInventoryAdapter over the inventory of the
+// game data; a mission may run without an inventory at all.
 class IPlayerInventory {
 public:
     virtual ~IPlayerInventory() = default;
