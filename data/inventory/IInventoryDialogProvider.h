@@ -21,8 +21,8 @@ struct DialogText {
 };
 
 // The dialogs through which the inventory tells the player that a price cannot be paid and offers the exchange for
-// emeralds. The map screen's UI controller implements it through its dialog provider (UI::IDialogProvider, with
-// the text settings ShortMonyText, NotEnoughResources and AdditionalPurchase); nothing is bound during start-up.
+// emeralds. UI::Metagame::InventoryDialogProvider implements it over the map's dialog provider (UI::IDialogProvider,
+// with the text settings ShortMonyText, NotEnoughResources and AdditionalPurchase); nothing is bound during start-up.
 class IInventoryDialogProvider {
 public:
     virtual ~IInventoryDialogProvider() = default;
