@@ -1,6 +1,7 @@
 // A recycling list of 10,000 items scrolled one frame at a time, against a plain loop that binds the same visible
-// items from the same positions. allocs counts heap allocations per scrolled frame, pool the slot objects that
-// exist, draws the slots redrawn per frame.
+// items from the same positions. allocs counts heap allocations per scrolled frame (the scroll step and the whole
+// engine frame), list_allocs those made inside the list's own update, pool the slot objects that exist, draws the
+// slots redrawn per frame.
 //
 // BM_FastSlotsScroll: the list inside a scroll view; each iteration moves the normalized position by half a slot
 // (sweeping to the end and back) and runs one engine frame.
@@ -27,6 +28,7 @@
 
 namespace {
 std::atomic<std::size_t> allocations{0};
+std::size_t listAllocations = 0;
 } // namespace
 
 // Counting replacements of the global allocation functions. GCC takes the free() of a block from this operator
@@ -101,6 +103,16 @@ private:
     bool _forward = true;
 };
 
+// The list, counting the allocations made inside its update apart from the rest of the frame.
+class CountedList final : public FastSlotsScrollView {
+protected:
+    void Update() override {
+        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        FastSlotsScrollView::Update();
+        listAllocations += allocations.load(std::memory_order_relaxed) - before;
+    }
+};
+
 struct Scene {
     Engine::UI::ScrollRect* scroll = nullptr;
     FastSlotsScrollView* view = nullptr;
@@ -118,7 +130,7 @@ Scene MakeScene() {
     scene.scroll->SetContent(content);
     scene.fake = Engine::SceneObject::Create("fake", object)->AddComponent<Engine::UI::RectTransform>();
     auto* proto = Engine::SceneObject::Create("proto")->AddComponent<Slot>();
-    scene.view = object->AddComponent<FastSlotsScrollView>();
+    scene.view = object->AddComponent<CountedList>();
     scene.view->Init(UI::Utils::FastScrollType::ForfardDirect, content, scene.fake, proto, 0.3f, 0.0f, 0.0f);
     return scene;
 }
@@ -132,6 +144,7 @@ void BM_FastSlotsScroll(benchmark::State& state) {
     Engine::PlayerLoop::Tick(frameSeconds); // Start for all
     Sweep sweep;
     Slot::draws = 0;
+    listAllocations = 0;
     const std::size_t before = allocations.load();
     for (auto _ : state) {
         scene.scroll->SetHorizontalNormalizedPosition(sweep.Next());
@@ -139,6 +152,8 @@ void BM_FastSlotsScroll(benchmark::State& state) {
     }
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["list_allocs"] =
+        benchmark::Counter(static_cast<double>(listAllocations), benchmark::Counter::kAvgIterations);
     state.counters["draws"] = benchmark::Counter(static_cast<double>(Slot::draws), benchmark::Counter::kAvgIterations);
     state.counters["pool"] = static_cast<double>(scene.fake->sceneObject().GetComponentsInChildren<Slot>(true).size());
     FreshLoop();

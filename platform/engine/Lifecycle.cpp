@@ -26,6 +26,8 @@ struct LifecycleState {
     std::vector<ObjectRef<Component>> added; // added during a frame; joins at its end
     std::vector<ObjectRef<Component>> starts;
     std::vector<DestroyRequest> destroys;
+    // Emptied buffers of RefreshSubtree, one per nesting level reached so far.
+    std::vector<std::vector<ObjectRef<Component>>> spareBuffers;
 };
 
 LifecycleState& State() {
@@ -114,12 +116,20 @@ void Lifecycle::Reconcile(Component& component) {
         RoutineScheduler::StopAll(component);
 }
 
+// Every SetActive comes here, often each frame (a recycling list shows and hides its slots), so the collected
+// handles go to a reused buffer; a toggle from inside a callback takes another one.
 void Lifecycle::RefreshSubtree(SceneObject& root) {
     std::vector<ObjectRef<Component>> components;
+    if (auto& spare = State().spareBuffers; !spare.empty()) {
+        components = std::move(spare.back());
+        spare.pop_back();
+    }
     CollectComponents(root, components);
     for (auto& ref : components)
         if (auto* component = ref.Get())
             Reconcile(*component);
+    components.clear();
+    State().spareBuffers.push_back(std::move(components));
 }
 
 void Lifecycle::ScheduleDestroy(Object& object, double delay) {

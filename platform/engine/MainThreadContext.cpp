@@ -58,11 +58,13 @@ void MainThreadContext::WaitForPostsPast(std::uint64_t seen, std::chrono::steady
 }
 
 std::size_t MainThreadContext::Drain() {
+    std::unique_lock lock(_mutex);
+    // Even an empty deque allocates, and most frames post nothing.
+    if (_queue.empty())
+        return 0;
     std::deque<Item> batch;
-    {
-        std::lock_guard lock(_mutex);
-        batch.swap(_queue);
-    }
+    batch.swap(_queue);
+    lock.unlock();
     for (auto& item : batch) {
         std::exception_ptr error;
         try {
@@ -72,7 +74,7 @@ std::size_t MainThreadContext::Drain() {
             if (!item.send) Runtime::Log::Exception(error);
         }
         if (item.send) {
-            std::lock_guard lock(_mutex);
+            std::lock_guard sent(_mutex);
             item.send->error = error;
             item.send->done = true;
             _sent.notify_all();

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace Engine {
 namespace {
@@ -133,15 +132,12 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
     return point;
 }
 
+// Root first, down to this one; recursion rather than a collected chain, so the per-frame callers (scroll views,
+// layout) do not allocate.
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent())
-        chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* t = *it;
-        point = Unscale(Quaternion::Inverse(t->_localRotation) * (point - t->_localPosition), t->_localScale);
-    }
-    return point;
+    if (const Transform* p = parent())
+        point = p->InverseTransformPoint(point);
+    return Unscale(Quaternion::Inverse(_localRotation) * (point - _localPosition), _localScale);
 }
 
 Vector3 Transform::position() const {

@@ -57,6 +57,25 @@ TEST_F(LifecycleTest, ChildOfInactiveParentWakesOnlyWhenActivated) {
               (Journal{"awake:C", "enable:C", "start:C", "disable:C", "enable:C"}));
 }
 
+// A callback that activates another subtree, in the middle of an activation, must not cut the first one short.
+TEST_F(LifecycleTest, ActivationFromInsideAnActivationReachesBothSubtrees) {
+    SceneObject* outer = SceneObject::Create("P");
+    outer->SetActive(false);
+    SceneObject* inner = SceneObject::Create("Q");
+    inner->SetActive(false);
+    Recorder* first = Recorded(journal, "A", outer);
+    Recorded(journal, "B", outer);
+    Recorded(journal, "C", inner);
+    first->onAwake = [inner] { inner->SetActive(true); };
+
+    outer->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"awake:A", "awake:C", "enable:C", "enable:A", "awake:B", "enable:B"}));
+    journal.clear();
+    outer->SetActive(false);
+    inner->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"disable:A", "disable:B", "disable:C"}));
+}
+
 TEST_F(LifecycleTest, DisabledComponentWakesButIsNotEnabledOrUpdated) {
     SceneObject* object = SceneObject::Create("A");
     object->SetActive(false);

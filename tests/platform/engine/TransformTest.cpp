@@ -40,6 +40,8 @@ TEST_F(TransformTest, WorldValuesComposeRotatedAndScaledParents) {
     grandchild->SetLocalPosition({0, 1, 0});
     grandchild->SetLocalRotation(Quaternion::Euler(0, 0, 45));
     ExpectNear(grandchild->position(), {8, 2, 0});
+    ExpectNear(grandchild->InverseTransformPoint(grandchild->TransformPoint({3, -2, 1})), {3, -2, 1});
+    ExpectNear(grandchild->InverseTransformPoint({8, 2, 0}), {0, 0, 0});
     EXPECT_NEAR(grandchild->eulerAngles().z, 135.0f, 1e-3f);
 
     grandchild->SetPosition({0, 0, 0});
