@@ -9,11 +9,15 @@ namespace {
 
 using namespace Nrbf;
 
-const LegacyPlayer FiveMissions{.finishedMissions = {"m1", "m2", "m3", "m4", "m5"},
-                                .items = {{"gold", 350}, {"sword_1", 0, true}, {"emerald", 7}},
-                                .seenContent = {11003, 4},
-                                .chestSlots = {{"chest_wood", 0}, {"", 0}},
-                                .saveTime = -8584000000000000000LL};
+const LegacyPlayer FiveMissions = [] {
+    LegacyPlayer player;
+    player.finishedMissions = {"m1", "m2", "m3", "m4", "m5"};
+    player.items = {{"gold", 350}, {"sword_1", 0, true}, {"emerald", 7}};
+    player.seenContent = {11003, 4};
+    player.chestSlots = {{"chest_wood", 0}, {"", 0}};
+    player.saveTime = -8584000000000000000LL;
+    return player;
+}();
 
 TEST(LegacySaveReader, TurnsTheGraphIntoTheStateDocument) {
     const auto graph = LegacySaveReader::Read(LegacyFile(FiveMissions));

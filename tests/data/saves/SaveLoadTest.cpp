@@ -9,10 +9,17 @@
 namespace Data::Testing {
 namespace {
 
-const LegacyPlayer MainPlayer{.finishedMissions = {"m1", "m2", "m3", "m4", "m5"},
-                              .items = {{"gold", 350}, {"sword_1", 0, true}},
-                              .saveTime = -8584000000000000000LL};
-const LegacyPlayer BackupPlayer{.finishedMissions = {"m1"}, .items = {{"gold", 20}}};
+LegacyPlayer Player(std::vector<std::string> finished, std::vector<LegacyItem> items, std::int64_t saveTime) {
+    LegacyPlayer player;
+    player.finishedMissions = std::move(finished);
+    player.items = std::move(items);
+    player.saveTime = saveTime;
+    return player;
+}
+
+const LegacyPlayer MainPlayer = Player({"m1", "m2", "m3", "m4", "m5"}, {{"gold", 350}, {"sword_1", 0, true}},
+                                       -8584000000000000000LL);
+const LegacyPlayer BackupPlayer = Player({"m1"}, {{"gold", 20}}, 0);
 
 class SaveLoadTest : public ::testing::Test {
 protected:
