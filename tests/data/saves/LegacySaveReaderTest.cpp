@@ -96,7 +96,7 @@ TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
     }
     cases.push_back({"not a stream", {'{', '"', 'a', '"', '}'}, LegacySaveStatus::Malformed});
     {
-        NrbfPtr deep = Object("Metagame.GameProgressModel", {});
+        NrbfPtr deep = Object("Metagame.GameProgressModel", {{"inner", Null()}});
         for (int i = 0; i < 100; ++i) {
             deep = Object("Metagame.GameProgressModel", {{"inner", deep}});
         }
@@ -118,13 +118,11 @@ TEST(LegacySaveReader, EveryTruncationFailsCleanly) {
 
 TEST(LegacySaveReader, SharedObjectsCantMultiplyTheDocument) {
     // Each level refers twice to the level below: 2^40 values if expanded.
-    NrbfPtr shared = Object("Data.StorylineValue", {{"Value", Int(1)}});
+    NrbfPtr shared = Object("Data.StorylineValue", {{"a", Null()}, {"b", Null()}});
     for (int i = 0; i < 40; ++i) {
         shared = Object("Data.StorylineValue", {{"a", shared}, {"b", shared}});
     }
-    LegacySaveReader::Limits limits;
-    limits.maxDepth = 64;
-    EXPECT_EQ(LegacySaveReader::Read(NrbfWriter::Write(shared), limits).code(), LegacySaveStatus::TooLarge);
+    EXPECT_EQ(LegacySaveReader::Read(NrbfWriter::Write(shared)).code(), LegacySaveStatus::TooLarge);
 }
 
 } // namespace

@@ -23,11 +23,6 @@ std::string ListName(const std::string& element) {
            (element.starts_with("System.") ? CoreAssembly : GameAssembly) + "]]";
 }
 
-bool IsReference(NrbfValue::Kind kind) {
-    return kind == NrbfValue::Kind::Enum || kind == NrbfValue::Kind::Object || kind == NrbfValue::Kind::List ||
-           kind == NrbfValue::Kind::Array;
-}
-
 } // namespace
 
 namespace Nrbf {
@@ -167,6 +162,15 @@ void NrbfWriter::ClassRecord(const NrbfValue& value) {
     const std::int32_t id = Id(&value);
     Library();
     const auto meta = _metadata.find(value.className);
+    std::vector<std::string> names;
+    for (const auto& [name, member] : value.members) {
+        names.push_back(name);
+    }
+    if (meta != _metadata.end() && _members[value.className] != names) {
+        throw std::logic_error("NrbfWriter: objects of " + value.className +
+                               " with different members; give every object of a class the same members");
+    }
+    _members[value.className] = names;
     if (meta != _metadata.end()) {
         Byte(1);
         Int32(id);

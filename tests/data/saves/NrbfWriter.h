@@ -74,6 +74,7 @@ private:
     std::int32_t _nextId = 1;
     std::map<const NrbfValue*, std::int32_t> _ids;
     std::map<std::string, std::int32_t> _metadata;
+    std::map<std::string, std::vector<std::string>> _members;
     bool _library = false;
     std::vector<const NrbfValue*> _queue;
 };
