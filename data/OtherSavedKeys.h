@@ -18,7 +18,8 @@ struct OtherSavedKeys {
 };
 
 // The record's listed fields in order, then the other keys as they were read.
-template <Runtime::IsRecord T> void WriteKeepingOtherKeys(Runtime::Json& out, const T& record, const OtherSavedKeys& other) {
+template <Runtime::IsRecord T>
+void WriteKeepingOtherKeys(Runtime::Json& out, const T& record, const OtherSavedKeys& other) {
     out = Runtime::Json::object();
     Runtime::ForEachField(record, [&](std::string_view name, const auto& member) {
         Runtime::WriteValue(out[std::string(name)], member);
@@ -66,10 +67,10 @@ bool ReadKeepingOtherKeys(const Runtime::Json& in, T& record, OtherSavedKeys& ot
 } // namespace Metagame
 
 // The JSON hooks of a model that keeps its other saved keys in a member `otherSavedKeys`.
-#define HALVO_KEEP_OTHER_SAVED_KEYS(Model)                                                                        \
-    inline void WriteJsonValue(::Runtime::Json& out, const Model& model) {                                        \
-        ::Metagame::WriteKeepingOtherKeys(out, model, model.otherSavedKeys);                                          \
-    }                                                                                                             \
-    inline bool ReadJsonValue(const ::Runtime::Json& in, Model& model, std::string& error) {                      \
-        return ::Metagame::ReadKeepingOtherKeys(in, model, model.otherSavedKeys, error);                              \
+#define HALVO_KEEP_OTHER_SAVED_KEYS(Model)                                                                             \
+    inline void WriteJsonValue(::Runtime::Json& out, const Model& model) {                                             \
+        ::Metagame::WriteKeepingOtherKeys(out, model, model.otherSavedKeys);                                           \
+    }                                                                                                                  \
+    inline bool ReadJsonValue(const ::Runtime::Json& in, Model& model, std::string& error) {                           \
+        return ::Metagame::ReadKeepingOtherKeys(in, model, model.otherSavedKeys, error);                               \
     }

@@ -17,7 +17,7 @@ void HalvoUserModelEventsReporter::Awake() {
     _mailsCount = 0;
     _subscription = Halvo::Users::HalvoUserModelExceptionsHandler::exception.SubscribeScoped(
         Runtime::Delegate<void(const HalvoUserModelExceptionArgs&)>::Bind(this,
-                                                                         &HalvoUserModelEventsReporter::OnException));
+                                                                          &HalvoUserModelEventsReporter::OnException));
 }
 
 void HalvoUserModelEventsReporter::Update() {

@@ -3,8 +3,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -90,8 +90,8 @@ constexpr std::array SavedStateClasses = {
     "RareType", "ResearchType"};
 
 // The element types a list or array of the saved state may hold besides its own classes.
-constexpr std::array SystemElementClasses = {"System.String", "System.Int32", "System.Int64", "System.Boolean",
-                                             "System.Single", "System.Double"};
+constexpr std::array SystemElementClasses = {"System.String",  "System.Int32",  "System.Int64",
+                                             "System.Boolean", "System.Single", "System.Double"};
 
 bool IsSimpleSavedClass(std::string_view fullName) {
     const std::size_t dot = fullName.find_last_of(".+");
@@ -390,8 +390,8 @@ private:
         const std::uint8_t arrayType = Byte();
         const std::int32_t rank = Int32();
         if (arrayType != 0 || rank != 1) {
-            Fail(Status::Unsupported, "an array of kind " + std::to_string(arrayType) + " and rank " +
-                                          std::to_string(rank));
+            Fail(Status::Unsupported,
+                 "an array of kind " + std::to_string(arrayType) + " and rank " + std::to_string(rank));
         }
         const std::int32_t length = Length();
         MemberType elementType;
@@ -445,8 +445,8 @@ private:
         if (!path.insert(id).second) {
             Fail(Status::Cycle, "object " + std::to_string(id) + " contains itself");
         }
-        Runtime::Json result = std::visit([&](const auto& object) { return ObjectJson(object, path, depth); },
-                                          found->second);
+        Runtime::Json result =
+            std::visit([&](const auto& object) { return ObjectJson(object, path, depth); }, found->second);
         path.erase(id);
         return result;
     }
@@ -579,7 +579,11 @@ private:
     // One UTF-8 encoded character.
     std::string Char() {
         const std::uint8_t lead = _bytes[Need(1)];
-        const std::size_t size = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const std::size_t size = lead < 0x80           ? 1
+                                 : (lead >> 5) == 0x6  ? 2
+                                 : (lead >> 4) == 0xE  ? 3
+                                 : (lead >> 3) == 0x1E ? 4
+                                                       : 0;
         if (size == 0) {
             Fail(Status::Malformed, "a character that is no UTF-8");
         }
@@ -662,6 +666,8 @@ Runtime::Result<LegacySaveReader::Graph, LegacySaveStatus> LegacySaveReader::Rea
     return Parser(bytes, limits).Run();
 }
 
-bool LegacySaveReader::IsSavedStateClass(std::string_view fullName) { return IsAllowedClass(fullName); }
+bool LegacySaveReader::IsSavedStateClass(std::string_view fullName) {
+    return IsAllowedClass(fullName);
+}
 
 } // namespace Data

@@ -78,6 +78,8 @@ Runtime::DateTime SaveLoadData::saveTime() const {
     return Runtime::DateTime::TryFromBinary(_saveTime).value_or(Runtime::DateTime());
 }
 
-void SaveLoadData::SetSaveTime() { _saveTime = Runtime::DateTime::Now().ToBinary(); }
+void SaveLoadData::SetSaveTime() {
+    _saveTime = Runtime::DateTime::Now().ToBinary();
+}
 
 } // namespace Data

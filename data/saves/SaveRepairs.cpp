@@ -61,9 +61,9 @@ void SaveRepairs::FixSave(SaveLoadData& state, Inventory& inventory, const Metag
     const std::int32_t target = tables.GetSettingIntParametr("LotteryOneSpinPrice", 0);
     const std::int32_t held = inventory.GetCarrencyCount(Metagame::CurrencyType::LotteryTickets, 0);
     if (held < target) {
-        inventory.AddCurrencies(Metagame::Price(Metagame::PriceCurrency(Metagame::CurrencyType::LotteryTickets,
-                                                                        target - held)),
-                                ChangeAmountReason::FixLotteryTicketsSave);
+        inventory.AddCurrencies(
+            Metagame::Price(Metagame::PriceCurrency(Metagame::CurrencyType::LotteryTickets, target - held)),
+            ChangeAmountReason::FixLotteryTicketsSave);
     }
 }
 
@@ -108,7 +108,8 @@ void SaveRepairs::FixPlayerLevel(SaveLoadData& state, Inventory& inventory, cons
     if (levelItem != nullptr && HeldCount(inventory, levelItem) >= 1) {
         if (HeldCount(inventory, levelItem) == 1 && finished == 3 && experienceItem != nullptr &&
             !tables.PlayerLevels.empty()) {
-            const std::int32_t missing = tables.PlayerLevels.front().Experience() - HeldCount(inventory, experienceItem);
+            const std::int32_t missing =
+                tables.PlayerLevels.front().Experience() - HeldCount(inventory, experienceItem);
             inventory.AddItem(experienceItem->ID(), missing, ChangeAmountReason::FixBrokenSave);
         }
         const std::int32_t level = HeldCount(inventory, levelItem);
@@ -128,7 +129,8 @@ void SaveRepairs::FixPlayerLevel(SaveLoadData& state, Inventory& inventory, cons
         if (last < 0) {
             return;
         }
-        const auto next = std::min<std::size_t>(static_cast<std::size_t>(last) + 1, tables.StorylineMissions.size() - 1);
+        const auto next =
+            std::min<std::size_t>(static_cast<std::size_t>(last) + 1, tables.StorylineMissions.size() - 1);
         levelToGive = tables.StorylineMissions[next].PlayerLevelRequirement();
     }
     inventory.AddItem(levelItem->ID(), levelToGive, ChangeAmountReason::FixBrokenSave);

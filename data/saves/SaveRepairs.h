@@ -26,8 +26,8 @@ public:
     // without tables.
     static void FixBrokenSave(SaveLoadData& state, Inventory& inventory, const MetagameData* tables);
     // Gives `count` of the first catalogue item of the type when the player holds none of it.
-    static void AddCurrency(const MetagameData& tables, Inventory& inventory, Metagame::MetagameTablesData::ItemType itemType,
-                            std::int32_t count);
+    static void AddCurrency(const MetagameData& tables, Inventory& inventory,
+                            Metagame::MetagameTablesData::ItemType itemType, std::int32_t count);
 
 private:
     static void FixChests(SaveLoadData& state);

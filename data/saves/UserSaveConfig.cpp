@@ -39,6 +39,8 @@ void UserSaveConfig::BeforeSave() {
     Report(TarvexAnalytics::SaveGameEvent, "SaveValid", state);
 }
 
-void UserSaveConfig::AfterLoad() { Report(TarvexAnalytics::LoadGameEvent, {}, data()); }
+void UserSaveConfig::AfterLoad() {
+    Report(TarvexAnalytics::LoadGameEvent, {}, data());
+}
 
 } // namespace Data

@@ -26,7 +26,9 @@ std::string ListName(const std::string& element) {
 } // namespace
 
 namespace Nrbf {
-NrbfPtr Null() { return Make(NrbfValue::Kind::Null); }
+NrbfPtr Null() {
+    return Make(NrbfValue::Kind::Null);
+}
 NrbfPtr Bool(bool value) {
     NrbfPtr made = Make(NrbfValue::Kind::Bool);
     made->integer = value ? 1 : 0;

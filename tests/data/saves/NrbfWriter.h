@@ -67,7 +67,8 @@ private:
     void MemberTypeInfo(const NrbfValue& value);
     void MemberValue(const NrbfValue& value);
     void ListRecord(const NrbfValue& value);
-    void ArrayRecord(std::int32_t id, const std::string& elementClass, const std::vector<NrbfPtr>& elements, std::size_t capacity);
+    void ArrayRecord(std::int32_t id, const std::string& elementClass, const std::vector<NrbfPtr>& elements,
+                     std::size_t capacity);
     void Library();
     void Deferred();
 

@@ -21,17 +21,19 @@ std::vector<std::string> Keys(const Runtime::Json& object) {
     return keys;
 }
 
-Runtime::Json Document(const SaveLoadData& state) { return Runtime::Json::parse(Runtime::ToJson(state)); }
+Runtime::Json Document(const SaveLoadData& state) {
+    return Runtime::Json::parse(Runtime::ToJson(state));
+}
 
 TEST(SaveLoadData, NewStateHasEveryModelAndNoSaveTime) {
     const SaveLoadData state;
     const Runtime::Json json = Document(state);
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"_gameProgressModel", "_raidsModel", "_questsModel",
-                                                    "_chestsModel", "_storeModel", "_inventory", "_storylineValues",
-                                                    "_buildingsModel", "_upgradeStatisticsModel",
-                                                    "_storylineStatisticsModel", "_storeStatisticsModel", "_saveInfo",
-                                                    "_researchModel", "_gameEventsModel", "_subscriptionsModel",
-                                                    "_lotteryModel", "_gameTournamentModel", "_saveTime"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"_gameProgressModel", "_raidsModel", "_questsModel", "_chestsModel",
+                                        "_storeModel", "_inventory", "_storylineValues", "_buildingsModel",
+                                        "_upgradeStatisticsModel", "_storylineStatisticsModel", "_storeStatisticsModel",
+                                        "_saveInfo", "_researchModel", "_gameEventsModel", "_subscriptionsModel",
+                                        "_lotteryModel", "_gameTournamentModel", "_saveTime"}));
     EXPECT_EQ(json["_saveInfo"], Runtime::Json::parse(R"({"VersionSave":1})"));
     EXPECT_EQ(json["_saveTime"], 0);
     EXPECT_EQ(json["_storeStatisticsModel"]["_payingPlayerType"], 0);
@@ -107,13 +109,14 @@ TEST(SaveLoadData, InitCompletesWhatAFileLacks) {
 
 // Saved values of features this build doesn't read yet come back out as they went in.
 TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
-    const std::string raids = R"({"NextRaidRefillTime":5,"RaidMissions":[{"RaidMissionID":"r1","HeroType":2}],"State":1})";
+    const std::string raids =
+        R"({"NextRaidRefillTime":5,"RaidMissions":[{"RaidMissionID":"r1","HeroType":2}],"State":1})";
     const std::string chests = R"({"Chests":[{"Position":0,"ItemID":"chest","UnlockedTicks":9}],"AdsSpeedUpLevel":3})";
     const std::string quests = R"({"_dailyQuestsModel":{"BaseQuests":[],"HideCompletedQuests":true,"_saveTime":0}})";
     SaveLoadData state;
-    ASSERT_TRUE(Runtime::FromJsonOverwrite(
-                    R"({"_raidsModel":)" + raids + R"(,"_chestsModel":)" + chests + R"(,"_questsModel":)" + quests + "}",
-                    state)
+    ASSERT_TRUE(Runtime::FromJsonOverwrite(R"({"_raidsModel":)" + raids + R"(,"_chestsModel":)" + chests +
+                                               R"(,"_questsModel":)" + quests + "}",
+                                           state)
                     .Ok());
     EXPECT_EQ(state.GetRaids()->NextRaidRefillTime, 5);
     EXPECT_EQ((*state.GetChests()->Chests)[0].UnlockedTicks, 9);

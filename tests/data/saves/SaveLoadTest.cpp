@@ -17,8 +17,8 @@ LegacyPlayer Player(std::vector<std::string> finished, std::vector<LegacyItem> i
     return player;
 }
 
-const LegacyPlayer MainPlayer = Player({"m1", "m2", "m3", "m4", "m5"}, {{"gold", 350}, {"sword_1", 0, true}},
-                                       -8584000000000000000LL);
+const LegacyPlayer MainPlayer =
+    Player({"m1", "m2", "m3", "m4", "m5"}, {{"gold", 350}, {"sword_1", 0, true}}, -8584000000000000000LL);
 const LegacyPlayer BackupPlayer = Player({"m1"}, {{"gold", 20}}, 0);
 
 class SaveLoadTest : public ::testing::Test {

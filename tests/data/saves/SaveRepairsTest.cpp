@@ -78,7 +78,8 @@ TEST_F(SaveRepairsTest, LevelFromStoryProgress) {
     };
     const std::vector<Case> cases = {
         {"five missions", Missions(0, 5), tables.StorylineMissions[5].PlayerLevelRequirement()},
-        {"the table's last row", {Missions(0, 1)[0], Missions(rows - 1, 1)[0]},
+        {"the table's last row",
+         {Missions(0, 1)[0], Missions(rows - 1, 1)[0]},
          tables.StorylineMissions[rows - 1].PlayerLevelRequirement()},
         {"one mission", Missions(0, 1), 1},
         {"a last mission not in the table", {Missions(0, 1)[0], "gone"}, 0},
@@ -108,7 +109,8 @@ TEST_F(SaveRepairsTest, LevelAboveTheTableDropsToItsLastRow) {
 
 TEST_F(SaveRepairsTest, LevelOneAfterThreeMissionsGetsTheLevelsExperience) {
     const std::int32_t experience = tables.PlayerLevels.front().Experience();
-    for (const auto& [held, expected] : {std::pair{experience - 50, experience}, std::pair{experience + 5, experience + 5}}) {
+    for (const auto& [held, expected] :
+         {std::pair{experience - 50, experience}, std::pair{experience + 5, experience + 5}}) {
         state = SaveLoadData();
         Finished() = Missions(0, 3);
         Build({{IdOf(ItemType::CurrencyPlayerLevel), 1}, {IdOf(ItemType::CurrencyPlayerExperience), held}});

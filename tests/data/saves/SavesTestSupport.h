@@ -75,8 +75,8 @@ inline NrbfPtr LegacyState(const LegacyPlayer& player) {
         {"_inventory",
          Object("Metagame.Inventory.InventoryModel",
                 {{"_invItems", List("Metagame.MetagameTablesData.InventoryItems.InventoryItem", items)}})},
-        {"_storylineValues",
-         List("Data.StorylineValue", {Object("Data.StorylineValue", {{"ValueName", Str("met_wolf")}, {"Value", Int(2)}})})},
+        {"_storylineValues", List("Data.StorylineValue", {Object("Data.StorylineValue", {{"ValueName", Str("met_wolf")},
+                                                                                         {"Value", Int(2)}})})},
     };
     if (player.withSaveInfo) {
         members.emplace_back("_saveInfo", Object("Data.SaveInfo", {{"VersionSave", Int(1)}}));

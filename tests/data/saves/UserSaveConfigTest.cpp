@@ -31,7 +31,9 @@ protected:
         }
         return state;
     }
-    std::string Stored() const { return Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read("SaveLoadData").value(); }
+    std::string Stored() const {
+        return Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read("SaveLoadData").value();
+    }
 
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
@@ -93,7 +95,8 @@ TEST_F(UserSaveConfigTest, UnreadableStateIsKeptAsideBeforeAnythingIsSaved) {
     const auto kept = Halvo::Users::HalvoUserIOHelper::CorruptCopyNames("SaveLoadData");
     ASSERT_TRUE(kept.Ok());
     ASSERT_EQ(kept.value().size(), 1u);
-    EXPECT_EQ(Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read(kept.value()[0]).value(), "not a cipher text");
+    EXPECT_EQ(Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read(kept.value()[0]).value(),
+              "not a cipher text");
     EXPECT_NE(Stored(), "not a cipher text");
 }
 
