@@ -42,7 +42,7 @@ public:
         // Of nested records inside one record, and of the JSON document.
         int maxDepth = 64;
         // JSON values made in all, so that shared references can't multiply the document.
-        std::size_t maxValues = 4u << 20;
+        std::size_t maxValues = 1u << 20;
     };
 
     // The full name of the saved state's root class.

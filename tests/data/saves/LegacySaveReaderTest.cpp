@@ -122,7 +122,9 @@ TEST(LegacySaveReader, SharedObjectsCantMultiplyTheDocument) {
     for (int i = 0; i < 40; ++i) {
         shared = Object("Data.StorylineValue", {{"a", shared}, {"b", shared}});
     }
-    EXPECT_EQ(LegacySaveReader::Read(NrbfWriter::Write(shared)).code(), LegacySaveStatus::TooLarge);
+    LegacySaveReader::Limits limits;
+    limits.maxValues = 100000;
+    EXPECT_EQ(LegacySaveReader::Read(NrbfWriter::Write(shared), limits).code(), LegacySaveStatus::TooLarge);
 }
 
 } // namespace
