@@ -73,11 +73,11 @@ void SaveLoad::FixSave(const Metagame::MetagameTablesData::MetagameData* tables)
 
 void SaveLoad::Load(const std::string& savePath, const std::string& backupPath) {
     const std::filesystem::path folder = Engine::Application::filesDir();
-    if (std::filesystem::exists(folder / savePath) && LoadSave((folder / savePath).string())) {
-        return;
-    }
-    if (std::filesystem::exists(folder / backupPath) && LoadSave((folder / backupPath).string())) {
-        return;
+    for (const std::string& path : {savePath, backupPath}) {
+        std::error_code error;
+        if (std::filesystem::exists(folder / path, error) && LoadSave((folder / path).string())) {
+            return;
+        }
     }
     _saveLoadData = std::make_unique<SaveLoadData>();
 }
