@@ -59,6 +59,7 @@ TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
         NrbfPtr progress = Object("Metagame.GameProgressModel", {{"back", root}});
         root->members = {{"_gameProgressModel", progress}};
         cases.push_back({"cycle", NrbfWriter::Write(root), LegacySaveStatus::Cycle});
+        root->members.clear(); // the fixture's own cycle
     }
     {
         NrbfWriter huge;
