@@ -1,0 +1,46 @@
+#include "data/saves/UserSaveConfig.h"
+
+#include "data/analytics/TarvexAnalytics.h"
+#include "services/analytics/HalvoAnalytics.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace Data {
+
+namespace {
+
+void Report(std::string_view event, std::string_view itemType, const SaveLoadData& state) {
+    const SaveLoadData::InventoryModel* inventory = state.GetInventory();
+    const std::size_t entries = inventory ? inventory->Items().size() : 0;
+    const auto count = static_cast<std::int32_t>(
+        std::min<std::size_t>(entries, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())));
+    const std::shared_ptr<Halvo::Analytics::IAnalyticsEvent> reported =
+        Halvo::Analytics::HalvoAnalytics::facade().Report(std::string(event));
+    if (!itemType.empty()) {
+        reported->AddParam(TarvexAnalytics::ItemTypeParam, itemType);
+    }
+    reported->AddParam(TarvexAnalytics::ItemCountParam, count)
+        .AddParam(TarvexAnalytics::PlayTimeParam, std::to_string(state.saveTime().Ticks()));
+}
+
+} // namespace
+
+void UserSaveConfig::BeforeSave() {
+    HalvoUserModel::BeforeSave();
+    SaveLoadData& state = data();
+    if (SaveLoadData::InventoryModel* inventory = state.GetInventory()) {
+        inventory->Optimize();
+    }
+    state.SetSaveTime();
+    Report(TarvexAnalytics::SaveGameEvent, "SaveValid", state);
+}
+
+void UserSaveConfig::AfterLoad() {
+    Report(TarvexAnalytics::LoadGameEvent, {}, data());
+}
+
+} // namespace Data

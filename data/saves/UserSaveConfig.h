@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/saves/SaveLoadData.h"
+
+#include "services/users/HalvoUserModel.h"
+
+#include <string>
+
+namespace Data {
+
+// The user file of the saved state. Every write first drops the inventory's empty entries, stamps the save time
+// and reports "save_game"; every successful read reports "load_game".
+class UserSaveConfig : public Halvo::Users::HalvoUserModel<SaveLoadData> {
+public:
+    UserSaveConfig() = default;
+    explicit UserSaveConfig(std::string fileName)
+        : HalvoUserModel(SaveLoadData(), std::move(fileName)) {}
+
+protected:
+    void BeforeSave() override;
+    void AfterLoad() override;
+};
+
+} // namespace Data
