@@ -7,10 +7,8 @@
 
 #include "core/asyncs/PromiseCompletionSource.h"
 #include "platform/engine/Application.h"
-#include "services/analytics/AnalyticEventsAdapterConfig.h"
 #include "services/analytics/HalvoAnalytics.h"
-#include "services/analytics/HalvoAnalyticsConfig.h"
-#include "services/analytics/IEventsAdapter.h"
+#include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
 #include "tests/data/TablesTestSupport.h"
 
@@ -29,46 +27,8 @@ using MetagameTablesData::MetagameData;
 using MetagameTablesData::InventoryItems::InventoryItem;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 
-struct Reported {
-    std::string name;
-    Halvo::Analytics::AnalyticsParameters parameters;
-
-    template <class T> T Get(const std::string& param) const {
-        const auto found = parameters.find(param);
-        return found == parameters.end() ? T{} : std::get<T>(found->second);
-    }
-};
-
-// An analytics back end that keeps every event the facade dispatches.
-class RecordingBackEnd final : public Halvo::Analytics::AnalyticEventsAdapterConfig {
-public:
-    explicit RecordingBackEnd(std::shared_ptr<std::vector<Reported>> received)
-        : _received(std::move(received)) {}
-
-    std::string Name() const override { return "Recording"; }
-    std::unique_ptr<Halvo::Analytics::IEventsAdapter> CreateInstance() const override {
-        return std::make_unique<Adapter>(_received);
-    }
-    void InstantiatePrefabs(Engine::SceneObject&) const override {}
-
-private:
-    class Adapter final : public Halvo::Analytics::IEventsAdapter {
-    public:
-        explicit Adapter(std::shared_ptr<std::vector<Reported>> received)
-            : _received(std::move(received)) {}
-        std::string Name() const override { return "Recording"; }
-        void ReportEvent(const std::string& eventName,
-                         const Halvo::Analytics::AnalyticsParameters& parameters) override {
-            _received->push_back({eventName, parameters});
-        }
-        Engine::Task<std::string> RequestUserId() override { return Engine::Task<std::string>::FromResult("id"); }
-
-    private:
-        std::shared_ptr<std::vector<Reported>> _received;
-    };
-
-    std::shared_ptr<std::vector<Reported>> _received;
-};
+using Reported = Halvo::Testing::ReportedEvent;
+using Halvo::Testing::RecordingBackEnd;
 
 // The map's dialogs: each simple dialog waits for the test's answer.
 class DialogsDouble final : public IInventoryDialogProvider {
@@ -166,11 +126,7 @@ inline MetagameData& SampleTables() {
 // A new player's inventory over the sample tables, its saved models and the recorded analytics.
 class InventoryTest : public ::testing::Test {
 protected:
-    InventoryTest() {
-        Halvo::Analytics::HalvoAnalyticsConfig config;
-        config._eventAdapterConfigs.push_back(std::make_shared<RecordingBackEnd>(received));
-        Halvo::Analytics::HalvoAnalytics::Init(std::move(config));
-    }
+    InventoryTest() { received = RecordingBackEnd::Install(); }
 
     void Init(bool withDialogs = false) {
         inventory.Initialization(progress, tables, upgrades, storyline, research, withDialogs ? &dialogs : nullptr,
@@ -201,7 +157,7 @@ protected:
 
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
-    std::shared_ptr<std::vector<Reported>> received = std::make_shared<std::vector<Reported>>();
+    std::shared_ptr<std::vector<Reported>> received;
     MetagameData& tables = SampleTables();
     InventoryModel model;
     GameProgressModel progress;

@@ -5,10 +5,7 @@
 #include "data/saves/SaveLoadData.h"
 
 #include "platform/engine/Application.h"
-#include "services/analytics/AnalyticEventsAdapterConfig.h"
-#include "services/analytics/HalvoAnalytics.h"
-#include "services/analytics/HalvoAnalyticsConfig.h"
-#include "services/analytics/IEventsAdapter.h"
+#include "tests/common/AnalyticsRecorder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -95,53 +92,7 @@ inline void WriteFile(const std::filesystem::path& path, const std::vector<std::
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-struct Reported {
-    std::string name;
-    Halvo::Analytics::AnalyticsParameters parameters;
-
-    template <class T> T Get(const std::string& param) const {
-        const auto found = parameters.find(param);
-        return found == parameters.end() ? T{} : std::get<T>(found->second);
-    }
-};
-
-// Keeps every analytics event the facade dispatches.
-class RecordingBackEnd final : public Halvo::Analytics::AnalyticEventsAdapterConfig {
-public:
-    explicit RecordingBackEnd(std::shared_ptr<std::vector<Reported>> received)
-        : _received(std::move(received)) {}
-
-    std::string Name() const override { return "Recording"; }
-    std::unique_ptr<Halvo::Analytics::IEventsAdapter> CreateInstance() const override {
-        return std::make_unique<Adapter>(_received);
-    }
-    void InstantiatePrefabs(Engine::SceneObject&) const override {}
-
-    static std::shared_ptr<std::vector<Reported>> Install() {
-        auto received = std::make_shared<std::vector<Reported>>();
-        Halvo::Analytics::HalvoAnalyticsConfig config;
-        config._eventAdapterConfigs.push_back(std::make_shared<RecordingBackEnd>(received));
-        Halvo::Analytics::HalvoAnalytics::Init(std::move(config));
-        return received;
-    }
-
-private:
-    class Adapter final : public Halvo::Analytics::IEventsAdapter {
-    public:
-        explicit Adapter(std::shared_ptr<std::vector<Reported>> received)
-            : _received(std::move(received)) {}
-        std::string Name() const override { return "Recording"; }
-        void ReportEvent(const std::string& eventName,
-                         const Halvo::Analytics::AnalyticsParameters& parameters) override {
-            _received->push_back({eventName, parameters});
-        }
-        Engine::Task<std::string> RequestUserId() override { return Engine::Task<std::string>::FromResult("id"); }
-
-    private:
-        std::shared_ptr<std::vector<Reported>> _received;
-    };
-
-    std::shared_ptr<std::vector<Reported>> _received;
-};
+using Reported = Halvo::Testing::ReportedEvent;
+using Halvo::Testing::RecordingBackEnd;
 
 } // namespace Data::Testing

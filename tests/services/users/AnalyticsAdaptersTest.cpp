@@ -4,12 +4,11 @@
 
 #include "UsersTestSupport.h"
 
-#include "services/analytics/AnalyticEventsAdapterConfig.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "services/analytics/HalvoAnalyticsConfig.h"
-#include "services/analytics/IEventsAdapter.h"
 
 #include "platform/engine/Preferences.h"
+#include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,42 +20,7 @@
 namespace Halvo::Users {
 namespace {
 
-struct Received {
-    std::string name;
-    Analytics::AnalyticsParameters parameters;
-};
-
-// An analytics back end that keeps what it was sent and answers one user id.
-class RecordingBackEnd final : public Analytics::AnalyticEventsAdapterConfig {
-public:
-    explicit RecordingBackEnd(std::shared_ptr<std::vector<Received>> received)
-        : _received(std::move(received)) {}
-
-    std::string Name() const override { return "AppMetrica"; }
-    std::unique_ptr<Analytics::IEventsAdapter> CreateInstance() const override {
-        return std::make_unique<Adapter>(_received);
-    }
-    void InstantiatePrefabs(Engine::SceneObject&) const override {}
-
-private:
-    class Adapter final : public Analytics::IEventsAdapter {
-    public:
-        explicit Adapter(std::shared_ptr<std::vector<Received>> received)
-            : _received(std::move(received)) {}
-        std::string Name() const override { return "AppMetrica"; }
-        void ReportEvent(const std::string& eventName, const Analytics::AnalyticsParameters& parameters) override {
-            _received->push_back({eventName, parameters});
-        }
-        Engine::Task<std::string> RequestUserId() override {
-            return Engine::Task<std::string>::FromResult("metrica-7");
-        }
-
-    private:
-        std::shared_ptr<std::vector<Received>> _received;
-    };
-
-    std::shared_ptr<std::vector<Received>> _received;
-};
+using Received = Halvo::Testing::ReportedEvent;
 
 // The process-wide analytics facade over the recording back end (the test content has no analytics asset).
 class AnalyticsAdaptersTest : public Testing::UsersTest {
@@ -65,7 +29,8 @@ protected:
         UsersTest::SetUp();
         Engine::Preferences::Reload();
         Analytics::HalvoAnalyticsConfig config;
-        config._eventAdapterConfigs.push_back(std::make_shared<RecordingBackEnd>(received));
+        config._eventAdapterConfigs.push_back(
+            std::make_shared<Halvo::Testing::RecordingBackEnd>(received, "AppMetrica", "metrica-7"));
         Analytics::HalvoAnalytics::Init(std::move(config));
     }
     void TearDown() override {
