@@ -10,56 +10,28 @@
 #include "core/asyncs/PromiseCompletionSource.h"
 #include "platform/engine/MainThreadContext.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <utility>
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-} // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of a block from this operator
-// new for a mismatch once both are inlined, so that warning is off for them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
 using Halvo::Core::Asyncs::Promise;
 
-void CountAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_Promise(benchmark::State& state) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     int resumed = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         Promise<> promise;
         promise.GetAwaiter()->OnCompleted([&resumed] { ++resumed; });
         promise.SetResult();
     }
-    CountAllocations(state, before);
+    Bench::CountAllocations(state, before);
     if (resumed != static_cast<int>(state.iterations()))
         state.SkipWithError("a continuation did not run");
 }
@@ -67,13 +39,13 @@ void BM_Promise(benchmark::State& state) {
 void BM_CompletionSource(benchmark::State& state) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     int resumed = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         Halvo::Core::Asyncs::PromiseCompletionSource<> source;
         source.promise().GetAwaiter()->OnCompleted([&resumed] { ++resumed; });
         source.SetResult();
     }
-    CountAllocations(state, before);
+    Bench::CountAllocations(state, before);
     if (resumed != static_cast<int>(state.iterations()))
         state.SkipWithError("a continuation did not run");
 }
@@ -97,13 +69,13 @@ private:
 
 void BM_MinimalPromise(benchmark::State& state) {
     int resumed = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         MinimalPromise promise;
         promise.OnCompleted([&resumed] { ++resumed; });
         promise.SetResult();
     }
-    CountAllocations(state, before);
+    Bench::CountAllocations(state, before);
     if (resumed != static_cast<int>(state.iterations()))
         state.SkipWithError("a continuation did not run");
 }
@@ -116,14 +88,14 @@ Promise<> AwaitOnce(Promise<> awaited, int& resumed) {
 void BM_RoutineAwait(benchmark::State& state) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     int resumed = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         Promise<> awaited;
         Promise<> routine = AwaitOnce(awaited, resumed);
         awaited.SetResult();
         benchmark::DoNotOptimize(routine);
     }
-    CountAllocations(state, before);
+    Bench::CountAllocations(state, before);
     if (resumed != static_cast<int>(state.iterations()))
         state.SkipWithError("a routine did not resume");
 }

@@ -17,37 +17,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
+#include "bench/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 namespace {
-std::atomic<std::size_t> allocations{0};
 std::size_t listAllocations = 0;
 } // namespace
-
-// Counting replacements of the global allocation functions. GCC takes the free() of a block from this operator
-// new for a mismatch once both are inlined, so that warning is off for them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -107,9 +87,9 @@ private:
 class CountedList final : public FastSlotsScrollView {
 protected:
     void Update() override {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = Bench::Allocations();
         FastSlotsScrollView::Update();
-        listAllocations += allocations.load(std::memory_order_relaxed) - before;
+        listAllocations += Bench::Allocations() - before;
     }
 };
 
@@ -145,13 +125,12 @@ void BM_FastSlotsScroll(benchmark::State& state) {
     Sweep sweep;
     Slot::draws = 0;
     listAllocations = 0;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         scene.scroll->SetHorizontalNormalizedPosition(sweep.Next());
         Engine::PlayerLoop::Tick(frameSeconds);
     }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    Bench::CountAllocations(state, before);
     state.counters["list_allocs"] =
         benchmark::Counter(static_cast<double>(listAllocations), benchmark::Counter::kAvgIterations);
     state.counters["draws"] = benchmark::Counter(static_cast<double>(Slot::draws), benchmark::Counter::kAvgIterations);
@@ -164,13 +143,12 @@ void BM_EmptyFrame(benchmark::State& state) {
     Scene scene = MakeScene();
     Engine::PlayerLoop::Tick(frameSeconds);
     Sweep sweep;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         scene.scroll->SetHorizontalNormalizedPosition(sweep.Next());
         Engine::PlayerLoop::Tick(frameSeconds);
     }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    Bench::CountAllocations(state, before);
     FreshLoop();
 }
 
@@ -183,7 +161,7 @@ void BM_PlainSlotLoop(benchmark::State& state) {
     int lastStep = -1;
     std::size_t draws = 0;
     const float slotsInView = viewLength / slotLength;
-    const std::size_t before = allocations.load();
+    const std::size_t before = Bench::Allocations();
     for (auto _ : state) {
         const float position = sweep.Next();
         const int step = static_cast<int>(std::floor(position * (static_cast<float>(itemCount) - slotsInView)));
@@ -197,8 +175,7 @@ void BM_PlainSlotLoop(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(shown);
     }
-    state.counters["allocs"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    Bench::CountAllocations(state, before);
     state.counters["draws"] = benchmark::Counter(static_cast<double>(draws), benchmark::Counter::kAvgIterations);
 }
 
