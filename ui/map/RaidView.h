@@ -2,6 +2,7 @@
 
 #include "data/RaidMissionsInfo.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -41,7 +42,7 @@ public:
 
     HALVO_FIELDS(RaidView, HALVO_FIELD(_base, "_base"), HALVO_FIELD(_fadeOut, "_fadeOut"),
                  HALVO_FIELD(_fadeIn, "_fadeIn"), HALVO_FIELD(_idleEffects, "_idleEffects"),
-                 HALVO_FIELD(_grades, "_grades"),
+                 HALVO_FIELD(_grades, "_grades"), HALVO_FIELD(_color, "_color"),
                  HALVO_FIELD(_particlSystemsStartColor, "_particlSystemsStartColor"), HALVO_FIELD(_glow, "_glow"),
                  HALVO_FIELD(_animationRot, "_animationRot"), HALVO_FIELD(_animationUpDown, "_animationUpDown"),
                  HALVO_FIELD(_durationAnimationMin, "_durationAnimationMin"),
@@ -64,7 +65,6 @@ private:
     Engine::ObjectRef<Engine::Render::ParticleSystem> _fadeIn;
     std::vector<Engine::ObjectRef<Engine::Transform>> _idleEffects;
     std::vector<Engine::ObjectRef<Engine::Transform>> _grades;
-    // Set by code: colours are not scene-file fields.
     std::vector<Engine::Color> _color;
     std::vector<Engine::ObjectRef<Engine::Render::ParticleSystem>> _particlSystemsStartColor;
     Engine::ObjectRef<Engine::Render::SpriteRenderer> _glow;

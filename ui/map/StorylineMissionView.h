@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/ParticleSystem.h"
@@ -20,11 +21,10 @@ public:
     void SetHeroColors(std::vector<Engine::Color> colors) { _heroColors = std::move(colors); }
     void SetParticleSystemColoring(std::vector<Engine::Render::ParticleSystem*> systems);
 
-    HALVO_FIELDS(StorylineMissionView,
+    HALVO_FIELDS(StorylineMissionView, HALVO_FIELD(_heroColors, "_heroColors"),
                  HALVO_FIELD(_particleSystemColoring, "_particleSystemColoring"))
 
 private:
-    // Set by code: colours are not scene-file fields.
     std::vector<Engine::Color> _heroColors;
     std::vector<Engine::ObjectRef<Engine::Render::ParticleSystem>> _particleSystemColoring;
 };
