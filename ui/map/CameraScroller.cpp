@@ -118,8 +118,8 @@ void CameraScroller::Update() {
 
 void CameraScroller::GlideStep() {
     const float dt = static_cast<float>(Engine::Time::deltaTime());
-    SetScrollPosition({_scrollPosition.x - _scrollVelocity.x * dt, _scrollPosition.y - _scrollVelocity.y * dt,
-                       _scrollPosition.z});
+    SetScrollPosition(
+        {_scrollPosition.x - _scrollVelocity.x * dt, _scrollPosition.y - _scrollVelocity.y * dt, _scrollPosition.z});
     _scrollVelocity = {DumpAxisVelocity(_scrollVelocity.x, _dumpAcceleration),
                        DumpAxisVelocity(_scrollVelocity.y, _dumpAcceleration)};
     if (ApproximatelyZero(_scrollVelocity.x) && ApproximatelyZero(_scrollVelocity.y))
@@ -140,20 +140,20 @@ void CameraScroller::ScrollToPosition(Engine::Vector3 position) {
     const Engine::Vector3 world = WorldPoint(position);
     const Engine::Vector3 target{world.x, world.y, _scrollPosition.z};
     Engine::ObjectRef<CameraScroller> self(this);
-    _scrollTween = Engine::Tween::To<Engine::Vector3>(
-                       [self] { return self ? self->_scrollPosition : Engine::Vector3{}; },
-                       [self](Engine::Vector3 point) {
-                           if (auto* scroller = self.Get())
-                               scroller->SetScrollPosition(point);
-                       },
-                       target, _scrollTime)
-                       .SetEase(Engine::Tween::Ease::InOutCubic)
-                       .SetUpdate(true)
-                       .SetTarget(*this)
-                       .OnComplete([self] {
-                           if (auto* scroller = self.Get())
-                               scroller->_scrollType = ScrollType::Idle;
-                       });
+    _scrollTween =
+        Engine::Tween::To<Engine::Vector3>([self] { return self ? self->_scrollPosition : Engine::Vector3{}; },
+                                           [self](Engine::Vector3 point) {
+                                               if (auto* scroller = self.Get())
+                                                   scroller->SetScrollPosition(point);
+                                           },
+                                           target, _scrollTime)
+            .SetEase(Engine::Tween::Ease::InOutCubic)
+            .SetUpdate(true)
+            .SetTarget(*this)
+            .OnComplete([self] {
+                if (auto* scroller = self.Get())
+                    scroller->_scrollType = ScrollType::Idle;
+            });
 }
 
 void CameraScroller::SetToPosition(Engine::Vector3 position) {

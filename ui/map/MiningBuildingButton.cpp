@@ -37,7 +37,8 @@ void MiningBuildingButton::OnDestroy() {
 void MiningBuildingButton::Register(OperationType operationType) {
     using Self = MiningBuildingButton;
     _registrRefreshEvent.Invoke(operationType, _entityType, EntityRefresher::Bind(this, &Self::Refresh));
-    _registrRefreshEvent.Invoke(operationType, _unlockContentRefreshs, EntityRefresher::Bind(this, &Self::RefreshUnlock));
+    _registrRefreshEvent.Invoke(operationType, _unlockContentRefreshs,
+                                EntityRefresher::Bind(this, &Self::RefreshUnlock));
 }
 
 void MiningBuildingButton::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {

@@ -39,8 +39,8 @@ bool MissionButton::HasMissionPositionID(const std::string& positionID) const {
 }
 
 void MissionButton::SetMissionPosition(std::shared_ptr<std::vector<std::string>> missionPositionIDs) {
-    _missionPositionIDs = missionPositionIDs ? std::move(missionPositionIDs)
-                                             : std::make_shared<std::vector<std::string>>();
+    _missionPositionIDs =
+        missionPositionIDs ? std::move(missionPositionIDs) : std::make_shared<std::vector<std::string>>();
 }
 
 void MissionButton::SetMissionPosition(std::vector<std::string> missionPositionIDs) {

@@ -20,8 +20,9 @@ void RaidViewController::Start() {
     _downloadController = FindDownloadController(*this);
 }
 
-std::shared_ptr<BattleMissionInfo> RaidViewController::MakeBattleMissionInfo(
-    const ::Metagame::RaidMissionsInfo& missionsInfo, const ::Metagame::RaidMissionInfo& raid) {
+std::shared_ptr<BattleMissionInfo>
+RaidViewController::MakeBattleMissionInfo(const ::Metagame::RaidMissionsInfo& missionsInfo,
+                                          const ::Metagame::RaidMissionInfo& raid) {
     const auto& data = raid.MissionData;
     auto reward = std::make_shared<::Metagame::RewardInfo>(
         raid.GetGoldReward, data ? data->RewardExp() : 0, raid.RewardData, missionsInfo.HasEmptyChestSlotChecker,
@@ -29,8 +30,8 @@ std::shared_ptr<BattleMissionInfo> RaidViewController::MakeBattleMissionInfo(
     return std::make_shared<BattleMissionInfo>(
         data ? data->ID() : std::string(), ::Metagame::MissionType::Raid, [] { return -1; }, raid.HeroData,
         std::move(reward), data ? data->PlayerHelperChargeCount() : 0, raid.LevelData, -1,
-        data ? data->Name() : std::string(), data ? data->Description() : std::string(),
-        data ? data->Difficulty() : 0, raid.BattleStart, 0, [] { return 0; }, nullptr, nullptr);
+        data ? data->Name() : std::string(), data ? data->Description() : std::string(), data ? data->Difficulty() : 0,
+        raid.BattleStart, 0, [] { return 0; }, nullptr, nullptr);
 }
 
 void RaidViewController::RaidsFill(const std::shared_ptr<::Metagame::RaidMissionsInfo>& missionsInfo) {

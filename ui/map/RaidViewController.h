@@ -25,8 +25,8 @@ public:
     void RaidsFill(const std::shared_ptr<::Metagame::RaidMissionsInfo>& missionsInfo);
 
     // The record a site's click opens, as RaidsFill builds it.
-    static std::shared_ptr<::Metagame::BattleMissionInfo> MakeBattleMissionInfo(
-        const ::Metagame::RaidMissionsInfo& missionsInfo, const ::Metagame::RaidMissionInfo& raid);
+    static std::shared_ptr<::Metagame::BattleMissionInfo>
+    MakeBattleMissionInfo(const ::Metagame::RaidMissionsInfo& missionsInfo, const ::Metagame::RaidMissionInfo& raid);
 
     OpenBattleWindow& openWindow() { return _openWindow; }
     void SetRaidViews(std::vector<RaidUIView*> views);
@@ -34,8 +34,8 @@ public:
     void SetContent(Engine::Transform* content) { _content = content; }
     void SetProto(RaidView* proto);
 
-    HALVO_FIELDS(RaidViewController, HALVO_FIELD(_raidViews, "_raidViews"),
-                 HALVO_FIELD(_camera, "_camera"), HALVO_FIELD(_content, "_content"), HALVO_FIELD(_proto, "_proto"))
+    HALVO_FIELDS(RaidViewController, HALVO_FIELD(_raidViews, "_raidViews"), HALVO_FIELD(_camera, "_camera"),
+                 HALVO_FIELD(_content, "_content"), HALVO_FIELD(_proto, "_proto"))
 
 protected:
     void Start() override;

@@ -1,5 +1,5 @@
-#include "ui/map/BuildingButton.h"
 #include "ui/map/MiningBuildingButton.h"
+#include "ui/map/BuildingButton.h"
 
 #include "core/time/GameDateTime.h"
 #include "data/UnlockContentInfo.h"
@@ -148,9 +148,8 @@ TEST_F(MiningBuildingButtonTest, ATapCollectsOnlyWithRoomInTheStorageAndOtherwis
     mine->OnClick();
     EXPECT_EQ(used, (std::vector<EntityType>{EntityType::Mine}));
     EXPECT_EQ(effects, 1);
-    EXPECT_EQ(openedWindows,
-              (std::vector<Data::MapScreenState>{Data::MapScreenState::Production_Mine,
-                                                 Data::MapScreenState::Production_Mine}));
+    EXPECT_EQ(openedWindows, (std::vector<Data::MapScreenState>{Data::MapScreenState::Production_Mine,
+                                                                Data::MapScreenState::Production_Mine}));
 }
 
 TEST_F(MiningBuildingButtonTest, NothingIsDrawnWhileTheBuildingIsLocked) {

@@ -261,8 +261,7 @@ TEST_F(RaidSitesTest, ATapOpensTheBattleWindowWithTheRaidRecordOnceTheLevelIsRea
     EXPECT_EQ(record.RewardInfo->GetGold(), 120);
     EXPECT_EQ(record.RewardInfo->Experience, 30);
     EXPECT_TRUE(record.RewardInfo->HasEmptyChestSlot());
-    EXPECT_EQ(provider->controller.requested,
-              (std::vector<std::string>{"Scenes/Raids/1", "Scenes/Raids/1"}));
+    EXPECT_EQ(provider->controller.requested, (std::vector<std::string>{"Scenes/Raids/1", "Scenes/Raids/1"}));
 }
 
 TEST_F(RaidSitesTest, AStartingSetShowsItsBaseAfterTheAppearUnlessTheSiteIsDisabledFirst) {
@@ -292,10 +291,8 @@ TEST(SwitcherEntityViewTest, EveryEventStartsOffAndFollowsItsRecord) {
     auto* view = Engine::SceneObject::Create("events")->AddComponent<UI::Map::SwitcherEntityView>();
     view->SetEntityType(Metagame::EntityType::Mine);
     UI::Metagame::EntityRefresher registered;
-    view->registrRefreshEvent().AddListener(
-        [&](UI::Metagame::OperationType, Metagame::EntityType, UI::Metagame::EntityRefresher refresher) {
-            registered = refresher;
-        });
+    view->registrRefreshEvent().AddListener([&](UI::Metagame::OperationType, Metagame::EntityType,
+                                                UI::Metagame::EntityRefresher refresher) { registered = refresher; });
     std::vector<std::pair<bool, GameEventType>> switched;
     view->enableEvent().AddListener([&](GameEventType type) { switched.emplace_back(true, type); });
     view->disableEvent().AddListener([&](GameEventType type) { switched.emplace_back(false, type); });
@@ -308,5 +305,5 @@ TEST(SwitcherEntityViewTest, EveryEventStartsOffAndFollowsItsRecord) {
     registered(std::make_shared<Metagame::SwitchRefreshInfo>(false, GameEventType::HorseOnThrone));
     registered(std::make_shared<Metagame::BaseRefreshInfo>());
     EXPECT_EQ(switched, (std::vector<std::pair<bool, GameEventType>>{{true, GameEventType::StealGoldGamumu},
-                                                                      {false, GameEventType::HorseOnThrone}}));
+                                                                     {false, GameEventType::HorseOnThrone}}));
 }

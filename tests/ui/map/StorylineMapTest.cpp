@@ -29,8 +29,9 @@ using State = Metagame::StorylineMissionState;
 std::shared_ptr<BattleMissionInfo> Battle(const std::string& id) {
     auto level = std::make_shared<Metagame::MetagameTablesData::LevelData>();
     level->SetPath("Scenes/Levels/" + id);
-    return std::make_shared<BattleMissionInfo>(id, Metagame::MissionType::Story, [] { return 1; }, nullptr, nullptr, 0,
-                                               level, 1, id, "", 1, nullptr, 0, [] { return 0; }, nullptr, nullptr);
+    return std::make_shared<BattleMissionInfo>(
+        id, Metagame::MissionType::Story, [] { return 1; }, nullptr, nullptr, 0, level, 1, id, "", 1, nullptr, 0,
+        [] { return 0; }, nullptr, nullptr);
 }
 
 // The map-screen root (download provider) over the storyline controller and its mission points.
@@ -60,7 +61,8 @@ protected:
         storyline->SetCamera(camera);
         storyline->SetParent(marksParent);
         storyline->SetProto(readyProto);
-        storyline->openWindow().AddListener([this](std::shared_ptr<BattleMissionInfo> info) { opened.push_back(info); });
+        storyline->openWindow().AddListener(
+            [this](std::shared_ptr<BattleMissionInfo> info) { opened.push_back(info); });
         first = Point("point 1", {"Chapter_1_Mission_1", "Chapter_1_Mission_2", "Chapter_1_Mission_3"}, 100.0f);
         second = Point("point 2", {"Chapter_1_Mission_4"}, 300.0f);
         world.Tick();
