@@ -9,8 +9,10 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Registration.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "ui/map/MapRegistration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include <charconv>
@@ -24,18 +26,20 @@
 
 namespace {
 
-constexpr const char* StartScene = "Scenes/Start";
+constexpr const char* DefaultScene = "Scenes/Start";
 constexpr double StartTimeoutSeconds = 10.0;
 
 struct Options {
     bool headless = false;
+    std::string scene = DefaultScene;
     std::string screenshot;
     // Frames to run before stopping; none: until the window closes (headless: the start frame only).
     std::optional<int> frames;
 };
 
-constexpr const char* Usage = "usage: halvo_game [--headless] [--screenshot FILE] [--frames N]\n"
+constexpr const char* Usage = "usage: halvo_game [--headless] [--scene NAME] [--screenshot FILE] [--frames N]\n"
                               "  --headless         no window, even with a display\n"
+                              "  --scene NAME       start in that scene (default Scenes/Start)\n"
                               "  --screenshot FILE  write the last frame as PNG (off-screen when headless)\n"
                               "  --frames N         run N frames, then quit (1 with --screenshot)\n";
 
@@ -45,6 +49,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--scene" && i + 1 < argc) {
+            options.scene = argv[++i];
         } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
@@ -119,11 +125,15 @@ int main(int argc, char** argv) {
     if (!options)
         return 2;
     Engine::MainThreadContext::Main().BindToCurrentThread();
+    // The packages packed with the build, such as the map's parts ("global_map").
+    Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
     Metagame::MetagameTablesData::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
+    Engine::Render::RegisterComponents();
+    UI::Map::RegisterMapTypes();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)
@@ -145,13 +155,14 @@ int main(int argc, char** argv) {
 
     // A single load is built and woken at the end of the first frame, which runs at once: the start scene is in
     // place a few milliseconds after launch. A scene that could not load leaves the empty one active.
-    Engine::SceneManager::LoadScene(StartScene, Engine::LoadSceneMode::Single);
+    const std::string& scene = options->scene;
+    Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
     if (!RunFrames([] { return Engine::Time::frameCount() > 0; }, StartTimeoutSeconds) ||
-        Engine::SceneManager::GetActiveScene().path() != StartScene) {
-        Runtime::Log::Error(std::string("cannot start: the scene '") + StartScene + "' did not load");
+        Engine::SceneManager::GetActiveScene().path() != scene) {
+        Runtime::Log::Error("cannot start: the scene '" + scene + "' did not load");
         return 1;
     }
-    Runtime::Log::Info(std::string("started in scene '") + StartScene + "'");
+    Runtime::Log::Info("started in scene '" + scene + "'");
 
     // Headless without options the run ends here; a window runs until it is closed, the game quits or the frames
     // are done.

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Ray.h"
+#include "platform/runtime/Record.h"
 
 #include <optional>
 #include <vector>
@@ -63,6 +64,9 @@ public:
 
     // Throws naming `caller` unless the camera is orthographic.
     void RequireOrthographic(const char* caller) const;
+
+    HALVO_FIELDS(Camera, HALVO_FIELD(_orthographic, "orthographic"), HALVO_FIELD(_orthographicSize, "orthographicSize"),
+                 HALVO_FIELD(_depth, "depth"))
 
 private:
     bool _orthographic = true;

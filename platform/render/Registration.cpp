@@ -1,7 +1,10 @@
 #include "platform/render/Registration.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteAsset.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureAsset.h"
 
 namespace Engine::Render {
@@ -9,6 +12,11 @@ namespace Engine::Render {
 void RegisterTypes() {
     Engine::Resources::RegisterType<SpriteAsset>("Sprite");
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
+}
+
+void RegisterComponents() {
+    Engine::ComponentRegistry::Register<Camera>("Camera");
+    Engine::ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 } // namespace Engine::Render

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/VectorJson.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 
@@ -32,6 +34,9 @@ public:
     // The drawn rectangle (flips mirror it about the pivot) through the transform's position, rotation and
     // scale; an empty box at the position without a sprite.
     Bounds bounds() const override;
+
+    // Scene files give the drawn size; the sprite itself is set in code.
+    HALVO_FIELDS(SpriteRenderer, HALVO_FIELD(_size, "size"))
 
 private:
     std::shared_ptr<Sprite> _sprite;
