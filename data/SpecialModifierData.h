@@ -31,8 +31,8 @@ struct SpecialModifierMissionData {
                  HALVO_FIELD(Count, "Count"))
 };
 
-// A special modifier of tournament missions: up to four effect cells and a description whose placeholders take the
-// cells' values. An effect cell's first line is "EffectType:value", each further line "anyKey:value"; the values of
+// A modifier that tournament missions may be played with: up to four effect cells and a description whose
+// placeholders take the cells' values. An effect cell's first line is "EffectType:value", each further line "anyKey:value"; the values of
 // factor effects are percents.
 class SpecialModifierData {
 public:
