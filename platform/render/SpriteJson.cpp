@@ -1,5 +1,6 @@
 #include "platform/render/SpriteJson.h"
 
+#include "platform/engine/AssetAddressJson.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/SpriteAsset.h"
 #include "platform/runtime/Log.h"
@@ -9,16 +10,6 @@ namespace Engine::Render {
 namespace {
 
 constexpr float PlaceholderPixels = 100.0f;
-
-bool ReadText(const Runtime::Json& in, const char* key, std::string& out) {
-    auto found = in.find(key);
-    if (found == in.end())
-        return true;
-    if (!found->is_string())
-        return false;
-    out = found->get<std::string>();
-    return true;
-}
 
 std::shared_ptr<Sprite> Placeholder(const std::string& name) {
     auto sprite =
@@ -49,8 +40,8 @@ bool Read(const Runtime::Json& in, std::shared_ptr<Sprite>& value, std::string& 
         return true;
     }
     AssetAddress address;
-    if (!in.is_object() || !in.contains("asset") || !ReadText(in, "asset", address.name) ||
-        !ReadText(in, "package", address.package)) {
+    std::string type;
+    if (!in.is_object() || !in.contains("asset") || !Detail::ReadAssetTexts(in, address, type)) {
         error = std::string("expected null or {\"asset\": name, \"package\": name} of a Sprite, got ") +
                 (in.is_object() ? "another object" : in.type_name());
         return false;

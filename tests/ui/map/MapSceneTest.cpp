@@ -191,6 +191,8 @@ TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
     ASSERT_TRUE(opened.Ok()) << opened.message();
     auto window = std::move(opened).value();
     window->AttachToPlayerLoop();
+    // The scene's canvas scaler makes this the window's logical size; the scroller fits the camera to it at start.
+    Engine::Screen::SetSize(960, 540);
     Engine::SceneManager::LoadScene("Scenes/Map");
     scenario.Tick(Halvo::Testing::FrameTime, 3);
     ASSERT_EQ(Engine::SceneManager::GetActiveScene().path(), "Scenes/Map");
