@@ -134,6 +134,7 @@ void GlobalData::InitServices() {
         Tarvex::BrumolaWrapper::BrumolaImpl::Init(_brumolaAppKey, tables->GetSettingIntParametr("ShowSurveyRate", 1));
     }
     Runtime::Log::Info("InitServices step4");
+    InitCloud();
     Runtime::Log::Info("InitServices step5");
     InitNotifications();
     Runtime::Log::Info("InitServices step6");
@@ -149,6 +150,17 @@ void GlobalData::InitNotifications() {
     _notificationTables = std::make_unique<NotificationTables>(*metagameDataInternal());
     _pushNotificationController = std::make_unique<Halvo::LocalNotifications::PushNotificationController>(
         *_settings, *manager, *_notificationTables, [this] { ScheduleNotifications(); });
+}
+
+// The cloud controller meets the saved state and this root through their adapters, unless the scene set others.
+void GlobalData::InitCloud() {
+    Halvo::Cloud::UserCloudController* controller = _cloudController.Get();
+    if (controller == nullptr)
+        return;
+    if (!controller->_userSaveConfig)
+        controller->_userSaveConfig = std::make_shared<CloudSaveState>(_saveConfig);
+    if (!controller->_host)
+        controller->_host = _cloudHost;
 }
 
 void GlobalData::InitSave() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/root/CloudSaveState.h"
+#include "data/root/GlobalDataCloudHost.h"
 #include "data/root/IUserSettingsConfig.h"
 #include "data/root/NotificationTables.h"
 
@@ -135,6 +137,9 @@ public:
     Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();
     void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
 
+    // The cloud controller's host; the loading window sets its reloadMap.
+    GlobalDataCloudHost& cloudHost() { return *_cloudHost; }
+
     // Cloud and connectivity; a failure inside completes the task with it.
     Engine::Task<> StartCloudAsync();
     Engine::Task<> SignInCloudAsync();
@@ -154,6 +159,7 @@ public:
 private:
     MetagameData* metagameDataInternal();
     void InitNotifications();
+    void InitCloud();
     void ResetEquipmentViews();
     void SendIntroAnalytics();
     void SendSessionPaused();
@@ -162,6 +168,7 @@ private:
     std::unique_ptr<SaveLoad> _saveLoad;
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
+    std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
     std::unique_ptr<NotificationTables> _notificationTables;
     std::unique_ptr<Halvo::LocalNotifications::PushNotificationController> _pushNotificationController;
 };
