@@ -163,6 +163,13 @@ void GlobalData::InitCloud() {
         controller->_host = _cloudHost;
 }
 
+std::shared_ptr<const Halvo::Cloud::ISaveViewData> GlobalData::GetSaveViewData() {
+    if (!_saveViewData)
+        if (MetagameData* tables = metagameDataInternal())
+            _saveViewData = std::make_shared<SaveViewData>(_saveConfig, *tables);
+    return _saveViewData;
+}
+
 void GlobalData::InitSave() {
     LoadGame();
     SaveLoadData* state = _saveLoad->GetSaveLoadData();

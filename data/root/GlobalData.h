@@ -4,6 +4,7 @@
 #include "data/root/GlobalDataCloudHost.h"
 #include "data/root/IUserSettingsConfig.h"
 #include "data/root/NotificationTables.h"
+#include "data/root/SaveViewData.h"
 
 #include "data/ISubscriptionsHelper.h"
 #include "data/MetagameData.h"
@@ -137,6 +138,8 @@ public:
     Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();
     void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
 
+    // What the save-conflict dialog's save views read (their _data); null while the tables are not loaded.
+    std::shared_ptr<const Halvo::Cloud::ISaveViewData> GetSaveViewData();
     // The cloud controller's host; the loading window sets its reloadMap.
     GlobalDataCloudHost& cloudHost() { return *_cloudHost; }
 
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
     std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
+    std::shared_ptr<const Halvo::Cloud::ISaveViewData> _saveViewData;
     std::unique_ptr<NotificationTables> _notificationTables;
     std::unique_ptr<Halvo::LocalNotifications::PushNotificationController> _pushNotificationController;
 };

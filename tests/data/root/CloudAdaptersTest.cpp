@@ -44,5 +44,24 @@ TEST_F(CloudAdaptersTest, TheCloudControllerMeetsTheSavedStateAndTheRootThroughT
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(CloudAdaptersTest, TheSavePreviewReadsTheStoryTableAndTheLevelRows) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    const auto view = data.GetSaveViewData();
+    ASSERT_NE(view, nullptr);
+    const auto& table = data.GetMetagameData()->StorylineMissions;
+    const auto missions = view->StorylineMissions();
+    ASSERT_EQ(missions.size(), table.size());
+    ASSERT_FALSE(missions.empty());
+    EXPECT_EQ(missions[0].number, table[0].Number());
+    EXPECT_EQ(missions[0].name, table[0].Name());
+    EXPECT_EQ(view->ExperienceNeeded(1), data.GetMetagameData()->GetPlayerLevelData(1)->Experience());
+
+    // A dump without the save state previews a fresh one.
+    const Halvo::Cloud::SavePreview fresh = view->ReadPreview(Halvo::Users::DumpModel{});
+    EXPECT_EQ(fresh.level, 0);
+    EXPECT_TRUE(fresh.finishedMissions.empty());
+}
+
 } // namespace
 } // namespace Data
