@@ -161,6 +161,10 @@ void GlobalData::InitCloud() {
         controller->_userSaveConfig = std::make_shared<CloudSaveState>(_saveConfig);
     if (!controller->_host)
         controller->_host = _cloudHost;
+    // Their migrations report to analytics.
+    for (const auto& files : {controller->_userFilesConfig, controller->_filesConfig})
+        if (files && !files->analytics.lock())
+            files->analytics = _migrationAnalytics;
 }
 
 std::shared_ptr<const Halvo::Cloud::ISaveViewData> GlobalData::GetSaveViewData() {

@@ -23,6 +23,7 @@
 #include "services/cloud/UserCloudController.h"
 #include "services/notifications/PushNotificationController.h"
 #include "services/notifications/PushNotificationManager.h"
+#include "services/users/MigrationAnalyticsReporter.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -173,6 +174,8 @@ private:
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
     std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
     std::shared_ptr<const Halvo::Cloud::ISaveViewData> _saveViewData;
+    std::shared_ptr<Halvo::Users::Storage::MigrationAnalyticsReporter> _migrationAnalytics =
+        std::make_shared<Halvo::Users::Storage::MigrationAnalyticsReporter>();
     std::unique_ptr<NotificationTables> _notificationTables;
     std::unique_ptr<Halvo::LocalNotifications::PushNotificationController> _pushNotificationController;
 };

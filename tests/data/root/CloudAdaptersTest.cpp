@@ -14,8 +14,10 @@ TEST_F(CloudAdaptersTest, TheCloudControllerMeetsTheSavedStateAndTheRootThroughT
     Engine::SceneObject* cloud = Engine::SceneObject::Create("Cloud");
     auto* controller = cloud->AddComponent<Halvo::Cloud::UserCloudController>();
     GlobalData& data = Create();
+    controller->_userFilesConfig = std::make_shared<Halvo::Users::UserFilesConfig>();
     data._cloudController = controller;
     data.InitBaseData();
+    EXPECT_NE(controller->_userFilesConfig->analytics.lock(), nullptr) << "migrations report to analytics";
     ASSERT_NE(controller->_userSaveConfig, nullptr);
     EXPECT_EQ(controller->_userSaveConfig->fileName(), "SaveLoadData");
     EXPECT_EQ(controller->_host.get(), &data.cloudHost());
