@@ -2,6 +2,7 @@
 #include "core/app/CoreAssets.h"
 #include "core/connectivity/CheckInternetConfig.h"
 #include "data/Registration.h"
+#include "data/root/RootRegistration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     UI::Utils::InstallPriceParsers();
     Engine::Render::RegisterComponents();
     UI::Map::RegisterMapTypes();
+    Data::RegisterRootTypes();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)
