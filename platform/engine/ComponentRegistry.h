@@ -78,6 +78,11 @@ template <class T> void Remap(T& value, const CloneMap& clones) {
         Runtime::ForEachField(value, [&](std::string_view, auto& member) { Remap(member, clones); });
 }
 
+// Copies one field; a field type that can't be assigned (a UI event) gives its own CopyFieldValue.
+template <class T> void CopyFieldValue(T& to, const T& from) {
+    to = from;
+}
+
 template <class T> bool ReadFields(const Runtime::Json& fields, Component& component, std::string& error) {
     if constexpr (Runtime::IsRecord<T>)
         return Runtime::ReadValue(fields, static_cast<T&>(component), error);
@@ -91,7 +96,9 @@ template <class T> void CopyFields(const Component& from, Component& to, const C
         auto& target = static_cast<T&>(to);
         std::apply(
             [&](const auto&... field) {
-                ((target.*(field.member) = source.*(field.member), Remap(target.*(field.member), clones)), ...);
+                ((CopyFieldValue(target.*(field.member), source.*(field.member)),
+                  Remap(target.*(field.member), clones)),
+                 ...);
             },
             T::HalvoFields());
     }

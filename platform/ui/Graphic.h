@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Engine::UI {
@@ -16,6 +18,8 @@ public:
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     // The nearest canvas on this object or above, or nullptr.
     Canvas* canvas() const;
+
+    HALVO_FIELDS(Graphic, HALVO_FIELD(_color, "color"), HALVO_FIELD(_raycastTarget, "raycastTarget"))
 
 protected:
     Graphic() = default;

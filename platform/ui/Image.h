@@ -39,8 +39,9 @@ public:
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
-    // Files give the sprite, a Sprite asset reference (see SpriteJson.h).
-    HALVO_FIELDS(Image, HALVO_FIELD(_sprite, "sprite"))
+    // Files give the colour and hit switch of the graphic and the sprite, a Sprite asset reference (see
+    // SpriteJson.h).
+    HALVO_FIELDS_DERIVED(Image, Graphic, HALVO_FIELD(_sprite, "sprite"))
 
 private:
     SpriteRef _sprite;

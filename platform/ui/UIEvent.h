@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/PersistentCall.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,6 +21,9 @@ namespace Engine::UI {
 // keeps what the scene bound. Listener identity is the runtime delegate's: the same member function bound to
 // the same object is the same listener. Invoke calls the persistent listeners, then the runtime ones, as they
 // were when the call began; a listener that throws is logged and the others still run, as for engine callbacks.
+// Files bind persistent listeners as a list of calls, [{"target": {"ref": 12}, "method": "BeginDrag"}], of
+// methods named with PersistentMethods::Register; a copy made by Instantiate calls the copies of targets in
+// the copied tree. A call whose target is gone is skipped; one whose target has no such method is logged once.
 template <class... Args> class UIEvent {
     static_assert(sizeof...(Args) <= 3, "UIEvent: at most three arguments; pass a record for more");
 
@@ -35,11 +41,14 @@ public:
 
     // A listener bound by scene data; it stays for the life of the event.
     void AddPersistentListener(Listener listener) { _persistent.push_back(Checked(std::move(listener))); }
-    std::size_t GetPersistentEventCount() const { return _persistent.size(); }
+    std::size_t GetPersistentEventCount() const { return _persistent.size() + _calls.size(); }
     std::size_t listenerCount() const { return _runtime.size(); }
 
     void Invoke(Args... args) const {
         std::vector<Listener> snapshot = _persistent;
+        for (std::size_t i = 0; i < _calls.size(); ++i)
+            if (Listener bound = Bind(i))
+                snapshot.push_back(std::move(bound));
         snapshot.insert(snapshot.end(), _runtime.begin(), _runtime.end());
         for (const Listener& listener : snapshot) {
             try {
@@ -50,7 +59,34 @@ public:
         }
     }
 
+    // The calls a file bound; see above.
+    const std::vector<PersistentCall>& persistentCalls() const { return _calls; }
+    std::vector<PersistentCall>& persistentCalls() { return _calls; }
+
+    // Instantiate copies what a file bound, never the listeners code added.
+    void CopyPersistentCallsFrom(const UIEvent& other) {
+        _calls = other._calls;
+        _reported.assign(_calls.size(), false);
+    }
+
 private:
+    Listener Bind(std::size_t index) const {
+        const PersistentCall& call = _calls[index];
+        Engine::Object* target = call.target.Get();
+        if (!target)
+            return {};
+        if (Listener bound = PersistentMethods::Find<Args...>(*target, call.method))
+            return bound;
+        if (_reported.size() != _calls.size())
+            _reported.resize(_calls.size(), false);
+        if (!_reported[index]) {
+            _reported[index] = true;
+            Runtime::Log::Error("UI event: '" + target->name() + "' has no method '" + call.method +
+                                "' for these arguments; register it with PersistentMethods::Register");
+        }
+        return {};
+    }
+
     static Listener Checked(Listener listener) {
         if (!listener)
             throw std::invalid_argument("UIEvent: the listener is empty; pass a callable");
@@ -59,6 +95,36 @@ private:
 
     std::vector<Listener> _persistent;
     std::vector<Listener> _runtime;
+    std::vector<PersistentCall> _calls;
+    mutable std::vector<bool> _reported;
 };
+
+// File form and copying of the calls (found by the readers and by Instantiate through argument lookup).
+template <class... Args> bool ReadJsonValue(const Runtime::Json& in, UIEvent<Args...>& event, std::string& error) {
+    std::vector<PersistentCall> calls;
+    if (!Runtime::ReadValue(in, calls, error))
+        return false;
+    event.persistentCalls() = std::move(calls);
+    return true;
+}
+
+// Constrained rather than taking UIEvent<Args...>&, so that they win over the engine's plain forms for events
+// derived from UIEvent too.
+template <class Event>
+requires requires(Event& to, const Event& from) {
+    to.CopyPersistentCallsFrom(from);
+}
+void CopyFieldValue(Event& to, const Event& from) {
+    to.CopyPersistentCallsFrom(from);
+}
+
+template <class Event>
+requires requires(Event& event) {
+    event.CopyPersistentCallsFrom(event);
+}
+void Remap(Event& event, const Engine::CloneMap& clones) {
+    for (PersistentCall& call : event.persistentCalls())
+        Engine::Detail::Remap(call.target, clones);
+}
 
 } // namespace Engine::UI

@@ -22,7 +22,9 @@ public:
     MapScreenDragEvent& processDrag() { return _processDrag; }
     MapScreenDragEvent& endDrag() { return _endDrag; }
 
-    HALVO_FIELDS(DragWrapper)
+    // The scene binds each event to the camera scroller's drag operation of the same step.
+    HALVO_FIELDS(DragWrapper, HALVO_FIELD(_beginDrag, "_beginDrag"), HALVO_FIELD(_processDrag, "_processDrag"),
+                 HALVO_FIELD(_endDrag, "_endDrag"))
 
 private:
     MapScreenDragEvent _beginDrag;

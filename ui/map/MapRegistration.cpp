@@ -20,6 +20,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Registration.h"
+#include "platform/ui/PersistentCall.h"
 #include "platform/ui/Registration.h"
 
 namespace UI::Map {
@@ -46,6 +47,11 @@ void RegisterMapTypes() {
     ComponentRegistry::Register<RaidView>("RaidView");
     ComponentRegistry::Register<RaidBarView>("RaidBarView");
     ComponentRegistry::Register<SwitcherEntityView>("SwitcherEntityView");
+    // The drag surface's events call these.
+    using Engine::UI::PersistentMethods;
+    PersistentMethods::Register("BeginDrag", &CameraScroller::BeginDrag);
+    PersistentMethods::Register("ProcessDrag", &CameraScroller::ProcessDrag);
+    PersistentMethods::Register("EndDrag", &CameraScroller::EndDrag);
 }
 
 } // namespace UI::Map
