@@ -5,14 +5,12 @@
 namespace Game::Player::Testing {
 namespace {
 
-using Engine::Physics2D::RigidbodyType2D;
-
 using AttackCheckerTest = TestLevel;
 
 // The enemy's box spans x 69.5..70.5; at x = 68.5 it is inside the right attack, run-attack and roll sensors,
 // its nearest point 1 away.
 TEST_F(AttackCheckerTest, TheFacingSensorsAnswerTheAttackQueries) {
-    Player* hero = SpawnHero({68.5f, 0.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({68.5f, 0.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     PhysicsController& body = Body(*hero);
     Step();
@@ -43,7 +41,7 @@ TEST_F(AttackCheckerTest, OnlyDamageableTargetsOnTheAttackLayerCount) {
     dummy->SetLayer(Engine::Physics2D::LayerMask::NameToLayer("Enemies"));
     dummy->transform().SetPosition(Engine::Vector2{-9.0f, 1.0f});
     dummy->AddComponent<Engine::Physics2D::BoxCollider2D>();
-    Player* hero = SpawnHero({-10.0f, 0.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({-10.0f, 0.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     Step();
     EXPECT_EQ(Body(*hero).CheckAttack(), AttackType::NoAttack);

@@ -5,13 +5,11 @@
 namespace Game::Player::Testing {
 namespace {
 
-using Engine::Physics2D::RigidbodyType2D;
-
 using BaseCheckerTest = TestLevel;
 
 // The right roll sensor reaches from 0.5 to 4.5 ahead of the feet; its release waits 0.2 s (10 steps).
 TEST_F(BaseCheckerTest, TheRollSensorReleasesItsTargetAfterItsDelay) {
-    Player* hero = SpawnHero({68.0f, 0.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({68.0f, 0.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     PhysicsController& body = Body(*hero);
     int updates = 0;
@@ -43,7 +41,7 @@ TEST_F(BaseCheckerTest, TheRollSensorReleasesItsTargetAfterItsDelay) {
 }
 
 TEST_F(BaseCheckerTest, UpdateActionsAreAListOfListeners) {
-    Player* hero = SpawnHero({0.0f, 5.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({0.0f, 5.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     auto* roll = Sensor<BaseChecker>(*hero, "RollRight");
     int calls = 0;

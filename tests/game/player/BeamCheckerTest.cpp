@@ -6,14 +6,12 @@
 namespace Game::Player::Testing {
 namespace {
 
-using Engine::Physics2D::RigidbodyType2D;
-
 using BeamCheckerTest = TestLevel;
 
 // The beam sensor is 1.9 above the feet; at x = 40.5 the beam's descending segment, from (39, 5) to (42, 3), is at
 // y = 4.
 TEST_F(BeamCheckerTest, AnAirborneHeroCatchesTheBeamAndReadsItsSlope) {
-    Player* hero = SpawnHero({40.5f, 2.1f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({40.5f, 2.1f}, 0.0f, kKinematic);
     auto* beam = LevelObject<Engine::Terrain::TerrainPath>("Beam");
     ASSERT_TRUE(hero && beam);
     PhysicsController& body = Body(*hero);
@@ -37,7 +35,7 @@ TEST_F(BeamCheckerTest, AnAirborneHeroCatchesTheBeamAndReadsItsSlope) {
 }
 
 TEST_F(BeamCheckerTest, AGroundedOrJumpingHeroCatchesNoNewBeamButKeepsItsBeam) {
-    Player* hero = SpawnHero({40.5f, 2.1f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({40.5f, 2.1f}, 0.0f, kKinematic);
     auto* beam = LevelObject<Engine::Terrain::TerrainPath>("Beam");
     ASSERT_TRUE(hero && beam);
     hero->IsJump = true;
@@ -54,7 +52,7 @@ TEST_F(BeamCheckerTest, AGroundedOrJumpingHeroCatchesNoNewBeamButKeepsItsBeam) {
 }
 
 TEST_F(BeamCheckerTest, AFastFallStretchesTheBoxForThatFrame) {
-    Player* hero = SpawnHero({0.0f, 8.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({0.0f, 8.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     auto* box = Sensor<Engine::Physics2D::BoxCollider2D>(*hero, "BeamSensor");
     Step();

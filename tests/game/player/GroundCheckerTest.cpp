@@ -5,8 +5,6 @@
 namespace Game::Player::Testing {
 namespace {
 
-using Engine::Physics2D::RigidbodyType2D;
-
 using GroundCheckerTest = TestLevel;
 
 TEST_F(GroundCheckerTest, AFallingHeroLandsOnTheFloorAndLeavesIt) {
@@ -31,7 +29,7 @@ TEST_F(GroundCheckerTest, AFallingHeroLandsOnTheFloorAndLeavesIt) {
 
 // At x = 5.8 the feet touch both the floor and the block, which starts at x = 6.
 TEST_F(GroundCheckerTest, TheHeroStaysGroundedUntilItsLastGroundIsLeft) {
-    Player* hero = SpawnHero({5.8f, 0.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({5.8f, 0.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     auto* ground = Sensor<GroundChecker>(*hero, "GroundSensor");
     Step();
@@ -56,7 +54,7 @@ TEST_F(GroundCheckerTest, TheHeroStaysGroundedUntilItsLastGroundIsLeft) {
 
 // The moving platform's attach trigger lies just above its edge: feet in it, off the edge, stand on nothing.
 TEST_F(GroundCheckerTest, TriggersAreNoGround) {
-    Player* hero = SpawnHero({22.0f, 2.0f}, 0.0f, RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero({22.0f, 2.0f}, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     Step();
     EXPECT_EQ(Sensor<GroundChecker>(*hero, "GroundSensor")->enterCount(), 0);

@@ -1,7 +1,6 @@
 #include "tests/game/player/TestLevel.h"
 
 #include "game/player/HangChecker.h"
-#include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/physics2d/PlatformEffector2D.h"
 #include "platform/terrain/TerrainPath.h"
 
@@ -11,14 +10,9 @@
 namespace Game::Player::Testing {
 namespace {
 
-using Assets::Sources::Game::Utilites::GameLayer;
-using Assets::Sources::Game::Utilites::PhysicsUtils;
 using Engine::Vector2;
-using Engine::Physics2D::RigidbodyType2D;
 using Engine::Terrain::PointType;
 using Engine::Terrain::TerrainPoint;
-
-constexpr RigidbodyType2D kKinematic = RigidbodyType2D::Kinematic;
 
 // A terrain of the case's own, away from the level (x < -10 is bare floor), on a game layer.
 Engine::SceneObject* MakeTerrain(const char* name, Vector2 position, std::vector<TerrainPoint> points, bool closed,

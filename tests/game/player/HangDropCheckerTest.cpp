@@ -14,7 +14,7 @@ class HangDropTest : public TestLevel, public ::testing::WithParamInterface<Drop
 // The hang-drop sensor is 2.2 above the feet, 0.6 square: at y = 0 it takes in the floor, at x = 6 also the block.
 TEST_P(HangDropTest, TwoSolidNonHookCollidersMakeADrop) {
     const DropCase& c = GetParam();
-    Player* hero = SpawnHero(c.feet, 0.0f, Engine::Physics2D::RigidbodyType2D::Kinematic);
+    Player* hero = SpawnHero(c.feet, 0.0f, kKinematic);
     ASSERT_NE(hero, nullptr);
     hero->IsHangDrop = !c.drop;
     Step();

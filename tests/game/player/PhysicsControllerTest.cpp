@@ -1,18 +1,12 @@
 #include "tests/game/player/TestLevel.h"
 
 #include "game/level/PlatformMover.h"
-#include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/terrain/TerrainPath.h"
 
 namespace Game::Player::Testing {
 namespace {
 
-using Assets::Sources::Game::Utilites::GameLayer;
-using Assets::Sources::Game::Utilites::PhysicsUtils;
 using Engine::Vector2;
-using Engine::Physics2D::RigidbodyType2D;
-
-constexpr RigidbodyType2D kKinematic = RigidbodyType2D::Kinematic;
 
 using PhysicsControllerTest = TestLevel;
 

@@ -6,6 +6,7 @@
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
+#include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/Registration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
@@ -32,6 +33,13 @@
 #include <utility>
 
 namespace Game::Player::Testing {
+
+using Assets::Sources::Game::Utilites::GameLayer;
+using Assets::Sources::Game::Utilites::PhysicsUtils;
+using Engine::Physics2D::RigidbodyType2D;
+
+// A hero that only game code moves: hanging, or put in place by a test.
+inline constexpr RigidbodyType2D kKinematic = RigidbodyType2D::Kinematic;
 
 // The test level of the hero (fixtures/TestLevel.scene.json), world units, the floor's top at y = 0:
 //   Floor        solid path terrain from x = -20 to 80, sharp corners
