@@ -100,6 +100,12 @@ protected:
             _hero = std::move(read.value());
     }
 
+    // Engine callbacks log what they throw: a hero test fails on any error of its run.
+    void TearDown() override {
+        EXPECT_EQ(log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception), 0u)
+            << ::testing::PrintToString(log.Messages());
+    }
+
     // Steps the frame loop: each frame one fixed step and one update.
     void Step(int frames = 1) { world.Tick(kStep, frames); }
 
