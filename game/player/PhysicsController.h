@@ -113,6 +113,8 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // The platform must not call back into a body that is gone.
+    void OnDestroy() override { DettachFromParent(); }
 
 private:
     bool Flipped() const;

@@ -162,6 +162,20 @@ TEST_F(PhysicsControllerTest, AHangingHeroIsCarriedByThePlatformItHangsOn) {
     EXPECT_FALSE(mover->hasBeforeUpdateAction());
 }
 
+TEST_F(PhysicsControllerTest, ADestroyedHeroLeavesThePlatformItWasCarriedBy) {
+    Player* hero = SpawnHero({19.8f, 0.2f}, 0.0f, kKinematic);
+    auto* mover = LevelObject<Platforms::PlatformMover>("MovingPlatform");
+    ASSERT_TRUE(hero && mover);
+    Step();
+    hero->IsHang = true;
+    hero->TryAttach(AttachType::Hook);
+    ASSERT_TRUE(mover->hasAfterUpdateAction());
+    Engine::Object::Destroy(&hero->sceneObject());
+    Step(3);
+    EXPECT_FALSE(mover->hasAfterUpdateAction());
+    EXPECT_FALSE(mover->hasBeforeUpdateAction());
+}
+
 struct SwitchCase {
     const char* name;
     bool ignore;
