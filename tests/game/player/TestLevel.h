@@ -25,12 +25,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Game::Player::Testing {
 
@@ -61,7 +61,7 @@ inline std::filesystem::path FixturePath(std::string_view file) {
 // start apart (the hero's enemy-collision switch joins them).
 inline void ApplyCollisionMatrix() {
     using Engine::Physics2D::LayerMask;
-    const std::pair<const char*, std::initializer_list<const char*>> touching[] = {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> touching = {
         {"Default", {"Default"}},
         {"Terrains", {"Player", "PlayerFoot", "PlayerHang", "Enemies", "Destructibles", "ThrowTraps"}},
         {"Platforms", {"Player", "PlayerFoot", "PlayerHang", "Enemies"}},
