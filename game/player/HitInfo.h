@@ -16,13 +16,13 @@ HALVO_ENUM(HitType, Attack, SuperAttack, RollAttack)
 // write the amount of each use into it.
 class HitInfo {
 public:
-    Player::HitType HitType() const { return _hitType; }
+    Game::Player::HitType HitType() const { return _hitType; }
     const std::shared_ptr<Units::ChangeHPInfo>& DamageInfo() const { return _damageInfo; }
 
     HALVO_FIELDS(HitInfo, HALVO_FIELD(_hitType, "_hitType"), HALVO_FIELD(_damageInfo, "_damageInfo"))
 
 private:
-    Player::HitType _hitType = Player::HitType::Attack;
+    Game::Player::HitType _hitType = Game::Player::HitType::Attack;
     std::shared_ptr<Units::ChangeHPInfo> _damageInfo = std::make_shared<Units::ChangeHPInfo>();
 };
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Vector.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/terrain/TerrainPath.h"
 
 namespace Game::Player {
 
@@ -31,8 +32,13 @@ public:
     virtual int RightWallCount() = 0;
     virtual void AddParentObject(Engine::Transform* parent) = 0;
     virtual void RemoveParentObject(Engine::Transform* parent) = 0;
+    // Takes the moving platform under the hang point or the feet as the parent to follow.
+    virtual void Attach(AttachType attachType) = 0;
     // Leaves the parent and forgets the attach parent.
     virtual void Detach() = 0;
+    // The beam the hero is in, or none.
+    virtual Engine::Terrain::TerrainPath* GetBeamPath() = 0;
+    virtual void SetBeamPath(Engine::Terrain::TerrainPath* path) = 0;
 };
 
 } // namespace Game::Player

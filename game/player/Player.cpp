@@ -526,6 +526,18 @@ Engine::Physics2D::Collider2D* Player::GetRollTarget() {
     IPlayerBody* body = _physicsController.Get();
     return body ? body->GetRollTarget(IsFliped) : nullptr;
 }
+Engine::Terrain::TerrainPath* Player::GetBeamPath() {
+    IPlayerBody* body = _physicsController.Get();
+    return body ? body->GetBeamPath() : nullptr;
+}
+void Player::SetBeamPath(Engine::Terrain::TerrainPath* path) {
+    if (IPlayerBody* body = _physicsController.Get())
+        body->SetBeamPath(path);
+}
+void Player::TryAttach(AttachType attachType) {
+    if (IPlayerBody* body = _physicsController.Get())
+        body->Attach(attachType);
+}
 void Player::AddParentObject(Engine::Transform* parent) {
     if (IPlayerBody* body = _physicsController.Get())
         body->AddParentObject(parent);

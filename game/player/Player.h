@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/level/IPlatformRider.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
 #include "game/player/IMinimapObject.h"
@@ -41,7 +42,8 @@ class Player : public Engine::Component,
                public IMinimapObject,
                public IFlipSkeletonInfo,
                public ISpecialPlayerProfileActionRegisterator,
-               public IUsedObjectsRegistry {
+               public IUsedObjectsRegistry,
+               public Assets::Sources::Game::Platforms::IPlatformRider {
 public:
     using OffsetAction = Runtime::Delegate<void(OffsetCameraType, float)>;
 
@@ -109,6 +111,9 @@ public:
     float PercentTimeSkipAnimAttack = 0.8f;
     bool CanUseStaminaPoints = true;
     bool IsSlideBroken = false;
+    // Horizontal reach of the auto attack; in an attack chain (StateAutoAttack) any target in the sensor counts.
+    float AutoAttackDistance = 6.5f;
+    bool StateAutoAttack = false;
 
     // Called once by the spawn point right after the hero and its skeleton are made.
     void Init(IGameController& gameController, Engine::Skeleton::SkeletonAnimation* skeleton,
@@ -196,8 +201,12 @@ public:
     Engine::Vector3 GetBeamPosition();
     MoveType GetSideSlideOnWall();
     Engine::Physics2D::Collider2D* GetRollTarget();
-    void AddParentObject(Engine::Transform* parent);
-    void RemoveParentObject(Engine::Transform* parent);
+    Engine::Terrain::TerrainPath* GetBeamPath();
+    void SetBeamPath(Engine::Terrain::TerrainPath* path);
+    // Moving platforms: IPlatformRider, called by the platforms' attach triggers.
+    void AddParentObject(Engine::Transform* parent) override;
+    void RemoveParentObject(Engine::Transform* parent) override;
+    void TryAttach(AttachType attachType);
     void Detach();
 
     // HUD and presentation.
@@ -246,7 +255,8 @@ public:
                  HALVO_FIELD(AccelerateJumpOn, "AccelerateJumpOn"), HALVO_FIELD(RollSpeed, "RollSpeed"),
                  HALVO_FIELD(RollTime, "RollTime"), HALVO_FIELD(MinRollTime, "MinRollTime"),
                  HALVO_FIELD(RollDistanceFromTarget, "RollDistanceFromTarget"), HALVO_FIELD(canRoll, "canRoll"),
-                 HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"))
+                 HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
+                 HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"))
 
 protected:
     void Update() override;

@@ -16,6 +16,10 @@ HALVO_ENUM(BlockMoveLayer, Default, Beam, SlideOnWall, Roll)
 enum class OffsetCameraType : std::int32_t { VerticalNormal = 0, VerticalHang = 1, HorizontalNormal = 2 };
 HALVO_ENUM(OffsetCameraType, VerticalNormal, VerticalHang, HorizontalNormal)
 
+// How the body attaches to a moving platform: under a hang point or under the feet.
+enum class AttachType : std::int32_t { Unknown = 0, Hook = 1, Stand = 2 };
+HALVO_ENUM(AttachType, Unknown, Hook, Stand)
+
 // The body's answer to whether something is in reach to attack.
 enum class AttackType : std::int32_t { NoAttack = 0, Attack = 1, RunAttack = 2 };
 HALVO_ENUM(AttackType, NoAttack, Attack, RunAttack)

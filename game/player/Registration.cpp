@@ -1,8 +1,19 @@
 #include "game/player/Registration.h"
 
+#include "game/player/AttackChecker.h"
+#include "game/player/BaseChecker.h"
+#include "game/player/BeamChecker.h"
+#include "game/player/GroundChecker.h"
+#include "game/player/HangChecker.h"
+#include "game/player/HangDropChecker.h"
+#include "game/player/OnGroundChecker.h"
+#include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawnPoint.h"
+#include "game/player/RollStopChecker.h"
+#include "game/player/UnitsCollider.h"
+#include "game/player/WallChecker.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Game::Player {
@@ -11,6 +22,17 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<Player>("Player");
     Engine::ComponentRegistry::Register<PlayerController>("PlayerController");
     Engine::ComponentRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");
+    Engine::ComponentRegistry::Register<PhysicsController>("PhysicsController");
+    Engine::ComponentRegistry::Register<GroundChecker>("GroundChecker");
+    Engine::ComponentRegistry::Register<OnGroundChecker>("OnGroundChecker");
+    Engine::ComponentRegistry::Register<WallChecker>("WallChecker");
+    Engine::ComponentRegistry::Register<BeamChecker>("BeamChecker");
+    Engine::ComponentRegistry::Register<AttackChecker>("AttackChecker");
+    Engine::ComponentRegistry::Register<BaseChecker>("BaseChecker");
+    Engine::ComponentRegistry::Register<RollStopChecker>("RollStopChecker");
+    Engine::ComponentRegistry::Register<HangDropChecker>("HangDropChecker");
+    Engine::ComponentRegistry::Register<UnitsCollider>("UnitsCollider");
+    Engine::ComponentRegistry::Register<HangChecker>("HangChecker");
 }
 
 } // namespace Game::Player

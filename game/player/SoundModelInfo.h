@@ -15,9 +15,9 @@ HALVO_ENUM(PlayType, PlayByPeriod, PlayInstantly)
 
 // One row of the hero's sound table.
 struct SoundModelInfo {
-    Player::PlayerSoundType PlayerSoundType = Player::PlayerSoundType::Attack1;
+    Game::Player::PlayerSoundType PlayerSoundType = Game::Player::PlayerSoundType::Attack1;
     std::shared_ptr<const Sound::SoundModel> SoundModel;
-    Player::PlayType PlayType = Player::PlayType::PlayByPeriod;
+    Game::Player::PlayType PlayType = Game::Player::PlayType::PlayByPeriod;
 };
 
 } // namespace Game::Player

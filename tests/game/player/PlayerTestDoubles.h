@@ -140,7 +140,10 @@ public:
     int RightWallCount() override { return 0; }
     void AddParentObject(Engine::Transform*) override {}
     void RemoveParentObject(Engine::Transform*) override {}
+    void Attach(AttachType) override {}
     void Detach() override {}
+    Engine::Terrain::TerrainPath* GetBeamPath() override { return nullptr; }
+    void SetBeamPath(Engine::Terrain::TerrainPath*) override {}
 
     Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
