@@ -234,3 +234,43 @@ TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
     EXPECT_GT(Share(frame, screen, 480, 270, secondGround), 0.5f);
     EXPECT_EQ(Share(frame, screen, 480, 270, firstGround), 0.0f);
 }
+
+TEST_F(MapSceneTest, APointerDragOnTheMapScrollsTheCamera) {
+    PackGlobalMap();
+    Engine::Window::WindowOptions options;
+    options.fallbackImages = HALVO_PLACEHOLDER_DIR;
+    auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
+    ASSERT_TRUE(opened.Ok()) << opened.message();
+    auto window = std::move(opened).value();
+    window->AttachToPlayerLoop();
+    Engine::Screen::SetSize(960, 540);
+    Engine::SceneManager::LoadScene("Scenes/Map");
+    scenario.Tick(Halvo::Testing::FrameTime, 3);
+    auto* scroller = Only<UI::Map::CameraScroller>();
+    ASSERT_NE(scroller, nullptr);
+    const float start = scroller->transform().position().x;
+
+    // The mouse as SDL reports it (rows from the top), pressed over the map's top strip, then pulled left.
+    auto mouse = [&](Uint32 type, int x) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = 30;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = 30;
+        }
+        window->Dispatch(event);
+        scenario.Tick();
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 800);
+    for (int x = 780; x >= 400; x -= 20)
+        mouse(SDL_MOUSEMOTION, x);
+    const float dragged = scroller->transform().position().x;
+    mouse(SDL_MOUSEBUTTONUP, 400);
+    EXPECT_GT(dragged, start + 2.0f) << "pulling the map left shows what lies right of it";
+    scenario.Tick(Halvo::Testing::FrameTime, 30);
+    EXPECT_GE(scroller->transform().position().x, dragged) << "the glide carries on the way the map was pulled";
+}
