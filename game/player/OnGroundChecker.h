@@ -16,14 +16,14 @@ class Player;
 // any on every change. The body reads the list to find the moving platform under the feet.
 class OnGroundChecker : public Engine::Component, public Engine::Physics2D::ITriggerReceiver2D {
 public:
-    // The hero template binds Player::OnGroundAction here.
+    // The hero template binds Player::OnGroundAction here (field "_checkAction").
     Engine::UI::UIEvent<bool>& checkAction() { return _checkAction; }
     const ColliderList& GetColliders() const { return _colliders; }
 
     void OnTriggerEnter2D(Engine::Physics2D::Collider2D& other) override;
     void OnTriggerExit2D(Engine::Physics2D::Collider2D& other) override;
 
-    HALVO_FIELDS(OnGroundChecker, HALVO_FIELD(_player, "_player"))
+    HALVO_FIELDS(OnGroundChecker, HALVO_FIELD(_player, "_player"), HALVO_FIELD(_checkAction, "_checkAction"))
 
 protected:
     void Awake() override;

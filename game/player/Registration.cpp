@@ -15,6 +15,7 @@
 #include "game/player/UnitsCollider.h"
 #include "game/player/WallChecker.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/PersistentCall.h"
 
 namespace Game::Player {
 
@@ -33,6 +34,8 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<HangDropChecker>("HangDropChecker");
     Engine::ComponentRegistry::Register<UnitsCollider>("UnitsCollider");
     Engine::ComponentRegistry::Register<HangChecker>("HangChecker");
+    // The on-ground sensor's event calls it.
+    Engine::UI::PersistentMethods::Register("OnGroundAction", &Player::OnGroundAction);
 }
 
 } // namespace Game::Player

@@ -120,10 +120,6 @@ protected:
         auto* player = hero->GetComponent<Player>();
         player->RigidBody->SetGravityScale(gravityScale);
         player->RigidBody->SetBodyType(type);
-        // The template's binding of the on-ground event.
-        Sensor<OnGroundChecker>(*player, "OnGroundSensor")
-            ->checkAction()
-            .AddPersistentListener(Runtime::Delegate<void(bool)>::Bind(player, &Player::OnGroundAction));
         return player;
     }
 
