@@ -123,6 +123,22 @@ protected:
         return found.empty() ? nullptr : found[0];
     }
 
+    // The sample map in an off-screen window drawn with the build's placeholder art, three frames in.
+    void OpenMapInWindow(std::unique_ptr<Engine::Window::GameWindow>& window) {
+        PackGlobalMap();
+        Engine::Window::WindowOptions options;
+        options.fallbackImages = HALVO_PLACEHOLDER_DIR;
+        auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
+        ASSERT_TRUE(opened.Ok()) << opened.message();
+        window = std::move(opened).value();
+        window->AttachToPlayerLoop();
+        // The scene's canvas scaler makes this the window's logical size; the scroller fits the camera to it at
+        // start.
+        Engine::Screen::SetSize(960, 540);
+        Engine::SceneManager::LoadScene("Scenes/Map");
+        scenario.Tick(Halvo::Testing::FrameTime, 3);
+    }
+
     Halvo::Testing::Scenario scenario;
 };
 
@@ -184,17 +200,8 @@ TEST_F(MapSceneTest, BuildsTheStripPlacesTheSampleMissionsAndScrollsWithinIt) {
 // Drawn as the game's window draws it: the ground art of the part in view, and each mission button on its point of
 // the ground while the map scrolls.
 TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
-    PackGlobalMap();
-    Engine::Window::WindowOptions options;
-    options.fallbackImages = HALVO_PLACEHOLDER_DIR;
-    auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
-    ASSERT_TRUE(opened.Ok()) << opened.message();
-    auto window = std::move(opened).value();
-    window->AttachToPlayerLoop();
-    // The scene's canvas scaler makes this the window's logical size; the scroller fits the camera to it at start.
-    Engine::Screen::SetSize(960, 540);
-    Engine::SceneManager::LoadScene("Scenes/Map");
-    scenario.Tick(Halvo::Testing::FrameTime, 3);
+    std::unique_ptr<Engine::Window::GameWindow> window;
+    ASSERT_NO_FATAL_FAILURE(OpenMapInWindow(window));
     ASSERT_EQ(Engine::SceneManager::GetActiveScene().path(), "Scenes/Map");
     auto* storyline = Only<UI::Map::StorylineUIController>();
     auto* scroller = Only<UI::Map::CameraScroller>();
@@ -236,16 +243,8 @@ TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
 }
 
 TEST_F(MapSceneTest, APointerDragOnTheMapScrollsTheCamera) {
-    PackGlobalMap();
-    Engine::Window::WindowOptions options;
-    options.fallbackImages = HALVO_PLACEHOLDER_DIR;
-    auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
-    ASSERT_TRUE(opened.Ok()) << opened.message();
-    auto window = std::move(opened).value();
-    window->AttachToPlayerLoop();
-    Engine::Screen::SetSize(960, 540);
-    Engine::SceneManager::LoadScene("Scenes/Map");
-    scenario.Tick(Halvo::Testing::FrameTime, 3);
+    std::unique_ptr<Engine::Window::GameWindow> window;
+    ASSERT_NO_FATAL_FAILURE(OpenMapInWindow(window));
     auto* scroller = Only<UI::Map::CameraScroller>();
     ASSERT_NE(scroller, nullptr);
     const float start = scroller->transform().position().x;
