@@ -104,6 +104,15 @@ void DownloadController::SetDialogs(std::shared_ptr<Halvo::Cloud::IFader> fader,
     _dialogText = std::move(dialogText);
 }
 
+void DownloadController::SetMessages(Halvo::Support::DialogMessage downloadContent,
+                                     Halvo::Support::DialogMessage noInternet, Halvo::Support::DialogMessage updateApp,
+                                     Halvo::Support::DialogMessage downloadError) {
+    _downloadContent = std::move(downloadContent);
+    _noInternet = std::move(noInternet);
+    _updateApp = std::move(updateApp);
+    _downloadError = std::move(downloadError);
+}
+
 void DownloadController::OnDestroy() {
     _progress.Reset();
     if (_downloadConfig)

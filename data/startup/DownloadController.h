@@ -54,20 +54,24 @@ public:
     // resolver and the bundle-backed scenes manager.
     Engine::Task<> StartWithBuildInBundles();
     bool IsLoadedAssetBundles();
-    void SetAssetBundleFinishLoadAction(std::function<void()> action) { _assetBundleFinishLoadAction = std::move(action); }
+    void SetAssetBundleFinishLoadAction(std::function<void()> action) {
+        _assetBundleFinishLoadAction = std::move(action);
+    }
     void RegisterActivator(const Runtime::Delegate<void(bool)>& listener) { _activator += listener; }
 
     // Raised when the app quits.
     Runtime::Event<> quit;
 
     // The dialogs of the offers subsystem that the scene gives the controller.
-    void SetDialogs(std::shared_ptr<Halvo::Cloud::IFader> fader, std::shared_ptr<Halvo::Support::IMessageDialog> message,
-                    std::shared_ptr<IDialogText> dialogText);
+    void SetDialogs(std::shared_ptr<Halvo::Cloud::IFader> fader,
+                    std::shared_ptr<Halvo::Support::IMessageDialog> message, std::shared_ptr<IDialogText> dialogText);
     void SetDownloadConfig(Halvo::Download::DownloadConfig* config);
     Halvo::Download::DownloadConfig* downloadConfig() const { return _downloadConfig.Get(); }
     void SetSliderView(DownloadSliderView* view) { _sliderView = view; }
     void SetVisibleAnimator(Halvo::Core::VisibleAnimator* animator) { _visibleAnimator = animator; }
     void SetAppUrls(Halvo::Core::App::AppUrlsConfig* urls) { _appUrls = urls; }
+    void SetMessages(Halvo::Support::DialogMessage downloadContent, Halvo::Support::DialogMessage noInternet,
+                     Halvo::Support::DialogMessage updateApp, Halvo::Support::DialogMessage downloadError);
 
     HALVO_FIELDS(DownloadController, HALVO_FIELD(_downloadConfig, "_downloadConfig"), HALVO_FIELD(_appUrls, "_appUrls"),
                  HALVO_FIELD(_visibleAnimator, "_visibleAnimator"), HALVO_FIELD(_downloadContent, "_downloadContent"),

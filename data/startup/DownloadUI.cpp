@@ -10,7 +10,7 @@ Engine::Task<DownloadUIStatus> DownloadUI::Download() {
     auto download = _downloadController->LoadBundlesAsync(false);
     const auto response = co_await download;
     co_return response.status() == Halvo::Download::LoadingAssetsStatus::Ok ? DownloadUIStatus::Ok
-                                                                             : DownloadUIStatus::Cancel;
+                                                                            : DownloadUIStatus::Cancel;
 }
 
 } // namespace Data
