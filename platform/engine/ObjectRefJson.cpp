@@ -1,5 +1,6 @@
 #include "platform/engine/ObjectRefJson.h"
 
+#include "platform/engine/AssetAddressJson.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/TypeName.h"
@@ -34,18 +35,9 @@ Object* ResolveLocal(const Runtime::Json& id, const ReferenceScope& scope, std::
 }
 
 Object* ResolveAsset(const Runtime::Json& in, const AssetType* wanted, std::string& error) {
-    auto text = [&](const char* key, std::string& out) {
-        auto found = in.find(key);
-        if (found == in.end())
-            return true;
-        if (!found->is_string())
-            return false;
-        out = found->get<std::string>();
-        return true;
-    };
     AssetAddress address;
     std::string typeName;
-    if (!text("asset", address.name) || !text("package", address.package) || !text("type", typeName))
+    if (!ReadAssetTexts(in, address, typeName))
         return Fail("the asset, package and type of an asset reference are texts", error);
     const AssetType* type = wanted;
     if (!typeName.empty() && !(type = Resources::FindType(typeName)))
@@ -58,6 +50,19 @@ Object* ResolveAsset(const Runtime::Json& in, const AssetType* wanted, std::stri
 }
 
 } // namespace
+
+bool ReadAssetTexts(const Runtime::Json& in, AssetAddress& address, std::string& typeName) {
+    auto text = [&](const char* key, std::string& out) {
+        auto found = in.find(key);
+        if (found == in.end())
+            return true;
+        if (!found->is_string())
+            return false;
+        out = found->get<std::string>();
+        return true;
+    };
+    return text("asset", address.name) && text("package", address.package) && text("type", typeName);
+}
 
 ReferenceScope::ReferenceScope(const LocalObjects* locals)
     : _locals(locals)

@@ -10,6 +10,11 @@ void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
         _size = _sprite->size();
 }
 
+void SpriteRenderer::Awake() {
+    if (_sprite && _drawMode == SpriteDrawMode::Simple)
+        _size = _sprite->size();
+}
+
 Bounds SpriteRenderer::bounds() const {
     const auto& t = transform();
     if (!_sprite)

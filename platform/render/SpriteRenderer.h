@@ -4,6 +4,7 @@
 #include "platform/engine/VectorJson.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteJson.h"
 #include "platform/runtime/Record.h"
 
 #include <memory>
@@ -35,8 +36,12 @@ public:
     // scale; an empty box at the position without a sprite.
     Bounds bounds() const override;
 
-    // Scene files give the drawn size; the sprite itself is set in code.
-    HALVO_FIELDS(SpriteRenderer, HALVO_FIELD(_size, "size"))
+    // Scene and template files give the drawn size and the sprite (a Sprite asset reference, see SpriteJson.h). In
+    // Simple mode a sprite from a file sizes the renderer when it wakes, as SetSprite does.
+    HALVO_FIELDS(SpriteRenderer, HALVO_FIELD(_size, "size"), HALVO_FIELD(_sprite, "sprite"))
+
+protected:
+    void Awake() override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

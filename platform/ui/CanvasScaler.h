@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/Vector.h"
+#include "platform/engine/VectorJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Engine::UI {
@@ -28,6 +30,10 @@ public:
     float ComputeScaleFactor() const;
     // Applies the factor to the canvas now; nothing without a root canvas on this object.
     void Refresh();
+
+    // "uiScaleMode" is the ScaleMode's value (1: ScaleWithScreenSize).
+    HALVO_FIELDS(CanvasScaler, HALVO_FIELD(_mode, "uiScaleMode"), HALVO_FIELD(_constantFactor, "scaleFactor"),
+                 HALVO_FIELD(_referenceResolution, "referenceResolution"), HALVO_FIELD(_match, "matchWidthOrHeight"))
 
 protected:
     void OnEnable() override { Refresh(); }

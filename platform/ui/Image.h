@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/SpriteJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
@@ -36,6 +38,9 @@ public:
     void SetFillAmount(float amount);
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+    // Files give the sprite, a Sprite asset reference (see SpriteJson.h).
+    HALVO_FIELDS(Image, HALVO_FIELD(_sprite, "sprite"))
 
 private:
     SpriteRef _sprite;

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
+#include "platform/engine/VectorJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Rect.h"
 
 #include <array>
@@ -46,6 +48,11 @@ public:
     std::array<Engine::Vector3, 4> GetWorldCorners() const;
     // The same corners in local space.
     std::array<Engine::Vector3, 4> GetLocalCorners() const;
+
+    // Files give anchors, pivot and size as they stand and the position in the transform: the local position is kept,
+    // so a file places a rect against its parent rect as the file sizes that parent.
+    HALVO_FIELDS(RectTransform, HALVO_FIELD(_anchorMin, "anchorMin"), HALVO_FIELD(_anchorMax, "anchorMax"),
+                 HALVO_FIELD(_pivot, "pivot"), HALVO_FIELD(_sizeDelta, "sizeDelta"))
 
 private:
     // Applies `change` while keeping the anchored positions of this rect and its descendants' rects.

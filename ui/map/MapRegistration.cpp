@@ -19,10 +19,15 @@
 #include "ui/map/SwitcherEntityView.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Registration.h"
+#include "platform/ui/Registration.h"
 
 namespace UI::Map {
 
 void RegisterMapTypes() {
+    // The map's scene and part templates are made of these.
+    Engine::Render::RegisterComponents();
+    Engine::UI::RegisterComponents();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GlobalMapController>("GlobalMapController");
     ComponentRegistry::Register<GlobalMapPart>("GlobalMapPart");

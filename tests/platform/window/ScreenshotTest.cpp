@@ -1,7 +1,9 @@
+#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/Registration.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 
 using Engine::Color;
 using Engine::SceneObject;
@@ -136,6 +139,35 @@ TEST_F(ScreenshotTest, SpritesDrawBySortingLayerThenOrderThroughTheCamera) {
               1)
         << "logged once over two frames";
     EXPECT_TRUE(Halvo::Testing::MatchesExpected(frame, "sprites"));
+}
+
+// A scene file naming a sprite the content lacks: one unit of checker at the renderer, the error logged.
+TEST_F(ScreenshotTest, ASpriteAFileNamesButTheContentLacksDrawsAsTheChecker) {
+    Engine::Render::RegisterComponents();
+    Engine::Screen::SetSize(160, 120);
+    const auto file = Engine::Application::contentPath() / "Scenes/Hole.scene.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"objects": [
+      {"name": "Main Camera", "transform": {"localPosition": [0, 0, -10]},
+       "components": [{"type": "Camera", "fields": {"orthographicSize": 3}}]},
+      {"name": "Hole", "transform": {"localPosition": [2, 0]},
+       "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/Nothing"}}}]}]})";
+    auto loaded = Engine::SceneFile::Load(file);
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+
+    auto window = Halvo::Testing::OffscreenWindow(160, 120);
+    ASSERT_TRUE(window);
+    window->Draw();
+    const PixelImage frame = window->Capture();
+    bool magenta = false, black = false;
+    for (int x = 110; x < 130; ++x) {
+        magenta = magenta || PixelAt(frame, x, 60) == "#ff00ffff";
+        black = black || PixelAt(frame, x, 60) == "#000000ff";
+    }
+    EXPECT_TRUE(magenta && black) << "the checker covers the unit square at (2, 0)";
+    EXPECT_NE(PixelAt(frame, 105, 60), "#ff00ffff") << "and no more";
+    EXPECT_NE(PixelAt(frame, 135, 60), "#ff00ffff");
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "sprite 'Art/Nothing' is missing"));
 }
 
 // A 320 x 180 reference resolution in a 400 x 180 surface: 40 pixels of bar each side.

@@ -16,10 +16,14 @@
 #include "platform/render/Registration.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Format.h"
+#include "platform/window/GameWindow.h"
+#include "platform/window/PixelImage.h"
 #include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -65,9 +69,43 @@ std::set<std::string> SampleMissionPositions() {
     return ids;
 }
 
+using Colour = std::array<int, 3>;
+
+// The colour the build draws a placeholder image in, from its list.
+Colour PlaceholderColour(const std::string& name) {
+    std::ifstream in(fs::path(HALVO_SOURCE_DIR) / "tools/placeholders/Placeholders.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::stringstream words(line);
+        std::string image, size, colour;
+        if (words >> image >> size >> colour && image == name && colour.size() == 7 && colour[0] == '#')
+            return {std::stoi(colour.substr(1, 2), nullptr, 16), std::stoi(colour.substr(3, 2), nullptr, 16),
+                    std::stoi(colour.substr(5, 2), nullptr, 16)};
+    }
+    ADD_FAILURE() << name << " is not in the placeholder list";
+    return {-1, -1, -1};
+}
+
+// The share of the pixels in a box of the frame (screen points, y up, about `centre`) that show the colour.
+float Share(const Engine::Window::PixelImage& frame, Engine::Vector3 centre, int halfWidth, int halfHeight,
+            const Colour& colour) {
+    int shown = 0, all = 0;
+    for (int y = static_cast<int>(centre.y) - halfHeight; y < static_cast<int>(centre.y) + halfHeight; ++y)
+        for (int x = static_cast<int>(centre.x) - halfWidth; x < static_cast<int>(centre.x) + halfWidth; ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height)
+                continue;
+            const std::uint8_t* p = frame.at(x, frame.height - 1 - y);
+            ++all;
+            shown +=
+                std::abs(p[0] - colour[0]) <= 2 && std::abs(p[1] - colour[1]) <= 2 && std::abs(p[2] - colour[2]) <= 2;
+        }
+    return all ? static_cast<float>(shown) / static_cast<float>(all) : 0.0f;
+}
+
 class MapSceneTest : public ::testing::Test {
 protected:
     MapSceneTest() {
+        Engine::Render::RegisterTypes();
         Engine::Render::RegisterComponents();
         UI::Map::RegisterMapTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
@@ -101,7 +139,10 @@ TEST_F(MapSceneTest, BuildsTheStripPlacesTheSampleMissionsAndScrollsWithinIt) {
     ASSERT_NE(storyline, nullptr);
     Engine::Transform* world = storyline->transform().Find("World");
     ASSERT_NE(world, nullptr);
-    EXPECT_EQ(world->GetComponentsInChildren<UI::Map::GlobalMapPart>().size(), 6u);
+    EXPECT_EQ(world->GetComponentsInChildren<UI::Map::GlobalMapPart>().size(), 3u);
+    Engine::Transform* ui = storyline->transform().Find("MapCanvas/Content");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->GetComponentsInChildren<UI::Map::GlobalMapPart>().size(), 3u);
     const auto ground = world->GetComponentsInChildren<Engine::Render::SpriteRenderer>();
     ASSERT_EQ(ground.size(), 3u);
     EXPECT_LT(ground[0]->transform().position().x, ground[1]->transform().position().x);
@@ -138,4 +179,58 @@ TEST_F(MapSceneTest, BuildsTheStripPlacesTheSampleMissionsAndScrollsWithinIt) {
     EXPECT_FLOAT_EQ(camera->transform().position().x, scroller->maxX());
     drag(100000.0f);
     EXPECT_FLOAT_EQ(camera->transform().position().x, scroller->minX());
+}
+
+// Drawn as the game's window draws it: the ground art of the part in view, and each mission button on its point of
+// the ground while the map scrolls.
+TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
+    PackGlobalMap();
+    Engine::Window::WindowOptions options;
+    options.fallbackImages = HALVO_PLACEHOLDER_DIR;
+    auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
+    ASSERT_TRUE(opened.Ok()) << opened.message();
+    auto window = std::move(opened).value();
+    window->AttachToPlayerLoop();
+    // The scene's canvas scaler makes this the window's logical size; the scroller fits the camera to it at start.
+    Engine::Screen::SetSize(960, 540);
+    Engine::SceneManager::LoadScene("Scenes/Map");
+    scenario.Tick(Halvo::Testing::FrameTime, 3);
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene().path(), "Scenes/Map");
+    auto* storyline = Only<UI::Map::StorylineUIController>();
+    auto* scroller = Only<UI::Map::CameraScroller>();
+    ASSERT_TRUE(storyline && scroller);
+    auto* camera = scroller->sceneObject().GetComponent<Engine::Render::Camera>();
+    const auto missions = storyline->missions();
+    ASSERT_GE(missions.size(), 8u);
+    const Colour firstGround = PlaceholderColour("Sprites/Map/Ground_1");
+    const Colour secondGround = PlaceholderColour("Sprites/Map/Ground_2");
+    const Colour button = PlaceholderColour("UI/Map/MissionButton");
+    const Engine::Vector3 screen{480, 270, 0};
+
+    // The strip's left end: the first part's ground fills the view, the first point's button sits on it.
+    Engine::Window::PixelImage frame = window->Capture();
+    ASSERT_EQ(frame.width, 960);
+    EXPECT_GT(Share(frame, screen, 480, 270, firstGround), 0.5f);
+    const Engine::Vector3 first = missions[0]->transform().position();
+    const Engine::Vector3 firstPoint = camera->ScreenToWorldPoint(first);
+    EXPECT_NEAR(firstPoint.x, 2.0f, 0.05f) << "the first point lies 2 units into the first part's ground";
+    EXPECT_NEAR(firstPoint.y, -1.5f, 0.05f);
+    EXPECT_GT(Share(frame, first, 20, 20, button), 0.4f);
+    EXPECT_EQ(Share(frame, {first.x + 108, first.y, 0}, 20, 20, button), 0.0f) << "nothing between the points";
+
+    // Jumping to a point of the second part: its ground fills the view and its button stays on its point.
+    UI::Map::MissionButton* far = missions[7];
+    ASSERT_EQ(far->missionPositionIDs().front(), "MapPoint_01_008");
+    const Engine::Vector3 farPoint = camera->ScreenToWorldPoint(far->transform().position());
+    scroller->SetToPosition(far->transform().position());
+    scenario.Tick();
+    frame = window->Capture();
+    const Engine::Vector3 drawn = far->transform().position();
+    const Engine::Vector3 expected = camera->WorldToScreenPoint(farPoint);
+    EXPECT_NEAR(drawn.x, expected.x, 1.0f);
+    EXPECT_NEAR(drawn.y, expected.y, 1.0f);
+    EXPECT_NEAR(drawn.x, screen.x, 1.0f) << "the camera centred on it";
+    EXPECT_GT(Share(frame, drawn, 20, 20, button), 0.4f);
+    EXPECT_GT(Share(frame, screen, 480, 270, secondGround), 0.5f);
+    EXPECT_EQ(Share(frame, screen, 480, 270, firstGround), 0.0f);
 }

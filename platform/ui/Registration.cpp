@@ -1,0 +1,20 @@
+#include "platform/ui/Registration.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Engine::UI {
+
+void RegisterComponents() {
+    Engine::ComponentRegistry::Register<RectTransform>("RectTransform");
+    Engine::ComponentRegistry::Register<Canvas>("Canvas");
+    Engine::ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+    Engine::ComponentRegistry::Register<Image>("Image");
+    Engine::ComponentRegistry::Register<Button>("Button");
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,96 @@
+#include "platform/engine/Application.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Registration.h"
+#include "platform/render/SpriteAsset.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Log.h"
+#include "tests/common/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Engine::Render::SpriteRenderer;
+
+// Ground shows a stored sprite (4 x 2 units), Hole one that the content lacks, Bare none.
+const char* MapScene = R"({"objects": [
+  {"name": "Ground", "components": [{"type": "SpriteRenderer",
+                                     "fields": {"size": [9, 9], "sprite": {"asset": "Art/Ground"}}}]},
+  {"name": "Hole", "components": [{"type": "SpriteRenderer", "fields": {"sprite": {"asset": "Art/Nothing"}}}]},
+  {"name": "Bare", "components": [{"type": "SpriteRenderer", "fields": {"sprite": null}}]}
+]})";
+
+class SpriteRendererFileTest : public ::testing::Test {
+protected:
+    SpriteRendererFileTest() {
+        Engine::Render::RegisterTypes();
+        Engine::Render::RegisterComponents();
+        Write("Art/Ground.asset.json", R"({"texture": "Art/ground", "width": 64, "height": 32, "pixelsPerUnit": 16})");
+    }
+
+    static std::filesystem::path Write(const std::string& path, const std::string& text) {
+        const auto file = Engine::Application::contentPath() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    static SpriteRenderer* RendererOf(const char* name) {
+        Engine::SceneObject* object = Engine::SceneObject::Find(name);
+        return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+    }
+
+    Halvo::Testing::TestWorld world;
+    Engine::TestDataRoot data;
+};
+
+TEST_F(SpriteRendererFileTest, AFileSetsTheStoredSpriteAndAMissingOneIsLoggedAndHeldAsAPlaceholder) {
+    Runtime::LogCapture log;
+    auto loaded = Engine::SceneFile::Load(Write("Scenes/Map.scene.json", MapScene));
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+
+    SpriteRenderer* ground = RendererOf("Ground");
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(ground->sprite(), nullptr);
+    EXPECT_EQ(ground->sprite(), Engine::Resources::Load<Engine::Render::SpriteAsset>("Art/Ground")->sprite());
+    EXPECT_EQ(ground->sprite()->texture()->name(), "Art/ground");
+    EXPECT_EQ(ground->size(), (Engine::Vector2{4.0f, 2.0f})) << "in Simple mode the file's sprite sizes the renderer";
+    auto* copy = Engine::Object::Instantiate(&ground->sceneObject())->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(copy->sprite(), ground->sprite());
+    EXPECT_EQ(copy->size(), ground->size());
+
+    // The rest of the file still loads; the window draws a sprite without a texture as its checker.
+    SpriteRenderer* hole = RendererOf("Hole");
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(hole->sprite(), nullptr);
+    EXPECT_EQ(hole->sprite()->texture(), nullptr);
+    EXPECT_EQ(hole->sprite()->name(), "Art/Nothing");
+    EXPECT_EQ(hole->size(), (Engine::Vector2{1.0f, 1.0f}));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "sprite 'Art/Nothing' is missing ("));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "drawing a placeholder"));
+    EXPECT_FALSE(log.Contains("Art/Ground"));
+
+    ASSERT_NE(RendererOf("Bare"), nullptr);
+    EXPECT_EQ(RendererOf("Bare")->sprite(), nullptr);
+}
+
+TEST_F(SpriteRendererFileTest, ASpriteWrittenInAnotherShapeFailsTheFile) {
+    for (const char* value : {R"("Art/Ground")", R"({"package": "map"})", R"({"asset": 3})"}) {
+        SCOPED_TRACE(value);
+        const std::string scene = std::string(R"({"objects": [{"name": "Ground", "components": [)") +
+                                  R"({"type": "SpriteRenderer", "fields": {"sprite": )" + value + "}}]}]}";
+        auto loaded = Engine::SceneFile::Load(Write("Scenes/Bad.scene.json", scene));
+        EXPECT_EQ(loaded.code(), Engine::ContentStatus::TypeMismatch);
+        EXPECT_NE(loaded.message().find("fields.sprite"), std::string::npos) << loaded.message();
+        EXPECT_EQ(Engine::SceneObject::Find("Ground"), nullptr) << "nothing of a bad file stays";
+    }
+}
+
+} // namespace
