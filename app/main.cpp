@@ -42,14 +42,13 @@ struct Options {
     std::optional<int> frames;
 };
 
-constexpr const char* Usage =
-    "usage: halvo_game [--headless] [--scene NAME] [--screenshot FILE] [--frames N]\n"
-    "  --headless         no window, even with a display\n"
-    "  --scene NAME       start in that scene (default Scenes/Loading/Intro)\n"
-    "  --screenshot FILE  write the last frame as PNG (off-screen when headless)\n"
-    "  --frames N         run N frames, then quit (1 with --screenshot)\n"
-    "Headless without --frames, a start at the intro runs until the start-up reaches the map\n"
-    "or a level scene.\n";
+constexpr const char* Usage = "usage: halvo_game [--headless] [--scene NAME] [--screenshot FILE] [--frames N]\n"
+                              "  --headless         no window, even with a display\n"
+                              "  --scene NAME       start in that scene (default Scenes/Loading/Intro)\n"
+                              "  --screenshot FILE  write the last frame as PNG (off-screen when headless)\n"
+                              "  --frames N         run N frames, then quit (1 with --screenshot)\n"
+                              "Headless without --frames, a start in a start-up scene runs until it reaches the map\n"
+                              "or a level scene.\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -192,7 +191,7 @@ int main(int argc, char** argv) {
     Runtime::Log::Info("started in scene '" + scene + "'");
 
     int status = 0;
-    const bool boot = scene == DefaultScene;
+    const bool boot = IsStartUpScene(scene);
     if (options->frames || (window && !window->offscreen())) {
         // A window runs until it is closed, the game quits or the frames are done.
         RunFrames([&] {

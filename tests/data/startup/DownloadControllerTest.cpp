@@ -41,12 +41,6 @@ namespace {
 
 constexpr const char* Bucket = "Release/Android/1.4.27/";
 
-class FakeInternetCheck final : public Halvo::Core::IInternetCheck {
-public:
-    Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(reachable); }
-    bool reachable = true;
-};
-
 std::vector<std::string> Names(const std::vector<Halvo::Testing::ReportedEvent>& events) {
     std::vector<std::string> names;
     for (const auto& event : events)

@@ -2,6 +2,7 @@
 
 #include "data/startup/IDialogText.h"
 
+#include "core/connectivity/IInternetCheck.h"
 #include "core/scenes/IScenesManager.h"
 #include "core/utils/IDisposable.h"
 #include "services/cloud/CloudControllerHost.h"
@@ -73,6 +74,12 @@ public:
     }
     std::deque<DialogResult> answers;
     std::vector<std::string> asked;
+};
+
+class FakeInternetCheck final : public Halvo::Core::IInternetCheck {
+public:
+    Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(reachable); }
+    bool reachable = true;
 };
 
 // A scenes manager that has only the scenes it is given.
