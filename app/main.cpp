@@ -4,6 +4,7 @@
 #include "data/Registration.h"
 #include "data/loading/LoadingRegistration.h"
 #include "data/startup/StartupRegistration.h"
+#include "data/root/RootRegistration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     UI::Utils::InstallPriceParsers();
     Engine::Render::RegisterComponents();
     UI::Map::RegisterMapTypes();
+    Data::RegisterRootTypes();
     Data::RegisterStartupTypes();
     Data::RegisterLoadingTypes();
     const auto* build =

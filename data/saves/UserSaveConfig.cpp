@@ -11,9 +11,7 @@
 
 namespace Data {
 
-namespace {
-
-void Report(std::string_view event, std::string_view itemType, const SaveLoadData& state) {
+void UserSaveConfig::ReportState(std::string_view event, std::string_view itemType, const SaveLoadData& state) {
     const SaveLoadData::InventoryModel* inventory = state.GetInventory();
     const std::size_t entries = inventory ? inventory->Items().size() : 0;
     const auto count = static_cast<std::int32_t>(
@@ -27,8 +25,6 @@ void Report(std::string_view event, std::string_view itemType, const SaveLoadDat
         .AddParam(TarvexAnalytics::PlayTimeParam, std::to_string(state.saveTime().Ticks()));
 }
 
-} // namespace
-
 void UserSaveConfig::BeforeSave() {
     HalvoUserModel::BeforeSave();
     SaveLoadData& state = data();
@@ -36,11 +32,11 @@ void UserSaveConfig::BeforeSave() {
         inventory->Optimize();
     }
     state.SetSaveTime();
-    Report(TarvexAnalytics::SaveGameEvent, "SaveValid", state);
+    ReportState(TarvexAnalytics::SaveGameEvent, "SaveValid", state);
 }
 
 void UserSaveConfig::AfterLoad() {
-    Report(TarvexAnalytics::LoadGameEvent, {}, data());
+    ReportState(TarvexAnalytics::LoadGameEvent, {}, data());
 }
 
 } // namespace Data

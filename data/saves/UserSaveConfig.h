@@ -5,6 +5,7 @@
 #include "services/users/HalvoUserModel.h"
 
 #include <string>
+#include <string_view>
 
 namespace Data {
 
@@ -15,6 +16,10 @@ public:
     UserSaveConfig() = default;
     explicit UserSaveConfig(std::string fileName)
         : HalvoUserModel(SaveLoadData(), std::move(fileName)) {}
+
+    // Reports `event` for the state: "ItemType" (when given), "ItemCount" = its item entries, "PlayTime" = its save
+    // time's tick count.
+    static void ReportState(std::string_view event, std::string_view itemType, const SaveLoadData& state);
 
 protected:
     void BeforeSave() override;

@@ -1,5 +1,7 @@
 #include "ui/utils/AdvertisingUtils.h"
 
+#include "data/survey/BrumolaImpl.h"
+
 #include "services/ads/HalvoAds.h"
 
 #include "core/asyncs/TaskExtension.h"
@@ -17,18 +19,21 @@ namespace {
 using Halvo::Ads::AdsShowResult;
 using Halvo::Ads::PlacementType;
 
-std::shared_ptr<ISurveyService>& SurveySlot() {
+std::shared_ptr<Tarvex::BrumolaWrapper::ISurveyService>& SurveySlot() {
     static const Runtime::ResetHooks::Registration reset("UI::Utils::AdvertisingUtils", [] { SurveySlot() = nullptr; });
-    static std::shared_ptr<ISurveyService> survey;
+    static std::shared_ptr<Tarvex::BrumolaWrapper::ISurveyService> survey;
     return survey;
 }
 
 Engine::Task<AdsShowResult> ShowSurvey() {
     // Held for the wait: a service replaced meanwhile still answers this request.
-    std::shared_ptr<ISurveyService> survey = SurveySlot();
+    std::shared_ptr<Tarvex::BrumolaWrapper::ISurveyService> survey = SurveySlot();
+    if (!survey)
+        survey = Tarvex::BrumolaWrapper::BrumolaImpl::current();
     if (!survey)
         co_return AdsShowResult::NotInitialized;
-    co_return co_await survey->ShowSurvey();
+    Engine::Task<AdsShowResult> offered = survey->OfferSurvey();
+    co_return co_await offered;
 }
 
 Engine::Task<AdsShowResult> Show(PlacementType placementType) {
@@ -97,7 +102,7 @@ void AdvertisingUtils::Preload(PlacementType placementType) {
     Halvo::Ads::HalvoAds::Preload(placementType);
 }
 
-void AdvertisingUtils::SetSurveyService(std::shared_ptr<ISurveyService> surveyService) {
+void AdvertisingUtils::SetSurveyService(std::shared_ptr<Tarvex::BrumolaWrapper::ISurveyService> surveyService) {
     SurveySlot() = std::move(surveyService);
 }
 

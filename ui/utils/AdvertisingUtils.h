@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/survey/ISurveyService.h"
 #include "ui/utils/AdvertisingInfo.h"
-#include "ui/utils/ISurveyService.h"
 
 #include "services/ads/PlacementType.h"
 
@@ -20,9 +20,9 @@ public:
     // Asks the adverts facade to load an advert of that placement ahead of time.
     static void Preload(Halvo::Ads::PlacementType placementType);
 
-    // The survey service offered before rewarded videos; none (the start) answers NotInitialized, so the video
-    // shows.
-    static void SetSurveyService(std::shared_ptr<ISurveyService> surveyService);
+    // The survey service offered before rewarded videos; none (the start) offers the survey wrapper's, which answers
+    // NotInitialized until it is initialised, so the video shows.
+    static void SetSurveyService(std::shared_ptr<Tarvex::BrumolaWrapper::ISurveyService> surveyService);
 };
 
 } // namespace UI::Utils

@@ -49,12 +49,12 @@ private:
     std::optional<AdsShowResult> _result;
 };
 
-class ScriptedSurvey final : public UI::Utils::ISurveyService {
+class ScriptedSurvey final : public Tarvex::BrumolaWrapper::ISurveyService {
 public:
     ScriptedSurvey(Journal& journal, AdsShowResult result)
         : _journal(journal)
         , _result(result) {}
-    Engine::Task<AdsShowResult> ShowSurvey() override {
+    Engine::Task<AdsShowResult> OfferSurvey() override {
         _journal.push_back("survey");
         return Engine::Task<AdsShowResult>::FromResult(_result);
     }

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "data/root/CloudSaveState.h"
+#include "data/root/GlobalDataCloudHost.h"
+#include "data/root/IUserSettingsConfig.h"
+#include "data/root/NotificationTables.h"
+#include "data/root/SaveViewData.h"
+
+#include "data/ISubscriptionsHelper.h"
+#include "data/MetagameData.h"
+#include "data/global/IntroStatisticsModel.h"
+#include "data/global/MapScreenState.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/global/ModifiersInfo.h"
+#include "data/inventory/Inventory.h"
+#include "data/saves/SaveLoad.h"
+#include "data/saves/UserSaveConfig.h"
+
+#include "core/connectivity/IInternetCheck.h"
+#include "data/IAPProducts.h"
+#include "game/player/PlayerSettingsModel.h"
+#include "services/cloud/UserCloudConfig.h"
+#include "services/cloud/UserCloudController.h"
+#include "services/notifications/PushNotificationController.h"
+#include "services/notifications/PushNotificationManager.h"
+#include "services/users/MigrationAnalyticsReporter.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Task.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Record.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Data {
+
+enum class SessionState : std::int32_t { NotInit = 0, Inited = 1, Checked = 2 };
+
+// The root of the game data: lives in the loading scene until the app quits. Starts the services once, holds the
+// player's saved state and the inventory over it, and writes the state on every save trigger while it is valid.
+class GlobalData : public Engine::Component, public ISubscriptionsHelper {
+public:
+    using MetagameData = Metagame::MetagameTablesData::MetagameData;
+
+    // The cached instance; found among the loaded scenes (and started) on first use. Null while there is none.
+    static GlobalData* instance();
+
+    // Scene-set.
+    std::string _savePath = "savedGames.gd";
+    std::string _saveBackupPath = "savedGames_backup.gd";
+    Engine::ObjectRef<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _metagameProxy;
+    std::shared_ptr<Halvo::Core::IInternetCheck> _checkInternet;
+    std::shared_ptr<IUserSettingsConfig> _settings;
+    std::shared_ptr<UserSaveConfig> _saveConfig = std::make_shared<UserSaveConfig>();
+    // The survey service's application key (64 letters and digits).
+    std::string _brumolaAppKey;
+    Engine::ObjectRef<MissionProgressModel> _gameSettingsModel;
+    std::vector<Engine::ObjectRef<Game::Player::PlayerSettingsModel>> _playerSettingsModels;
+    Engine::ObjectRef<Halvo::LocalNotifications::PushNotificationManager> _pushNotificationManager;
+    Engine::ObjectRef<Halvo::Cloud::UserCloudController> _cloudController;
+    Engine::ObjectRef<ModifiersInfo> _modifiersInfo;
+    Engine::ObjectRef<IntroStatisticsModel> _introStatisticsModel;
+
+    bool InitedBaseData = false;
+    Data::MapScreenState MapScreenState = Data::MapScreenState::Unknown;
+    std::int32_t SetSelectedHero = -1;
+    Runtime::DateTime StartSessionTime;
+    SessionState StartNewSession = SessionState::NotInit;
+    bool FirstOpenFinished = false;
+    std::function<void(SaveLoadData&)> saved;
+    std::function<void(SaveLoadData&)> loaded;
+    bool DebugMode = false;
+    std::int32_t StartMissionBundleAmount = 15;
+
+    HALVO_FIELDS(GlobalData, HALVO_FIELD(_savePath, "_savePath"), HALVO_FIELD(_saveBackupPath, "_saveBackupPath"),
+                 HALVO_FIELD(_metagameProxy, "_metagameProxy"), HALVO_FIELD(_brumolaAppKey, "_brumolaAppKey"),
+                 HALVO_FIELD(_gameSettingsModel, "_gameSettingsModel"),
+                 HALVO_FIELD(_playerSettingsModels, "_playerSettingsModels"),
+                 HALVO_FIELD(_pushNotificationManager, "_pushNotificationManager"),
+                 HALVO_FIELD(_cloudController, "_cloudController"), HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
+                 HALVO_FIELD(_introStatisticsModel, "_introStatisticsModel"),
+                 HALVO_FIELD(StartMissionBundleAmount, "StartMissionBundleAmount"))
+
+    GlobalData();
+    ~GlobalData() override;
+
+    // Start-up, once per run: callers check InitedBaseData.
+    void InitBaseData();
+    void InitServices();
+    void InitSave();
+    void InitGameData();
+    void LoadAndApplySettings();
+    void InitContent();
+    bool NeedInitContent();
+    // Sets the progress flag for the content beyond the built-in packages once more story missions are finished
+    // than they cover; returns the flag.
+    bool NeedLoadAssetBandles();
+
+    // Saved state.
+    void LoadGame();
+    void SaveGame();
+    void Reset(const SaveLoadData& value);
+    Runtime::DateTime GetLastSaveTime() const;
+    Metagame::GameProgressModel* GetGameProgress();
+    Metagame::RaidsModel* GetRaids();
+    Metagame::ChestsModel* GetChests();
+    Metagame::StoreModel* GetStoreModel();
+    Metagame::BuildingsModel* GetBuildingsModel();
+    Metagame::UpgradeStatisticsModel* GetUpgradeStatisticsModel();
+    Metagame::StorylineStatisticsModel* GetStorylineStatisticsModel();
+    Metagame::StoreStatisticsModel* GetStoreStatisticsModel();
+    Metagame::QuestsModel* GetQuestModel();
+    Metagame::Laboratory::ResearchModel* GetResearchModel();
+    Metagame::GameEventsModel* GetGameEventsModel();
+    Metagame::SubscriptionsModel* GetSubscriptionsModel();
+    Metagame::LotteryModel* GetLotteryModel();
+    Metagame::GameTournamentModel* GetGameTournamentModel();
+    void SetStorylineValue(std::string_view valueName, std::int32_t value);
+    std::int32_t GetStorylineValue(std::string_view valueName);
+    SaveLoad& saveLoad() { return *_saveLoad; }
+
+    // Other accessors.
+    MetagameData* GetMetagameData();
+    Metagame::Inventory::Inventory* GetInventory() { return _inventory.get(); }
+    MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
+    Metagame::IAPProducts& GetIAPProducts() { return *_iapProducts; }
+    Halvo::LocalNotifications::INotificationSender* GetNotificationSender() {
+        return _pushNotificationController.get();
+    }
+    Game::Player::PlayerSettingsModel* GetPlayerSettings(int index);
+    IUserSettingsConfig* userSettings() { return _settings.get(); }
+    ModifiersInfo* GetModifiersInfo() { return _modifiersInfo.Get(); }
+    Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();
+    void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
+
+    // What the save-conflict dialog's save views read (their _data); null while the tables are not loaded.
+    std::shared_ptr<const Halvo::Cloud::ISaveViewData> GetSaveViewData();
+    // The cloud controller's host; the loading window sets its reloadMap.
+    GlobalDataCloudHost& cloudHost() { return *_cloudHost; }
+
+    // Cloud and connectivity; a failure inside completes the task with it.
+    Engine::Task<> StartCloudAsync();
+    Engine::Task<> SignInCloudAsync();
+    Engine::Task<bool> CheckInternet();
+
+    bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
+
+    void SendLoadingAnalytics();
+
+    // The background action the notification controller runs each time the app goes to the background.
+    void ScheduleNotifications();
+
+    void Awake() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+private:
+    MetagameData* metagameDataInternal();
+    void InitNotifications();
+    void InitCloud();
+    void ResetEquipmentViews();
+    void SendIntroAnalytics();
+    void SendSessionPaused();
+    Runtime::DateTime BuildingFullTime(Metagame::BuildingModel& building);
+
+    std::unique_ptr<SaveLoad> _saveLoad;
+    std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
+    std::unique_ptr<Metagame::IAPProducts> _iapProducts;
+    std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
+    std::shared_ptr<const Halvo::Cloud::ISaveViewData> _saveViewData;
+    std::shared_ptr<Halvo::Users::Storage::MigrationAnalyticsReporter> _migrationAnalytics =
+        std::make_shared<Halvo::Users::Storage::MigrationAnalyticsReporter>();
+    std::unique_ptr<NotificationTables> _notificationTables;
+    std::unique_ptr<Halvo::LocalNotifications::PushNotificationController> _pushNotificationController;
+};
+
+} // namespace Data

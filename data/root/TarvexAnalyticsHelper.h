@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/LotteryModel.h"
+#include "data/MetagameData.h"
+#include "data/StoreStatisticsModel.h"
+#include "data/TutorialStepType.h"
+#include "data/inventory/Inventory.h"
+
+namespace Data {
+
+// Game reports that count state over several models and send one analytics event each. A missing argument sends
+// nothing.
+class TarvexAnalyticsHelper {
+public:
+    static void SendPlayerHelpersAnalytics(const Metagame::MetagameTablesData::MetagameData* metagameData,
+                                           const Metagame::Inventory::Inventory* inventory,
+                                           const Metagame::StoreStatisticsModel* storeStatisticsModel);
+    static void SendLotteryAnalytics(const Metagame::LotteryModel* lotteryModel,
+                                     const Metagame::Inventory::Inventory* inventory,
+                                     const Metagame::StoreStatisticsModel* storeStatisticsModel);
+    static void SendStartStepTutorialToAnalytics(Metagame::TutorialStepType tutorialStepType);
+    static void SendEndStepTutorialToAnalytics(Metagame::TutorialStepType tutorialStepType);
+    // The start report, then the end report.
+    static void SendStepTutorialToAnalytics(Metagame::TutorialStepType tutorialStepType);
+};
+
+} // namespace Data

@@ -1,0 +1,190 @@
+#include "tests/data/root/GlobalDataTestSupport.h"
+
+#include "services/bundles/AssetBundleUtils.h"
+#include "services/users/HalvoStorage.h"
+#include "services/users/HalvoUserModelExceptionsHandler.h"
+
+#include "platform/bundles/AssetBundle.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
+#include "tests/common/AnalyticsRecorder.h"
+#include "tests/common/Scenario.h"
+#include "tests/data/TablesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Data {
+namespace {
+
+using Halvo::Testing::ReportedEvent;
+using Metagame::MetagameTablesData::InventoryItems::InventoryItem;
+
+using GlobalDataTest = Testing::GlobalDataFixture;
+
+TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnlyAfterStartUp) {
+    hero->Values.emplace_back(Game::Player::PlayerSettingsValueType::HP);
+    intro->ShowView = true;
+    intro->Duration = 4.5f;
+    GlobalData& data = Create();
+    data.SaveGame();
+    EXPECT_FALSE(Stored()) << "nothing is written before start-up";
+
+    const Runtime::LogCapture log;
+    data.InitBaseData();
+
+    std::vector<std::string> steps;
+    for (const std::string& message : log.Messages())
+        if (message.starts_with("InitBaseData step") || message.starts_with("InitServices step"))
+            steps.push_back(message);
+    const std::vector<std::string> expected = {"InitBaseData step1", "InitServices step1",  "InitServices step2",
+                                               "InitServices step3", "InitServices step31", "InitServices step32",
+                                               "InitServices step4", "InitServices step5",  "InitServices step6",
+                                               "InitBaseData step2", "InitBaseData step3",  "InitBaseData step4"};
+    std::vector<std::string> want = expected;
+    if (!data.GetMetagameData()->IsAdvertisingEnabled())
+        std::erase_if(
+            want, [](const std::string& step) { return step.starts_with("InitServices step3") && step.size() > 18; });
+    EXPECT_EQ(steps, want);
+    EXPECT_TRUE(data.InitedBaseData);
+
+    // A new state completed and repaired: valid, with the inventory over it and the hero's table values.
+    ASSERT_NE(data.GetGameProgress(), nullptr);
+    ASSERT_NE(data.GetInventory(), nullptr);
+    EXPECT_TRUE(data.saveLoad().GetSaveLoadData()->IsValid());
+    const auto& heroRow = data.GetMetagameData()->Heroes.at(0);
+    EXPECT_EQ(hero->GetValue(Game::Player::PlayerSettingsValueType::HP, -1), heroRow.HealPoint());
+    EXPECT_EQ(hero->GetValue(Game::Player::PlayerSettingsValueType::BaseDamage, -1), -1) << "only held values";
+    EXPECT_NE(hero->GetValue(Game::Player::PlayerSettingsValueType::TotalSP, -1), -1) << "stamina values are added";
+    EXPECT_EQ(hero->Skins, (std::vector<std::string>{"Weapon", "Boots"}));
+
+    const std::vector<ReportedEvent> events = Drain();
+    const auto introReport = Named(events, "intro_statistics");
+    ASSERT_EQ(introReport.size(), 1u);
+    EXPECT_FLOAT_EQ(introReport[0].Get<float>("PlayTime"), 4.5f);
+    EXPECT_EQ(introReport[0].Get<std::int32_t>("Success"), 0);
+
+    // The first loss of focus writes the state.
+    data.OnApplicationFocus(false);
+    EXPECT_TRUE(Stored());
+    EXPECT_NE(data.GetLastSaveTime().Ticks(), 0);
+}
+
+TEST_F(GlobalDataTest, FocusLossReportsTheSessionCountsTheRunOnceAndSaves) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    data.GetGameProgress()->SessionCount = 1;
+    Drain();
+
+    data.OnApplicationFocus(false);
+    std::vector<ReportedEvent> first = Drain();
+    ASSERT_EQ(Named(first, "session_paused").size(), 1u);
+    EXPECT_EQ(Named(first, "session_paused")[0].Get<std::int32_t>("StartNewSession"), 1);
+    EXPECT_EQ(Named(first, "start_second_session").size(), 1u);
+    EXPECT_EQ(Named(first, "player_helper_statistics").size(), 1u);
+    EXPECT_EQ(Named(first, "lottery_statistics").size(), 1u);
+    EXPECT_EQ(data.GetGameProgress()->SessionCount, 2);
+    const Runtime::DateTime firstSave = data.GetLastSaveTime();
+    EXPECT_NE(firstSave.Ticks(), 0);
+
+    scenario.Advance(Runtime::TimeSpan::FromMinutes(3));
+    data.OnApplicationFocus(true);
+    EXPECT_EQ(data.StartNewSession, SessionState::Checked);
+    scenario.Advance(Runtime::TimeSpan::FromMinutes(2));
+    data.OnApplicationFocus(false);
+    std::vector<ReportedEvent> second = Drain();
+    const auto paused = Named(second, "session_paused");
+    ASSERT_EQ(paused.size(), 1u);
+    EXPECT_EQ(paused[0].Get<std::int32_t>("StartNewSession"), 0);
+    EXPECT_FLOAT_EQ(paused[0].Get<float>("PlayTime"), 2.0f);
+    EXPECT_EQ(paused[0].Get<std::string>("Version"), "0.0.8");
+    EXPECT_TRUE(Named(second, "start_second_session").empty());
+    EXPECT_EQ(data.GetGameProgress()->SessionCount, 2);
+    EXPECT_GT(data.GetLastSaveTime(), firstSave);
+}
+
+TEST_F(GlobalDataTest, AnInvalidStateIsNeverWrittenAndTheAttemptIsReported) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    data.OnApplicationFocus(false);
+    const std::optional<std::string> written = Stored();
+    ASSERT_TRUE(written);
+    Drain();
+
+    // Only empty items: invalid. Neither a save nor the component's end touches the file.
+    SaveLoadData empty;
+    empty.GetInventory()->Items().push_back(std::make_shared<InventoryItem>("gold", 0));
+    data.Reset(empty);
+    std::vector<ReportedEvent> events = Drain();
+    const auto attempts = Named(events, "save_game");
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(attempts[0].Get<std::string>("ItemType"), "TrySaveInvalid");
+    EXPECT_EQ(attempts[0].Get<std::int32_t>("ItemCount"), 1);
+    EXPECT_EQ(attempts[0].Get<std::string>("PlayTime"), "0");
+    Engine::Object::DestroyImmediate(&data.sceneObject());
+    EXPECT_EQ(Stored(), written);
+}
+
+TEST_F(GlobalDataTest, AnUnreadableUserFileIsKeptAsideAndReportedNotReplaced) {
+    ASSERT_TRUE(Halvo::Users::Storage::HalvoStorage::defaultStorage()->Write("SaveLoadData", "not a save").Ok());
+    std::vector<std::string> failures;
+    Runtime::ScopedSubscription subscription = Halvo::Users::HalvoUserModelExceptionsHandler::exception.SubscribeScoped(
+        [&failures](const Halvo::Users::HalvoUserModelExceptionArgs& e) { failures.push_back(e.FormatMessage()); });
+
+    GlobalData& data = Create();
+    data.InitBaseData();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Load"), std::string::npos) << failures[0];
+    EXPECT_TRUE(data.saveLoad().GetSaveLoadData()->IsValid()) << "a new state takes over";
+
+    data.OnApplicationFocus(false);
+    auto kept = Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read("SaveLoadData.20260101120000000.corrupt");
+    ASSERT_TRUE(kept.Ok()) << kept.message();
+    EXPECT_EQ(kept.value(), "not a save");
+}
+
+TEST_F(GlobalDataTest, InstanceFindsAndStartsTheRootOnce) {
+    EXPECT_EQ(GlobalData::instance(), nullptr);
+    GlobalData& data = Create();
+    EXPECT_EQ(GlobalData::instance(), &data);
+    EXPECT_TRUE(data.InitedBaseData);
+    EXPECT_EQ(GlobalData::instance(), &data);
+}
+
+TEST_F(GlobalDataTest, StoryProgressBeyondTheBuiltInContentNeedsTheDownloadForGood) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    auto& finished = data.GetGameProgress()->StorylineFinishedMissions;
+    finished.assign(15, "mission");
+    EXPECT_FALSE(data.NeedLoadAssetBandles());
+    finished.push_back("mission16");
+    EXPECT_TRUE(data.NeedLoadAssetBandles());
+    finished.clear();
+    EXPECT_TRUE(data.NeedLoadAssetBandles());
+}
+
+TEST_F(GlobalDataTest, NarrativeVariablesAndTheFirstLoadReport) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    const Runtime::LogCapture log;
+    EXPECT_EQ(data.GetStorylineValue("met_the_smith"), 0);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "Hasnt value with name met_the_smith"));
+    data.SetStorylineValue("met_the_smith", 2);
+    EXPECT_EQ(data.GetStorylineValue("met_the_smith"), 2);
+    EXPECT_EQ(data.GetPlayerSettings(-1), nullptr);
+    EXPECT_EQ(data.GetPlayerSettings(1), nullptr);
+    Drain();
+
+    scenario.Advance(Runtime::TimeSpan::FromSeconds(6));
+    data.SendLoadingAnalytics();
+    data.SendLoadingAnalytics();
+    const auto loads = Named(Drain(), "first_load");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_FLOAT_EQ(loads[0].Get<float>("PlayTime"), 6.0f);
+}
+
+} // namespace
+} // namespace Data

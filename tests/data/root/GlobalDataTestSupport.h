@@ -1,0 +1,87 @@
+#pragma once
+
+#include "data/root/GlobalData.h"
+#include "data/root/RootRegistration.h"
+
+#include "services/bundles/AssetBundleUtils.h"
+#include "services/users/HalvoStorage.h"
+#include "services/users/HalvoUserModelExceptionsHandler.h"
+
+#include "platform/bundles/AssetBundle.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Log.h"
+#include "tests/common/AnalyticsRecorder.h"
+#include "tests/common/Scenario.h"
+#include "tests/data/TablesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+namespace Data::Testing {
+
+using Halvo::Testing::ReportedEvent;
+using Metagame::MetagameTablesData::MetagameAssetBundleProxy;
+
+// The global data root over the sample tables the build packs into the streaming assets, in a fresh data folder.
+class GlobalDataFixture : public ::testing::Test {
+protected:
+    GlobalDataFixture() {
+        Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
+        RegisterRootTypes();
+        Runtime::Json json;
+        EXPECT_TRUE(Runtime::ParseJson(R"({"_assetName": "MetagameData"})", json).Ok());
+        std::string error;
+        EXPECT_TRUE(Runtime::ReadValue(json, *proxy, error)) << error;
+    }
+    ~GlobalDataFixture() override {
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+        Engine::Application::SetStreamingAssetsPath({});
+    }
+
+    GlobalData& Create() {
+        Engine::SceneObject* object = Engine::SceneObject::Create("GlobalData");
+        GlobalData* data = object->AddComponent<GlobalData>();
+        data->_metagameProxy = proxy.get();
+        data->_introStatisticsModel = intro.get();
+        data->_playerSettingsModels.emplace_back(hero.get());
+        return *data;
+    }
+    std::vector<ReportedEvent> Drain() {
+        scenario.Tick();
+        std::vector<ReportedEvent> events = std::move(*received);
+        received->clear();
+        return events;
+    }
+    static std::vector<ReportedEvent> Named(const std::vector<ReportedEvent>& events, std::string_view name) {
+        std::vector<ReportedEvent> found;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(found),
+                     [name](const ReportedEvent& event) { return event.name == name; });
+        return found;
+    }
+    static std::optional<std::string> Stored() {
+        auto storage = Halvo::Users::Storage::HalvoStorage::defaultStorage();
+        auto exists = storage->Exists("SaveLoadData");
+        if (!exists.Ok() || !exists.value())
+            return std::nullopt;
+        return storage->Read("SaveLoadData").value();
+    }
+
+    Halvo::Testing::Scenario scenario;
+    TablesTest::PriceParserStandIn prices;
+    std::shared_ptr<std::vector<ReportedEvent>> received = Halvo::Testing::RecordingBackEnd::Install();
+    std::unique_ptr<MetagameAssetBundleProxy> proxy = std::make_unique<MetagameAssetBundleProxy>();
+    std::unique_ptr<IntroStatisticsModel> intro = std::make_unique<IntroStatisticsModel>();
+    std::unique_ptr<Game::Player::PlayerSettingsModel> hero = std::make_unique<Game::Player::PlayerSettingsModel>();
+};
+
+} // namespace Data::Testing
