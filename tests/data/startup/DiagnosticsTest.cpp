@@ -102,13 +102,12 @@ protected:
     }
     void TearDown() override { Engine::Net::NetworkWorker::Instance().Shutdown(); }
 
+    // The check of the address through the connectivity check; its report is dispatched.
     void Run(Halvo::Core::CheckInternetConfig* internet, std::string url) {
         check->SetCheck(internet, std::move(url), "check_site", 5);
-        auto* runner = Engine::SceneObject::Create("Runner")->AddComponent<Data::CheckUrlAnalyticsRunner>();
-        runner->SetCheckUrl(check);
+        auto finished = check->Check();
+        ASSERT_TRUE(scenario.DrainUntil([&] { return finished.IsCompleted(); }, Halvo::Testing::ForWorker()));
         scenario.Tick();
-        scenario.DrainUntil([&] { return server.Hits("site") + server.Hits("gone") > 0 && !events->empty(); },
-                            Halvo::Testing::ForWorker());
     }
 
     Runtime::LogCapture quiet;
@@ -142,12 +141,15 @@ TEST_F(AddressCheckTest, AFailingAddressIsReportedWithItsError) {
 }
 
 TEST_F(AddressCheckTest, WithoutInternetNothingIsRequestedOrReported) {
-    check->SetCheck(offline, server.baseUrl() + "/site", "check_site", 5);
-    auto finished = check->Check();
-    ASSERT_TRUE(scenario.DrainUntil([&] { return finished.IsCompleted(); }, Halvo::Testing::ForWorker()));
-    scenario.Tick();
+    Run(offline, server.baseUrl() + "/site");
     EXPECT_TRUE(events->empty());
     EXPECT_EQ(server.Hits("site"), 0);
+}
+
+TEST_F(AddressCheckTest, TheRunnerStartsItsCheckWhenItStarts) {
+    check->SetCheck(online, server.baseUrl() + "/site", "check_site", 5);
+    Engine::SceneObject::Create("Runner")->AddComponent<Data::CheckUrlAnalyticsRunner>()->SetCheckUrl(check);
+    EXPECT_TRUE(scenario.DrainUntil([&] { return server.Hits("site") == 1; }, Halvo::Testing::ForWorker()));
 }
 
 TEST(AddressCheck, AnAddressThatCannotBeRequestedComesBackAsTheException) {
