@@ -31,6 +31,7 @@ public:
 
     void SetViews(Engine::UI::CanvasGroup* skipGroup, Engine::UI::Button* skipButton, Engine::UI::Image* fill);
     void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
+    void SetNextScene(std::string path) { _nextScenePath = std::move(path); }
 
     HALVO_FIELDS(IntroView, HALVO_FIELD(_nextScenePath, "_nextScenePath"), HALVO_FIELD(_skipGroup, "_skipGroup"),
                  HALVO_FIELD(_skipButton, "_skipButton"), HALVO_FIELD(_fillIndicatorSkip, "_fillIndicatorSkip"),

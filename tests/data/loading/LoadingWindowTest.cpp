@@ -110,3 +110,16 @@ TEST_F(LoadingWindowTest, OfflineTheRetryMessageComesOncePerAttemptAndThePlayerC
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoadingWindowTest, TheCloudControllersMapReloadGoesThroughTheWindow) {
+    Start("01_001_Mission");
+    ASSERT_TRUE(WaitForActive("Scenes/Levels/Level_01_001"));
+    globalData()->cloudHost().ReloadMap();
+    ASSERT_TRUE(WaitForActive("Scenes/Map"));
+    EXPECT_EQ(starts["Scenes/Map"], 1);
+    EXPECT_TRUE(dialog->asked.empty()) << "the progress needs no more content";
+}
+
+} // namespace
