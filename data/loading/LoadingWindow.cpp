@@ -174,7 +174,7 @@ void LoadingWindow::CheckAssetBandlesAndLoadMap() {
 }
 
 void LoadingWindow::ReloadMap() {
-    MoveListenerUnder(_musicManager ? &dynamic_cast<Engine::Component&>(*_musicManager).transform() : nullptr);
+    MoveListenerUnder(musicTransform());
     const Engine::ObjectRef<LoadingWindow> self(this);
     auto unload = Utils::SceneManagerProxy::defaultInstance().UnloadAsync(mapScenePath());
     Halvo::Core::TaskExtension::Forget(
@@ -190,15 +190,19 @@ void LoadingWindow::StartStoryMission(const std::string& missionID) {
     if (!data)
         return;
     auto* tables = data->GetMetagameData();
-    const auto& missions = tables ? tables->StorylineMissions : decltype(tables->StorylineMissions){};
-    const auto found =
-        std::find_if(missions.begin(), missions.end(), [&](const auto& mission) { return mission.ID() == missionID; });
-    if (!tables || found == missions.end()) {
+    // The rows themselves, not a copy: the reward's gold function keeps pointing at its mission row.
+    const Metagame::MetagameTablesData::StorylineMissionData* mission = nullptr;
+    if (tables)
+        for (const auto& row : tables->StorylineMissions)
+            if (row.ID() == missionID) {
+                mission = &row;
+                break;
+            }
+    if (!mission) {
         Runtime::Log::Error("LoadingWindow: no story mission '" + missionID + "'; the map opens instead");
         LoadScene(mapScenePath(), false, false, false);
         return;
     }
-    const auto* mission = &*found;
     const auto* rewardRow = tables->GetRewardData(mission->RewardIndex());
     // The tables outlive every mission, so the reward shares the row without owning it.
     std::shared_ptr<const Metagame::MetagameTablesData::RewardData> reward(std::shared_ptr<void>(), rewardRow);
@@ -297,7 +301,7 @@ Engine::Task<> LoadingWindow::LoadSceneAdditiveAsync(std::string newScene, bool 
     if (destroyed())
         co_return;
 
-    MoveListenerUnder(_musicManager ? &dynamic_cast<Engine::Component&>(*_musicManager).transform() : nullptr);
+    MoveListenerUnder(musicTransform());
     if (_musicManager) {
         GlobalData* data = globalData();
         auto* tables = data ? data->GetMetagameData() : nullptr;
@@ -379,6 +383,11 @@ void LoadingWindow::SetStatus(const std::string& term) {
 void LoadingWindow::MoveListenerUnder(Engine::Transform* parent) {
     if (_audioListener && parent)
         _audioListener->transform().SetParent(parent, false);
+}
+
+Engine::Transform* LoadingWindow::musicTransform() const {
+    auto* component = dynamic_cast<Engine::Component*>(_musicManager.Get());
+    return component ? &component->transform() : nullptr;
 }
 
 void LoadingWindow::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode) {

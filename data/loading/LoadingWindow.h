@@ -92,6 +92,7 @@ private:
     void WriteVersion();
     void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
     void MoveListenerUnder(Engine::Transform* parent);
+    Engine::Transform* musicTransform() const;
     void ReportProgress(float progress);
     void SetStatus(const std::string& term);
     std::string mapScenePath() const;

@@ -164,8 +164,8 @@ Engine::Task<> DownloadController::ShowMessage(Halvo::Support::DialogMessage mes
         Runtime::Log::Error("DownloadController: no message window to show '" + message.text + "'");
         co_return;
     }
-    auto message_ = _message; // kept for the wait, whatever happens to the controller
-    auto shown = message_->ShowDialog(std::move(message));
+    auto window = _message; // kept for the wait, whatever happens to the controller
+    auto shown = window->ShowDialog(std::move(message));
     co_await shown;
 }
 

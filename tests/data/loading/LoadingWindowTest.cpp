@@ -63,6 +63,12 @@ TEST_F(LoadingWindowTest, ANewPlayerStartsTheFirstMissionWithBombAndPotionEquipp
     const auto* record = globalData()->GetGameSettings();
     EXPECT_EQ(record->LevelID, "Level_01_001");
     EXPECT_EQ(record->MissionType, Metagame::MissionType::Story);
+    const auto& reward = record->MissionRewardModel.RewardInfo;
+    ASSERT_NE(reward, nullptr);
+    const auto* tables = globalData()->GetMetagameData();
+    EXPECT_EQ(reward->GetGold(), tables->StorylineMissions.at(0).GetRewardGold()) << "read from the mission row";
+    EXPECT_EQ(record->MissionRewardModel.ChestItemID, tables->GetRewardData(0)->ChestItemID());
+    EXPECT_EQ(record->MissionRewardModel.ChestCount, tables->GetRewardData(0)->ChestCount());
 }
 
 TEST_F(LoadingWindowTest, AMissingFirstMissionSendsTheNewPlayerToTheMap) {
