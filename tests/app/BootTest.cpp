@@ -113,6 +113,12 @@ TEST_F(BootTest, AReturningPlayerSkipsTheIntroAndGoesToTheMap) {
     ASSERT_NE(first, nullptr);
     first->GetGameProgress()->AddFinishedMission("01_001_Mission");
     first->SaveGame();
+    // A new run: nothing of the last one's content stays loaded (its tables still point into its saved state).
+    Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
+    scenario.Tick();
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    Engine::Resources::ResetForTests();
+    Engine::PackagedContent::InstallAssetResolver();
 
     EXPECT_EQ(Boot(), "Scenes/Map") << "the next run starts from the saved state" << Errors();
     const auto* intro = Engine::Resources::Load<Data::IntroStatisticsModel>("Data/IntroStatisticsModel");
