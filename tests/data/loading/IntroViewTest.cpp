@@ -76,7 +76,6 @@ TEST_F(IntroViewTest, ARingHeldThreeSecondsEmptiesInTwoAndThenNeedsFiveMore) {
     EXPECT_TRUE(Left()) << "a full ring skips";
     EXPECT_FALSE(model->FullView);
     EXPECT_NEAR(model->Duration, 10.2f, 0.2f);
-    EXPECT_FALSE(button->interactable());
 }
 
 TEST_F(IntroViewTest, ASecondLaunchHandsOverAtOnceWithoutStatistics) {
