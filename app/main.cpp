@@ -2,7 +2,9 @@
 #include "core/app/CoreAssets.h"
 #include "core/connectivity/CheckInternetConfig.h"
 #include "data/Registration.h"
+#include "data/loading/LoadingRegistration.h"
 #include "data/root/RootRegistration.h"
+#include "data/startup/StartupRegistration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -13,6 +15,7 @@
 #include "platform/render/Registration.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "services/download/DownloadConfig.h"
 #include "ui/map/MapRegistration.h"
 #include "ui/utils/PriceUtils.h"
 
@@ -27,8 +30,10 @@
 
 namespace {
 
-constexpr const char* DefaultScene = "Scenes/Start";
+constexpr const char* DefaultScene = "Scenes/Loading/Intro";
 constexpr double StartTimeoutSeconds = 10.0;
+// The intro alone may take 21 s on a first launch.
+constexpr double BootTimeoutSeconds = 60.0;
 
 struct Options {
     bool headless = false;
@@ -40,9 +45,11 @@ struct Options {
 
 constexpr const char* Usage = "usage: halvo_game [--headless] [--scene NAME] [--screenshot FILE] [--frames N]\n"
                               "  --headless         no window, even with a display\n"
-                              "  --scene NAME       start in that scene (default Scenes/Start)\n"
+                              "  --scene NAME       start in that scene (default Scenes/Loading/Intro)\n"
                               "  --screenshot FILE  write the last frame as PNG (off-screen when headless)\n"
-                              "  --frames N         run N frames, then quit (1 with --screenshot)\n";
+                              "  --frames N         run N frames, then quit (1 with --screenshot)\n"
+                              "Headless without --frames, a start in a start-up scene runs until it reaches the map\n"
+                              "or a level scene.\n";
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -119,6 +126,11 @@ std::unique_ptr<Engine::Window::GameWindow> OpenWindow(const Options& options, b
     return std::move(offscreen).value();
 }
 
+// The scenes of the start-up itself; the first other scene to become active is where the start-up led.
+bool IsStartUpScene(const std::string& path) {
+    return path == DefaultScene || path == "Scenes/Loading/Preloading" || path == "Scenes/Loading/Loading";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,12 +142,15 @@ int main(int argc, char** argv) {
     Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
     Halvo::Core::App::RegisterCoreAssets();
     Halvo::Core::CheckInternetConfig::RegisterAssetType();
+    Halvo::Download::DownloadConfig::RegisterAssetType();
     Metagame::MetagameTablesData::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
     Engine::Render::RegisterComponents();
     UI::Map::RegisterMapTypes();
     Data::RegisterRootTypes();
+    Data::RegisterStartupTypes();
+    Data::RegisterLoadingTypes();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)
@@ -158,23 +173,40 @@ int main(int argc, char** argv) {
     // A single load is built and woken at the end of the first frame, which runs at once: the start scene is in
     // place a few milliseconds after launch. A scene that could not load leaves the empty one active.
     const std::string& scene = options->scene;
+    bool started = false;
+    std::string reached;
+    const Engine::Subscription startWatch = Engine::SceneManager::sceneLoaded().Connect(
+        [&](Engine::Scene loaded, Engine::LoadSceneMode) { started = started || loaded.path() == scene; });
+    const Engine::Subscription reachWatch =
+        Engine::SceneManager::activeSceneChanged().Connect([&](Engine::Scene, Engine::Scene next) {
+            if (!reached.empty() || IsStartUpScene(next.path()))
+                return;
+            reached = next.path();
+            std::printf("reached scene '%s'\n", reached.c_str());
+            std::fflush(stdout);
+        });
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
-    if (!RunFrames([] { return Engine::Time::frameCount() > 0; }, StartTimeoutSeconds) ||
-        Engine::SceneManager::GetActiveScene().path() != scene) {
+    if (!RunFrames([&] { return started && Engine::Time::frameCount() > 0; }, StartTimeoutSeconds)) {
         Runtime::Log::Error("cannot start: the scene '" + scene + "' did not load");
         return 1;
     }
     Runtime::Log::Info("started in scene '" + scene + "'");
 
-    // Headless without options the run ends here; a window runs until it is closed, the game quits or the frames
-    // are done.
-    if (options->frames || (window && !window->offscreen()))
+    int status = 0;
+    const bool boot = IsStartUpScene(scene);
+    if (options->frames || (window && !window->offscreen())) {
+        // A window runs until it is closed, the game quits or the frames are done.
         RunFrames([&] {
             return (window && window->closeRequested()) || Engine::Application::QuitRequested() ||
                    Engine::PlayerLoop::isQuitting() ||
                    (options->frames && Engine::Time::frameCount() >= *options->frames);
         });
-    int status = 0;
+    } else if (boot &&
+               !RunFrames([&] { return !reached.empty() || Engine::PlayerLoop::isQuitting(); }, BootTimeoutSeconds)) {
+        // Headless, the start-up runs to the map or the first mission, then the run ends.
+        Runtime::Log::Error("the start-up reached neither the map nor a level scene");
+        status = 1;
+    }
     if (!options->screenshot.empty()) {
         auto written = window->WriteScreenshot(options->screenshot);
         if (written.Ok()) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Metagame {
@@ -22,6 +23,13 @@ public:
         , RewardData(std::move(rewardData))
         , HasEmptyChestSlot(std::move(hasEmptyChestSlot))
         , AdditionalReward(std::move(additionalReward)) {}
+
+    // The reward row's chest count when there is a row and a chest slot is free, else 0.
+    std::int32_t GetChestCount() const {
+        return RewardData && HasEmptyChestSlot && HasEmptyChestSlot() ? RewardData->ChestCount() : 0;
+    }
+    // The reward row's chest item id; empty without a row.
+    std::string GetChestID() const { return RewardData ? RewardData->ChestItemID() : std::string(); }
 
     std::function<std::int32_t()> GetGold;
     std::int32_t Experience;

@@ -11,7 +11,7 @@ namespace Halvo::Core {
 
 // Shows and hides a piece of UI through a bool parameter of an animator, and waits for the shown or hidden state.
 // Without an animator every operation but isVisible does nothing.
-class VisibleAnimator final : public Engine::Component {
+class VisibleAnimator : public Engine::Component {
 public:
     Engine::Animator* animator() const { return _animator.Get(); }
     void SetAnimator(Engine::Animator* animator) { _animator = animator; }

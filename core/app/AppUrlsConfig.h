@@ -13,6 +13,7 @@ public:
     // The page for the platform the game is built for (HalvoPlatformExtension::GetCurrentPlatform): the Android
     // one, the iOS one, or else the default one.
     const std::string& url() const;
+    const std::string& androidUrl() const { return _androidUrl; }
 
     HALVO_FIELDS(AppUrlsConfig, HALVO_FIELD(_iosUrl, "_iosUrl"), HALVO_FIELD(_androidUrl, "_androidUrl"),
                  HALVO_FIELD(_defaultUrl, "_defaultUrl"))

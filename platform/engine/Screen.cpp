@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 int gWidth = 1920;
 int gHeight = 1080;
+int gSleepTimeout = Screen::SystemSetting;
 } // namespace
 
 int Screen::width() {
@@ -22,6 +23,14 @@ void Screen::SetSize(int width, int height) {
         throw std::invalid_argument("Screen::SetSize: width and height must be positive pixels");
     gWidth = width;
     gHeight = height;
+}
+
+int Screen::sleepTimeout() {
+    return gSleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int seconds) {
+    gSleepTimeout = seconds;
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteAsset.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureAsset.h"
 
@@ -11,6 +12,7 @@ namespace Engine::Render {
 
 void RegisterTypes() {
     Engine::Resources::RegisterType<SpriteAsset>("Sprite");
+    Engine::Resources::RegisterType<SpriteAtlas>("SpriteAtlas");
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
 }
 

@@ -20,7 +20,7 @@ template <class T> void SetShown(const Engine::ObjectRef<T>& ref, bool shown) {
 } // namespace
 
 void MissionButton::Start() {
-    _downloadController = FindDownloadController(*this);
+    _downloadController = ::Data::FindDownloadController(*this);
 }
 
 void MissionButton::SetMarks(Engine::UI::Image* disable, Engine::UI::Image* completed,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/map/IDownloadController.h"
+#include "data/startup/IDownloadController.h"
 #include "ui/map/OpenBattleWindow.h"
 #include "ui/map/StorylineMissionInfo.h"
 
@@ -75,7 +75,7 @@ private:
     ::Metagame::StorylineMissionState _state = ::Metagame::StorylineMissionState::Unknown;
     std::shared_ptr<::Metagame::BattleMissionInfo> _battleMissionInfo;
     float _scrollPosition = 0.0f;
-    IDownloadController* _downloadController = nullptr;
+    ::Data::IDownloadController* _downloadController = nullptr;
     bool _reportedNoMission = false;
     bool _reportedNoDownload = false;
 };

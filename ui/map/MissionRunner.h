@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/map/IDownloadController.h"
+#include "data/startup/IDownloadController.h"
 #include "ui/map/OpenBattleWindow.h"
 
 #include "core/asyncs/Promise.h"
@@ -15,7 +15,7 @@ class MissionRunner {
 public:
     // The event and the controller live with the map scene, longer than the raid sites' clicks.
     MissionRunner(OpenBattleWindow* openWindow, std::shared_ptr<::Metagame::BattleMissionInfo> battleMissionInfo,
-                  IDownloadController* downloadController)
+                  ::Data::IDownloadController* downloadController)
         : _battleMissionInfo(std::move(battleMissionInfo))
         , _openWindow(openWindow)
         , _downloadController(downloadController) {}
@@ -25,7 +25,7 @@ public:
 private:
     std::shared_ptr<::Metagame::BattleMissionInfo> _battleMissionInfo;
     OpenBattleWindow* _openWindow;
-    IDownloadController* _downloadController;
+    ::Data::IDownloadController* _downloadController;
 };
 
 } // namespace UI::Map

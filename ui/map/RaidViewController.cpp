@@ -17,7 +17,7 @@ void RaidViewController::SetProto(RaidView* proto) {
 }
 
 void RaidViewController::Start() {
-    _downloadController = FindDownloadController(*this);
+    _downloadController = ::Data::FindDownloadController(*this);
 }
 
 std::shared_ptr<BattleMissionInfo>

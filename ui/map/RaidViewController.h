@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/map/IDownloadController.h"
+#include "data/startup/IDownloadController.h"
 #include "ui/map/OpenBattleWindow.h"
 
 #include "data/BattleMissionInfo.h"
@@ -46,7 +46,7 @@ private:
     Engine::ObjectRef<Engine::Render::Camera> _camera;
     Engine::ObjectRef<Engine::Transform> _content;
     Engine::ObjectRef<RaidView> _proto;
-    IDownloadController* _downloadController = nullptr;
+    ::Data::IDownloadController* _downloadController = nullptr;
 };
 
 } // namespace UI::Map

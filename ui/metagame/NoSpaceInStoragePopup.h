@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/DialogResult.h"
 #include "ui/metagame/BaseWindow.h"
-#include "ui/metagame/DialogResult.h"
 #include "ui/metagame/INoSpaceInStoragePopup.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/map/IDownloadController.h"
+#include "data/startup/IDownloadController.h"
 
 #include "core/asyncs/Promise.h"
 #include "core/asyncs/PromiseCompletionSource.h"
@@ -13,7 +13,7 @@ namespace MapTesting {
 
 // The download controller's double: answers each request with the next queued answer, or holds it until
 // Answer when none is queued.
-class FakeDownloadController : public UI::Map::IDownloadController {
+class FakeDownloadController : public Data::IDownloadController {
 public:
     Halvo::Core::Asyncs::Promise<bool> PrepareRunScene(const std::string& scenePath) override {
         requested.push_back(scenePath);
@@ -38,9 +38,9 @@ public:
 };
 
 // Stands for the map-screen controller that hands out the download controller.
-class DownloadProvider : public Engine::Component, public UI::Map::IDownloadControllerProvider {
+class DownloadProvider : public Engine::Component, public Data::IDownloadControllerProvider {
 public:
-    UI::Map::IDownloadController* GetDownloadController() override { return &controller; }
+    Data::IDownloadController* GetDownloadController() override { return &controller; }
     FakeDownloadController controller;
 };
 

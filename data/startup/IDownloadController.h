@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace UI::Map {
+namespace Data {
 
-// Makes a level scene ready to run. Implemented by the content download controller of the start-up and loading
-// subsystem; the map tests use a double.
+// Makes a level scene ready to run. DownloadController implements it; the map tests use a double.
 class IDownloadController {
 public:
     virtual ~IDownloadController() = default;
@@ -27,4 +26,4 @@ public:
 // The controller of the nearest component among `component`'s parents that provides one; none otherwise.
 IDownloadController* FindDownloadController(const Engine::Component& component);
 
-} // namespace UI::Map
+} // namespace Data

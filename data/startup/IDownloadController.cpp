@@ -1,6 +1,6 @@
-#include "ui/map/IDownloadController.h"
+#include "data/startup/IDownloadController.h"
 
-namespace UI::Map {
+namespace Data {
 
 IDownloadController* FindDownloadController(const Engine::Component& component) {
     for (Engine::Transform* node = &component.transform(); node; node = node->parent())
@@ -10,4 +10,4 @@ IDownloadController* FindDownloadController(const Engine::Component& component) 
     return nullptr;
 }
 
-} // namespace UI::Map
+} // namespace Data

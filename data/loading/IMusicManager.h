@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Data {
+
+// The loading scene's music player, as the loading window uses it. The battle presentation's MusicManager
+// component implements it; until it exists, tests stand in for it.
+class IMusicManager {
+public:
+    virtual ~IMusicManager() = default;
+    // Plays the sound model of that id, replacing the current music; an empty id leaves the music playing.
+    virtual void Play(const std::string& soundId) = 0;
+};
+
+} // namespace Data
