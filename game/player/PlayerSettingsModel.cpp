@@ -23,26 +23,21 @@ void EraseFirst(std::vector<std::string>& names, const std::string& name) {
 using StartUpValue = Data::IPlayerSettingsModel::ValueType;
 using StartUpHit = Data::IPlayerSettingsModel::HitType;
 
+constexpr bool Same(auto startUp, auto own) {
+    return static_cast<std::int32_t>(startUp) == static_cast<std::int32_t>(own);
+}
+
 // The root's value and hit numbers are the hero's own.
-static_assert(static_cast<std::int32_t>(StartUpValue::BaseDamage) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::BaseDamage));
-static_assert(static_cast<std::int32_t>(StartUpValue::PercentSpread) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::PercentSpread));
-static_assert(static_cast<std::int32_t>(StartUpValue::DamageSuperAttack) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::DamageSuperAttack));
-static_assert(static_cast<std::int32_t>(StartUpValue::HP) == static_cast<std::int32_t>(PlayerSettingsValueType::HP));
-static_assert(static_cast<std::int32_t>(StartUpValue::TotalSP) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::TotalSP));
-static_assert(static_cast<std::int32_t>(StartUpValue::SuperAttackPerSP) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::SuperAttackPerSP));
-static_assert(static_cast<std::int32_t>(StartUpValue::RollPerSP) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::RollPerSP));
-static_assert(static_cast<std::int32_t>(StartUpValue::HitIncreaseSP) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::HitIncreaseSP));
-static_assert(static_cast<std::int32_t>(StartUpValue::StartSP) ==
-              static_cast<std::int32_t>(PlayerSettingsValueType::StartSP));
-static_assert(static_cast<std::int32_t>(StartUpHit::Attack) == static_cast<std::int32_t>(HitType::Attack));
-static_assert(static_cast<std::int32_t>(StartUpHit::SuperAttack) == static_cast<std::int32_t>(HitType::SuperAttack));
+static_assert(Same(StartUpValue::BaseDamage, PlayerSettingsValueType::BaseDamage) &&
+              Same(StartUpValue::PercentSpread, PlayerSettingsValueType::PercentSpread) &&
+              Same(StartUpValue::DamageSuperAttack, PlayerSettingsValueType::DamageSuperAttack) &&
+              Same(StartUpValue::HP, PlayerSettingsValueType::HP) &&
+              Same(StartUpValue::TotalSP, PlayerSettingsValueType::TotalSP) &&
+              Same(StartUpValue::SuperAttackPerSP, PlayerSettingsValueType::SuperAttackPerSP) &&
+              Same(StartUpValue::RollPerSP, PlayerSettingsValueType::RollPerSP) &&
+              Same(StartUpValue::HitIncreaseSP, PlayerSettingsValueType::HitIncreaseSP) &&
+              Same(StartUpValue::StartSP, PlayerSettingsValueType::StartSP));
+static_assert(Same(StartUpHit::Attack, HitType::Attack) && Same(StartUpHit::SuperAttack, HitType::SuperAttack));
 
 PlayerSettingsValueType Own(StartUpValue type) {
     return static_cast<PlayerSettingsValueType>(type);
