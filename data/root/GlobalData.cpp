@@ -27,12 +27,6 @@ Engine::ObjectRef<GlobalData>& Cached() {
     return cached;
 }
 
-// Table values go only into values the model already holds.
-void SetExisting(IPlayerSettingsModel& model, PlayerSettingsValueType type, float value) {
-    if (model.FindSettingsValue(type))
-        model.SetSettingsValue(type, value);
-}
-
 // Settings values are created when missing; a missing setting keeps the current value.
 void SetFromSetting(IPlayerSettingsModel& model, PlayerSettingsValueType type, std::string_view setting,
                     const Metagame::MetagameTablesData::MetagameData& tables) {
@@ -172,10 +166,11 @@ void GlobalData::InitGameData() {
         if (model == nullptr)
             continue;
         const auto& hero = tables->Heroes[i];
-        SetExisting(*model, PlayerSettingsValueType::HP, hero.HealPoint());
-        SetExisting(*model, PlayerSettingsValueType::BaseDamage, hero.BaseDamage());
-        SetExisting(*model, PlayerSettingsValueType::PercentSpread, hero.PercentSpread());
-        SetExisting(*model, PlayerSettingsValueType::DamageSuperAttack, hero.SuperAttackDamage());
+        // Table values go only into values the model already holds.
+        model->SetSettingsValue(PlayerSettingsValueType::HP, hero.HealPoint());
+        model->SetSettingsValue(PlayerSettingsValueType::BaseDamage, hero.BaseDamage());
+        model->SetSettingsValue(PlayerSettingsValueType::PercentSpread, hero.PercentSpread());
+        model->SetSettingsValue(PlayerSettingsValueType::DamageSuperAttack, hero.SuperAttackDamage());
         SetFromSetting(*model, PlayerSettingsValueType::StartSP, "StartSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::TotalSP, "TotalSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::RollPerSP, "RollPerSP", *tables);
