@@ -3,6 +3,7 @@
 #include "data/BuildingType.h"
 #include "data/OptionalJson.h"
 #include "data/OtherSavedKeys.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -20,6 +21,11 @@ struct BuildingModel {
     OtherSavedKeys otherSavedKeys;
 
     bool operator==(const BuildingModel&) const = default;
+
+    // The last take as stored; the zero date when the stored value decodes to no time.
+    Runtime::DateTime LastTookTime() const {
+        return Runtime::DateTime::TryFromBinary(_lastTakeTime).value_or(Runtime::DateTime());
+    }
 
     HALVO_FIELDS(BuildingModel, HALVO_FIELD(Type, "Type"), HALVO_FIELD(_lastTakeTime, "_lastTakeTime"),
                  HALVO_FIELD(Unlocked, "Unlocked"))

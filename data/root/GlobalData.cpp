@@ -12,15 +12,14 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace Data {
 
 namespace {
 
-using Game::Player::PlayerSettingsModel;
-using Game::Player::PlayerSettingsValue;
-using Game::Player::PlayerSettingsValueType;
+using PlayerSettingsValueType = IPlayerSettingsModel::ValueType;
 using Halvo::Analytics::HalvoAnalytics;
 
 Engine::ObjectRef<GlobalData>& Cached() {
@@ -28,36 +27,13 @@ Engine::ObjectRef<GlobalData>& Cached() {
     return cached;
 }
 
-PlayerSettingsValue* FindValue(PlayerSettingsModel& model, PlayerSettingsValueType type) {
-    const auto found = std::find_if(model.Values.begin(), model.Values.end(),
-                                    [type](const PlayerSettingsValue& value) { return value.Type == type; });
-    return found == model.Values.end() ? nullptr : &*found;
-}
-
-// Table values go only into values the model already holds.
-void SetExisting(PlayerSettingsModel& model, PlayerSettingsValueType type, float value) {
-    if (PlayerSettingsValue* held = FindValue(model, type))
-        held->Value = value;
-}
-
 // Settings values are created when missing; a missing setting keeps the current value.
-void SetFromSetting(PlayerSettingsModel& model, PlayerSettingsValueType type, std::string_view setting,
+void SetFromSetting(IPlayerSettingsModel& model, PlayerSettingsValueType type, std::string_view setting,
                     const Metagame::MetagameTablesData::MetagameData& tables) {
-    PlayerSettingsValue* held = FindValue(model, type);
-    if (held == nullptr) {
-        model.Values.emplace_back(type);
-        held = &model.Values.back();
-    }
-    held->Value = tables.GetSettingFloatParametr(setting, held->Value);
-}
-
-void SetHitDamage(PlayerSettingsModel& model, Game::Player::HitType type, float min, float max) {
-    const auto hit = std::find_if(model.HitInfos.begin(), model.HitInfos.end(),
-                                  [type](const Game::Player::HitInfo& info) { return info.HitType() == type; });
-    if (hit == model.HitInfos.end() || !hit->DamageInfo())
-        return;
-    hit->DamageInfo()->MinChangeHP = min;
-    hit->DamageInfo()->MaxChangeHP = max;
+    std::optional<float> held = model.FindSettingsValue(type);
+    if (!held)
+        held = model.AddSettingsValue(type);
+    model.SetSettingsValue(type, tables.GetSettingFloatParametr(setting, *held));
 }
 
 } // namespace
@@ -87,20 +63,12 @@ void GlobalData::Awake() {
 }
 
 void GlobalData::ResetEquipmentViews() {
-    for (const Engine::ObjectRef<PlayerSettingsModel>& reference : _playerSettingsModels) {
-        PlayerSettingsModel* model = reference.Get();
+    for (const Engine::ObjectRef<IPlayerSettingsModel>& reference : _playerSettingsModels) {
+        IPlayerSettingsModel* model = reference.Get();
         if (model == nullptr)
             continue;
-        for (const Game::Player::EquipmentProto& proto : model->EquipmentProtos) {
-            if (!proto.Material) {
-                const Engine::Template* skeleton = model->SkeletonTemplate.Get();
-                Runtime::Log::Warning("Wrong configuration " + (skeleton ? skeleton->name() : std::string()) +
-                                      " equipments!");
-                continue;
-            }
-            proto.Material->SetMainTexture(proto.DefaultTexture);
-        }
-        model->Equipments.clear();
+        for (std::size_t wrong = model->ResetEquipmentViews(); wrong > 0; --wrong)
+            Runtime::Log::Warning("Wrong configuration " + model->SkeletonName() + " equipments!");
     }
 }
 
@@ -194,26 +162,26 @@ void GlobalData::InitGameData() {
     if (tables == nullptr)
         return;
     for (std::size_t i = 0; i < _playerSettingsModels.size() && i < tables->Heroes.size(); ++i) {
-        PlayerSettingsModel* model = _playerSettingsModels[i].Get();
+        IPlayerSettingsModel* model = _playerSettingsModels[i].Get();
         if (model == nullptr)
             continue;
         const auto& hero = tables->Heroes[i];
-        SetExisting(*model, PlayerSettingsValueType::HP, hero.HealPoint());
-        SetExisting(*model, PlayerSettingsValueType::BaseDamage, hero.BaseDamage());
-        SetExisting(*model, PlayerSettingsValueType::PercentSpread, hero.PercentSpread());
-        SetExisting(*model, PlayerSettingsValueType::DamageSuperAttack, hero.SuperAttackDamage());
+        // Table values go only into values the model already holds.
+        model->SetSettingsValue(PlayerSettingsValueType::HP, hero.HealPoint());
+        model->SetSettingsValue(PlayerSettingsValueType::BaseDamage, hero.BaseDamage());
+        model->SetSettingsValue(PlayerSettingsValueType::PercentSpread, hero.PercentSpread());
+        model->SetSettingsValue(PlayerSettingsValueType::DamageSuperAttack, hero.SuperAttackDamage());
         SetFromSetting(*model, PlayerSettingsValueType::StartSP, "StartSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::TotalSP, "TotalSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::RollPerSP, "RollPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::SuperAttackPerSP, "SuperAttackPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::HitIncreaseSP, "HitIncreaseSP", *tables);
-        SetHitDamage(*model, Game::Player::HitType::Attack, model->GetValue(PlayerSettingsValueType::BaseDamage, 0),
-                     model->GetValue(PlayerSettingsValueType::PercentSpread, 0));
-        const float superAttack = model->GetValue(PlayerSettingsValueType::DamageSuperAttack, 0);
-        SetHitDamage(*model, Game::Player::HitType::SuperAttack, superAttack, superAttack);
-        model->Skins.clear();
-        model->Skins.emplace_back("Weapon");
-        model->Skins.emplace_back("Boots");
+        model->SetHitDamage(IPlayerSettingsModel::HitType::Attack,
+                            model->FindSettingsValue(PlayerSettingsValueType::BaseDamage).value_or(0),
+                            model->FindSettingsValue(PlayerSettingsValueType::PercentSpread).value_or(0));
+        const float superAttack = model->FindSettingsValue(PlayerSettingsValueType::DamageSuperAttack).value_or(0);
+        model->SetHitDamage(IPlayerSettingsModel::HitType::SuperAttack, superAttack, superAttack);
+        model->ResetSkins({"Weapon", "Boots"});
     }
     if (Metagame::GameProgressModel* progress = GetGameProgress(); progress && !progress->TutorialCompleted)
         MapScreenState = Data::MapScreenState::Unknown;
@@ -376,7 +344,7 @@ GlobalData::MetagameData* GlobalData::metagameDataInternal() {
     return proxy ? proxy->value() : nullptr;
 }
 
-Game::Player::PlayerSettingsModel* GlobalData::GetPlayerSettings(int index) {
+IPlayerSettingsModel* GlobalData::GetPlayerSettings(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _playerSettingsModels.size())
         return nullptr;
     return _playerSettingsModels[static_cast<std::size_t>(index)].Get();

@@ -8,6 +8,7 @@
 
 #include "data/ISubscriptionsHelper.h"
 #include "data/MetagameData.h"
+#include "data/global/IPlayerSettingsModel.h"
 #include "data/global/IntroStatisticsModel.h"
 #include "data/global/MapScreenState.h"
 #include "data/global/MissionProgressModel.h"
@@ -18,7 +19,6 @@
 
 #include "core/connectivity/IInternetCheck.h"
 #include "data/IAPProducts.h"
-#include "game/player/PlayerSettingsModel.h"
 #include "services/cloud/UserCloudConfig.h"
 #include "services/cloud/UserCloudController.h"
 #include "services/notifications/PushNotificationController.h"
@@ -61,7 +61,7 @@ public:
     // The survey service's application key (64 letters and digits).
     std::string _brumolaAppKey;
     Engine::ObjectRef<MissionProgressModel> _gameSettingsModel;
-    std::vector<Engine::ObjectRef<Game::Player::PlayerSettingsModel>> _playerSettingsModels;
+    std::vector<Engine::ObjectRef<IPlayerSettingsModel>> _playerSettingsModels;
     Engine::ObjectRef<Halvo::LocalNotifications::PushNotificationManager> _pushNotificationManager;
     Engine::ObjectRef<Halvo::Cloud::UserCloudController> _cloudController;
     Engine::ObjectRef<ModifiersInfo> _modifiersInfo;
@@ -133,7 +133,7 @@ public:
     Halvo::LocalNotifications::INotificationSender* GetNotificationSender() {
         return _pushNotificationController.get();
     }
-    Game::Player::PlayerSettingsModel* GetPlayerSettings(int index);
+    IPlayerSettingsModel* GetPlayerSettings(int index);
     IUserSettingsConfig* userSettings() { return _settings.get(); }
     ModifiersInfo* GetModifiersInfo() { return _modifiersInfo.Get(); }
     Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();

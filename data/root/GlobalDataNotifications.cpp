@@ -89,9 +89,7 @@ Runtime::DateTime GlobalData::BuildingFullTime(Metagame::BuildingModel& building
     if (level == nullptr || level->MiningSpeed() == 0)
         return {};
     // The saved model keeps only the stored form of the last take.
-    const Runtime::DateTime lastTake =
-        Runtime::DateTime::TryFromBinary(building._lastTakeTime).value_or(Runtime::DateTime());
-    return lastTake.AddHours(static_cast<double>(level->StorageLimit()) / level->MiningSpeed());
+    return building.LastTookTime().AddHours(static_cast<double>(level->StorageLimit()) / level->MiningSpeed());
 }
 
 } // namespace Data

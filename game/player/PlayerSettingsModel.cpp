@@ -20,7 +20,84 @@ void EraseFirst(std::vector<std::string>& names, const std::string& name) {
         names.erase(found);
 }
 
+using StartUpValue = Data::IPlayerSettingsModel::ValueType;
+using StartUpHit = Data::IPlayerSettingsModel::HitType;
+
+constexpr bool Same(auto startUp, auto own) {
+    return static_cast<std::int32_t>(startUp) == static_cast<std::int32_t>(own);
+}
+
+// The root's value and hit numbers are the hero's own.
+static_assert(Same(StartUpValue::BaseDamage, PlayerSettingsValueType::BaseDamage) &&
+              Same(StartUpValue::PercentSpread, PlayerSettingsValueType::PercentSpread) &&
+              Same(StartUpValue::DamageSuperAttack, PlayerSettingsValueType::DamageSuperAttack) &&
+              Same(StartUpValue::HP, PlayerSettingsValueType::HP) &&
+              Same(StartUpValue::TotalSP, PlayerSettingsValueType::TotalSP) &&
+              Same(StartUpValue::SuperAttackPerSP, PlayerSettingsValueType::SuperAttackPerSP) &&
+              Same(StartUpValue::RollPerSP, PlayerSettingsValueType::RollPerSP) &&
+              Same(StartUpValue::HitIncreaseSP, PlayerSettingsValueType::HitIncreaseSP) &&
+              Same(StartUpValue::StartSP, PlayerSettingsValueType::StartSP));
+static_assert(Same(StartUpHit::Attack, HitType::Attack) && Same(StartUpHit::SuperAttack, HitType::SuperAttack));
+
+PlayerSettingsValueType Own(StartUpValue type) {
+    return static_cast<PlayerSettingsValueType>(type);
+}
+
 } // namespace
+
+PlayerSettingsValue* PlayerSettingsModel::FindValue(StartUpValue type) {
+    const auto found = std::find_if(Values.begin(), Values.end(),
+                                    [type](const PlayerSettingsValue& value) { return value.Type == Own(type); });
+    return found == Values.end() ? nullptr : &*found;
+}
+
+std::optional<float> PlayerSettingsModel::FindSettingsValue(StartUpValue type) const {
+    for (const PlayerSettingsValue& value : Values)
+        if (value.Type == Own(type))
+            return value.Value;
+    return std::nullopt;
+}
+
+void PlayerSettingsModel::SetSettingsValue(StartUpValue type, float value) {
+    if (PlayerSettingsValue* held = FindValue(type))
+        held->Value = value;
+}
+
+float PlayerSettingsModel::AddSettingsValue(StartUpValue type) {
+    return Values.emplace_back(Own(type)).Value;
+}
+
+void PlayerSettingsModel::SetHitDamage(StartUpHit type, float min, float max) {
+    const auto hit = std::find_if(HitInfos.begin(), HitInfos.end(), [type](const HitInfo& info) {
+        return info.HitType() == static_cast<Game::Player::HitType>(type);
+    });
+    if (hit == HitInfos.end() || !hit->DamageInfo())
+        return;
+    hit->DamageInfo()->MinChangeHP = min;
+    hit->DamageInfo()->MaxChangeHP = max;
+}
+
+void PlayerSettingsModel::ResetSkins(std::vector<std::string> skins) {
+    Skins = std::move(skins);
+}
+
+std::size_t PlayerSettingsModel::ResetEquipmentViews() {
+    std::size_t withoutMaterial = 0;
+    for (const EquipmentProto& proto : EquipmentProtos) {
+        if (!proto.Material) {
+            ++withoutMaterial;
+            continue;
+        }
+        proto.Material->SetMainTexture(proto.DefaultTexture);
+    }
+    Equipments.clear();
+    return withoutMaterial;
+}
+
+std::string PlayerSettingsModel::SkeletonName() const {
+    const Engine::Template* skeleton = SkeletonTemplate.Get();
+    return skeleton ? skeleton->name() : std::string();
+}
 
 float PlayerSettingsModel::GetValue(PlayerSettingsValueType type, float def) const {
     for (const PlayerSettingsValue& value : Values)

@@ -2,6 +2,7 @@
 
 #include "data/GameItem.h"
 #include "data/InventoryItem.h"
+#include "data/global/IPlayerSettingsModel.h"
 #include "game/player/Equipment.h"
 #include "game/player/EquipmentProto.h"
 #include "game/player/HitInfo.h"
@@ -23,7 +24,7 @@ namespace Game::Player {
 
 // The settings of one hero type, kept for the whole run and changed in place by whoever holds it: start-up writes
 // the table values, the metagame the equipment and skins. Nothing of its run-time state is saved.
-class PlayerSettingsModel : public Engine::DataAsset {
+class PlayerSettingsModel : public Engine::DataAsset, public Data::IPlayerSettingsModel {
 public:
     std::vector<PlayerSettingsValue> Values;
     // Instantiated under the hero by the spawn point.
@@ -54,6 +55,15 @@ public:
     // Drops every equipped look and puts each slot's default texture back; the weapon's skin name stays.
     void Clear();
 
+    // What the global data root prepares at start-up.
+    std::optional<float> FindSettingsValue(Data::IPlayerSettingsModel::ValueType type) const override;
+    void SetSettingsValue(Data::IPlayerSettingsModel::ValueType type, float value) override;
+    float AddSettingsValue(Data::IPlayerSettingsModel::ValueType type) override;
+    void SetHitDamage(Data::IPlayerSettingsModel::HitType type, float min, float max) override;
+    void ResetSkins(std::vector<std::string> skins) override;
+    std::size_t ResetEquipmentViews() override;
+    std::string SkeletonName() const override;
+
     // Dresses the skeleton in the model's skins and equipment; nothing without a model.
     static void SetSkins(Engine::Skeleton::SkeletonInstance* skeleton,
                          const Engine::Skeleton::SkeletonData* skeletonDataAsset,
@@ -73,6 +83,8 @@ public:
     double NextPlayPeriodSoundTime() const { return _nextPlayPeriodSoundTime; }
 
 private:
+    PlayerSettingsValue* FindValue(Data::IPlayerSettingsModel::ValueType type);
+
     std::vector<SoundModelInfo> _soundModelInfos;
     Engine::Vector2 _minMaxPeriodPlayPhrase{15.0f, 30.0f};
     double _nextPlayPeriodSoundTime = 0.0;

@@ -24,9 +24,13 @@ using Halvo::Testing::ReportedEvent;
 using Metagame::MetagameTablesData::InventoryItems::InventoryItem;
 
 using GlobalDataTest = Testing::GlobalDataFixture;
+using Testing::HeroSettingsDouble;
 
 TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnlyAfterStartUp) {
-    hero->Values.emplace_back(Game::Player::PlayerSettingsValueType::HP);
+    using Value = IPlayerSettingsModel::ValueType;
+    using Hit = IPlayerSettingsModel::HitType;
+    hero->values = {{Value::HP, 1}, {Value::PercentSpread, 2}};
+    hero->hits[Hit::Attack] = {};
     intro->ShowView = true;
     intro->Duration = 4.5f;
     GlobalData& data = Create();
@@ -56,10 +60,13 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     ASSERT_NE(data.GetInventory(), nullptr);
     EXPECT_TRUE(data.saveLoad().GetSaveLoadData()->IsValid());
     const auto& heroRow = data.GetMetagameData()->Heroes.at(0);
-    EXPECT_EQ(hero->GetValue(Game::Player::PlayerSettingsValueType::HP, -1), heroRow.HealPoint());
-    EXPECT_EQ(hero->GetValue(Game::Player::PlayerSettingsValueType::BaseDamage, -1), -1) << "only held values";
-    EXPECT_NE(hero->GetValue(Game::Player::PlayerSettingsValueType::TotalSP, -1), -1) << "stamina values are added";
-    EXPECT_EQ(hero->Skins, (std::vector<std::string>{"Weapon", "Boots"}));
+    EXPECT_EQ(hero->FindSettingsValue(Value::HP), heroRow.HealPoint());
+    EXPECT_EQ(hero->FindSettingsValue(Value::BaseDamage), std::nullopt) << "only held values";
+    EXPECT_NE(hero->FindSettingsValue(Value::TotalSP), std::nullopt) << "stamina values are added";
+    const HeroSettingsDouble::Damage attack{0, heroRow.PercentSpread()};
+    EXPECT_EQ(hero->hits.at(Hit::Attack), attack) << "base damage 0 when not held, the spread as the maximum";
+    EXPECT_FALSE(hero->hits.contains(Hit::SuperAttack)) << "a missing hit is skipped";
+    EXPECT_EQ(hero->skins, (std::vector<std::string>{"Weapon", "Boots"}));
 
     const std::vector<ReportedEvent> events = Drain();
     const auto introReport = Named(events, "intro_statistics");
@@ -71,6 +78,24 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     data.OnApplicationFocus(false);
     EXPECT_TRUE(Stored());
     EXPECT_NE(data.GetLastSaveTime().Ticks(), 0);
+}
+
+TEST_F(GlobalDataTest, CreationResetsEachHerosEquipmentViewsAndWarnsOncePerSlotWithoutMaterial) {
+    hero->slotsWithoutMaterial = 2;
+    Engine::SceneObject* object = Engine::SceneObject::Create("GlobalData");
+    object->SetActive(false);
+    GlobalData* data = object->AddComponent<GlobalData>();
+    data->_playerSettingsModels.emplace_back(hero.get());
+    data->_playerSettingsModels.emplace_back(nullptr);
+    const Runtime::LogCapture log;
+    object->SetActive(true);
+    EXPECT_EQ(hero->equipmentResets, 1);
+    std::size_t warnings = 0;
+    for (const std::string& message : log.Messages())
+        warnings += message == "Wrong configuration HeroSkeleton equipments!";
+    EXPECT_EQ(warnings, 2u);
+    EXPECT_EQ(data->GetPlayerSettings(0), hero.get());
+    EXPECT_EQ(data->GetPlayerSettings(1), nullptr) << "an unset entry";
 }
 
 TEST_F(GlobalDataTest, FocusLossReportsTheSessionCountsTheRunOnceAndSaves) {

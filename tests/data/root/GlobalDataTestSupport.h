@@ -9,6 +9,7 @@
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/DataAsset.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,48 @@
 #include <algorithm>
 
 namespace Data::Testing {
+
+// A hero's battle settings as the root sees them: the values and hits it holds, its skins, and equipment slots
+// of which `slotsWithoutMaterial` cannot be reset.
+class HeroSettingsDouble : public Engine::DataAsset, public IPlayerSettingsModel {
+public:
+    struct Damage {
+        float min = -1;
+        float max = -1;
+        bool operator==(const Damage&) const = default;
+    };
+
+    std::vector<std::pair<ValueType, float>> values;
+    std::map<HitType, Damage> hits;
+    std::vector<std::string> skins;
+    std::size_t slotsWithoutMaterial = 0;
+    int equipmentResets = 0;
+
+    std::optional<float> FindSettingsValue(ValueType type) const override {
+        for (const auto& [held, value] : values)
+            if (held == type)
+                return value;
+        return std::nullopt;
+    }
+    void SetSettingsValue(ValueType type, float value) override {
+        for (auto& [held, content] : values)
+            if (held == type) {
+                content = value;
+                return;
+            }
+    }
+    float AddSettingsValue(ValueType type) override { return values.emplace_back(type, 10.0f).second; }
+    void SetHitDamage(HitType type, float min, float max) override {
+        if (auto hit = hits.find(type); hit != hits.end())
+            hit->second = {min, max};
+    }
+    void ResetSkins(std::vector<std::string> names) override { skins = std::move(names); }
+    std::size_t ResetEquipmentViews() override {
+        ++equipmentResets;
+        return slotsWithoutMaterial;
+    }
+    std::string SkeletonName() const override { return "HeroSkeleton"; }
+};
 
 using Halvo::Testing::ReportedEvent;
 using Metagame::MetagameTablesData::MetagameAssetBundleProxy;
@@ -81,7 +125,7 @@ protected:
     std::shared_ptr<std::vector<ReportedEvent>> received = Halvo::Testing::RecordingBackEnd::Install();
     std::unique_ptr<MetagameAssetBundleProxy> proxy = std::make_unique<MetagameAssetBundleProxy>();
     std::unique_ptr<IntroStatisticsModel> intro = std::make_unique<IntroStatisticsModel>();
-    std::unique_ptr<Game::Player::PlayerSettingsModel> hero = std::make_unique<Game::Player::PlayerSettingsModel>();
+    std::unique_ptr<HeroSettingsDouble> hero = std::make_unique<HeroSettingsDouble>();
 };
 
 } // namespace Data::Testing

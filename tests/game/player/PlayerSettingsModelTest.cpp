@@ -37,6 +37,41 @@ TEST(PlayerSettingsModelTest, GetValueReadsTheFirstEntryOfItsTypeOrTheDefault) {
     EXPECT_EQ(model.GetValue(PlayerSettingsValueType::TotalSP, 0.0f), 0.0f);
 }
 
+TEST(PlayerSettingsModelTest, StartUpWritesTheFirstHeldValueAddsDefaultsAndSetsTheFirstHitOfItsType) {
+    using Value = Data::IPlayerSettingsModel::ValueType;
+    using Hit = Data::IPlayerSettingsModel::HitType;
+    PlayerSettingsModel model;
+    model.Values = {PlayerSettingsValue(PlayerSettingsValueType::HP), PlayerSettingsValue(PlayerSettingsValueType::HP)};
+    std::string error;
+    ASSERT_TRUE(Runtime::ReadValue(Runtime::Json::parse(R"([
+        {"_hitType": 1, "_damageInfo": {"MinChangeHP": 1, "MaxChangeHP": 1}},
+        {"_hitType": 0, "_damageInfo": {"MinChangeHP": 1, "MaxChangeHP": 1}},
+        {"_hitType": 0, "_damageInfo": {"MinChangeHP": 1, "MaxChangeHP": 1}}])"),
+                                   model.HitInfos, error))
+        << error;
+    Data::IPlayerSettingsModel& settings = model;
+
+    settings.SetSettingsValue(Value::HP, 250.0f);
+    settings.SetSettingsValue(Value::BaseDamage, 30.0f);
+    EXPECT_EQ(model.Values[0].Value, 250.0f);
+    EXPECT_EQ(model.Values[1].Value, 10.0f) << "only the first value of the type";
+    EXPECT_EQ(settings.FindSettingsValue(Value::BaseDamage), std::nullopt) << "a missing value is not created";
+
+    EXPECT_EQ(settings.AddSettingsValue(Value::StartSP), 10.0f);
+    ASSERT_EQ(model.Values.size(), 3u);
+    EXPECT_EQ(model.Values[2].Type, PlayerSettingsValueType::StartSP) << "the root's value numbers are the hero's";
+    EXPECT_EQ(settings.FindSettingsValue(Value::StartSP), 10.0f);
+
+    settings.SetHitDamage(Hit::Attack, 5.0f, 7.0f);
+    EXPECT_EQ(model.HitInfos[1].DamageInfo()->MinChangeHP, 5.0f);
+    EXPECT_EQ(model.HitInfos[1].DamageInfo()->MaxChangeHP, 7.0f);
+    EXPECT_EQ(model.HitInfos[2].DamageInfo()->MaxChangeHP, 1.0f) << "only the first hit of the type";
+    EXPECT_EQ(model.HitInfos[0].DamageInfo()->MaxChangeHP, 1.0f);
+
+    settings.ResetSkins({"Weapon", "Boots"});
+    EXPECT_EQ(model.Skins, (std::vector<std::string>{"Weapon", "Boots"}));
+}
+
 class PlayerSoundTest : public ::testing::Test {
 protected:
     PlayerSoundTest() {
@@ -163,6 +198,21 @@ TEST_F(PlayerEquipmentTest, WearingAnItemAddsItsLookOnceAndTakingItOffRemovesIt)
     model.SetEquipment(worn, armour);
     EXPECT_EQ(model.Skins, (std::vector<std::string>{"Weapon", "Boots"}));
     EXPECT_TRUE(model.Equipments.empty());
+}
+
+TEST_F(PlayerEquipmentTest, ResettingTheViewsPutsTheDefaultsBackAndCountsSlotsWithoutMaterial) {
+    InventoryItem worn("alesha_armor", 1);
+    worn.SetEquiped(true);
+    model.SetEquipment(worn, armour);
+    cuirassMaterial->SetMainTexture(armourTexture);
+    model.EquipmentProtos.push_back({EquipmentType::Boots, nullptr, defaultTexture});
+
+    Data::IPlayerSettingsModel& settings = model;
+    EXPECT_EQ(settings.ResetEquipmentViews(), 1u);
+    EXPECT_EQ(cuirassMaterial->mainTexture(), defaultTexture);
+    EXPECT_EQ(weaponMaterial->mainTexture(), defaultTexture);
+    EXPECT_TRUE(model.Equipments.empty());
+    EXPECT_EQ(settings.SkeletonName(), "") << "no skeleton template";
 }
 
 TEST_F(PlayerEquipmentTest, ItemsWithoutAnEquipmentRowOrSlotChangeNothing) {
