@@ -372,9 +372,10 @@ Engine::Task<> GlobalData::SignInCloudAsync() {
 }
 
 Engine::Task<bool> GlobalData::CheckInternet() {
-    if (!_checkInternet)
+    Halvo::Core::CheckInternetConfig* check = _checkInternet.Get();
+    if (!check)
         throw std::logic_error("GlobalData.CheckInternet: no internet check is set; set _checkInternet");
-    Engine::Task<bool> checked = _checkInternet->CheckInternet();
+    Engine::Task<bool> checked = check->CheckInternet();
     co_return co_await checked;
 }
 

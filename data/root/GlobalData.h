@@ -17,7 +17,7 @@
 #include "data/saves/SaveLoad.h"
 #include "data/saves/UserSaveConfig.h"
 
-#include "core/connectivity/IInternetCheck.h"
+#include "core/connectivity/CheckInternetConfig.h"
 #include "data/IAPProducts.h"
 #include "services/cloud/UserCloudConfig.h"
 #include "services/cloud/UserCloudController.h"
@@ -55,7 +55,7 @@ public:
     std::string _savePath = "savedGames.gd";
     std::string _saveBackupPath = "savedGames_backup.gd";
     Engine::ObjectRef<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _metagameProxy;
-    std::shared_ptr<Halvo::Core::IInternetCheck> _checkInternet;
+    Engine::ObjectRef<Halvo::Core::CheckInternetConfig> _checkInternet;
     std::shared_ptr<IUserSettingsConfig> _settings;
     std::shared_ptr<UserSaveConfig> _saveConfig = std::make_shared<UserSaveConfig>();
     // The survey service's application key (64 letters and digits).
@@ -83,7 +83,8 @@ public:
                  HALVO_FIELD(_gameSettingsModel, "_gameSettingsModel"),
                  HALVO_FIELD(_playerSettingsModels, "_playerSettingsModels"),
                  HALVO_FIELD(_pushNotificationManager, "_pushNotificationManager"),
-                 HALVO_FIELD(_cloudController, "_cloudController"), HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
+                 HALVO_FIELD(_cloudController, "_cloudController"), HALVO_FIELD(_checkInternet, "_checkInternet"),
+                 HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
                  HALVO_FIELD(_introStatisticsModel, "_introStatisticsModel"),
                  HALVO_FIELD(StartMissionBundleAmount, "StartMissionBundleAmount"))
 

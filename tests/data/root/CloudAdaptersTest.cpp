@@ -3,6 +3,10 @@
 #include "data/root/CloudSaveState.h"
 #include "data/root/GlobalDataCloudHost.h"
 
+#include "core/connectivity/CheckInternetConfig.h"
+#include "platform/net/Reachability.h"
+#include "tests/common/DrainUntil.h"
+
 #include <gtest/gtest.h>
 
 namespace Data {
@@ -44,6 +48,24 @@ TEST_F(CloudAdaptersTest, TheCloudControllerMeetsTheSavedStateAndTheRootThroughT
     data.cloudHost().reloadMap = [&reloads] { ++reloads; };
     controller->_host->ReloadMap();
     EXPECT_EQ(reloads, 1);
+}
+
+// The cloud side asks the root whether it is online; the root asks the internet check the loading scene gives it.
+TEST_F(CloudAdaptersTest, TheRootAnswersOnlineThroughItsInternetCheck) {
+    GlobalData& data = Create();
+    auto ask = [&data] {
+        Engine::Task<bool> asked = data.cloudHost().CheckInternet();
+        EXPECT_TRUE(Halvo::Testing::DrainUntil([&asked] { return asked.IsCompleted(); }));
+        return asked.GetResult();
+    };
+    EXPECT_THROW(ask(), std::logic_error) << "a loading scene without the check is a setup error";
+    // Off the network the check answers at once, without a request.
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::NotReachable);
+    Halvo::Core::CheckInternetConfig check("http://127.0.0.1:9/?ticks={0}", 1);
+    data._checkInternet = &check;
+    const bool online = ask();
+    Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_FALSE(online);
 }
 
 TEST_F(CloudAdaptersTest, TheSavePreviewReadsTheStoryTableAndTheLevelRows) {
