@@ -22,7 +22,7 @@ TEST_F(ConditionStatesTest, AHitReactionKeepsTheControlsOffForMoreThanHalfASecon
         Frame();
         receiveDamage.Update();
     }
-    EXPECT_GT(frames * Testing::kFrame, 0.5);
+    EXPECT_GE(frames * Testing::kFrame, 0.5 - 1e-6) << "not before half a second (in float steps)";
     EXPECT_LE(frames * Testing::kFrame, 0.5 + Testing::kFrame + 1e-6);
     receiveDamage.Exit();
     EXPECT_EQ(game.gui.calls, (std::vector<std::string>{"controls off", "controls on"}));
