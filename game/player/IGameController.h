@@ -55,6 +55,8 @@ public:
     virtual void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) = 0;
     virtual void SendMissionCompleteToAnalytics(MissionCompleteType missionCompleteType) = 0;
     virtual void ChangeScene(NavigationMapType navigationMapType) = 0;
+    // Keeps the auto-attack switch for later missions.
+    virtual void SetAutoAttack(bool autoAttack) = 0;
 };
 
 } // namespace Game::Player

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/ColliderList.h"
 #include "game/player/PlayerEnums.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
@@ -39,6 +40,9 @@ public:
     // The beam the hero is in, or none.
     virtual Engine::Terrain::TerrainPath* GetBeamPath() = 0;
     virtual void SetBeamPath(Engine::Terrain::TerrainPath* path) = 0;
+    // The colliders inside the attack sensor of the facing side, and inside the run-attack sensor.
+    virtual ColliderList& GetTargets() = 0;
+    virtual ColliderList& GetRunTargets() = 0;
 };
 
 } // namespace Game::Player

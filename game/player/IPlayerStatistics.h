@@ -13,6 +13,10 @@ public:
     virtual std::int32_t& UseRollCount() = 0;
     // Potions drunk.
     virtual std::int32_t& UseHealCount() = 0;
+    // The auto-attack switch was on at some time of the mission.
+    virtual bool& UseAutoAttack() = 0;
+    // Super attacks used.
+    virtual std::int32_t& UseSuperAttackCount() = 0;
 };
 
 } // namespace Game::Player

@@ -42,9 +42,9 @@ public:
     // Sensor queries, each on the facing side unless it says otherwise.
     AttackType CheckAttack();
     AttackType CheckAutoAttack() override;
-    ColliderList& GetTargets();
+    ColliderList& GetTargets() override;
     AttackType CheckRunAttack();
-    ColliderList& GetRunTargets();
+    ColliderList& GetRunTargets() override;
     bool CheckRoll();
     Engine::Transform* GetRollTarget();
     Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override;

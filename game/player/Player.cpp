@@ -48,7 +48,10 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
         actions.move = Runtime::Delegate<void(const Engine::UI::BaseEventData&)>::Bind(this, &Player::Move);
         actions.playerAction = Runtime::Delegate<void(bool)>::Bind(this, &Player::PlayerAction);
         actions.jumpOff = Runtime::Delegate<void()>::Bind(this, &Player::DoJumpOff);
-        // Bombs, attacks, the auto-attack switch, the super attack and potions bind here once the hero has them.
+        actions.attack = Runtime::Delegate<void()>::Bind(this, &Player::Attack);
+        actions.switchAutoAttack = Runtime::Delegate<void()>::Bind(this, &Player::SwitchAutoAttack);
+        actions.superAttack = Runtime::Delegate<void()>::Bind(this, &Player::SuperAttack);
+        // Bombs and potions bind here once the hero has them.
         _guiController->Init(actions);
 
         // 3. Heal button and auto-heal threshold.
@@ -85,8 +88,10 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     InitStateMachine();
 
     // 9. The hero's weapon. Hero parameters and laboratory items are applied by their own set-up.
+    // The template may name the weapon itself; the skeleton's weapon wins.
     if (skeleton)
-        _weaponDamager = skeleton->GetComponentInChildren<Units::Weapons::WeaponDamager>(true);
+        if (auto* weapon = skeleton->GetComponentInChildren<Units::Weapons::WeaponDamager>(true))
+            _weaponDamager = weapon;
 
     // 10. First HUD state.
     _staminaPointsUpdate.Raise(StaminaFraction(), false);
@@ -164,7 +169,10 @@ void Player::StepStateMachine() {
 void Player::Update() {
     if (Engine::Time::timeScale() <= 0.0)
         return;
-    // Auto-heal, auto attack and run-attack damage join this update with the hero's combat and consumables.
+    // Auto-heal joins this update with the hero's consumables.
+    if (_isAutoAttack)
+        UpdateAutoAttack();
+    ApplyRunAttackDamage();
     StepStateMachine();
     TryRoll = false;
     TryUse = false;
@@ -178,6 +186,7 @@ void Player::OnDestroy() {
     if (_rollBarListener)
         _staminaPointsUpdate.Unsubscribe(_rollBarListener);
     StopAllCoroutines();
+    _stun = {};
 }
 
 float Player::GetScaleX() {
@@ -373,6 +382,17 @@ void Player::SetRBVelocityX(float x) {
 void Player::SetRBVelocityY(float y) {
     const auto* body = RigidBody.Get();
     SetRBVelocity(body ? body->velocity().x : 0.0f, y);
+}
+
+void Player::SetKinematic(bool kinematic) {
+    if (auto* body = RigidBody.Get())
+        body->SetBodyType(kinematic ? Engine::Physics2D::RigidbodyType2D::Kinematic
+                                    : Engine::Physics2D::RigidbodyType2D::Dynamic);
+}
+
+bool Player::IsKinematic() const {
+    const auto* body = RigidBody.Get();
+    return body && body->isKinematic();
 }
 
 void Player::AddRBForce(Engine::Vector2 force) {
@@ -581,24 +601,6 @@ void Player::UseObjects() {
     for (const auto& usedObject : inReach)
         if (IUsedObject* object = usedObject.Get())
             object->Use();
-}
-
-bool Player::CheckStamina(float cost) {
-    if (!CanUseStaminaPoints)
-        return false;
-    if (cost <= _currentStaminaPoints) {
-        _currentStaminaPoints = std::clamp(_currentStaminaPoints - cost, 0.0f, std::max(_totalStaminaPoints, 0.0f));
-        _staminaPointsUpdate.Raise(StaminaFraction(), false);
-        return true;
-    }
-    _staminaPointsUpdate.Raise(StaminaFraction(), true);
-    PlaySound(PlayerSoundType::NotEnergy);
-    return false;
-}
-
-float Player::StaminaFraction() const {
-    // A hero without stamina points shows an empty bar rather than dividing by zero.
-    return _totalStaminaPoints > 0.0f ? _currentStaminaPoints / _totalStaminaPoints : 0.0f;
 }
 
 std::int32_t Player::GetGemsCount() const {

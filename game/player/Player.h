@@ -11,6 +11,7 @@
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
+#include "game/player/SuperAttackInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "game/utilites/statemachine/StateMachine.h"
@@ -164,6 +165,9 @@ public:
     void SetRBVelocity(float x, float y);
     void SetRBVelocityX(float x);
     void SetRBVelocityY(float y);
+    // Kinematic while a state moves the body itself; dynamic (non-kinematic) otherwise.
+    void SetKinematic(bool kinematic);
+    bool IsKinematic() const;
     void AddRBForce(Engine::Vector2 force);
     void SetSkeletonFlip(bool flip);
     void LookAtSide(MoveType typeMove) { SetSkeletonFlip(typeMove == MoveType::Left); }
@@ -221,10 +225,59 @@ public:
     void UnregisterUsedObject(IUsedObject& usedObject) override;
     void UseObjects();
 
+    // Combat. Attack is the HUD's attack button; with auto attack on the hero attacks by itself.
+    void Attack();
+    void SwitchAutoAttack();
+    bool IsAutoAttack() const { return _isAutoAttack; }
+    // Hands the weapon the hit info of that type, or the first one when the settings have none of it.
+    void SetHitInfo(HitType hitType);
+    // The Attack hit info's record (shared with the settings), or none.
+    std::shared_ptr<Units::ChangeHPInfo> GetHitInfo() const;
+    std::shared_ptr<Units::ChangeHPInfo> GetWeaponDamageInfo() const { return GetHitInfo(); }
+    void SetupCommonAttackWeapon();
+    void SetupRunAttackWeapon();
+    void SetupSuperAttackWeapon();
+    void EnableWeapon(bool enable);
+    void CanEnableWeapon(bool enable) { _canEnableWeapon = enable; }
+    bool IsFinishKill() const;
+    std::int32_t GetIndexSuperAttack() const;
+    // The skeleton's start_attack and end_attack events run these.
+    Runtime::Delegate<void()> GetWeaponEnableAction();
+    Runtime::Delegate<void()> GetWeaponDisableAction();
+    bool IsReadyToAttack(const Engine::SceneObject& enemy);
+    Units::Weapons::WeaponDamager* weaponDamager() const { return _weaponDamager.Get(); }
+
     // Stamina: spends `cost` when there is enough, else warns through the HUD bar and the NotEnergy sound.
     bool CheckStamina(float cost);
+    // The common attack's hit action: each hit wins stamina back while the bar is not full.
+    void UpdateStaminaPointsByHit();
     float CurrentStaminaPoints() const { return _currentStaminaPoints; }
     float TotalStaminaPoints() const { return _totalStaminaPoints; }
+
+    // Super attack. A press asks for one; the charge is spent only when the super-attack state takes the request,
+    // so a press the hero cannot act on (airborne, stunned) keeps it.
+    void SuperAttack();
+    bool HasSuperAttack() const { return _superAttackInfo.Count > 0; }
+    void ChangeSuperAttackCount(std::int32_t count);
+    void SetReadySuperAttack(bool ready);
+    const SuperAttackInfo& superAttackInfo() const { return _superAttackInfo; }
+    void SetRefreshSuperAttackInfoAction(Runtime::Delegate<void(const SuperAttackInfo&)> event);
+    void SetSuperAttackUsedAction(const Runtime::Delegate<void()>& listener) {
+        _superAttackUsedAction.Subscribe(listener);
+    }
+    void SuperAttackUsed() { _superAttackUsedAction.Raise(); }
+    // Called by the super-attack state when it starts: spends one charge and applies the super attack's health
+    // change. False when there was no charge.
+    bool SpendSuperAttack();
+    // Percent of maximum health healed (positive) or taken (negative) by each super attack.
+    void SetUseSuperAttackHeal(float percent) { _useSuperAttackHeal = percent; }
+    bool IsSuperAttack = false;
+
+    // Stuns the hero for StunTime seconds of game time from now; a stun during a stun extends it.
+    void StartStun();
+    // On at once; off after GodModeAfterSuperAttack seconds of game time (the block is counted).
+    void SetDamageBlock(bool block);
+    void ResetReceiveDamage();
 
     void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
@@ -256,7 +309,7 @@ public:
                  HALVO_FIELD(RollTime, "RollTime"), HALVO_FIELD(MinRollTime, "MinRollTime"),
                  HALVO_FIELD(RollDistanceFromTarget, "RollDistanceFromTarget"), HALVO_FIELD(canRoll, "canRoll"),
                  HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
-                 HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"))
+                 HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"))
 
 protected:
     void Update() override;
@@ -274,6 +327,13 @@ private:
     void StepStateMachine();
     void ReadAnimatorParameters();
     Engine::Routine ChangeSideRoutine(float t);
+    Engine::Routine StunRoutine();
+    Engine::Routine LiftDamageBlockRoutine();
+    void PushSuperAttackInfo();
+    void UpdateAutoAttack();
+    void ApplyRunAttackDamage();
+    void EnableWeaponByEvent();
+    void DisableWeaponByEvent();
 
     IGameController* _gameController = nullptr;
     IGUIController* _guiController = nullptr;
@@ -322,6 +382,16 @@ private:
     Engine::Coroutine changeSide;
     std::int32_t _resurectionIndex = 0;
     ProfileAction _specialPlayerProfileRegistorAction;
+    bool _isAutoAttack = false;
+    double _attackTime = 0.0;
+    bool _canEnableWeapon = false;
+    SuperAttackInfo _superAttackInfo;
+    Runtime::Delegate<void(const SuperAttackInfo&)> _refreshSuperAttackInfoEvent;
+    Runtime::Event<> _superAttackUsedAction;
+    float _useSuperAttackHeal = 0.0f;
+    // Units touched by the run-attack sensor at the last look: each contact hits once.
+    std::vector<Engine::ObjectRef<Units::HealthController>> _runAttackContacts;
+    Engine::Coroutine _stun;
 };
 
 } // namespace Game::Player

@@ -6,14 +6,17 @@
 #include "game/player/GroundChecker.h"
 #include "game/player/HangChecker.h"
 #include "game/player/HangDropChecker.h"
+#include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/OnGroundChecker.h"
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/RollStopChecker.h"
+#include "game/player/SuperAttackBehaviour.h"
 #include "game/player/UnitsCollider.h"
 #include "game/player/WallChecker.h"
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/PersistentCall.h"
 
@@ -34,6 +37,8 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<HangDropChecker>("HangDropChecker");
     Engine::ComponentRegistry::Register<UnitsCollider>("UnitsCollider");
     Engine::ComponentRegistry::Register<HangChecker>("HangChecker");
+    Engine::ComponentRegistry::Register<HeroAnimationEventsReciever>("HeroAnimationEventsReciever");
+    Engine::StateMachineBehaviour::Register<AnimationUtils::SuperAttackBehaviour>("SuperAttackBehaviour");
     // The on-ground sensor's event calls it.
     Engine::UI::PersistentMethods::Register("OnGroundAction", &Player::OnGroundAction);
 }

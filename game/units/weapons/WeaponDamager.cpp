@@ -81,8 +81,7 @@ void WeaponDamager::Blow(Engine::Physics2D::Collider2D& c) {
         c.transform().position().x - ownX > 0.0f ? FlyDamageSideType::Left : FlyDamageSideType::Right;
     if (receiver) {
         _changeHPInfo.Set(*_damageInfo);
-        if (!_changeAttackFunc.empty())
-            _changeHPInfo.Set(ApplyChangeFunctions(_changeAttackFunc, _changeHPInfo));
+        ApplyChangeAttackFunctions(_changeHPInfo);
         _results.push_back(receiver->ReciveChangerHP(_changeHPInfo, &c));
     }
     if (_actionHit)
@@ -106,6 +105,11 @@ void WeaponDamager::SetEnable(bool enable) {
     for (auto it = inside.rbegin(); it != inside.rend(); ++it)
         if (Engine::Physics2D::Collider2D* collider = it->Get())
             Blow(*collider);
+}
+
+void WeaponDamager::ApplyChangeAttackFunctions(ChangeHPInfo& record) const {
+    if (!_changeAttackFunc.empty())
+        record.Set(ApplyChangeFunctions(_changeAttackFunc, record));
 }
 
 bool WeaponDamager::IsBlocked() const {

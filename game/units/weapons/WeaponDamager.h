@@ -47,6 +47,9 @@ public:
     // An enemy inside would die of the base record (change functions are not asked).
     bool IsFinishKill() const;
 
+    // `record` changed by the registered attack functions, as a blow of this weapon would be.
+    void ApplyChangeAttackFunctions(ChangeHPInfo& record) const;
+
     void RegisterChangeAttackFunc(const ChangeHPFunc& func) override { _changeAttackFunc.Register(func); }
     void UnregisterChangeAttackFunc(const ChangeHPFunc& func) override { _changeAttackFunc.Unregister(func); }
 

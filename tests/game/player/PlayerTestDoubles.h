@@ -105,6 +105,9 @@ public:
         calls.push_back("complete " + Runtime::EnumName(type));
     }
     void ChangeScene(NavigationMapType type) override { calls.push_back("scene " + Runtime::EnumName(type)); }
+    void SetAutoAttack(bool autoAttack) override {
+        calls.push_back(std::string("auto ") + (autoAttack ? "on" : "off"));
+    }
 
     std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
     GUIControllerDouble gui;
@@ -119,15 +122,19 @@ public:
     std::int32_t& PickRollCount() override { return pickRoll; }
     std::int32_t& UseRollCount() override { return useRoll; }
     std::int32_t& UseHealCount() override { return useHeal; }
+    bool& UseAutoAttack() override { return useAutoAttack; }
+    std::int32_t& UseSuperAttackCount() override { return useSuperAttack; }
     std::int32_t pickRoll = 0;
+    bool useAutoAttack = false;
+    std::int32_t useSuperAttack = 0;
     std::int32_t useRoll = 0;
     std::int32_t useHeal = 0;
 };
 
-// The hero's body with a scripted roll sensor.
+// The hero's body with scripted roll and attack sensors and a scripted auto-attack answer.
 class BodyDouble : public Engine::Component, public IPlayerBody {
 public:
-    AttackType CheckAutoAttack() override { return AttackType::NoAttack; }
+    AttackType CheckAutoAttack() override { return autoAttack; }
     Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override {
         return leftSide ? rollTargetLeft : rollTargetRight;
     }
@@ -144,7 +151,12 @@ public:
     void Detach() override {}
     Engine::Terrain::TerrainPath* GetBeamPath() override { return nullptr; }
     void SetBeamPath(Engine::Terrain::TerrainPath*) override {}
+    ColliderList& GetTargets() override { return targets; }
+    ColliderList& GetRunTargets() override { return runTargets; }
 
+    AttackType autoAttack = AttackType::NoAttack;
+    ColliderList targets;
+    ColliderList runTargets;
     Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
     std::vector<Runtime::Delegate<void()>> updateActions;

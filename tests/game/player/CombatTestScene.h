@@ -1,0 +1,155 @@
+#pragma once
+
+#include "game/player/Player.h"
+#include "game/sources/utilites/PhysicsUtils.h"
+#include "game/units/weapons/Registration.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/physics2d/BoxCollider2D.h"
+#include "tests/common/Scenario.h"
+#include "tests/game/player/PlayerTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::Player::Testing {
+
+// The hero template with a weapon child that the hero names.
+inline constexpr const char* ArmedHeroTemplateJson = R"({"objects": [{"name": "Hero", "components": [
+  {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
+  {"type": "HealthController", "id": 2},
+  {"type": "BodyDouble", "id": 3},
+  {"type": "StateMachineBuilderDouble"},
+  {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
+                                "_physicsController": {"ref": 3}, "_weaponDamager": {"ref": 4}}}],
+  "children": [{"name": "Weapon", "components": [
+    {"type": "BoxCollider2D", "fields": {"isTrigger": true}},
+    {"type": "WeaponDamager", "id": 4}]}]}]})";
+
+// Clip length of every tagged state of the scripted animator, and how long it blends into one.
+inline constexpr double kClip = 1.0;
+inline constexpr double kBlend = 0.1;
+inline constexpr double kFrame = 0.02;
+
+// The hero's animation states as content authors them: a "startState" trigger with "stateId" (and "index" for the
+// super attack) picks a tagged clip; the blend into it is what the clip-timed states wait for.
+inline std::shared_ptr<const Engine::AnimatorController> HeroAnimatorController() {
+    using Engine::AnimatorConditionMode;
+    using Engine::AnimatorControllerParameterType;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->parameters = {{"stateId", AnimatorControllerParameterType::Int},
+                              {"lastStateId", AnimatorControllerParameterType::Int},
+                              {"index", AnimatorControllerParameterType::Int},
+                              {"startState", AnimatorControllerParameterType::Trigger},
+                              {"finishState", AnimatorControllerParameterType::Trigger}};
+    auto state = [](const char* name, const char* tag, bool loop) {
+        Engine::AnimatorState s;
+        s.name = name;
+        s.tag = tag;
+        s.length = kClip;
+        s.loop = loop;
+        return s;
+    };
+    Engine::AnimatorControllerLayer layer;
+    layer.states.push_back(state("Idle", "", true));
+    for (const char* tag : {"Attack", "SuperAttack", "RunAttack", "Revive"})
+        layer.states.push_back(state(tag, tag, false));
+    layer.states[2].behaviours.push_back({"SuperAttackBehaviour"});
+    layer.states.push_back(state("Other", "", true));
+    auto to = [](const char* state, std::vector<Engine::AnimatorCondition> conditions) {
+        conditions.insert(conditions.begin(), {AnimatorConditionMode::If, "startState"});
+        Engine::AnimatorStateTransition transition;
+        transition.from = std::string(Engine::AnimatorController::AnyState);
+        transition.to = state;
+        transition.conditions = std::move(conditions);
+        transition.duration = kBlend;
+        return transition;
+    };
+    layer.transitions = {
+        to("SuperAttack",
+           {{AnimatorConditionMode::Equals, "stateId", 20}, {AnimatorConditionMode::Equals, "index", 3}}),
+        to("Attack", {{AnimatorConditionMode::Equals, "stateId", 20}}),
+        to("RunAttack", {{AnimatorConditionMode::Equals, "stateId", 170}}),
+        to("Revive", {{AnimatorConditionMode::Equals, "stateId", 180}}),
+        to("Other", {}),
+    };
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
+// A hero made by Init with the recording doubles, an armed weapon and the scripted animator; hit infos Attack
+// (10 points) and SuperAttack (40 points). Frames are fixed steps of kFrame seconds.
+class CombatTest : public ::testing::Test {
+protected:
+    CombatTest() {
+        RegisterHeroTypes();
+        Units::Weapons::RegisterTypes();
+        heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
+        GiveStamina(settings, 100.0f);
+        std::string error;
+        EXPECT_TRUE(Runtime::ReadValue(Runtime::Json::parse(R"([
+            {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}},
+            {"_hitType": 1, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 40, "MaxChangeHP": 40}}])"),
+                                       settings.HitInfos, error))
+            << error;
+        settings.HitInfos[0].DamageInfo()->ChangeHP = 10.0f;
+        game.settings = &settings;
+        Spawn();
+    }
+
+    void Spawn() {
+        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
+        ASSERT_NE(hero, nullptr);
+        player = hero->GetComponent<Player>();
+        body = hero->GetComponent<BodyDouble>();
+        health = hero->GetComponent<Units::HealthController>();
+        health->SetHealthPoints(100.0f);
+        player->Init(game, nullptr, &settings);
+        player->SetGameStatistics(&statistics);
+        player->IsOnGround = true;
+        animator = hero->AddComponent<Engine::Animator>();
+        animator->SetController(HeroAnimatorController());
+        player->PlayerAnimator = animator;
+        player->StateIdParametrId = Engine::Animator::StringToHash("stateId");
+        player->LastStateIdParametrId = Engine::Animator::StringToHash("lastStateId");
+        player->IndexParametrId = Engine::Animator::StringToHash("index");
+        player->StartStateParametrId = Engine::Animator::StringToHash("startState");
+        player->FinishStateParametrId = Engine::Animator::StringToHash("finishState");
+    }
+
+    // A unit with 100 health points on its own object, touching through a collider on a child.
+    Engine::Physics2D::Collider2D* Enemy(const std::string& name, Units::HealthController** enemyHealth = nullptr,
+                                         float health = 100.0f) {
+        Engine::SceneObject* enemy = Engine::SceneObject::Create(name);
+        Engine::SceneObject* part = Engine::SceneObject::Create(name + "Body");
+        part->SetLayer(Assets::Sources::Game::Utilites::PhysicsUtils::GetLayer(
+            Assets::Sources::Game::Utilites::GameLayer::Enemies));
+        part->transform().SetParent(&enemy->transform());
+        auto* collider = part->AddComponent<Engine::Physics2D::BoxCollider2D>();
+        auto* unit = enemy->AddComponent<Units::HealthController>(); // takes the collider as its hittable part
+        unit->SetHealthPoints(health);
+        if (enemyHealth)
+            *enemyHealth = unit;
+        return collider;
+    }
+
+    void Frame(int frames = 1) { scenario.Tick(kFrame, frames); }
+    double Now() const { return Engine::Time::time(); }
+
+    Halvo::Testing::Scenario scenario;
+    std::unique_ptr<Engine::Template> heroTemplate;
+    PlayerSettingsModel settings;
+    GameControllerDouble game;
+    StatisticsDouble statistics;
+    Player* player = nullptr;
+    BodyDouble* body = nullptr;
+    Units::HealthController* health = nullptr;
+    Engine::Animator* animator = nullptr;
+};
+
+} // namespace Game::Player::Testing
