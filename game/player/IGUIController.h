@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IPlayerBattleInfoView.h"
-#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Enum.h"
 #include "platform/ui/EventData.h"
@@ -52,7 +52,7 @@ public:
     // Empty without a HUD variant.
     virtual Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() = 0;
     // Nothing for none; else hands the registrator the HUD's show-profile listener.
-    virtual void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) = 0;
+    virtual void RegisterExtraPlayerProfileAction(IExtraPlayerProfileActionRegisterator* registerator) = 0;
     virtual void RefreshActionButton(TypeUpButton typeUpButton) = 0;
     virtual void SetActivePlayerControls(bool enable) = 0;
     // Only the block type reaches the stick.

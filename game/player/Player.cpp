@@ -69,7 +69,7 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
             _staminaPointsUpdate.Subscribe(_rollBarListener);
         }
         _refreshAutoAttackEvent = _guiController->GetRefreshSwitchAutoAttack();
-        _guiController->RegisterSpecialPlayerProfileAction(this);
+        _guiController->RegisterExtraPlayerProfileAction(this);
     }
 
     // 5. The camera follow and shake are set up by the battle camera.
@@ -199,8 +199,8 @@ void Player::InitFlip() {
         _flipAction(IsFliped);
 }
 
-ISpecialPlayerProfileActionRegisterator::Registrator Player::GetSpecialPlayerProfileActionRegistrator() {
-    return [this](ProfileAction action) { _specialPlayerProfileRegistorAction = std::move(action); };
+IExtraPlayerProfileActionRegisterator::Registrator Player::GetExtraPlayerProfileActionRegistrator() {
+    return [this](ProfileAction action) { _extraPlayerProfileRegistorAction = std::move(action); };
 }
 
 void Player::Move(const Engine::UI::BaseEventData& eventData) {

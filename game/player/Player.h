@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/level/IPlatformRider.h"
+#include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
 #include "game/player/IMinimapObject.h"
 #include "game/player/IPlayerBody.h"
 #include "game/player/IPlayerStatistics.h"
-#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/player/IUsedObjectsRegistry.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
@@ -42,7 +42,7 @@ namespace Game::Player {
 class Player : public Engine::Component,
                public IMinimapObject,
                public IFlipSkeletonInfo,
-               public ISpecialPlayerProfileActionRegisterator,
+               public IExtraPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
                public Assets::Sources::Game::Platforms::IPlatformRider {
 public:
@@ -128,9 +128,9 @@ public:
     // IFlipSkeletonInfo.
     void SetFlipCallback(FlipAction flipAction) override { _flipAction = std::move(flipAction); }
     void InitFlip() override;
-    // ISpecialPlayerProfileActionRegisterator.
-    Registrator GetSpecialPlayerProfileActionRegistrator() override;
-    const ProfileAction& SpecialPlayerProfileAction() const { return _specialPlayerProfileRegistorAction; }
+    // IExtraPlayerProfileActionRegisterator.
+    Registrator GetExtraPlayerProfileActionRegistrator() override;
+    const ProfileAction& ExtraPlayerProfileAction() const { return _extraPlayerProfileRegistorAction; }
 
     // HUD input.
     void Move(const Engine::UI::BaseEventData& eventData);
@@ -381,7 +381,7 @@ private:
     Runtime::Delegate<bool(bool, IGameController::BombUseAction)> _enableBombAmmingAction;
     Engine::Coroutine changeSide;
     std::int32_t _resurectionIndex = 0;
-    ProfileAction _specialPlayerProfileRegistorAction;
+    ProfileAction _extraPlayerProfileRegistorAction;
     bool _isAutoAttack = false;
     double _attackTime = 0.0;
     bool _canEnableWeapon = false;

@@ -49,10 +49,10 @@ public:
         return [this](const CooldownHealRefresher& refresher) { healButton.push_back(refresher); };
     }
     Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() override { return {}; }
-    void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) override {
+    void RegisterExtraPlayerProfileAction(IExtraPlayerProfileActionRegisterator* registerator) override {
         if (registerator)
-            registerator->GetSpecialPlayerProfileActionRegistrator()(
-                [this](ISpecialPlayerProfileInfo*) { ++profilesShown; });
+            registerator->GetExtraPlayerProfileActionRegistrator()(
+                [this](IExtraPlayerProfileInfo*) { ++profilesShown; });
     }
     void RefreshActionButton(TypeUpButton typeUpButton) override { actionButton.push_back(typeUpButton); }
     void SetActivePlayerControls(bool enable) override {
