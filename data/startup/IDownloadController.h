@@ -16,7 +16,7 @@ public:
     virtual Halvo::Core::Asyncs::Promise<bool> PrepareRunScene(const std::string& scenePath) = 0;
 };
 
-// A component that hands out the map's download controller (the map-screen controller).
+// A component that hands out the map's download controller; the map's UI::Metagame::MetaGameUIController does.
 class IDownloadControllerProvider {
 public:
     virtual ~IDownloadControllerProvider() = default;

@@ -14,6 +14,7 @@
 #include "game/player/SuperAttackInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/WeaponDamager.h"
+#include "game/utilites/IPlayerHUDControls.h"
 #include "game/utilites/statemachine/StateMachine.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
@@ -44,6 +45,7 @@ class Player : public Engine::Component,
                public IFlipSkeletonInfo,
                public IExtraPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
+               public Game::Utilites::IPlayerHUDControls,
                public Assets::Sources::Game::Platforms::IPlatformRider {
 public:
     using OffsetAction = Runtime::Delegate<void(OffsetCameraType, float)>;
@@ -214,8 +216,8 @@ public:
     void Detach();
 
     // HUD and presentation.
-    void EnableControls(bool enable);
-    void EnableVisualHUD(bool enable);
+    void EnableControls(bool enable) override;
+    void EnableVisualHUD(bool enable) override;
     void SetActionCameraTargeetOffset(OffsetAction updateOffset) { _updateOffset = std::move(updateOffset); }
     void SetPlayHealEffectAction(Runtime::Delegate<void()> action) { _playHealEffectAction = std::move(action); }
     void SetHookJumpImpulse(float impulse) { ImpulseHookJump = impulse; }

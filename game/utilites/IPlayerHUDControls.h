@@ -3,7 +3,7 @@
 namespace Game::Utilites {
 
 // The hero's switches of its touch controls and of the battle HUD, found on the hero's object or an ancestor.
-// Implemented by the hero's Player component, which forwards them to the mission's GUI controller.
+// Game::Player::Player implements them, forwarding them to the mission's GUI controller.
 class IPlayerHUDControls {
 public:
     virtual ~IPlayerHUDControls() = default;

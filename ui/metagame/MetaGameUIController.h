@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BaseRefreshInfo.h"
+#include "data/startup/DownloadController.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/DailyGiftPopup.h"
 #include "ui/metagame/GameTextSettings.h"
@@ -61,7 +62,8 @@ class MetaGameUIController : public Engine::Component,
                              public IEntityRefreshProvider,
                              public IDialogProvider,
                              public IMainWindowProvider,
-                             public IGlobalMapProvider {
+                             public IGlobalMapProvider,
+                             public Data::IDownloadControllerProvider {
 public:
     // Takes the deferred routing; true lets the change go on at once, false vetoes it (the checker may run the
     // deferred routing later).
@@ -106,6 +108,8 @@ public:
     bool IsMapScreenOpened() const;
     void OpenGlobalMap() override;
     void CloseGlobalMap() override;
+    // The map's content download; mission buttons and windows below find it through FindDownloadController.
+    Data::IDownloadController* GetDownloadController() override { return _downloadController.Get(); }
 
     // The map camera: Set… puts it at once, Scroll… animates.
     void SetScrollToStorylineBattle();
@@ -160,6 +164,7 @@ public:
     void SetChestFlyEffect(IChestFlyEffect* chestFlyEffect) { _chestFlyEffect = chestFlyEffect; }
     // A component that implements ICameraScroller.
     void SetCameraScroller(Engine::Component* cameraScroller) { _cameraScroller = cameraScroller; }
+    void SetDownloadController(Data::DownloadController* controller) { _downloadController = controller; }
     void SetStorylineUIController(IStorylineMissionPositions* storyline) { _storylineUIController = storyline; }
     void SetMainWindow(Windows::MainWindow::MainWindow* mainWindow) { _mainWindow = mainWindow; }
     void SetQuestsWindow(IQuestsWindow* questsWindow) { _questsWindow = questsWindow; }
@@ -179,18 +184,21 @@ public:
     void SetIAPFader(Windows::MainWindow::BaseWindow* fader) { _iapFader = fader; }
     void SetFadeTime(float fadeTime) { _fadeTime = fadeTime; }
 
-    HALVO_FIELDS(
-        MetaGameUIController, HALVO_FIELD(_storylineUIController, "_storylineUIController"),
-        HALVO_FIELD(_chestFlyEffect, "_chestFlyEffect"), HALVO_FIELD(_mainWindow, "_mainWindow"),
-        HALVO_FIELD(_questsWindow, "_questsWindow"), HALVO_FIELD(_playerLevelRewardWindow, "_playerLevelRewardWindow"),
-        HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_shortMoneyDialog, "_shortMoneyDialog"),
-        HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
-        HALVO_FIELD(_notificationsPopup, "_notificationsPopup"), HALVO_FIELD(_dailyGiftPopup, "_dailyGiftPopup"),
-        HALVO_FIELD(_chestOpening, "_chestOpening"), HALVO_FIELD(_researchCompleteDialog, "_researchCompleteDialog"),
-        HALVO_FIELD(_researchRequirementsDialog, "_researchRequirementsDialog"),
-        HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_scrollToStorylineBattle, "_scrollToStorylineBattle"),
-        HALVO_FIELD(_scrollToRaidBattle, "_scrollToRaidBattle"), HALVO_FIELD(_cameraScroller, "_cameraScroller"),
-        HALVO_FIELD(_iapFader, "_iapFader"), HALVO_FIELD(_fadeTime, "_fadeTime"))
+    HALVO_FIELDS(MetaGameUIController, HALVO_FIELD(_storylineUIController, "_storylineUIController"),
+                 HALVO_FIELD(_chestFlyEffect, "_chestFlyEffect"), HALVO_FIELD(_mainWindow, "_mainWindow"),
+                 HALVO_FIELD(_questsWindow, "_questsWindow"),
+                 HALVO_FIELD(_playerLevelRewardWindow, "_playerLevelRewardWindow"),
+                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_shortMoneyDialog, "_shortMoneyDialog"),
+                 HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
+                 HALVO_FIELD(_notificationsPopup, "_notificationsPopup"),
+                 HALVO_FIELD(_dailyGiftPopup, "_dailyGiftPopup"), HALVO_FIELD(_chestOpening, "_chestOpening"),
+                 HALVO_FIELD(_researchCompleteDialog, "_researchCompleteDialog"),
+                 HALVO_FIELD(_researchRequirementsDialog, "_researchRequirementsDialog"),
+                 HALVO_FIELD(_closeButton, "_closeButton"),
+                 HALVO_FIELD(_scrollToStorylineBattle, "_scrollToStorylineBattle"),
+                 HALVO_FIELD(_scrollToRaidBattle, "_scrollToRaidBattle"),
+                 HALVO_FIELD(_cameraScroller, "_cameraScroller"), HALVO_FIELD(_iapFader, "_iapFader"),
+                 HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_downloadController, "_downloadController"))
 
 protected:
     void Start() override;
@@ -230,6 +238,7 @@ private:
     std::shared_ptr<GameTextSettings> _textSettings;
     std::shared_ptr<IPurchaseMessages> _purchaseMessages;
     Engine::ObjectRef<Windows::MainWindow::BaseWindow> _iapFader;
+    Engine::ObjectRef<Data::DownloadController> _downloadController;
     float _fadeTime = 0.3f;
     RefreshRaidInfoEvent _radeFillEvent;
     RefreshHeroInfoEvent _heroFillEvent;

@@ -498,9 +498,12 @@ TEST_F(PlayerTest, AMissionWithoutAnInventoryOrEmeraldsHasNone) {
 
 TEST_F(PlayerTest, HUDSwitchesAndOperableObjects) {
     Spawn();
-    player->EnableVisualHUD(false);
-    player->EnableVisualHUD(true);
-    player->EnableControls(false);
+    // Level zones reach the switches through the interface on the hero's object.
+    auto* switches = player->sceneObject().GetComponent<Game::Utilites::IPlayerHUDControls>();
+    ASSERT_EQ(switches, player);
+    switches->EnableVisualHUD(false);
+    switches->EnableVisualHUD(true);
+    switches->EnableControls(false);
     EXPECT_EQ(game.gui.calls,
               (std::vector<std::string>{"input All", "hud off", "input NONE", "hud on", "controls off"}));
 }

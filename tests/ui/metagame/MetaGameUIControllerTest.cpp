@@ -1,6 +1,6 @@
 #include "ui/metagame/MetaGameUIController.h"
-#include "ui/metagame/MetaGameUIEvents.h"
 #include "data/UnlockContentInfo.h"
+#include "ui/metagame/MetaGameUIEvents.h"
 
 #include "platform/engine/SceneObject.h"
 #include "tests/common/TestWorld.h"
@@ -180,3 +180,19 @@ TEST(MetaGameUIEvents, ARegisterRefreshEventReachesTheRegistryThroughItsBoundLis
                         std::make_shared<Metagame::UnlockContentInfo>(EntityType::Ferma, false, true, "", ""));
     EXPECT_EQ(journal, (Journal{"view:record"}));
 }
+
+namespace {
+
+struct Asking final : Engine::Component {};
+
+TEST_F(MetaGameUIControllerTest, HandsOutTheMapsDownloadControllerToTheObjectsBelowIt) {
+    auto* button = Engine::SceneObject::Create("button");
+    button->transform().SetParent(&controller->transform());
+    auto* asking = button->AddComponent<Asking>();
+    EXPECT_EQ(Data::FindDownloadController(*asking), nullptr) << "a scene without one has none";
+    auto* download = Engine::SceneObject::Create("download")->AddComponent<Data::DownloadController>();
+    controller->SetDownloadController(download);
+    EXPECT_EQ(Data::FindDownloadController(*asking), download);
+}
+
+} // namespace
