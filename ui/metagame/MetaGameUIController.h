@@ -73,6 +73,12 @@ public:
     // occurrence. A registration then asks the force refresher, when set, to push the type's current state.
     void RegisterEntityRefresher(OperationType operationType, ::Metagame::EntityType entityType,
                                  const EntityRefresher& refresher) override;
+    // The same for each of the types, in order.
+    void RegisterEntityRefreshers(OperationType operationType, const std::vector<::Metagame::EntityType>& entityTypes,
+                                  const EntityRefresher& refresher) {
+        for (const auto entityType : entityTypes)
+            RegisterEntityRefresher(operationType, entityType, refresher);
+    }
     // Calls the type's callbacks, as registered when the call began, in order; nothing when there are none. A
     // callback that throws stops the rest and the error reaches the caller.
     void Refresh(::Metagame::EntityType entityType,

@@ -30,4 +30,9 @@ inline void UpdateUnlockContentNews(std::vector<NewsEntityInfo>& entities, const
         entities.emplace_back(info.EntityType, news);
 }
 
+// Whether any feature of the list is news.
+inline bool AnyNews(const std::vector<NewsEntityInfo>& entities) {
+    return std::any_of(entities.begin(), entities.end(), [](const NewsEntityInfo& entity) { return entity.Enable; });
+}
+
 } // namespace UI::Metagame::Windows::MainWindow::View

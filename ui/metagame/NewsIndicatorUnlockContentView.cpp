@@ -14,20 +14,16 @@ void NewsIndicatorUnlockContentView::Start() {
     SetIndicator(false);
     if (!found)
         return;
-    for (const auto entityType : _unlockContentRefreshs)
-        found->RegisterEntityRefresher(
-            OperationType::Register, entityType,
-            EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    found->RegisterEntityRefreshers(OperationType::Register, _unlockContentRefreshs,
+                                    EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
 }
 
 void NewsIndicatorUnlockContentView::OnDestroy() {
     auto* found = _metaGameUIController.Get();
     if (!found)
         return;
-    for (const auto entityType : _unlockContentRefreshs)
-        found->RegisterEntityRefresher(
-            OperationType::Unregister, entityType,
-            EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    found->RegisterEntityRefreshers(OperationType::Unregister, _unlockContentRefreshs,
+                                    EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
 }
 
 void NewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
@@ -39,8 +35,7 @@ void NewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metag
 }
 
 void NewsIndicatorUnlockContentView::RefreshIndicator() {
-    SetIndicator(std::any_of(_newIndicateEntity.begin(), _newIndicateEntity.end(),
-                             [](const NewsEntityInfo& entity) { return entity.Enable; }));
+    SetIndicator(AnyNews(_newIndicateEntity));
 }
 
 void NewsIndicatorUnlockContentView::SetIndicator(bool shown) {

@@ -15,20 +15,18 @@ void SwitcherNewsIndicatorUnlockContentView::Start() {
     _metaGameUIController = found;
     if (!found)
         return;
-    for (const auto entityType : _unlockContentRefreshs)
-        found->RegisterEntityRefresher(
-            OperationType::Register, entityType,
-            EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    found->RegisterEntityRefreshers(
+        OperationType::Register, _unlockContentRefreshs,
+        EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
 }
 
 void SwitcherNewsIndicatorUnlockContentView::OnDestroy() {
     auto* found = _metaGameUIController.Get();
     if (!found)
         return;
-    for (const auto entityType : _unlockContentRefreshs)
-        found->RegisterEntityRefresher(
-            OperationType::Unregister, entityType,
-            EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    found->RegisterEntityRefreshers(
+        OperationType::Unregister, _unlockContentRefreshs,
+        EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
 }
 
 void SwitcherNewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
@@ -40,8 +38,7 @@ void SwitcherNewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr
 }
 
 void SwitcherNewsIndicatorUnlockContentView::RefreshIndicator() {
-    const bool news = std::any_of(_newIndicateEntity.begin(), _newIndicateEntity.end(),
-                                  [](const NewsEntityInfo& entity) { return entity.Enable; });
+    const bool news = AnyNews(_newIndicateEntity);
     if (news == _hasNews)
         return;
     _hasNews = news;
