@@ -149,7 +149,9 @@ TEST_F(AddressCheckTest, WithoutInternetNothingIsRequestedOrReported) {
 TEST_F(AddressCheckTest, TheRunnerStartsItsCheckWhenItStarts) {
     check->SetCheck(online, server.baseUrl() + "/site", "check_site", 5);
     Engine::SceneObject::Create("Runner")->AddComponent<Data::CheckUrlAnalyticsRunner>()->SetCheckUrl(check);
-    EXPECT_TRUE(scenario.DrainUntil([&] { return server.Hits("site") == 1; }, Halvo::Testing::ForWorker()));
+    // Until the report: a check still waiting on its answer would outlive the test with its request.
+    EXPECT_TRUE(scenario.DrainUntil([&] { return server.Hits("site") == 1 && events->size() == 1; },
+                                    Halvo::Testing::ForWorker()));
 }
 
 TEST(AddressCheck, AnAddressThatCannotBeRequestedComesBackAsTheException) {
