@@ -281,6 +281,16 @@ public:
     void SetDamageBlock(bool block);
     void ResetReceiveDamage();
 
+    // Falls, death and resurrection.
+    // A landing at `speed` (the fall's largest downward speed) hurts from the template's fall-damage speed on,
+    // growing with the square of the speed. A template without that speed (0) takes no fall damage.
+    void ApplyFallDamage(float speed);
+    // The body falls faster than the fall-damage speed: the fall state lands hard.
+    bool IsWillFallDamage() const;
+    // Offers the paid resurrection; the death state calls it once per death.
+    void TryResurrect();
+    float GetTimeoutBeforShowWindowResurrect() const { return _timeoutBeforShowWindowResurrect; }
+
     void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
@@ -311,7 +321,9 @@ public:
                  HALVO_FIELD(RollTime, "RollTime"), HALVO_FIELD(MinRollTime, "MinRollTime"),
                  HALVO_FIELD(RollDistanceFromTarget, "RollDistanceFromTarget"), HALVO_FIELD(canRoll, "canRoll"),
                  HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
-                 HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"))
+                 HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
+                 HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
+                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"))
 
 protected:
     void Update() override;
@@ -358,6 +370,10 @@ private:
     float _angleJumpOff = 45.0f;
     float _timeoutJumpFromMove = 0.4f;
     float _lastTimeOnGround = 0.0f;
+    // Fall damage: ChangeHP is the share of maximum health a landing at exactly _fallDamageSpeed costs.
+    std::shared_ptr<Units::ChangeHPInfo> _fallDamage;
+    float _fallDamageSpeed = 0.0f;
+    float _timeoutBeforShowWindowResurrect = 1.0f;
     float _godModeAfterResurrect = 3.0f;
     float _resurrectKoef = 0.5f;
     std::vector<std::int32_t> _resurrectPrices{3, 4, 5};
