@@ -72,7 +72,8 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
         _guiController->RegisterExtraPlayerProfileAction(this);
     }
 
-    // 5. The camera follow and shake are set up by the battle camera.
+    // 5. The camera follow and shake.
+    InitCamera();
 
     // 6. The skeleton, its animator and the hero's look.
     _skeleton = skeleton;
@@ -170,6 +171,7 @@ void Player::Update() {
     if (Engine::Time::timeScale() <= 0.0)
         return;
     // Auto-heal joins this update with the hero's consumables.
+    UpdateCameraAttackState();
     if (_isAutoAttack)
         UpdateAutoAttack();
     ApplyRunAttackDamage();

@@ -14,7 +14,10 @@
 #include "game/player/SuperAttackInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/WeaponDamager.h"
+#include "game/utilites/CameraShake.h"
 #include "game/utilites/IPlayerHUDControls.h"
+#include "game/utilites/ISpringHolder.h"
+#include "game/utilites/Spring.h"
 #include "game/utilites/statemachine/StateMachine.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
@@ -46,6 +49,7 @@ class Player : public Engine::Component,
                public IExtraPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
                public Game::Utilites::IPlayerHUDControls,
+               public Game::Utilites::ISpringHolder,
                public Assets::Sources::Game::Platforms::IPlatformRider {
 public:
     using OffsetAction = Runtime::Delegate<void(OffsetCameraType, float)>;
@@ -301,6 +305,10 @@ public:
     void SetRenderOrder(int orderLayer);
     Engine::Render::Renderer* GetBaseRenderObject() const;
 
+    // Battle camera: the follow on the hero template and the shake on the mission camera.
+    void EnableCameraSpring(bool enable);
+    Utilites::Spring* GetSpring() override { return _cameraSpring.Get(); }
+
     Engine::Skeleton::SkeletonAnimation* skeleton() const { return _skeleton.Get(); }
     Utilites::StateMachine::StateMachine* stateMachine() const { return _stateMachine.get(); }
 
@@ -323,7 +331,8 @@ public:
                  HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
-                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"))
+                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
+                 HALVO_FIELD(_cameraSpring, "_cameraSpring"))
 
 protected:
     void Update() override;
@@ -410,6 +419,12 @@ private:
     // Units touched by the run-attack sensor at the last look: each contact hits once.
     std::vector<Engine::ObjectRef<Units::HealthController>> _runAttackContacts;
     Engine::Coroutine _stun;
+
+    // Battle camera.
+    void InitCamera();
+    void UpdateCameraAttackState();
+    Engine::ObjectRef<Utilites::Spring> _cameraSpring;
+    Engine::ObjectRef<Utilites::CameraShake> _cameraShake;
 };
 
 } // namespace Game::Player

@@ -94,6 +94,7 @@ public:
     IPlayerInventory* inventory() override { return inventoryDouble.get(); }
     const Engine::Template* playerTemplate() const override { return heroTemplate; }
     PlayerSettingsModel* playerSettings() override { return settings; }
+    Engine::Render::Camera* camera() override { return missionCamera; }
     bool EnableBombAmmingAction(bool enable, BombUseAction) override {
         calls.push_back(std::string("aim ") + (enable ? "on" : "off"));
         return true;
@@ -114,6 +115,7 @@ public:
     std::unique_ptr<InventoryDouble> inventoryDouble;
     const Engine::Template* heroTemplate = nullptr;
     PlayerSettingsModel* settings = nullptr;
+    Engine::Render::Camera* missionCamera = nullptr;
     std::vector<std::string> calls;
 };
 
