@@ -5,6 +5,7 @@
 #include "game/utilites/Spring.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Log.h"
 #include "tests/common/Scenario.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -35,6 +36,7 @@ protected:
         Utilites::RegisterTypes();
         heroTemplate = Testing::ReadTemplate(HeroWithSpringJson, "Hero.prefab.json");
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MissionCamera");
+        cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);
         camera = cameraObject->AddComponent<Engine::Render::Camera>();
         camera->SetOrthographic(false);
         game.settings = &settings;
@@ -52,7 +54,10 @@ protected:
 
     int shakes() const { return static_cast<int>(camera->sceneObject().GetComponents<Utilites::CameraShake>().size()); }
 
+    void TearDown() override { EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u); }
+
     Halvo::Testing::Scenario scenario;
+    Runtime::LogCapture log;
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
     Testing::GameControllerDouble game;

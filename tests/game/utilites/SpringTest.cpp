@@ -98,6 +98,17 @@ TEST_F(SpringTest, InitPutsTheCameraOnTheGoalAtTheNormalDistance) {
     ExpectNear(cameraAt(), {6.0f, 5.0f, -30.0f});
 }
 
+TEST_F(SpringTest, WithoutAnyCameraInitSaysSoAndTheBordersHoldTheFollowersCentre) {
+    MakeLevel(R"({"_settings": {"CameraDist": 4}})", Border(10, CameraBorderType::LeftBottom, 10.0f, -100.0f));
+    Engine::Object::DestroyImmediate(&camera->sceneObject());
+    Engine::Transform& rig = Engine::SceneObject::Create("Rig")->transform();
+    spring->Init(&rig);
+    EXPECT_TRUE(log.Contains("no main camera"));
+    rig.SetPosition({0.0f, 0.0f, -23.0f});
+    world.Tick(0.0);
+    EXPECT_FLOAT_EQ(rig.position().x, 10.0f);
+}
+
 TEST_F(SpringTest, EachFrameMovesTheSameShareWhateverTheFrameRate) {
     // The hero 30 units from the camera, depth included: 30 × 4 / 1500 = 8 % of the way to the goal (0, 0, -23).
     MakeLevel("{}");
