@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -347,8 +348,37 @@ TEST_F(PlayerDamageTest, DebugSwitches) {
     player->SwitchFlyMode(true);
     EXPECT_TRUE(player->IsFlyMode());
     EXPECT_FALSE(player->RigidBody.Get()->simulated());
+    Engine::UI::AxisEventData stick;
+    stick.moveVector = {0.5f, -0.9f};
+    player->Move(stick);
+    auto* body = player->GetComponent<Testing::BodyDouble>();
+    ASSERT_EQ(body->flyMoves.size(), 1u);
+    EXPECT_FLOAT_EQ(body->flyMoves[0].x, 0.5f);
+    EXPECT_FLOAT_EQ(body->flyMoves[0].y, -0.9f);
+    EXPECT_TRUE(player->TryMoveRight);
+    EXPECT_FALSE(player->TryMoveDown) << "the stick flies the body and does nothing else";
     player->SwitchFlyMode(false);
     EXPECT_TRUE(player->RigidBody.Get()->simulated());
+    player->Move(stick);
+    EXPECT_EQ(body->flyMoves.size(), 1u);
+    EXPECT_TRUE(player->TryMoveDown);
+}
+
+using PlayerPeaceModeTest = Testing::CombatTest;
+
+TEST_F(PlayerPeaceModeTest, InPeaceModeTheHerosWeaponHurtsNoOne) {
+    Units::HealthController* wolf = nullptr;
+    Engine::Physics2D::Collider2D* contact = Enemy("Wolf", &wolf);
+    body->targets.emplace_back(contact);
+    player->SetupCommonAttackWeapon();
+    player->weaponDamager()->OnTriggerEnter2D(*contact);
+    player->SwitchPeaceMode(true);
+    player->EnableWeapon(true);
+    EXPECT_FLOAT_EQ(wolf->GetCurrentHealthPoint(), 100.0f);
+    player->EnableWeapon(false);
+    player->SwitchPeaceMode(false);
+    player->EnableWeapon(true);
+    EXPECT_FLOAT_EQ(wolf->GetCurrentHealthPoint(), 90.0f);
 }
 
 class DeathStateTest : public PlayerDamageTest {};

@@ -191,7 +191,7 @@ public:
     Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override {
         return leftSide ? rollTargetLeft : rollTargetRight;
     }
-    void FlyMove(Engine::Vector2) override {}
+    void FlyMove(Engine::Vector2 axis) override { flyMoves.push_back(axis); }
     void AddUpdateAction(Runtime::Delegate<void()> action) override { updateActions.push_back(std::move(action)); }
     void IgnoreEnemiesCollision(bool) override {}
     Engine::Vector2 GetHangPoint() override { return {}; }
@@ -213,6 +213,7 @@ public:
     Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
     std::vector<Runtime::Delegate<void()>> updateActions;
+    std::vector<Engine::Vector2> flyMoves;
 };
 
 // One state that records each step of the machine with the request flags it saw.
