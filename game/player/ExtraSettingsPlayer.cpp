@@ -78,7 +78,12 @@ void ExtraSettingsPlayer::Replacing(Engine::Transform* skeletonTransform, int or
     if (Effects::HealEffect* effect = _healingEffect.Get())
         effect->Stop(true);
     if (player) {
-        player->SetPlayHealEffectAction(Runtime::Delegate<void()>::Bind(this, &ExtraSettingsPlayer::PlayHealEffect));
+        // The settings outlive a mission's hero, but the action must not outlive the settings.
+        Engine::ObjectRef<ExtraSettingsPlayer> self(this);
+        player->SetPlayHealEffectAction([self] {
+            if (ExtraSettingsPlayer* settings = self.Get())
+                settings->PlayHealEffect();
+        });
         player->SetHookJumpImpulse(_hookJumpImpulse);
     }
 }
