@@ -8,10 +8,14 @@
 #include "game/player/IPlayerBody.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/IUsedObjectsRegistry.h"
+#include "game/player/MissionFailInfo.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
+#include "game/player/ResurrectEffect.h"
 #include "game/player/SuperAttackInfo.h"
+#include "game/sources/utilites/ISpriteLoader.h"
+#include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "game/utilites/IPlayerHUDControls.h"
@@ -291,6 +295,24 @@ public:
     void TryResurrect();
     float GetTimeoutBeforShowWindowResurrect() const { return _timeoutBeforShowWindowResurrect; }
 
+    // Health changes, paid resurrection and the debug switches.
+    // Every applied health change (heals too): stuns, counts the damage into the statistics and plays its sounds.
+    void ApplyChangeHP(Engine::Vector3 pos, Engine::Vector3 dir, const Units::ChangeHPInfo& damageInfo);
+    // The price of the next resurrection; the last price repeats. 0 without prices.
+    std::int32_t GetActualResurrectPrice() const;
+    // The resurrect window's accept action: pays, reports, plays the effect and brings the hero back.
+    void Resurrect();
+    void ReportResurrectWithPrice();
+    // The fail window's record: its advert choices and the potions and bombs used, which it may give back.
+    Assets::Sources::Game::Utilites::MissionFailViewInfo GetRewertItems();
+    GameModes::MissionFailInfo GetMissionFailInfo();
+    void Kill();
+    void PreKill();
+    void SwitchPeaceMode(bool peaceMode);
+    void SwitchGodMode(bool godMode);
+    void SwitchFlyMode(bool flyMode);
+    bool IsFlyMode() const { return _flyMode; }
+
     void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
@@ -323,7 +345,8 @@ public:
                  HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
-                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"))
+                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
+                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"))
 
 protected:
     void Update() override;
@@ -410,6 +433,17 @@ private:
     // Units touched by the run-attack sensor at the last look: each contact hits once.
     std::vector<Engine::ObjectRef<Units::HealthController>> _runAttackContacts;
     Engine::Coroutine _stun;
+
+    // Paid resurrection and the debug switches.
+    Engine::Routine ResurrectRoutine();
+    Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
+    bool _flyMode = false;
+    // The equipped potion and bomb with their icons, read by the consumables' set-up; the fail window gives the
+    // used ones back.
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _healItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _healIconSetter;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _bombItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _bombIconSetter;
 };
 
 } // namespace Game::Player
