@@ -1,5 +1,7 @@
 #include "game/player/PlayerSpawnPoint.h"
 
+#include "game/player/ExtraSettingsPlayer.h"
+#include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/PlayerController.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -109,6 +111,35 @@ TEST_F(PlayerSpawnPointTest, AHeroSettingsWithoutASkeletonSpawnsNothingAndSaysWh
     EXPECT_TRUE(spawned.empty());
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("no skeleton template"));
+}
+
+// The skin's extra settings: a profile point for the skeleton object and the skin's hook-jump impulse.
+constexpr const char* ExtraSettingsJson = R"({"objects": [{"name": "Settings", "components": [
+  {"type": "ExtraSettingsPlayer", "fields": {"_replacingTransform": [{"ref": 2}], "_profileTransform": {"ref": 2},
+                                             "_hookJumpImpulse": 650}}],
+  "children": [{"name": "HeroSkeleton", "children": [{"name": "Profile", "id": 2}]}]}]})";
+
+TEST_F(PlayerSpawnPointTest, TheSkinsExtraSettingsAdaptTheNewSkeletonFromOneHiddenSourceForTheRun) {
+    auto extraTemplate = Testing::ReadTemplate(ExtraSettingsJson, "Settings.prefab.json");
+    settings.ExtraSettingsTemplate = extraTemplate.get();
+    game.settings = &settings;
+    scenario.Tick(0.02, 3);
+
+    ASSERT_EQ(heroes.size(), 2u);
+    Player* player = heroes[0];
+    ASSERT_NE(player->skeleton(), nullptr);
+    Engine::Transform& skeleton = player->skeleton()->transform();
+    Engine::Transform* profile = ExtraSettingsPlayer::FindChild("Profile", &skeleton);
+    ASSERT_NE(profile, nullptr) << "the point is copied under the skeleton";
+    EXPECT_EQ(profile->parent(), &skeleton);
+    EXPECT_NE(player->skeleton()->GetComponent<HeroAnimationEventsReciever>(), nullptr);
+    EXPECT_FLOAT_EQ(player->ImpulseHookJump, 650.0f);
+
+    ExtraSettingsPlayer* extra = settings.GetExtraSettingsPlayer();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->GetProfileTransform(), profile) << "the copy stays on the settings until the next spawn";
+    EXPECT_FALSE(extra->sceneObject().activeInHierarchy()) << "the source is never shown";
+    EXPECT_EQ(settings.GetExtraSettingsPlayer(), extra) << "made once";
 }
 
 } // namespace
