@@ -127,22 +127,27 @@ TEST_F(HeroLocomotionTest, AJumpRisesWithANarrowBodyFallsAndLandsWithoutDamage) 
     EXPECT_FLOAT_EQ(Health(*hero), 100.0f);
 }
 
+// With the stick pushed on touch-down, a normal landing runs at once; a hard one waits, without steering.
 TEST_F(HeroLocomotionTest, AFallFasterThanTheDamageSpeedLandsHardAndHurtsWithTheSquareOfItsSpeed) {
     struct Case {
         const char* what;
         float height;
+        bool stick;
         bool hard;
         double landingWait;
     };
     const Case cases[] = {
-        {"from 2: a normal landing", 2.0f, false, 0.15},
-        {"from 30: faster than 15", 30.0f, true, 0.9},
+        {"from 2: a normal landing", 2.0f, false, false, 0.15},
+        {"from 2, the stick pushed: runs at once", 2.0f, true, false, 0.0},
+        {"from 30: faster than 15", 30.0f, false, true, 0.9},
+        {"from 30, the stick pushed: still waits", 30.0f, true, true, 0.9},
     };
     float x = -18.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Player* hero = Hero({x, c.height});
         ASSERT_NE(hero, nullptr);
+        hero->Speed = 5.0f;
         x += 3.0f;
         float fastest = 0.0f;
         bool hard = false;
@@ -153,11 +158,24 @@ TEST_F(HeroLocomotionTest, AFallFasterThanTheDamageSpeedLandsHardAndHurtsWithThe
             return hero->IsGrounded;
         });
         EXPECT_EQ(hard, c.hard);
-        const int waited = StepUntil([&] { return In<FallState>(*hero) == nullptr; });
-        EXPECT_NE(In<IdleState>(*hero), nullptr);
+        if (c.stick)
+            Stick(1.0f, 0.0f);
+        const float landedAt = Feet(*hero).x;
+        float lastInFall = landedAt;
+        const int waited = StepUntil([&] {
+            if (!In<FallState>(*hero))
+                return true;
+            lastInFall = Feet(*hero).x;
+            return false;
+        });
+        EXPECT_TRUE(c.stick ? In<MoveState>(*hero) != nullptr : In<IdleState>(*hero) != nullptr);
         EXPECT_NEAR(waited * kStep, c.landingWait, 2.5 * kStep);
+        if (c.hard) {
+            EXPECT_NEAR(lastInFall, landedAt, 1e-3f) << "no steering during a hard landing";
+        }
         const float expectedDamage = c.hard ? std::trunc(100.0f * 0.1f * fastest * fastest / (15.0f * 15.0f)) : 0.0f;
         EXPECT_NEAR(100.0f - Health(*hero), expectedDamage, c.hard ? 3.0f : 0.0f);
+        Stick(0.0f, 0.0f);
     }
 }
 
