@@ -17,6 +17,7 @@
 #include "game/player/SuperAttackState.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // The hero's machine: sixteen states and their transitions. List order is priority order, and it differs from
@@ -53,37 +54,71 @@ template <class T> T& Add(StateMachine& machine, Player& player) {
     return static_cast<T&>(machine.In(std::make_unique<T>(player)));
 }
 
-void IdleTransitions(Player& p, HeroStates& s) {
-    s.idle.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p] { return p.IsReceivedDamage(); }, s.receiveDamage)
-        .On([&p] { return p.IsFall(); }, s.fall)
-        .On([&p] { return p.IsStun; }, s.stun)
-        .On([&p] { return p.CanSuperAttack(); }, s.superAttack)
-        .On([&p] { return p.CanRoll(); }, s.roll)
-        .On([&p] { return p.CanJump(); }, s.jump)
-        .On([&p] { return p.CanAttack(); }, s.attack)
-        .On([&p] { return p.WantMove(); }, s.move)
-        .On([&p] { return p.CanRunAttack(); }, s.runAttack);
+using Check = std::function<bool()>;
+
+// The hero's predicates under the names the lists use.
+struct Conditions {
+    Check dead, alive, damaged, fall, stun, superAttack, roll, jump, attack, runAttack, move, notMove, toFall, use,
+        onWall, useOnWall;
+};
+
+Conditions ConditionsOf(Player& p) {
+    Conditions c;
+    c.dead = [&p] { return p.IsDead(); };
+    c.alive = [&p] { return !p.IsDead(); };
+    c.damaged = [&p] { return p.IsReceivedDamage(); };
+    c.fall = [&p] { return p.IsFall(); };
+    c.stun = [&p] { return p.IsStun; };
+    c.superAttack = [&p] { return p.CanSuperAttack(); };
+    c.roll = [&p] { return p.CanRoll(); };
+    c.jump = [&p] { return p.CanJump(); };
+    c.attack = [&p] { return p.CanAttack(); };
+    c.runAttack = [&p] { return p.CanRunAttack(); };
+    c.move = [&p] { return p.WantMove(); };
+    c.notMove = [&p] { return p.WantNotMove(); };
+    c.toFall = [&p] { return p.WantToFall(); };
+    c.use = [&p] { return p.TryUse; };
+    c.onWall = [&p] { return p.IsSlideOnWall(); };
+    c.useOnWall = [&p] { return p.TryUse && p.IsSlideOnWall(); };
+    return c;
 }
 
-void MoveTransitions(Player& p, HeroStates& s) {
-    s.move.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p] { return p.IsFall(); }, s.fall)
-        .On([&p] { return p.IsReceivedDamage(); }, s.receiveDamage)
-        .On([&p] { return p.IsStun; }, s.stun)
-        .On([&p] { return p.CanSuperAttack(); }, s.superAttack)
-        .On([&p] { return p.CanRoll(); }, s.roll)
-        .On([&p] { return p.CanJump(); }, s.jump)
-        .On([&p] { return p.CanAttack(); }, s.attack)
-        .On([&p] { return p.CanRunAttack(); }, s.runAttack)
-        .On([&p] { return p.WantNotMove(); }, s.idle);
+// `state` is over and `check` holds.
+Check ReadyAnd(const IState& state, Check check) {
+    return [&state, check = std::move(check)] { return state.Ready() && check(); };
+}
+
+void IdleTransitions(const Conditions& c, HeroStates& s) {
+    s.idle.On(c.dead, s.death)
+        .On(c.damaged, s.receiveDamage)
+        .On(c.fall, s.fall)
+        .On(c.stun, s.stun)
+        .On(c.superAttack, s.superAttack)
+        .On(c.roll, s.roll)
+        .On(c.jump, s.jump)
+        .On(c.attack, s.attack)
+        .On(c.move, s.move)
+        .On(c.runAttack, s.runAttack);
+}
+
+void MoveTransitions(const Conditions& c, HeroStates& s) {
+    s.move.On(c.dead, s.death)
+        .On(c.fall, s.fall)
+        .On(c.damaged, s.receiveDamage)
+        .On(c.stun, s.stun)
+        .On(c.superAttack, s.superAttack)
+        .On(c.roll, s.roll)
+        .On(c.jump, s.jump)
+        .On(c.attack, s.attack)
+        .On(c.runAttack, s.runAttack)
+        .On(c.notMove, s.idle);
 }
 
 void JumpTransitions(Player& p, HeroStates& s) {
     s.jump.On([&p] { return p.ReadyFall(); }, s.fall);
 }
 
-void FallTransitions(Player& p, HeroStates& s) {
+void FallTransitions(Player& p, const Conditions& c, HeroStates& s) {
     FallState& fall = s.fall;
     // Leaving a fall for anywhere allows sliding on a wall again.
     auto leaveFall = [&p, &fall] {
@@ -91,18 +126,20 @@ void FallTransitions(Player& p, HeroStates& s) {
         fall.Exit();
     };
     // A fast fall lets the hero jump or run only after its landing wait.
-    auto steerable = [&fall] { return !fall.HardFalling() || fall.Ready(); };
+    auto steerable = [&fall](Check check) {
+        return [&fall, check = std::move(check)] { return (!fall.HardFalling() || fall.Ready()) && check(); };
+    };
     fall.On([&p] { return p.IsInBeamTrigger; }, s.beam, leaveFall)
         .On([&p] { return p.IsInHangTrigger; }, s.hang, leaveFall)
-        .On([&p, &fall] { return fall.Ready() && p.CanSuperAttack(); }, s.superAttack, leaveFall)
-        .On([&p] { return p.IsSlideOnWall(); }, s.slideOnWall, leaveFall)
-        .On([&p, steerable] { return steerable() && p.CanJump(); }, s.jump, leaveFall)
-        .On([&p, &fall] { return fall.Ready() && p.CanAttack(); }, s.attack, leaveFall)
-        .On([&p, steerable] { return steerable() && p.WantMove(); }, s.move, leaveFall)
-        .On([&p, &fall] { return fall.Ready() && p.WantNotMove(); }, s.idle, leaveFall);
+        .On(ReadyAnd(fall, c.superAttack), s.superAttack, leaveFall)
+        .On(c.onWall, s.slideOnWall, leaveFall)
+        .On(steerable(c.jump), s.jump, leaveFall)
+        .On(ReadyAnd(fall, c.attack), s.attack, leaveFall)
+        .On(steerable(c.move), s.move, leaveFall)
+        .On(ReadyAnd(fall, c.notMove), s.idle, leaveFall);
 }
 
-void SlideOnWallTransitions(Player& p, HeroStates& s) {
+void SlideOnWallTransitions(Player& p, const Conditions& c, HeroStates& s) {
     SlideOnWallState& slide = s.slideOnWall;
     JumpState& jump = s.jump;
     // Dropping off with the use action keeps the hero off walls for the rest of the fall.
@@ -111,57 +148,57 @@ void SlideOnWallTransitions(Player& p, HeroStates& s) {
         slide.Exit();
     };
     slide
-        .On([&p, &slide] { return slide.Ready() && p.CanJump(); }, jump, [&slide] { slide.Exit(); },
-            [&jump] { jump.EnterFromSlideOnWall(); })
+        .On(
+            ReadyAnd(slide, c.jump), jump, [&slide] { slide.Exit(); }, [&jump] { jump.EnterFromSlideOnWall(); })
         .On([&p] { return p.CanBeam(); }, s.beam)
         .On([&p] { return p.CanHang(); }, s.hang)
-        .On([&p, &slide] { return slide.Ready() && p.TryUse; }, s.fall, breakSlide)
+        .On(ReadyAnd(slide, c.use), s.fall, breakSlide)
         .On([&p] { return p.IsNotSlideOnWall(); }, s.fall)
-        .On([&p] { return p.WantMove(); }, s.move)
-        .On([&p] { return p.WantNotMove(); }, s.idle);
+        .On(c.move, s.move)
+        .On(c.notMove, s.idle);
 }
 
-void AttackTransitions(Player& p, HeroStates& s) {
+void AttackTransitions(Player& p, const Conditions& c, HeroStates& s) {
     AttackState& attack = s.attack;
     // A move input ends the swing at once when the stick turned round or nobody is in reach.
-    auto nothingToHit = [&p] {
+    auto moveAtOnce = [&p] {
         IPlayerBody* body = p.GetPhysicsController();
-        return !body || body->GetTargets().empty();
+        return p.WantMove() && (p.RestartMove() || !body || body->GetTargets().empty());
     };
-    attack.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p] { return p.IsFall(); }, s.fall)
-        .On([&p] { return p.IsStun; }, s.stun)
-        .On([&p] { return p.CanSuperAttack(); }, s.superAttack)
-        .On([&p] { return p.CanRoll(); }, s.roll)
-        .On([&p] { return p.CanJump(); }, s.jump)
-        .On([&p, nothingToHit] { return p.WantMove() && (p.RestartMove() || nothingToHit()); }, s.move)
-        .On([&p, &attack] { return attack.Ready() && p.CanAttack(); }, attack, [&attack] { attack.Exit(); },
-            [&attack] { attack.EnterFromAttack(); })
-        .On([&p, &attack] { return attack.Ready() && p.WantMove(); }, s.move)
-        .On([&p, &attack] { return attack.Ready() && p.WantNotMove(); }, s.idle);
+    attack.On(c.dead, s.death)
+        .On(c.fall, s.fall)
+        .On(c.stun, s.stun)
+        .On(c.superAttack, s.superAttack)
+        .On(c.roll, s.roll)
+        .On(c.jump, s.jump)
+        .On(moveAtOnce, s.move)
+        .On(
+            ReadyAnd(attack, c.attack), attack, [&attack] { attack.Exit(); }, [&attack] { attack.EnterFromAttack(); })
+        .On(ReadyAnd(attack, c.move), s.move)
+        .On(ReadyAnd(attack, c.notMove), s.idle);
 }
 
-void SuperAttackTransitions(Player& p, HeroStates& s) {
+void SuperAttackTransitions(const Conditions& c, HeroStates& s) {
     SuperAttackState& superAttack = s.superAttack;
-    superAttack.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p] { return p.IsStun; }, s.stun)
-        .On([&p, &superAttack] { return superAttack.Ready() && p.CanSuperAttack(); }, superAttack)
-        .On([&p, &superAttack] { return superAttack.Ready() && p.CanAttack(); }, s.attack)
-        .On([&p, &superAttack] { return superAttack.Ready() && p.WantMove(); }, s.move)
-        .On([&p, &superAttack] { return superAttack.Ready() && p.WantNotMove(); }, s.idle);
+    superAttack.On(c.dead, s.death)
+        .On(c.stun, s.stun)
+        .On(ReadyAnd(superAttack, c.superAttack), superAttack)
+        .On(ReadyAnd(superAttack, c.attack), s.attack)
+        .On(ReadyAnd(superAttack, c.move), s.move)
+        .On(ReadyAnd(superAttack, c.notMove), s.idle);
 }
 
-void RunAttackTransitions(Player& p, HeroStates& s) {
+void RunAttackTransitions(const Conditions& c, HeroStates& s) {
     RunAttackState& runAttack = s.runAttack;
-    runAttack.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p] { return p.IsFall(); }, s.fall)
-        .On([&p] { return p.IsStun; }, s.stun)
-        .On([&p] { return p.CanSuperAttack(); }, s.superAttack)
-        .On([&p] { return p.CanRoll(); }, s.roll)
-        .On([&p] { return p.CanJump(); }, s.jump)
-        .On([&p] { return p.CanAttack(); }, s.attack)
-        .On([&p, &runAttack] { return runAttack.Ready() && p.WantMove(); }, s.move)
-        .On([&p, &runAttack] { return runAttack.Ready() && p.WantNotMove(); }, s.idle);
+    runAttack.On(c.dead, s.death)
+        .On(c.fall, s.fall)
+        .On(c.stun, s.stun)
+        .On(c.superAttack, s.superAttack)
+        .On(c.roll, s.roll)
+        .On(c.jump, s.jump)
+        .On(c.attack, s.attack)
+        .On(ReadyAnd(runAttack, c.move), s.move)
+        .On(ReadyAnd(runAttack, c.notMove), s.idle);
 }
 
 // From a beam or a hang point the jump takes the hook impulse.
@@ -169,28 +206,29 @@ void HookJump(Player& p, JumpState& jump) {
     jump.Enter(p.ImpulseHookJump);
 }
 
-void BeamTransitions(Player& p, HeroStates& s) {
+void BeamTransitions(Player& p, const Conditions& c, HeroStates& s) {
     BeamState& beam = s.beam;
     JumpState& jump = s.jump;
-    beam.On([&p] { return p.IsDead(); }, s.fall)
-        .On([&p] { return p.CanJump(); }, jump, [&beam] { beam.Exit(); }, [&p, &jump] { HookJump(p, jump); })
-        .On([&p] { return p.TryUse && p.IsSlideOnWall(); }, s.slideOnWall)
-        .On([&p] { return p.TryUse; }, s.fall)
-        .On([&p, &beam] { return beam.Ready() && p.CanBeamMove(); }, s.beamMove, [&beam] { beam.ExitToBeam(); });
+    beam.On(c.dead, s.fall)
+        .On(
+            c.jump, jump, [&beam] { beam.Exit(); }, [&p, &jump] { HookJump(p, jump); })
+        .On(c.useOnWall, s.slideOnWall)
+        .On(c.use, s.fall)
+        .On(ReadyAnd(beam, [&p] { return p.CanBeamMove(); }), s.beamMove, [&beam] { beam.ExitToBeam(); });
 }
 
-void BeamMoveTransitions(Player& p, HeroStates& s) {
+void BeamMoveTransitions(Player& p, const Conditions& c, HeroStates& s) {
     BeamMoveState& beamMove = s.beamMove;
     JumpState& jump = s.jump;
-    beamMove.On([&p] { return p.IsDead(); }, s.fall)
-        .On([&p] { return p.CanJump(); }, jump, [&beamMove] { beamMove.Exit(); }, [&p, &jump] { HookJump(p, jump); })
-        .On([&p, &beamMove] { return beamMove.Ready() && p.CanNotBeamMove(); }, s.beam,
-            [&beamMove] { beamMove.ExitToBeam(); })
-        .On([&p] { return p.TryUse && p.IsSlideOnWall(); }, s.slideOnWall)
-        .On([&p] { return p.TryUse; }, s.fall);
+    beamMove.On(c.dead, s.fall)
+        .On(
+            c.jump, jump, [&beamMove] { beamMove.Exit(); }, [&p, &jump] { HookJump(p, jump); })
+        .On(ReadyAnd(beamMove, [&p] { return p.CanNotBeamMove(); }), s.beam, [&beamMove] { beamMove.ExitToBeam(); })
+        .On(c.useOnWall, s.slideOnWall)
+        .On(c.use, s.fall);
 }
 
-void HangTransitions(Player& p, HeroStates& s) {
+void HangTransitions(Player& p, const Conditions& c, HeroStates& s) {
     HangState& hang = s.hang;
     JumpState& jump = s.jump;
     // A jump straight up from a hang point with a ledge above lands on the ledge.
@@ -200,31 +238,25 @@ void HangTransitions(Player& p, HeroStates& s) {
         if (p.IsJumpOn && body && std::abs(body->velocity().x) < 1.0f)
             jump.SetJumpOn(true);
     };
-    hang.On([&p] { return p.IsDead(); }, s.fall)
+    hang.On(c.dead, s.fall)
         .On([&p] { return p.IsHangDrop; }, s.fall)
         .On([&p] { return !p.IsInHangTrigger; }, s.fall)
-        .On([&p, &hang] { return hang.Ready() && p.CanJump(); }, jump, [&hang] { hang.Exit(); }, hangJump)
-        .On([&p, &hang] { return hang.Ready() && p.TryUse && p.IsSlideOnWall(); }, s.slideOnWall)
-        .On([&p, &hang] { return hang.Ready() && p.TryUse; }, s.fall);
+        .On(
+            ReadyAnd(hang, c.jump), jump, [&hang] { hang.Exit(); }, hangJump)
+        .On(ReadyAnd(hang, c.useOnWall), s.slideOnWall)
+        .On(ReadyAnd(hang, c.use), s.fall);
 }
 
-void ConditionTransitions(Player& p, HeroStates& s) {
-    StunState& stun = s.stun;
-    stun.On([&p] { return p.IsDead(); }, s.death)
-        .On([&p, &stun] { return stun.Ready() && p.WantMove(); }, s.move)
-        .On([&p, &stun] { return stun.Ready() && p.WantNotMove(); }, s.idle);
-
-    RollState& roll = s.roll;
-    roll.On([&p, &roll] { return roll.Ready() && p.WantMove(); }, s.move)
-        .On([&p, &roll] { return roll.Ready() && p.WantNotMove(); }, s.idle);
-
+void ConditionTransitions(const Conditions& c, HeroStates& s) {
+    s.stun.On(c.dead, s.death).On(ReadyAnd(s.stun, c.move), s.move).On(ReadyAnd(s.stun, c.notMove), s.idle);
+    // Nothing interrupts a roll.
+    s.roll.On(ReadyAnd(s.roll, c.move), s.move).On(ReadyAnd(s.roll, c.notMove), s.idle);
     ReceiveDamageState& receiveDamage = s.receiveDamage;
-    receiveDamage.On([&p] { return p.IsFall(); }, s.fall)
-        .On([&p] { return p.WantToFall(); }, s.fall)
-        .On([&p, &receiveDamage] { return receiveDamage.Ready() && p.WantMove(); }, s.move)
+    receiveDamage.On(c.fall, s.fall)
+        .On(c.toFall, s.fall)
+        .On(ReadyAnd(receiveDamage, c.move), s.move)
         .On([&receiveDamage] { return receiveDamage.Ready(); }, s.idle);
-
-    s.death.On([&p] { return !p.IsDead(); }, s.revive);
+    s.death.On(c.alive, s.revive);
     ReviveState& revive = s.revive;
     revive.On([&revive] { return revive.Ready(); }, s.idle);
 }
@@ -251,18 +283,19 @@ void Player::InitStateMachine() {
         Add<BeamMoveState>(machine, *this),    Add<StunState>(machine, *this),
         Add<RollState>(machine, *this),        Add<ReviveState>(machine, *this),
     };
-    IdleTransitions(*this, states);
-    MoveTransitions(*this, states);
+    const Conditions conditions = ConditionsOf(*this);
+    IdleTransitions(conditions, states);
+    MoveTransitions(conditions, states);
     JumpTransitions(*this, states);
-    FallTransitions(*this, states);
-    SlideOnWallTransitions(*this, states);
-    AttackTransitions(*this, states);
-    SuperAttackTransitions(*this, states);
-    RunAttackTransitions(*this, states);
-    BeamTransitions(*this, states);
-    BeamMoveTransitions(*this, states);
-    HangTransitions(*this, states);
-    ConditionTransitions(*this, states);
+    FallTransitions(*this, conditions, states);
+    SlideOnWallTransitions(*this, conditions, states);
+    AttackTransitions(*this, conditions, states);
+    SuperAttackTransitions(conditions, states);
+    RunAttackTransitions(conditions, states);
+    BeamTransitions(*this, conditions, states);
+    BeamMoveTransitions(*this, conditions, states);
+    HangTransitions(*this, conditions, states);
+    ConditionTransitions(conditions, states);
     machine.InitCurrentState(states.idle);
     SetNormalGravity();
 }
