@@ -384,5 +384,32 @@ TEST_F(HeroStateMachineTest, EachStateTakesTheFirstTransitionWhoseConditionHolds
     }
 }
 
+TEST_F(HeroStateMachineTest, AnotherSwingOrSuperAttackWhenReadyStartsAgainThroughTheStatesEntry) {
+    Engine::Physics2D::Collider2D* enemy = Enemy("Enemy");
+    struct Case {
+        S state;
+        void (*when)(When&, Engine::Physics2D::Collider2D*);
+        int indexStep;
+    };
+    const Case cases[] = {
+        {Attack, [](When& w, Engine::Physics2D::Collider2D* e) { w.EnemyInReach(e).Attack(); }, 1},
+        {Super, [](When& w, Engine::Physics2D::Collider2D*) { w.Super(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Names[c.state]);
+        Start(c.state, Prep::Ready);
+        if (HasFatalFailure())
+            return;
+        const int index = animator->GetInteger("index");
+        Baseline();
+        When when = Conditions();
+        c.when(when, enemy);
+        Machine().Update();
+        EXPECT_STREQ(Current(), Names[c.state]);
+        EXPECT_FALSE(StateOf(c.state).Ready()) << "a new clip";
+        EXPECT_EQ(animator->GetInteger("index"), index + c.indexStep) << "an attack combo counts on";
+    }
+}
+
 } // namespace
 } // namespace Game::Player::PlayerStateMachine
