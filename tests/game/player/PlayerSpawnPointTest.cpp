@@ -53,6 +53,7 @@ protected:
             spawnPoint->AddSpawnPlayerAction([this, listener](Player& player) {
                 spawned.push_back(listener);
                 heroes.push_back(&player);
+                spawnedAt.push_back(player.transform().position());
             });
     }
 
@@ -65,6 +66,8 @@ protected:
     PlayerSpawnPoint* spawnPoint = nullptr;
     std::vector<std::string> spawned;
     std::vector<Player*> heroes;
+    // Where each listener found the hero: from then on it falls with its normal gravity.
+    std::vector<Engine::Vector3> spawnedAt;
 };
 
 TEST_F(PlayerSpawnPointTest, SpawnsOneHeroFromItsTemplateAndSkeletonOnceTheSettingsAreChosen) {
@@ -80,8 +83,8 @@ TEST_F(PlayerSpawnPointTest, SpawnsOneHeroFromItsTemplateAndSkeletonOnceTheSetti
     EXPECT_EQ(heroes[1], player);
     EXPECT_EQ(spawnPoint->player(), player);
     EXPECT_EQ(player->transform().parent(), &level->transform());
-    EXPECT_FLOAT_EQ(player->transform().position().x, 3.0f);
-    EXPECT_FLOAT_EQ(player->transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(spawnedAt[0].x, 3.0f);
+    EXPECT_FLOAT_EQ(spawnedAt[0].y, 2.0f);
 
     // The skeleton is the hero's child, dressed in the settings' look and drawn at the spawn point's order.
     Engine::Skeleton::SkeletonAnimation* skeleton = player->skeleton();
