@@ -10,7 +10,6 @@
 #include "game/player/Player.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
-#include "game/utilites/Registration.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
@@ -52,7 +51,6 @@ public:
         Runtime::ResetHooks::RunAll();
         Engine::MainThreadContext::Main().BindToCurrentThread();
         Testing::RegisterLevelTypes();
-        Game::Utilites::RegisterTypes();
         Engine::Time::SetFixedDeltaTime(stepSeconds);
         if (const auto loaded = Testing::LoadTestLevel(); !loaded.Ok())
             throw std::runtime_error(loaded.message());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ChangeAmountReason.h"
 #include "data/CurrencyType.h"
 #include "data/InventoryItem.h"
 
@@ -13,6 +14,9 @@ public:
     // The entry holding that currency, or none.
     virtual Metagame::MetagameTablesData::InventoryItems::InventoryItem*
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) = 0;
+    // Takes `count` from the entry, with its change hooks and statistics.
+    virtual void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
+                            Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) = 0;
 };
 
 } // namespace Game::Player

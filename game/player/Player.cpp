@@ -1,6 +1,5 @@
 #include "game/player/Player.h"
 
-#include "game/player/IPlayerStateMachineBuilder.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Physics2D.h"
@@ -34,7 +33,9 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     if (const auto* data = gameController.metagameData()) {
         _godModeAfterResurrect = data->GetSettingFloatParametr("GodModeAfterResurrect", _godModeAfterResurrect);
         _resurrectKoef = data->GetSettingFloatParametr("ResurrectKoef", _resurrectKoef);
-        _resurrectPrices = data->GetSettingIntArrayParametr("ResurrectPrices", _resurrectPrices);
+        // A row that lists no price sells no resurrection; without the row the built-in prices stay.
+        if (const auto* prices = data->FindSetting("ResurrectPrices"))
+            _resurrectPrices = prices->GetValueIntArray({});
     }
     _resurectionIndex = 0;
     if (const auto* data = gameController.metagameData())
@@ -103,7 +104,11 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     if (IPlayerBody* body = _physicsController.Get())
         body->AddUpdateAction(Runtime::Delegate<void()>::Bind(this, &Player::UpdateActionButton));
 
-    // 12. The resurrect effect is given the skeleton by the hero's presentation.
+    // 12. The resurrect effect plays only after a resurrection.
+    if (Effects::ResurrectEffect* effect = _resurrectEffect.Get()) {
+        effect->SetSkeleton(skeleton);
+        effect->SetEnabled(false);
+    }
     _blockUpdateActionButton = false;
 
     // 13. Emeralds; a mission without an inventory or without an emerald entry has none.
@@ -142,24 +147,6 @@ void Player::ReadAnimatorParameters() {
         else if (parameter.name == "jumpSideBlend")
             JumpSideBlendParametrId = id;
     }
-}
-
-void Player::InitStateMachine() {
-    if (_playerSettingsModel) {
-        _totalStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::TotalSP, 0.0f);
-        _currentStaminaPoints = _totalStaminaPoints;
-        _currentStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::StartSP, 0.0f);
-        _staminaPointsForRoll = _playerSettingsModel->GetValue(PlayerSettingsValueType::RollPerSP, 0.0f);
-        _hitIncreaseStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::HitIncreaseSP, 0.0f);
-    }
-    auto* builder = GetComponent<IPlayerStateMachineBuilder>();
-    if (!builder) {
-        Runtime::Log::Error("Player " + name() +
-                            ": no state machine builder on the hero template; the hero will not change states");
-        return;
-    }
-    _stateMachine = std::make_unique<Utilites::StateMachine::StateMachine>();
-    _stateMachine->InitCurrentState(builder->Build(*_stateMachine, *this));
 }
 
 void Player::StepStateMachine() {
@@ -213,7 +200,11 @@ void Player::Move(const Engine::UI::BaseEventData& eventData) {
     const float y = axis->moveVector.y;
     TryMoveRight = x > DeadZone;
     TryMoveLeft = x < -DeadZone;
-    // Debug flight (fly mode) passes the axis to the body here.
+    if (_flyMode) {
+        if (IPlayerBody* body = _physicsController.Get())
+            body->FlyMove({x, y});
+        return;
+    }
     if ((x > DeadZone && IsFliped) || (x < -DeadZone && !IsFliped)) {
         TryAttack = false;
         _restartMove = true;
@@ -454,9 +445,8 @@ void Player::BlockMove(BlockMoveLayer layer, MoveType typeMove, bool block) {
     mask = block ? (mask | bit) : (mask & ~bit);
 }
 
-void Player::StopRollMove() {
-    std::int32_t& mask = IsFliped ? _blockLeftMove : _blockRightMove;
-    mask |= 1 << static_cast<int>(BlockMoveLayer::Roll);
+bool Player::StopRollMove() const {
+    return HasBit(IsFliped ? _blockLeftMove : _blockRightMove, BlockMoveLayer::Roll);
 }
 
 void Player::OnGroundAction(bool onGround) {

@@ -8,10 +8,14 @@
 #include "game/player/IPlayerBody.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/IUsedObjectsRegistry.h"
+#include "game/player/MissionFailInfo.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
+#include "game/player/ResurrectEffect.h"
 #include "game/player/SuperAttackInfo.h"
+#include "game/sources/utilites/ISpriteLoader.h"
+#include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "game/utilites/CameraShake.h"
@@ -185,7 +189,8 @@ public:
     void SetSlideOnWallGravity();
     void SetNoGravity();
     void BlockMove(BlockMoveLayer layer, MoveType typeMove, bool block);
-    void StopRollMove();
+    // Rolling is blocked on the facing side: the Roll bit of that side's block mask is set.
+    bool StopRollMove() const;
     void ClearRestartMove() { _restartMove = false; }
     bool RestartMove() const { return _restartMove; }
     void OnGroundAction(bool onGround);
@@ -295,6 +300,24 @@ public:
     void TryResurrect();
     float GetTimeoutBeforShowWindowResurrect() const { return _timeoutBeforShowWindowResurrect; }
 
+    // Health changes, paid resurrection and the debug switches.
+    // Every applied health change (heals too): stuns, counts the damage into the statistics and plays its sounds.
+    void ApplyChangeHP(Engine::Vector3 pos, Engine::Vector3 dir, const Units::ChangeHPInfo& damageInfo);
+    // The price of the next resurrection; the last price repeats. 0 without prices.
+    std::int32_t GetActualResurrectPrice() const;
+    // The resurrect window's accept action: pays, reports, plays the effect and brings the hero back.
+    void Resurrect();
+    void ReportResurrectWithPrice();
+    // The fail window's record: its advert choices and the potions and bombs used, which it may give back.
+    Assets::Sources::Game::Utilites::MissionFailViewInfo GetRewertItems();
+    GameModes::MissionFailInfo GetMissionFailInfo();
+    void Kill();
+    void PreKill();
+    void SwitchPeaceMode(bool peaceMode);
+    void SwitchGodMode(bool godMode);
+    void SwitchFlyMode(bool flyMode);
+    bool IsFlyMode() const { return _flyMode; }
+
     void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
@@ -305,9 +328,18 @@ public:
     void SetRenderOrder(int orderLayer);
     Engine::Render::Renderer* GetBaseRenderObject() const;
 
-    // Battle camera: the follow on the hero template and the shake on the mission camera.
+    // Battle camera: the follow on the hero template and the shake on the mission camera. Without a follow,
+    // switching it does nothing.
     void EnableCameraSpring(bool enable);
     Utilites::Spring* GetSpring() override { return _cameraSpring.Get(); }
+
+    // Locomotion states: body smoothing and the animator's triggers and blend.
+    void SetInterpolation(Engine::Physics2D::RigidbodyInterpolation2D interpolation);
+    // Both skip an id of -1 (a parameter the animator lacks).
+    void SetAnimatorTrigger(std::int32_t parameterId);
+    void ResetAnimatorTrigger(std::int32_t parameterId);
+    // "jumpSideBlend" is 1 while the hero steers in the air, else 0.
+    void UpdateJumpSideBlend();
 
     Engine::Skeleton::SkeletonAnimation* skeleton() const { return _skeleton.Get(); }
     Utilites::StateMachine::StateMachine* stateMachine() const { return _stateMachine.get(); }
@@ -332,7 +364,7 @@ public:
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
                  HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
-                 HALVO_FIELD(_cameraSpring, "_cameraSpring"))
+                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_cameraSpring, "_cameraSpring"))
 
 protected:
     void Update() override;
@@ -419,6 +451,17 @@ private:
     // Units touched by the run-attack sensor at the last look: each contact hits once.
     std::vector<Engine::ObjectRef<Units::HealthController>> _runAttackContacts;
     Engine::Coroutine _stun;
+
+    // Paid resurrection and the debug switches.
+    Engine::Routine ResurrectRoutine();
+    Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
+    bool _flyMode = false;
+    // The equipped potion and bomb with their icons, read by the consumables' set-up; the fail window gives the
+    // used ones back.
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _healItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _healIconSetter;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _bombItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _bombIconSetter;
 
     // Battle camera.
     void InitCamera();

@@ -9,4 +9,10 @@ PlayerInventoryAdapter::GetItemByCurrencyType(Metagame::CurrencyType currencyTyp
     return _inventory.GetItemByCurrencyType(currencyType);
 }
 
+void PlayerInventoryAdapter::RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry,
+                                        std::int32_t count,
+                                        Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) {
+    _inventory.RemoveItem(entry, count, reason);
+}
+
 } // namespace Game::Player

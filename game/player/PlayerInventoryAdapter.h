@@ -16,6 +16,8 @@ public:
 
     Metagame::MetagameTablesData::InventoryItems::InventoryItem*
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override;
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
+                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override;
 
 private:
     Metagame::Inventory::Inventory& _inventory;

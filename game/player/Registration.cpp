@@ -3,15 +3,21 @@
 #include "game/player/AttackChecker.h"
 #include "game/player/BaseChecker.h"
 #include "game/player/BeamChecker.h"
+#include "game/player/BeamStopChecker.h"
+#include "game/player/CameraTargetOffset.h"
+#include "game/player/ChangerTextureTest.h"
+#include "game/player/ExtraSettingsPlayer.h"
 #include "game/player/GroundChecker.h"
 #include "game/player/HangChecker.h"
 #include "game/player/HangDropChecker.h"
+#include "game/player/HealEffect.h"
 #include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/OnGroundChecker.h"
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawnPoint.h"
+#include "game/player/ResurrectEffect.h"
 #include "game/player/RollStopChecker.h"
 #include "game/player/SuperAttackBehaviour.h"
 #include "game/player/UnitsCollider.h"
@@ -31,6 +37,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<OnGroundChecker>("OnGroundChecker");
     Engine::ComponentRegistry::Register<WallChecker>("WallChecker");
     Engine::ComponentRegistry::Register<BeamChecker>("BeamChecker");
+    Engine::ComponentRegistry::Register<BeamStopChecker>("BeamStopChecker");
     Engine::ComponentRegistry::Register<AttackChecker>("AttackChecker");
     Engine::ComponentRegistry::Register<BaseChecker>("BaseChecker");
     Engine::ComponentRegistry::Register<RollStopChecker>("RollStopChecker");
@@ -38,6 +45,12 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<UnitsCollider>("UnitsCollider");
     Engine::ComponentRegistry::Register<HangChecker>("HangChecker");
     Engine::ComponentRegistry::Register<HeroAnimationEventsReciever>("HeroAnimationEventsReciever");
+    // The hero's presentation.
+    Engine::ComponentRegistry::Register<Effects::ResurrectEffect>("ResurrectEffect");
+    Engine::ComponentRegistry::Register<Effects::HealEffect>("HealEffect");
+    Engine::ComponentRegistry::Register<ExtraSettingsPlayer>("ExtraSettingsPlayer");
+    Engine::ComponentRegistry::Register<CameraTargetOffset>("CameraTargetOffset");
+    Engine::ComponentRegistry::Register<ChangerTextureTest>("ChangerTextureTest");
     Engine::StateMachineBehaviour::Register<AnimationUtils::SuperAttackBehaviour>("SuperAttackBehaviour");
     // The on-ground sensor's event calls it.
     Engine::UI::PersistentMethods::Register("OnGroundAction", &Player::OnGroundAction);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Game::Player {
@@ -23,7 +24,6 @@ constexpr const char* HeroWithSpringJson = R"({"objects": [{"name": "Hero", "com
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_cameraSpring": {"ref": 4}}}],
   "children": [{"name": "CameraTarget", "transform": {"localPosition": [0, 2]},
@@ -103,6 +103,30 @@ TEST_F(PlayerCameraTest, EachFrameTellsTheSpringWhetherATargetIsInReach) {
         scenario.Tick(0.02);
         EXPECT_EQ(spring->state(), c.state) << Runtime::EnumName(c.answer);
     }
+}
+
+TEST_F(PlayerCameraTest, AHardLandingShakesTheCameraAndOtherDamageDoesNot) {
+    game.missionCamera = camera;
+    Spawn();
+    spring->SetEnabled(false);
+    const Engine::Vector3 still = camera->transform().position();
+    auto shaken = [this, still] {
+        float farthest = 0.0f;
+        for (int frame = 0; frame < 10; ++frame) {
+            scenario.Tick(0.02);
+            farthest = std::max(farthest, Engine::Vector3::Distance(camera->transform().position(), still));
+        }
+        return farthest;
+    };
+    Units::ChangeHPInfo damage;
+    for (Units::ReasonChangeHP reason : {Units::ReasonChangeHP::Trap, Units::ReasonChangeHP::Enemy}) {
+        damage.ReasonChange = reason;
+        player->ApplyChangeHP({}, {}, damage);
+        EXPECT_FLOAT_EQ(shaken(), 0.0f) << Runtime::EnumName(reason);
+    }
+    damage.ReasonChange = Units::ReasonChangeHP::Fall;
+    player->ApplyChangeHP({}, {}, damage);
+    EXPECT_GT(shaken(), 0.5f);
 }
 
 TEST_F(PlayerCameraTest, TheCameraFollowCanBeSwitchedOff) {

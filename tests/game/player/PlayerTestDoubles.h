@@ -3,7 +3,6 @@
 #include "core/adapters/SoundManager.h"
 #include "game/player/IGameController.h"
 #include "game/player/IPlayerBody.h"
-#include "game/player/IPlayerStateMachineBuilder.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
@@ -68,6 +67,22 @@ public:
     Engine::UI::EventTrigger* GetSuperAttackTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetHealTrigger() override { return nullptr; }
 
+    // Death and resurrection: each offer as it came.
+    struct ResurrectOffer {
+        std::int32_t price = 0;
+        std::int32_t money = 0;
+        Assets::Sources::Game::Utilites::MissionFailViewInfo items;
+        Runtime::Delegate<void()> resurrect;
+        Runtime::Delegate<void(NavigationMapType)> changeScene;
+    };
+    void ShowResurrectWindow(std::int32_t price, std::int32_t money,
+                             Assets::Sources::Game::Utilites::MissionFailViewInfo items,
+                             Runtime::Delegate<void()> resurrect,
+                             Runtime::Delegate<void(NavigationMapType)> changeScene) override {
+        resurrectOffers.push_back({price, money, std::move(items), std::move(resurrect), std::move(changeScene)});
+    }
+    std::vector<ResurrectOffer> resurrectOffers;
+
     int inits = 0;
     int profilesShown = 0;
     PlayerInputActions actions;
@@ -84,6 +99,12 @@ public:
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override {
         return currencyType == Metagame::CurrencyType::Emerald ? emeralds.get() : nullptr;
     }
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
+                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override {
+        entry->Add(-count);
+        removals.push_back("remove " + std::to_string(count) + " " + Runtime::EnumName(reason));
+    }
+    std::vector<std::string> removals;
     std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
 };
 
@@ -110,6 +131,23 @@ public:
         calls.push_back(std::string("auto ") + (autoAttack ? "on" : "off"));
     }
 
+    // What the fail window is told.
+    bool advertisingEnable() const override { return advertising; }
+    bool needShowInterstitialAds() const override { return interstitial; }
+    bool CheckShowSubscriptionRecomendation(Game::Statistics::RecomendationType type) override {
+        calls.push_back("recommendation " + Runtime::EnumName(type));
+        return recommendation;
+    }
+    bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType type) const override {
+        return type == Metagame::MetagameTablesData::GameBuffType::StopAdvertising && noAdverts;
+    }
+    bool IsTournamentMode() const override { return tournament; }
+    bool advertising = false;
+    bool interstitial = false;
+    bool recommendation = false;
+    bool noAdverts = false;
+    bool tournament = false;
+
     std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
     GUIControllerDouble gui;
     std::unique_ptr<InventoryDouble> inventoryDouble;
@@ -126,6 +164,20 @@ public:
     std::int32_t& UseHealCount() override { return useHeal; }
     bool& UseAutoAttack() override { return useAutoAttack; }
     std::int32_t& UseSuperAttackCount() override { return useSuperAttack; }
+    float& EnemyDamage() override { return enemyDamage; }
+    float& TrapDamage() override { return trapDamage; }
+    float& FallDamage() override { return fallDamage; }
+    float& HelperDamage() override { return helperDamage; }
+    std::int32_t& UseReviveCount() override { return useRevive; }
+    std::int32_t& UseBombCount() override { return useBomb; }
+    bool& RevertItems() override { return revertItems; }
+    float enemyDamage = 0.0f;
+    float trapDamage = 0.0f;
+    float fallDamage = 0.0f;
+    float helperDamage = 0.0f;
+    std::int32_t useRevive = 0;
+    std::int32_t useBomb = 0;
+    bool revertItems = false;
     std::int32_t pickRoll = 0;
     bool useAutoAttack = false;
     std::int32_t useSuperAttack = 0;
@@ -140,7 +192,7 @@ public:
     Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override {
         return leftSide ? rollTargetLeft : rollTargetRight;
     }
-    void FlyMove(Engine::Vector2) override {}
+    void FlyMove(Engine::Vector2 axis) override { flyMoves.push_back(axis); }
     void AddUpdateAction(Runtime::Delegate<void()> action) override { updateActions.push_back(std::move(action)); }
     void IgnoreEnemiesCollision(bool) override {}
     Engine::Vector2 GetHangPoint() override { return {}; }
@@ -155,6 +207,7 @@ public:
     void SetBeamPath(Engine::Terrain::TerrainPath*) override {}
     ColliderList& GetTargets() override { return targets; }
     ColliderList& GetRunTargets() override { return runTargets; }
+    void SetScaleCollider(float scale) override { colliderScales.push_back(scale); }
 
     AttackType autoAttack = AttackType::NoAttack;
     ColliderList targets;
@@ -162,9 +215,12 @@ public:
     Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
     std::vector<Runtime::Delegate<void()>> updateActions;
+    std::vector<Engine::Vector2> flyMoves;
+    std::vector<float> colliderScales;
 };
 
-// One state that records each step of the machine with the request flags it saw.
+// One state that records each step of the machine with the request flags it saw. Parked in the hero's machine, it
+// keeps the real states out of a test of the hero's input.
 class RecordingState : public Utilites::StateMachine::State<Player> {
 public:
     RecordingState(Player& player, std::vector<std::string>& steps)
@@ -180,14 +236,12 @@ private:
     std::vector<std::string>& _steps;
 };
 
-class StateMachineBuilderDouble : public Engine::Component, public IPlayerStateMachineBuilder {
-public:
-    Utilites::StateMachine::IState& Build(Utilites::StateMachine::IStateMachine& machine, Player& player) override {
-        ++builds;
-        return machine.In(std::make_unique<RecordingState>(player, steps));
-    }
-    int builds = 0;
-    std::vector<std::string> steps;
-};
+// Parks the hero's machine, built by Init, in a recording state that it never leaves; the state Init started in is
+// left as a transition would leave it.
+inline void ParkStateMachine(Player& player, std::vector<std::string>& steps) {
+    Utilites::StateMachine::StateMachine& machine = *player.stateMachine();
+    machine.currentState()->Exit();
+    machine.InitCurrentState(machine.In(std::make_unique<RecordingState>(player, steps)));
+}
 
 } // namespace Game::Player::Testing

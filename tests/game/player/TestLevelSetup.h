@@ -4,6 +4,7 @@
 #include "game/level/Registration.h"
 #include "game/player/Registration.h"
 #include "game/units/Registration.h"
+#include "game/utilites/Registration.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/Template.h"
 #include "platform/physics2d/LayerMask.h"
@@ -54,6 +55,7 @@ inline void RegisterLevelTypes() {
     Hooks::RegisterTypes();
     Game::Level::RegisterTypes();
     Units::RegisterTypes();
+    Utilites::RegisterTypes();
     RegisterTypes();
 }
 
