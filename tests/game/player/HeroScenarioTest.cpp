@@ -64,7 +64,8 @@ constexpr const char* SkeletonTemplateJson = R"({"objects": [{"name": "HeroSkele
     {"type": "WeaponDamager"}]}]}]})";
 
 // The hero of the test level spawned by a spawn point of the level, its camera following it, driven through the
-// HUD's controls. Jumps rise 4 units; the hero runs 5 units a second and holds 10 emeralds.
+// HUD's controls. The hero runs 5 units a second, jumps about 3.5 units high and holds 10 emeralds; its sword
+// and the run's contact take 10 points a blow.
 class HeroScenarioTest : public TestLevel {
 protected:
     HeroScenarioTest() {
@@ -141,23 +142,8 @@ protected:
         return weapon;
     }
 
-    void Stick(float x, float y) {
-        Engine::UI::AxisEventData data;
-        data.moveVector = {x, y};
-        game.gui.actions.move(data);
-    }
-    void Press() { game.gui.actions.playerAction(true); }
-
-    // Steps until `done` holds, at most `limit` frames; the frames it took.
-    int StepUntil(const std::function<bool()>& done, int limit = 300) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        EXPECT_TRUE(done()) << "not within " << limit << " frames";
-        return frames;
-    }
+    void Stick(float x, float y) { game.gui.Stick(x, y); }
+    void Press() { game.gui.Press(); }
 
     template <class T> bool In() const { return hero && dynamic_cast<T*>(hero->stateMachine()->currentState()); }
     Vector2 Feet() const { return Vector2(hero->transform().position()); }

@@ -83,6 +83,14 @@ public:
     }
     std::vector<ResurrectOffer> resurrectOffers;
 
+    // The HUD's controls as the player works them: the move stick and the action button.
+    void Stick(float x, float y) {
+        Engine::UI::AxisEventData data;
+        data.moveVector = {x, y};
+        actions.move(data);
+    }
+    void Press() { actions.playerAction(true); }
+
     int inits = 0;
     int profilesShown = 0;
     PlayerInputActions actions;

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -77,6 +78,17 @@ protected:
 
     // Steps the frame loop: each frame one fixed step and one update.
     void Step(int frames = 1) { world.Tick(kStep, frames); }
+
+    // Steps until `done` holds, at most `limit` frames; the frames it took.
+    int StepUntil(const std::function<bool()>& done, int limit = 200) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        EXPECT_TRUE(done()) << "not within " << limit << " frames";
+        return frames;
+    }
 
     // The hero at `feet`, facing right. Without gravity it stays where it is put.
     Player* SpawnHero(Engine::Vector2 feet, float gravityScale = 0.0f,
