@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/HeroType.h"
 #include "data/MetagameData.h"
 #include "game/player/IGUIController.h"
 #include "game/player/IPlayerInventory.h"
@@ -57,6 +58,9 @@ public:
     virtual void ChangeScene(NavigationMapType navigationMapType) = 0;
     // Keeps the auto-attack switch for later missions.
     virtual void SetAutoAttack(bool autoAttack) = 0;
+
+    // Consumables: the mission's hero, whose equipped potions and bombs the hero takes along.
+    virtual Metagame::HeroType missionHeroType() const = 0;
 };
 
 } // namespace Game::Player

@@ -17,6 +17,9 @@ public:
     virtual bool& UseAutoAttack() = 0;
     // Super attacks used.
     virtual std::int32_t& UseSuperAttackCount() = 0;
+    // Consumables: bombs thrown and player-helper uses.
+    virtual std::int32_t& UseBombCount() = 0;
+    virtual std::int32_t& UsePlayerHelperCount() = 0;
 };
 
 } // namespace Game::Player

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
@@ -12,7 +13,9 @@
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
 #include "game/player/SuperAttackInfo.h"
+#include "game/sources/utilites/ISpriteLoader.h"
 #include "game/units/HealthController.h"
+#include "game/units/weapons/BombWeapon.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "game/utilites/IPlayerHUDControls.h"
 #include "game/utilites/statemachine/StateMachine.h"
@@ -20,6 +23,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
@@ -256,6 +260,42 @@ public:
     float CurrentStaminaPoints() const { return _currentStaminaPoints; }
     float TotalStaminaPoints() const { return _totalStaminaPoints; }
 
+    // Consumables: potions, bombs and the player helper's charges.
+    // Reads the equipped potion and bomb; again after the tutorial equips some. A later call keeps the one bomb
+    // weapon and counts what this mission already used against the battle limits.
+    void InitEquipedLaboratoryItems();
+    // Drinks one potion (the HUD's heal button; auto-heal). The button itself keeps the cooldown.
+    void Heal();
+    // Drinks a potion once health is at or below the auto-heal share and the cooldown is over.
+    void AutoHealUpdate();
+    // A potion that heals is ready: while it is, the health controller keeps the hero alive at 1 point.
+    bool HasHealing() const;
+    std::int32_t HealCount() const { return _healHPCount; }
+    // The HUD's bomb button: starts aiming, or cancels it.
+    void BombAttack();
+    // The HUD's answer with the aimed point. A bomb is counted only when one really went off.
+    void OnUseBomb(Engine::Vector3 point);
+    bool EnableBombAmmingAction(bool enable, IGameController::BombUseAction action);
+    Units::Weapons::BombWeapon* bombWeapon() const { return _bombWeapon.Get(); }
+    // The potion and bomb taken along and their icons (the fail window gives used ones back).
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* healItem() const { return _healItem; }
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* bombItem() const { return _bombItem; }
+    const std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>& healIconSetter() const {
+        return _healIconSetter;
+    }
+    const std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>& bombIconSetter() const {
+        return _bombIconSetter;
+    }
+    // Player helper: the HUD display, charges won per pickup and spent per use.
+    void SetRefreshPlayerHelperInfoAction(Runtime::Delegate<void(const SuperAttackInfo&)> event);
+    void AddChangePlayerHelperCount();
+    // The helper ability's apply action: spends a charge, never below none.
+    void UsePlayerHelper();
+    void SetRefreshUsePlayerHelperAction(Runtime::Delegate<void()> listener) {
+        _refreshUsePlayerHelperAction = std::move(listener);
+    }
+    const SuperAttackInfo& playerHelperInfo() const { return _playerHelperInfo; }
+
     // Super attack. A press asks for one; the charge is spent only when the super-attack state takes the request,
     // so a press the hero cannot act on (airborne, stunned) keeps it.
     void SuperAttack();
@@ -323,7 +363,8 @@ public:
                  HALVO_FIELD(PercentTimeSkipAnimAttack, "PercentTimeSkipAnimAttack"),
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
-                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"))
+                 HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
+                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"))
 
 protected:
     void Update() override;
@@ -389,6 +430,35 @@ private:
     Runtime::Delegate<void(bool)> _refreshAutoAttackEvent;
     std::int32_t _healHPCount = 0;
     float HealHPCooldown = 2.0f;
+    // Consumables.
+    bool PotionHeals() const;
+    void PushPlayerHelperInfo();
+    // Heals (positive) or takes (negative) that percent of maximum health, for the reason.
+    void ChangeHealthByPercent(float percent, Units::ReasonChangeHP reason);
+    void TakePotion(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
+                    const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row);
+    void TakeBombs(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
+                   const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row,
+                   const Units::Weapons::RefreshBombButtonAction& refreshBombButton);
+    Metagame::MetagameTablesData::InventoryItems::HeroParamType _healType =
+        Metagame::MetagameTablesData::InventoryItems::HeroParamType::Health;
+    float _healValue = 0.0f;
+    float _healMultiplier = 1.0f;
+    double _lastHealTime = 0.0;
+    // Potions drunk in this mission, counted against the battle limit when the items are read again.
+    std::int32_t _drunkHealCount = 0;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _healItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _healIconSetter;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _bombItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _bombIconSetter;
+    Engine::ObjectRef<Engine::Template> _bombWeaponProto;
+    Engine::ObjectRef<Units::Weapons::BombWeapon> _bombWeapon;
+    bool _bombAimming = false;
+    std::int32_t _playerHelperIncreaseChargeCount = 1;
+    SuperAttackInfo _playerHelperInfo;
+    Runtime::Delegate<void(const SuperAttackInfo&)> _refreshPlayerHelperInfoEvent;
+    Runtime::Delegate<void()> _refreshUsePlayerHelperAction;
+    float _usePlayerHelperHeal = 0.0f;
     OffsetAction _updateOffset;
     Runtime::Delegate<void()> _playHealEffectAction;
     bool _blockUpdateActionButton = false;

@@ -217,14 +217,7 @@ bool Player::SpendSuperAttack() {
     PushSuperAttackInfo();
     if (_playerStatistics)
         ++_playerStatistics->UseSuperAttackCount();
-    if (Units::HealthController* health = _healthController.Get()) {
-        const float amount = std::fabs(_useSuperAttackHeal) * health->GetTotalHealthPoint() / 100.0f;
-        Units::ChangeHPInfo change(nullptr, Units::ReasonChangeHP::UseSuperAttack,
-                                   _useSuperAttackHeal > 0.0f ? Units::TypeChangeHP::Increase
-                                                              : Units::TypeChangeHP::Decrease,
-                                   amount, 1.0f, Units::FlyDamageSideType::Left);
-        health->ReciveChangerHP(change, nullptr);
-    }
+    ChangeHealthByPercent(_useSuperAttackHeal, Units::ReasonChangeHP::UseSuperAttack);
     return true;
 }
 

@@ -16,6 +16,9 @@ public:
 
     Metagame::MetagameTablesData::InventoryItems::InventoryItem*
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override;
+    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType heroType) override;
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item, std::int32_t count,
+                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override;
 
 private:
     Metagame::Inventory::Inventory& _inventory;

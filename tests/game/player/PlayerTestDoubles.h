@@ -67,6 +67,21 @@ public:
     Engine::UI::EventTrigger* GetActionTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetSuperAttackTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetHealTrigger() override { return nullptr; }
+    // Consumables.
+    Units::Weapons::RefreshBombButtonAction GetRefreshBombButtonAction() override {
+        return [this](Units::Weapons::RefreshType type, const Units::Weapons::BombButtonRecord& record) {
+            bombButton.emplace_back(type, record);
+        };
+    }
+    void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> icon) override {
+        healIcons.push_back(std::move(icon));
+    }
+    void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> icon) override {
+        bombIcons.push_back(std::move(icon));
+    }
+    std::vector<std::pair<Units::Weapons::RefreshType, Units::Weapons::BombButtonRecord>> bombButton;
+    std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> healIcons;
+    std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> bombIcons;
 
     int inits = 0;
     int profilesShown = 0;
@@ -84,6 +99,10 @@ public:
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override {
         return currencyType == Metagame::CurrencyType::Emerald ? emeralds.get() : nullptr;
     }
+    // Consumables: none equipped.
+    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType) override { return {}; }
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem*, std::int32_t,
+                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason) override {}
     std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
 };
 
@@ -108,6 +127,9 @@ public:
     void SetAutoAttack(bool autoAttack) override {
         calls.push_back(std::string("auto ") + (autoAttack ? "on" : "off"));
     }
+    // Consumables.
+    Metagame::HeroType missionHeroType() const override { return heroType; }
+    Metagame::HeroType heroType = Metagame::HeroType::Alesha;
 
     std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
     GUIControllerDouble gui;
@@ -124,6 +146,11 @@ public:
     std::int32_t& UseHealCount() override { return useHeal; }
     bool& UseAutoAttack() override { return useAutoAttack; }
     std::int32_t& UseSuperAttackCount() override { return useSuperAttack; }
+    // Consumables.
+    std::int32_t& UseBombCount() override { return useBomb; }
+    std::int32_t& UsePlayerHelperCount() override { return usePlayerHelper; }
+    std::int32_t useBomb = 0;
+    std::int32_t usePlayerHelper = 0;
     std::int32_t pickRoll = 0;
     bool useAutoAttack = false;
     std::int32_t useSuperAttack = 0;
