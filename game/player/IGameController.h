@@ -61,6 +61,9 @@ public:
 
     // Consumables: the mission's hero, whose equipped potions and bombs the hero takes along.
     virtual Metagame::HeroType missionHeroType() const = 0;
+
+    // Hero parameters: the auto-attack switch stored in the saved game progress.
+    virtual bool GetAutoAttack() const = 0;
 };
 
 } // namespace Game::Player

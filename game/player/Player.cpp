@@ -88,11 +88,12 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     // 8. The state machine, with the stamina values.
     InitStateMachine();
 
-    // 9. The hero's weapon, then the potions and bombs taken along.
+    // 9. The hero's weapon, its parameters, then the potions and bombs taken along.
     // The template may name the weapon itself; the skeleton's weapon wins.
     if (skeleton)
         if (auto* weapon = skeleton->GetComponentInChildren<Units::Weapons::WeaponDamager>(true))
             _weaponDamager = weapon;
+    ApplyHeroParams();
     InitEquipedLaboratoryItems();
 
     // 10. First HUD state.
@@ -184,7 +185,7 @@ void Player::Update() {
 }
 
 void Player::OnDestroy() {
-    // Health listeners are withdrawn by the hero parameters that registered them.
+    UnregisterHealthListeners();
     if (_rollBarListener)
         _staminaPointsUpdate.Unsubscribe(_rollBarListener);
     StopAllCoroutines();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/HeroData.h"
 #include "data/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
+#include "game/player/DamageZoneInfo.h"
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
@@ -296,6 +298,33 @@ public:
     }
     const SuperAttackInfo& playerHelperInfo() const { return _playerHelperInfo; }
 
+    // Hero parameters and battle modifiers.
+    // Health and the attack and super-attack records from the hero table, the equipment and the player helper;
+    // a mission without tables keeps the template's values.
+    void ApplyHeroParams();
+    void ApplyAttackMultiplier(float multiplier);
+    void ApplySuperAttackMultiplier(float multiplier);
+    void ApplyBombMultiplier(float multiplier);
+    // Replaces the factor on every potion.
+    void ApplyHealMultiplier(float multiplier) { _healMultiplier = multiplier; }
+    // Compounds with earlier calls.
+    void ApplyStaminaPointsMultiplier(float multiplier);
+    // Charges per pickup, rounded down.
+    void ApplyChargeHelperMultiplier(float multiplier);
+    std::int32_t PlayerHelperIncreaseChargeCount() const { return _playerHelperIncreaseChargeCount; }
+    // Percent of maximum health healed (positive) or taken (negative) by each helper use / super attack.
+    void ApplyUseHelperHeal(float usePlayerHelperHeal) { _usePlayerHelperHeal = usePlayerHelperHeal; }
+    void ApplySuperAttackHeal(float useSuperAttackHeal) { SetUseSuperAttackHeal(useSuperAttackHeal); }
+    float StaminaPointsForRoll() const { return _staminaPointsForRoll; }
+    // After trap damage the hero's hits are multiplied by `percentDamage` for `time` seconds.
+    void ApplyTrapBusterBuff(float time, float percentDamage);
+    // A damage zone around the hero: the attack record times the zone's share, within its radius. A later call
+    // keeps the zone and its pulse mode and replaces its damage and radius.
+    void InitZoneDamag(const DamageZoneInfo& zoneInfo);
+    // One pulse of the zone now, and single pulses from then on.
+    void ApplyZoneDamag();
+    Units::Weapons::WeaponDamager* zoneWeapon() const { return _zoneWeapon.Get(); }
+
     // Super attack. A press asks for one; the charge is spent only when the super-attack state takes the request,
     // so a press the hero cannot act on (airborne, stunned) keeps it.
     void SuperAttack();
@@ -331,7 +360,8 @@ public:
     void TryResurrect();
     float GetTimeoutBeforShowWindowResurrect() const { return _timeoutBeforShowWindowResurrect; }
 
-    void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
+    // Hooks the hero to the mission's counters and takes the stored auto-attack switch.
+    void SetGameStatistics(IPlayerStatistics* playerStatistics);
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
     // Leaves the mission after a failure.
@@ -364,7 +394,7 @@ public:
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
                  HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
-                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"))
+                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"), HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
 
 protected:
     void Update() override;
@@ -459,6 +489,16 @@ private:
     Runtime::Delegate<void(const SuperAttackInfo&)> _refreshPlayerHelperInfoEvent;
     Runtime::Delegate<void()> _refreshUsePlayerHelperAction;
     float _usePlayerHelperHeal = 0.0f;
+    // Hero parameters and battle modifiers.
+    const Metagame::MetagameTablesData::HeroData* MissionHeroData() const;
+    std::shared_ptr<Units::ChangeHPInfo> HitRecord(HitType hitType) const;
+    void RegisterHealthListeners();
+    void UnregisterHealthListeners();
+    Units::HealthController::HealthFractionAction _healthBarListener;
+    Units::HealthController::HasHealingFunc _hasHealingFunc;
+    std::vector<Units::HealthController::ReceiveDamageAction> _trapBuffListeners;
+    Engine::ObjectRef<Engine::Template> _zoneWeaponProto;
+    Engine::ObjectRef<Units::Weapons::WeaponDamager> _zoneWeapon;
     OffsetAction _updateOffset;
     Runtime::Delegate<void()> _playHealEffectAction;
     bool _blockUpdateActionButton = false;

@@ -56,12 +56,7 @@ void Player::SetHitInfo(HitType hitType) {
 }
 
 std::shared_ptr<Units::ChangeHPInfo> Player::GetHitInfo() const {
-    if (!_playerSettingsModel)
-        return nullptr;
-    for (const HitInfo& hit : _playerSettingsModel->HitInfos)
-        if (hit.HitType() == HitType::Attack)
-            return hit.DamageInfo();
-    return nullptr;
+    return HitRecord(HitType::Attack);
 }
 
 void Player::SetupCommonAttackWeapon() {

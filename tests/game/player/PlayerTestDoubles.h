@@ -99,11 +99,12 @@ public:
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override {
         return currencyType == Metagame::CurrencyType::Emerald ? emeralds.get() : nullptr;
     }
-    // Consumables: none equipped.
-    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType) override { return {}; }
+    // Consumables and equipment: what the test equips.
+    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType) override { return equiped; }
     void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem*, std::int32_t,
                     Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason) override {}
     std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
+    std::vector<Metagame::Inventory::EquipedInfo> equiped;
 };
 
 class GameControllerDouble : public IGameController {
@@ -130,6 +131,9 @@ public:
     // Consumables.
     Metagame::HeroType missionHeroType() const override { return heroType; }
     Metagame::HeroType heroType = Metagame::HeroType::Alesha;
+    // Hero parameters.
+    bool GetAutoAttack() const override { return autoAttack; }
+    bool autoAttack = false;
 
     std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
     GUIControllerDouble gui;
