@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -15,16 +16,22 @@ bool DrainUntil(const std::function<bool()>& condition, const Frames& frames) {
         throw std::invalid_argument("DrainUntil: give a frame limit and a frame time of zero or more");
     auto& context = Engine::MainThreadContext::Main();
     std::uint64_t seen = 0;
+    auto lastHandOver = std::chrono::steady_clock::now();
     for (int frame = 0; !condition(); ++frame) {
         if (frame == frames.limit) {
             ADD_FAILURE() << "DrainUntil: the condition still fails after " << frames.limit << " frames of "
                           << frames.dt << " s; raise the limit if the work needs more, else find what stalls it";
             return false;
         }
-        // Counted after the previous drain, so a hand-over made since is not waited for again.
+        // Counted after the previous drain, so a hand-over made since is not waited for again. The wait is cut
+        // into slices: what a hand-over starts may go on in frames (a report dispatched by the next update), and
+        // those frames must still come while no further hand-over is due.
         if (frames.awaitWorker && frame > 0 && context.Pending() == 0) {
-            context.WaitForPostsPast(seen, std::chrono::steady_clock::now() + HandOverLimit);
-            if (context.PostCount() == seen) {
+            const auto giveUp = lastHandOver + HandOverLimit;
+            context.WaitForPostsPast(seen, std::min(giveUp, std::chrono::steady_clock::now() + HandOverSlice));
+            if (context.PostCount() != seen)
+                lastHandOver = std::chrono::steady_clock::now();
+            else if (std::chrono::steady_clock::now() >= giveUp) {
                 ADD_FAILURE() << "DrainUntil: no worker handed anything to the frame thread for "
                               << HandOverLimit.count() << " s after " << frame
                               << " frames; the work never started or its worker is stuck";

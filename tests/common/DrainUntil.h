@@ -8,6 +8,8 @@ namespace Halvo::Testing {
 // Seconds of one test frame, and how long a worker may take to hand anything over before the wait gives up.
 inline constexpr double FrameTime = 0.02;
 inline constexpr std::chrono::seconds HandOverLimit{10};
+// While waiting for a worker, a frame still runs this often, for work that goes on in frames.
+inline constexpr std::chrono::milliseconds HandOverSlice{20};
 
 // How DrainUntil runs its frames.
 struct Frames {
@@ -16,7 +18,8 @@ struct Frames {
     double dt = FrameTime;
     // For work that ends on another thread (a network request, a pooled task): a frame that leaves the condition
     // false with nothing queued for the frame thread first blocks until the worker hands something over (at most
-    // HandOverLimit) instead of ticking on at once. Off, frames alone are meant to move the work on.
+    // HandOverLimit) instead of ticking on at once, ticking one frame per HandOverSlice meanwhile. Off, frames alone
+    // are meant to move the work on.
     bool awaitWorker = false;
     // Called with dt before each frame's tick: moves hand-driven clocks, answers dialogs the frame will see.
     std::function<void(double dt)> beforeFrame;
