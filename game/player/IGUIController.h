@@ -3,6 +3,7 @@
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IPlayerBattleInfoView.h"
 #include "game/sources/utilites/ISpriteLoader.h"
+#include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/weapons/StateRefresher.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Enum.h"
@@ -13,6 +14,9 @@
 #include <memory>
 
 namespace Game::Player {
+
+// Where a failed mission is left for (defined with the mission controller's interface).
+enum class NavigationMapType : std::int32_t;
 
 // The action button's look: jump, roll to the left or right, or jump off.
 enum class TypeUpButton : std::int32_t { ButtonUp = 0, ButtonLeft = 1, ButtonRight = 2, ButtonDown = 3 };
@@ -68,6 +72,16 @@ public:
     virtual Engine::UI::EventTrigger* GetActionTrigger() = 0;
     virtual Engine::UI::EventTrigger* GetSuperAttackTrigger() = 0;
     virtual Engine::UI::EventTrigger* GetHealTrigger() = 0;
+
+    // Death and resurrection.
+    // Pauses the game and opens the resurrect window. It offers the paid resurrection only when money >= price
+    // and `resurrect` is set (an empty one means the mission has no paid resurrection), ending the pause before
+    // calling it; otherwise it leads to the fail window, which gives back `items` as chosen and calls
+    // `changeScene` with the player's choice.
+    virtual void ShowResurrectWindow(std::int32_t price, std::int32_t money,
+                                     Assets::Sources::Game::Utilites::MissionFailViewInfo items,
+                                     Runtime::Delegate<void()> resurrect,
+                                     Runtime::Delegate<void(NavigationMapType)> changeScene) = 0;
 
     // Consumables. The bomb button's refresh; the heal and bomb buttons' icons (each also shows its button's
     // background).

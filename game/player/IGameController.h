@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/GameBuffType.h"
 #include "data/HeroType.h"
 #include "data/MetagameData.h"
 #include "game/player/IGUIController.h"
 #include "game/player/IPlayerInventory.h"
+#include "game/player/RecomendationType.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Enum.h"
@@ -58,6 +60,14 @@ public:
     virtual void ChangeScene(NavigationMapType navigationMapType) = 0;
     // Keeps the auto-attack switch for later missions.
     virtual void SetAutoAttack(bool autoAttack) = 0;
+
+    // What the fail window is told of the mission.
+    virtual bool advertisingEnable() const = 0;
+    virtual bool needShowInterstitialAds() const = 0;
+    // The subscription recommendation is due; each call counts once.
+    virtual bool CheckShowSubscriptionRecomendation(Game::Statistics::RecomendationType recomendationType) = 0;
+    virtual bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const = 0;
+    virtual bool IsTournamentMode() const = 0;
 
     // Consumables: the mission's hero, whose equipped potions and bombs the hero takes along.
     virtual Metagame::HeroType missionHeroType() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ChangeAmountReason.h"
 #include "data/CurrencyType.h"
 #include "data/HeroType.h"
 #include "data/InventoryItem.h"

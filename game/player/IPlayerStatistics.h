@@ -17,8 +17,18 @@ public:
     virtual bool& UseAutoAttack() = 0;
     // Super attacks used.
     virtual std::int32_t& UseSuperAttackCount() = 0;
-    // Consumables: bombs thrown and player-helper uses.
+
+    // Damage taken and resurrections.
+    virtual float& EnemyDamage() = 0;
+    virtual float& TrapDamage() = 0;
+    virtual float& FallDamage() = 0;
+    virtual float& HelperDamage() = 0;
+    virtual std::int32_t& UseReviveCount() = 0;
+    // Bombs thrown; the fail window may give them back.
     virtual std::int32_t& UseBombCount() = 0;
+    // The fail window gave used consumables back.
+    virtual bool& RevertItems() = 0;
+    // Player-helper uses.
     virtual std::int32_t& UsePlayerHelperCount() = 0;
 };
 

@@ -34,7 +34,9 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     if (const auto* data = gameController.metagameData()) {
         _godModeAfterResurrect = data->GetSettingFloatParametr("GodModeAfterResurrect", _godModeAfterResurrect);
         _resurrectKoef = data->GetSettingFloatParametr("ResurrectKoef", _resurrectKoef);
-        _resurrectPrices = data->GetSettingIntArrayParametr("ResurrectPrices", _resurrectPrices);
+        // A row that lists no price sells no resurrection; without the row the built-in prices stay.
+        if (const auto* prices = data->FindSetting("ResurrectPrices"))
+            _resurrectPrices = prices->GetValueIntArray({});
     }
     _resurectionIndex = 0;
     if (const auto* data = gameController.metagameData())
@@ -105,7 +107,11 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     if (IPlayerBody* body = _physicsController.Get())
         body->AddUpdateAction(Runtime::Delegate<void()>::Bind(this, &Player::UpdateActionButton));
 
-    // 12. The resurrect effect is given the skeleton by the hero's presentation.
+    // 12. The resurrect effect plays only after a resurrection.
+    if (Effects::ResurrectEffect* effect = _resurrectEffect.Get()) {
+        effect->SetSkeleton(skeleton);
+        effect->SetEnabled(false);
+    }
     _blockUpdateActionButton = false;
 
     // 13. Emeralds; a mission without an inventory or without an emerald entry has none.
@@ -216,7 +222,11 @@ void Player::Move(const Engine::UI::BaseEventData& eventData) {
     const float y = axis->moveVector.y;
     TryMoveRight = x > DeadZone;
     TryMoveLeft = x < -DeadZone;
-    // Debug flight (fly mode) passes the axis to the body here.
+    if (_flyMode) {
+        if (IPlayerBody* body = _physicsController.Get())
+            body->FlyMove({x, y});
+        return;
+    }
     if ((x > DeadZone && IsFliped) || (x < -DeadZone && !IsFliped)) {
         TryAttack = false;
         _restartMove = true;

@@ -4,6 +4,7 @@
 #include "data/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
 #include "game/player/DamageZoneInfo.h"
+#include "game/player/ExtraSettingsPlayer.h"
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
@@ -11,11 +12,14 @@
 #include "game/player/IPlayerBody.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/IUsedObjectsRegistry.h"
+#include "game/player/MissionFailInfo.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
+#include "game/player/ResurrectEffect.h"
 #include "game/player/SuperAttackInfo.h"
 #include "game/sources/utilites/ISpriteLoader.h"
+#include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/weapons/BombWeapon.h"
 #include "game/units/weapons/WeaponDamager.h"
@@ -297,6 +301,11 @@ public:
         _refreshUsePlayerHelperAction = std::move(listener);
     }
     const SuperAttackInfo& playerHelperInfo() const { return _playerHelperInfo; }
+    // The skin's settings hand themselves in at spawn: the helper ability point and the heal effect's potion icon
+    // are theirs.
+    void SetExtraSettings(ExtraSettingsPlayer* extraSettings) { _extraSettings = extraSettings; }
+    // Where helper ability effects are placed; none before the skin's settings are in.
+    Engine::Transform* GetPlayerHelperAbilityTransform() const;
 
     // Hero parameters and battle modifiers.
     // Health and the attack and super-attack records from the hero table, the equipment and the player helper;
@@ -360,6 +369,24 @@ public:
     void TryResurrect();
     float GetTimeoutBeforShowWindowResurrect() const { return _timeoutBeforShowWindowResurrect; }
 
+    // Health changes, paid resurrection and the debug switches.
+    // Every applied health change (heals too): stuns, counts the damage into the statistics and plays its sounds.
+    void ApplyChangeHP(Engine::Vector3 pos, Engine::Vector3 dir, const Units::ChangeHPInfo& damageInfo);
+    // The price of the next resurrection; the last price repeats. 0 without prices.
+    std::int32_t GetActualResurrectPrice() const;
+    // The resurrect window's accept action: pays, reports, plays the effect and brings the hero back.
+    void Resurrect();
+    void ReportResurrectWithPrice();
+    // The fail window's record: its advert choices and the potions and bombs used, which it may give back.
+    Assets::Sources::Game::Utilites::MissionFailViewInfo GetRewertItems();
+    GameModes::MissionFailInfo GetMissionFailInfo();
+    void Kill();
+    void PreKill();
+    void SwitchPeaceMode(bool peaceMode);
+    void SwitchGodMode(bool godMode);
+    void SwitchFlyMode(bool flyMode);
+    bool IsFlyMode() const { return _flyMode; }
+
     // Hooks the hero to the mission's counters and takes the stored auto-attack switch.
     void SetGameStatistics(IPlayerStatistics* playerStatistics);
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
@@ -394,7 +421,8 @@ public:
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
                  HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
-                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"), HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
+                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"),
+                 HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
 
 protected:
     void Update() override;
@@ -489,11 +517,13 @@ private:
     Runtime::Delegate<void(const SuperAttackInfo&)> _refreshPlayerHelperInfoEvent;
     Runtime::Delegate<void()> _refreshUsePlayerHelperAction;
     float _usePlayerHelperHeal = 0.0f;
+    Engine::ObjectRef<ExtraSettingsPlayer> _extraSettings;
     // Hero parameters and battle modifiers.
     const Metagame::MetagameTablesData::HeroData* MissionHeroData() const;
     std::shared_ptr<Units::ChangeHPInfo> HitRecord(HitType hitType) const;
     void RegisterHealthListeners();
     void UnregisterHealthListeners();
+    Units::HealthController::ReceiveDamageAction _changeHPListener;
     Units::HealthController::HealthFractionAction _healthBarListener;
     Units::HealthController::HasHealingFunc _hasHealingFunc;
     std::vector<Units::HealthController::ReceiveDamageAction> _trapBuffListeners;
@@ -520,6 +550,11 @@ private:
     // Units touched by the run-attack sensor at the last look: each contact hits once.
     std::vector<Engine::ObjectRef<Units::HealthController>> _runAttackContacts;
     Engine::Coroutine _stun;
+
+    // Paid resurrection and the debug switches.
+    Engine::Routine ResurrectRoutine();
+    Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
+    bool _flyMode = false;
 };
 
 } // namespace Game::Player

@@ -63,6 +63,11 @@ void Player::TakePotion(InventoryItem* item, const LaboratoryItem& row) {
     _healIconSetter = CatalogueIconLoader::For(row.IconSmallSprite());
     if (_guiController)
         _guiController->SetInfoHealButton(_healIconSetter);
+    if (ExtraSettingsPlayer* extraSettings = _extraSettings.Get(); extraSettings && _healIconSetter)
+        extraSettings->SetHealPotionItemIcon(
+            [icon = _healIconSetter](const Assets::Sources::Game::Utilites::ISpriteLoader::Setter& setter) {
+                icon->SpriteSetter(setter);
+            });
     _healType = row.GetHeroParamType();
     _healValue = row.ParamValue();
 }
@@ -214,6 +219,11 @@ void Player::ChangeHealthByPercent(float percent, Units::ReasonChangeHP reason) 
                                percent > 0.0f ? Units::TypeChangeHP::Increase : Units::TypeChangeHP::Decrease, amount,
                                1.0f, Units::FlyDamageSideType::Left);
     health->ReciveChangerHP(change, nullptr);
+}
+
+Engine::Transform* Player::GetPlayerHelperAbilityTransform() const {
+    const ExtraSettingsPlayer* extraSettings = _extraSettings.Get();
+    return extraSettings ? extraSettings->GetPlayerHelperAbilityTransform() : nullptr;
 }
 
 void Player::PushPlayerHelperInfo() {

@@ -124,6 +124,8 @@ void Player::RegisterHealthListeners() {
     if (!health)
         return;
     UnregisterHealthListeners();
+    _changeHPListener = Units::HealthController::ReceiveDamageAction::Bind(this, &Player::ApplyChangeHP);
+    health->RegisterReceiveDamageAction(_changeHPListener);
     if (IPlayerBattleInfoView* view = _guiController ? _guiController->GetPlayerBattleInfoView() : nullptr) {
         _healthBarListener =
             Units::HealthController::HealthFractionAction::Bind(view, &IPlayerBattleInfoView::UpdateHealthBar);
@@ -137,12 +139,15 @@ void Player::UnregisterHealthListeners() {
     Units::HealthController* health = _healthController.Get();
     if (!health)
         return;
+    if (_changeHPListener)
+        health->UnregisterReceiveDamageAction(_changeHPListener);
     if (_healthBarListener)
         health->UnregisterReceiveDamageAction(_healthBarListener);
     if (_hasHealingFunc)
         health->UnregisterHasHealingFunc(_hasHealingFunc);
     for (const auto& listener : _trapBuffListeners)
         health->UnregisterReceiveDamageAction(listener);
+    _changeHPListener = {};
     _healthBarListener = {};
     _hasHealingFunc = {};
     _trapBuffListeners.clear();

@@ -3,15 +3,20 @@
 #include "game/player/AttackChecker.h"
 #include "game/player/BaseChecker.h"
 #include "game/player/BeamChecker.h"
+#include "game/player/CameraTargetOffset.h"
+#include "game/player/ChangerTextureTest.h"
+#include "game/player/ExtraSettingsPlayer.h"
 #include "game/player/GroundChecker.h"
 #include "game/player/HangChecker.h"
 #include "game/player/HangDropChecker.h"
+#include "game/player/HealEffect.h"
 #include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/OnGroundChecker.h"
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerSpawnPoint.h"
+#include "game/player/ResurrectEffect.h"
 #include "game/player/RollStopChecker.h"
 #include "game/player/SuperAttackBehaviour.h"
 #include "game/player/UnitsCollider.h"
@@ -38,6 +43,12 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<UnitsCollider>("UnitsCollider");
     Engine::ComponentRegistry::Register<HangChecker>("HangChecker");
     Engine::ComponentRegistry::Register<HeroAnimationEventsReciever>("HeroAnimationEventsReciever");
+    // The hero's presentation.
+    Engine::ComponentRegistry::Register<Effects::ResurrectEffect>("ResurrectEffect");
+    Engine::ComponentRegistry::Register<Effects::HealEffect>("HealEffect");
+    Engine::ComponentRegistry::Register<ExtraSettingsPlayer>("ExtraSettingsPlayer");
+    Engine::ComponentRegistry::Register<CameraTargetOffset>("CameraTargetOffset");
+    Engine::ComponentRegistry::Register<ChangerTextureTest>("ChangerTextureTest");
     Engine::StateMachineBehaviour::Register<AnimationUtils::SuperAttackBehaviour>("SuperAttackBehaviour");
     // The on-ground sensor's event calls it.
     Engine::UI::PersistentMethods::Register("OnGroundAction", &Player::OnGroundAction);

@@ -83,6 +83,22 @@ public:
     std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> healIcons;
     std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> bombIcons;
 
+    // Death and resurrection: each offer as it came.
+    struct ResurrectOffer {
+        std::int32_t price = 0;
+        std::int32_t money = 0;
+        Assets::Sources::Game::Utilites::MissionFailViewInfo items;
+        Runtime::Delegate<void()> resurrect;
+        Runtime::Delegate<void(NavigationMapType)> changeScene;
+    };
+    void ShowResurrectWindow(std::int32_t price, std::int32_t money,
+                             Assets::Sources::Game::Utilites::MissionFailViewInfo items,
+                             Runtime::Delegate<void()> resurrect,
+                             Runtime::Delegate<void(NavigationMapType)> changeScene) override {
+        resurrectOffers.push_back({price, money, std::move(items), std::move(resurrect), std::move(changeScene)});
+    }
+    std::vector<ResurrectOffer> resurrectOffers;
+
     int inits = 0;
     int profilesShown = 0;
     PlayerInputActions actions;
@@ -101,8 +117,12 @@ public:
     }
     // Consumables and equipment: what the test equips.
     std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType) override { return equiped; }
-    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem*, std::int32_t,
-                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason) override {}
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
+                    Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override {
+        entry->Add(-count);
+        removals.push_back("remove " + std::to_string(count) + " " + Runtime::EnumName(reason));
+    }
+    std::vector<std::string> removals;
     std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
     std::vector<Metagame::Inventory::EquipedInfo> equiped;
 };
@@ -135,6 +155,23 @@ public:
     bool GetAutoAttack() const override { return autoAttack; }
     bool autoAttack = false;
 
+    // What the fail window is told.
+    bool advertisingEnable() const override { return advertising; }
+    bool needShowInterstitialAds() const override { return interstitial; }
+    bool CheckShowSubscriptionRecomendation(Game::Statistics::RecomendationType type) override {
+        calls.push_back("recommendation " + Runtime::EnumName(type));
+        return recommendation;
+    }
+    bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType type) const override {
+        return type == Metagame::MetagameTablesData::GameBuffType::StopAdvertising && noAdverts;
+    }
+    bool IsTournamentMode() const override { return tournament; }
+    bool advertising = false;
+    bool interstitial = false;
+    bool recommendation = false;
+    bool noAdverts = false;
+    bool tournament = false;
+
     std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data;
     GUIControllerDouble gui;
     std::unique_ptr<InventoryDouble> inventoryDouble;
@@ -150,10 +187,22 @@ public:
     std::int32_t& UseHealCount() override { return useHeal; }
     bool& UseAutoAttack() override { return useAutoAttack; }
     std::int32_t& UseSuperAttackCount() override { return useSuperAttack; }
-    // Consumables.
+    float& EnemyDamage() override { return enemyDamage; }
+    float& TrapDamage() override { return trapDamage; }
+    float& FallDamage() override { return fallDamage; }
+    float& HelperDamage() override { return helperDamage; }
+    std::int32_t& UseReviveCount() override { return useRevive; }
     std::int32_t& UseBombCount() override { return useBomb; }
-    std::int32_t& UsePlayerHelperCount() override { return usePlayerHelper; }
+    bool& RevertItems() override { return revertItems; }
+    float enemyDamage = 0.0f;
+    float trapDamage = 0.0f;
+    float fallDamage = 0.0f;
+    float helperDamage = 0.0f;
+    std::int32_t useRevive = 0;
     std::int32_t useBomb = 0;
+    bool revertItems = false;
+    // Consumables.
+    std::int32_t& UsePlayerHelperCount() override { return usePlayerHelper; }
     std::int32_t usePlayerHelper = 0;
     std::int32_t pickRoll = 0;
     bool useAutoAttack = false;
@@ -169,7 +218,7 @@ public:
     Engine::Physics2D::Collider2D* GetRollTarget(bool leftSide) override {
         return leftSide ? rollTargetLeft : rollTargetRight;
     }
-    void FlyMove(Engine::Vector2) override {}
+    void FlyMove(Engine::Vector2 axis) override { flyMoves.push_back(axis); }
     void AddUpdateAction(Runtime::Delegate<void()> action) override { updateActions.push_back(std::move(action)); }
     void IgnoreEnemiesCollision(bool) override {}
     Engine::Vector2 GetHangPoint() override { return {}; }
@@ -191,6 +240,7 @@ public:
     Engine::Physics2D::Collider2D* rollTargetLeft = nullptr;
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
     std::vector<Runtime::Delegate<void()>> updateActions;
+    std::vector<Engine::Vector2> flyMoves;
 };
 
 // One state that records each step of the machine with the request flags it saw.
