@@ -273,6 +273,13 @@ TEST_F(PlayerConsumablesTest, TheBombButtonAimsCancelsAndThrowsOnlyWhatItHas) {
     }
     EXPECT_EQ(statistics.useBomb, 2) << "the third tap had no bomb left to throw";
     EXPECT_EQ(Count("Bomb_Fire_1"), 1);
+
+    // The fail window gives back the bombs that went off, no more.
+    auto failed = player->GetRewertItems();
+    ASSERT_EQ(failed.ItemRevertInfos.size(), 1u);
+    EXPECT_EQ(failed.ItemRevertInfos[0].Count, 2);
+    failed.ItemRevertInfos[0].RevertAction();
+    EXPECT_EQ(Count("Bomb_Fire_1"), 3);
 }
 
 TEST_F(PlayerConsumablesTest, HelperChargesAreWonAndSpentButNeverGoBelowNone) {
