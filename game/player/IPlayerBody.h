@@ -43,6 +43,9 @@ public:
     // The colliders inside the attack sensor of the facing side, and inside the run-attack sensor.
     virtual ColliderList& GetTargets() = 0;
     virtual ColliderList& GetRunTargets() = 0;
+    // Narrows the body and feet colliders horizontally (the jump's 0.2, back to 1 on landing); the ground sensors
+    // follow a frame later.
+    virtual void SetScaleCollider(float scale) = 0;
 };
 
 } // namespace Game::Player

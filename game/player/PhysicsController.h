@@ -95,7 +95,7 @@ public:
     void IgnoreTrapsCollision(bool ignore);
 
     // Squeezes the body and feet colliders horizontally at once and the ground sensors one frame later.
-    void SetScaleCollider(float scale);
+    void SetScaleCollider(float scale) override;
     void SetFlyMode(bool flyMode);
     void FlyMove(Engine::Vector2 vectorMove) override;
 

@@ -1,6 +1,5 @@
 #include "game/player/Player.h"
 
-#include "game/player/IPlayerStateMachineBuilder.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Physics2D.h"
@@ -150,24 +149,6 @@ void Player::ReadAnimatorParameters() {
         else if (parameter.name == "jumpSideBlend")
             JumpSideBlendParametrId = id;
     }
-}
-
-void Player::InitStateMachine() {
-    if (_playerSettingsModel) {
-        _totalStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::TotalSP, 0.0f);
-        _currentStaminaPoints = _totalStaminaPoints;
-        _currentStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::StartSP, 0.0f);
-        _staminaPointsForRoll = _playerSettingsModel->GetValue(PlayerSettingsValueType::RollPerSP, 0.0f);
-        _hitIncreaseStaminaPoints = _playerSettingsModel->GetValue(PlayerSettingsValueType::HitIncreaseSP, 0.0f);
-    }
-    auto* builder = GetComponent<IPlayerStateMachineBuilder>();
-    if (!builder) {
-        Runtime::Log::Error("Player " + name() +
-                            ": no state machine builder on the hero template; the hero will not change states");
-        return;
-    }
-    _stateMachine = std::make_unique<Utilites::StateMachine::StateMachine>();
-    _stateMachine->InitCurrentState(builder->Build(*_stateMachine, *this));
 }
 
 void Player::StepStateMachine() {
@@ -467,9 +448,8 @@ void Player::BlockMove(BlockMoveLayer layer, MoveType typeMove, bool block) {
     mask = block ? (mask | bit) : (mask & ~bit);
 }
 
-void Player::StopRollMove() {
-    std::int32_t& mask = IsFliped ? _blockLeftMove : _blockRightMove;
-    mask |= 1 << static_cast<int>(BlockMoveLayer::Roll);
+bool Player::StopRollMove() const {
+    return HasBit(IsFliped ? _blockLeftMove : _blockRightMove, BlockMoveLayer::Roll);
 }
 
 void Player::OnGroundAction(bool onGround) {

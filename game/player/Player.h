@@ -191,7 +191,8 @@ public:
     void SetSlideOnWallGravity();
     void SetNoGravity();
     void BlockMove(BlockMoveLayer layer, MoveType typeMove, bool block);
-    void StopRollMove();
+    // Rolling is blocked on the facing side: the Roll bit of that side's block mask is set.
+    bool StopRollMove() const;
     void ClearRestartMove() { _restartMove = false; }
     bool RestartMove() const { return _restartMove; }
     void OnGroundAction(bool onGround);
@@ -398,6 +399,16 @@ public:
     void SetRenderOrder(int orderLayer);
     Engine::Render::Renderer* GetBaseRenderObject() const;
 
+    // Locomotion states: camera follow, body smoothing and the animator's triggers and blend.
+    // Enables or disables the battle camera's follow component set on the template; none, nothing happens.
+    void EnableCameraSpring(bool enable);
+    void SetInterpolation(Engine::Physics2D::RigidbodyInterpolation2D interpolation);
+    // Both skip an id of -1 (a parameter the animator lacks).
+    void SetAnimatorTrigger(std::int32_t parameterId);
+    void ResetAnimatorTrigger(std::int32_t parameterId);
+    // "jumpSideBlend" is 1 while the hero steers in the air, else 0.
+    void UpdateJumpSideBlend();
+
     Engine::Skeleton::SkeletonAnimation* skeleton() const { return _skeleton.Get(); }
     Utilites::StateMachine::StateMachine* stateMachine() const { return _stateMachine.get(); }
 
@@ -421,8 +432,8 @@ public:
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
                  HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
-                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"),
-                 HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
+                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_cameraSpring, "_cameraSpring"),
+                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"), HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
 
 protected:
     void Update() override;
@@ -555,6 +566,8 @@ private:
     Engine::Routine ResurrectRoutine();
     Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
     bool _flyMode = false;
+    // Locomotion states: the battle camera's follow component (its type comes with the battle camera).
+    Engine::ObjectRef<Engine::Component> _cameraSpring;
 };
 
 } // namespace Game::Player

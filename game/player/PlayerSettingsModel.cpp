@@ -2,6 +2,8 @@
 
 #include "data/EquipmentItem.h"
 #include "data/MetagameDataUtils.h"
+#include "game/player/ExtraSettingsPlayer.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Random.h"
 
@@ -92,6 +94,22 @@ std::size_t PlayerSettingsModel::ResetEquipmentViews() {
     }
     Equipments.clear();
     return withoutMaterial;
+}
+
+ExtraSettingsPlayer* PlayerSettingsModel::GetExtraSettingsPlayer() {
+    if (!_extraSettingsObject) {
+        const Engine::Template* source = ExtraSettingsTemplate.Get();
+        if (!source)
+            return nullptr;
+        Engine::SceneObject* object = Engine::Object::Instantiate(source);
+        if (!object)
+            return nullptr;
+        // A source to copy from, never shown itself.
+        object->SetActive(false);
+        Engine::Object::DontDestroyOnLoad(object);
+        _extraSettingsObject = object;
+    }
+    return _extraSettingsObject->GetComponent<ExtraSettingsPlayer>();
 }
 
 std::string PlayerSettingsModel::SkeletonName() const {

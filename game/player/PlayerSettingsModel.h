@@ -24,18 +24,26 @@ namespace Game::Player {
 
 // The settings of one hero type, kept for the whole run and changed in place by whoever holds it: start-up writes
 // the table values, the metagame the equipment and skins. Nothing of its run-time state is saved.
+class ExtraSettingsPlayer;
+
 class PlayerSettingsModel : public Engine::DataAsset, public Data::IPlayerSettingsModel {
 public:
     std::vector<PlayerSettingsValue> Values;
     // Instantiated under the hero by the spawn point.
     Engine::ObjectRef<Engine::Template> SkeletonTemplate;
-    // The hero's special settings (effect and hang points) come with the hero's presentation.
+    // The skin's extra settings: a template whose root's ExtraSettingsPlayer holds the points and effects copied
+    // into each spawned skeleton.
+    Engine::ObjectRef<Engine::Template> ExtraSettingsTemplate;
     // The animator "index" of the super attack.
     std::int32_t IndexSuperAttack = 3;
     std::vector<std::string> Skins;
     std::vector<Equipment> Equipments;
     std::vector<EquipmentProto> EquipmentProtos;
     std::vector<HitInfo> HitInfos;
+
+    // The extra settings' component, made once from ExtraSettingsTemplate into an inactive object that lasts the
+    // run, like the model; none without a template or without the component on its root.
+    ExtraSettingsPlayer* GetExtraSettingsPlayer();
 
     // The first entry's value of that type, or `def`.
     float GetValue(PlayerSettingsValueType type, float def) const;
@@ -86,6 +94,7 @@ private:
     PlayerSettingsValue* FindValue(Data::IPlayerSettingsModel::ValueType type);
 
     std::vector<SoundModelInfo> _soundModelInfos;
+    Engine::ObjectRef<Engine::SceneObject> _extraSettingsObject;
     Engine::Vector2 _minMaxPeriodPlayPhrase{15.0f, 30.0f};
     double _nextPlayPeriodSoundTime = 0.0;
     std::optional<std::vector<std::int32_t>> _soundIndexes;

@@ -1,5 +1,6 @@
 #include "game/player/PlayerSpawnPoint.h"
 
+#include "game/player/ExtraSettingsPlayer.h"
 #include "game/player/PlayerController.h"
 #include "platform/engine/Object.h"
 #include "platform/runtime/Log.h"
@@ -41,8 +42,10 @@ void PlayerSpawnPoint::Init() {
     Engine::SceneObject* skeletonObject =
         Engine::Object::Instantiate(skeletonTemplate, point.position(), point.rotation(), &hero->transform());
     auto* skeleton = skeletonObject ? skeletonObject->GetComponent<Engine::Skeleton::SkeletonAnimation>() : nullptr;
-    // The hero's special settings adapt the skeleton here (effect and hang points, animation events) with the
-    // hero's presentation.
+    // The skin's points and effects go into the new skeleton's bones before the hero sets itself up.
+    ExtraSettingsPlayer* extra = skeletonObject ? settings->GetExtraSettingsPlayer() : nullptr;
+    if (extra)
+        extra->Replacing(&skeletonObject->transform(), BaseOrder);
     player->Init(*_gameController, skeleton, settings);
     if (auto* controller = hero->GetComponent<PlayerController>())
         controller->Init(*_gameController);

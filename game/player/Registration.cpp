@@ -3,6 +3,7 @@
 #include "game/player/AttackChecker.h"
 #include "game/player/BaseChecker.h"
 #include "game/player/BeamChecker.h"
+#include "game/player/BeamStopChecker.h"
 #include "game/player/CameraTargetOffset.h"
 #include "game/player/ChangerTextureTest.h"
 #include "game/player/ExtraSettingsPlayer.h"
@@ -36,6 +37,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<OnGroundChecker>("OnGroundChecker");
     Engine::ComponentRegistry::Register<WallChecker>("WallChecker");
     Engine::ComponentRegistry::Register<BeamChecker>("BeamChecker");
+    Engine::ComponentRegistry::Register<BeamStopChecker>("BeamStopChecker");
     Engine::ComponentRegistry::Register<AttackChecker>("AttackChecker");
     Engine::ComponentRegistry::Register<BaseChecker>("BaseChecker");
     Engine::ComponentRegistry::Register<RollStopChecker>("RollStopChecker");

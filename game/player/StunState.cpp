@@ -3,7 +3,6 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerStateId.h"
 #include "game/utilites/GameLogger.h"
-#include "platform/engine/Time.h"
 
 namespace Game::Player::PlayerStateMachine {
 
@@ -19,28 +18,13 @@ void StunState::Enter() {
     Player& player = context();
     player.SetKinematic(false);
     player.SetAnimationState(static_cast<std::int32_t>(PlayerStateId::Stun));
-    _stay = false;
-    _time = 0.0f;
+    _settle.Reset();
     player.CanUseStaminaPoints = false;
     player.PlaySound(PlayerSoundType::Stun);
 }
 
 void StunState::Update() {
-    Player& player = context();
-    if (_stay || !player.IsOnGround)
-        return;
-    if (!player.IsKinematic()) {
-        player.SetRBVelocity(0.0f, 0.0f);
-        player.SetKinematic(true);
-    }
-    if (_time < player.LandedTime) {
-        _time += static_cast<float>(Engine::Time::deltaTime());
-        if (_time >= player.LandedTime) {
-            player.IsLanded = true;
-            _stay = true;
-        }
-    }
-    player.ApplyVelocity();
+    _settle.Update(context(), false);
 }
 
 void StunState::Exit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/GroundSettle.h"
 #include "game/utilites/statemachine/State.h"
 
 namespace Game::Player {
@@ -20,8 +21,7 @@ public:
     void Exit() override;
 
 private:
-    float _time = 0.0f;
-    bool _stay = false;
+    GroundSettle _settle;
 };
 
 } // namespace Game::Player::PlayerStateMachine

@@ -13,6 +13,9 @@ class PhysicsWorld;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// How the drawn pose is smoothed between physics steps. Kept as the body's setting; the window draws the stepped
+// pose whatever it says.
+enum class RigidbodyInterpolation2D { None, Interpolate, Extrapolate };
 
 // A simulated body for the colliders on its object and its descendants (up to a nearer Rigidbody2D). It
 // exists in the world while the component is enabled and its object active; the body follows its transform's
@@ -46,6 +49,8 @@ public:
     void SetMass(float mass); // throws unless > 0
     bool freezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    RigidbodyInterpolation2D interpolation() const { return _interpolation; }
+    void SetInterpolation(RigidbodyInterpolation2D interpolation) { _interpolation = interpolation; }
 
     // Force: applied over the next step. Impulse: changes the velocity at once by impulse / mass. Only a
     // dynamic body reacts.
@@ -80,6 +85,7 @@ private:
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     bool _simulated = true;
     bool _freezeRotation = false;
+    RigidbodyInterpolation2D _interpolation = RigidbodyInterpolation2D::None;
     float _gravityScale = 1.0f;
     float _mass = 1.0f;
     // Held until the body exists.

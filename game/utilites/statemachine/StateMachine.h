@@ -18,6 +18,10 @@ public:
     void InitCurrentState(IState& state) override;
     // Throws std::logic_error before InitCurrentState.
     void Update();
+    // The state the last Update (or InitCurrentState) left the machine in; nullptr before InitCurrentState.
+    IState* currentState() const { return _currentState; }
+    // The states in the order they were added.
+    const std::vector<std::unique_ptr<IState>>& states() const { return _states; }
 
 private:
     std::vector<std::unique_ptr<IState>> _states;

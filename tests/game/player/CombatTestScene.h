@@ -24,9 +24,9 @@ inline constexpr const char* ArmedHeroTemplateJson = R"({"objects": [{"name": "H
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
-                                "_physicsController": {"ref": 3}, "_weaponDamager": {"ref": 4}}}],
+                                "_physicsController": {"ref": 3}, "_weaponDamager": {"ref": 4},
+                                "_fallDamageSpeed": 12}}],
   "children": [{"name": "Weapon", "components": [
     {"type": "BoxCollider2D", "fields": {"isTrigger": true}},
     {"type": "WeaponDamager", "id": 4}]}]}]})";
@@ -83,10 +83,12 @@ inline std::shared_ptr<const Engine::AnimatorController> HeroAnimatorController(
 }
 
 // A hero made by Init with the recording doubles, an armed weapon and the scripted animator; hit infos Attack
-// (10 points) and SuperAttack (40 points). Frames are fixed steps of kFrame seconds.
+// (10 points) and SuperAttack (40 points); falls faster than 12 land hard. Frames are fixed steps of kFrame
+// seconds. Unless told otherwise the hero's machine is parked, so that a test steps the states itself.
 class CombatTest : public ::testing::Test {
 protected:
-    CombatTest() {
+    explicit CombatTest(bool parkMachine = true)
+        : _parkMachine(parkMachine) {
         RegisterHeroTypes();
         Units::Weapons::RegisterTypes();
         heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
@@ -111,6 +113,8 @@ protected:
         health->SetHealthPoints(100.0f);
         player->Init(game, nullptr, &settings);
         player->SetGameStatistics(&statistics);
+        if (_parkMachine)
+            ParkStateMachine(*player, steps);
         player->IsOnGround = true;
         animator = hero->AddComponent<Engine::Animator>();
         animator->SetController(HeroAnimatorController());
@@ -150,6 +154,10 @@ protected:
     BodyDouble* body = nullptr;
     Units::HealthController* health = nullptr;
     Engine::Animator* animator = nullptr;
+    std::vector<std::string> steps;
+
+private:
+    bool _parkMachine = true;
 };
 
 } // namespace Game::Player::Testing

@@ -35,7 +35,6 @@ constexpr const char* BombHeroTemplateJson = R"({"objects": [{"name": "Hero", "c
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_bombWeaponProto": {"asset": "Tests/Bomb"}}}]}]})";
 

@@ -1,6 +1,8 @@
 #include "game/player/DeathState.h"
+#include "game/player/IdleState.h"
 #include "game/player/Player.h"
 #include "game/player/ResurrectEffect.h"
+#include "game/player/ReviveState.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
@@ -27,7 +29,6 @@ std::string HeroJson(float fallDamageSpeed) {
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_resurrectEffect": {"ref": 4},
                                 "_fallDamage": {"ReasonChange": 2, "ChangeHP": 0.1},
@@ -379,53 +380,62 @@ TEST_F(PlayerPeaceModeTest, InPeaceModeTheHerosWeaponHurtsNoOne) {
     EXPECT_FLOAT_EQ(wolf->GetCurrentHealthPoint(), 90.0f);
 }
 
-class DeathStateTest : public PlayerDamageTest {};
+// The hero's own machine: death wins over every other transition, and the revive state follows a resurrection.
+class DeathStateTest : public PlayerDamageTest {
+protected:
+    template <class State> bool In() const {
+        return dynamic_cast<State*>(player->stateMachine()->currentState()) != nullptr;
+    }
+    // Frames until the next resurrection offer, at most 200.
+    int FramesUntilOffer() {
+        const std::size_t offers = game.gui.resurrectOffers.size();
+        int frames = 0;
+        while (frames < 200 && game.gui.resurrectOffers.size() == offers) {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+};
 
 TEST_F(DeathStateTest, TheDeadHeroWaitsTheTimeoutThenOffersResurrectionOnce) {
     Spawn();
-    PlayerStateMachine::DeathState death(*player);
-    player->Kill();
     game.gui.calls.clear();
-    death.Enter();
+    player->Kill();
+    Frame();
+    ASSERT_TRUE(In<PlayerStateMachine::DeathState>());
     EXPECT_EQ(game.gui.calls, std::vector<std::string>{"controls off"});
     EXPECT_TRUE(player->IsKinematic());
     EXPECT_FALSE(player->CanUseStaminaPoints);
     EXPECT_EQ(sounds->played, Sounds({PlayerSoundType::Death}));
-    int frames = 0;
-    for (; frames < 200 && game.gui.resurrectOffers.empty(); ++frames) {
-        Frame();
-        death.Update();
-    }
-    EXPECT_GE(frames * kFrame, 1.0 - 1e-6) << "not before the hero's timeout";
-    EXPECT_LE(frames * kFrame, 1.0 + 2 * kFrame + 1e-6);
-    for (int i = 0; i < 100; ++i) {
-        Frame();
-        death.Update();
-    }
+    const double waited = (FramesUntilOffer() + 1) * kFrame;
+    EXPECT_GE(waited, 1.0 - 1e-6) << "not before the hero's timeout";
+    EXPECT_LE(waited, 1.0 + 3 * kFrame + 1e-6);
+    Seconds(2.0);
     EXPECT_EQ(game.gui.resurrectOffers.size(), 1u);
+    EXPECT_TRUE(In<PlayerStateMachine::DeathState>()) << "refused or unanswered, the hero stays dead";
 }
 
 TEST_F(DeathStateTest, AcceptingRevivesTheHeroAndTheNextDeathOffersAgainAtTheNextPrice) {
     Spawn();
-    PlayerStateMachine::DeathState death(*player);
+    // On the ground: the machine goes from the revive state back to standing.
+    player->IsGrounded = true;
     for (std::int32_t price : {3, 4}) {
         SCOPED_TRACE(price);
-        const std::size_t offers = game.gui.resurrectOffers.size();
         player->Kill();
-        death.Enter();
-        for (int i = 0; i < 200 && game.gui.resurrectOffers.size() == offers; ++i) {
-            Frame();
-            death.Update();
-        }
-        ASSERT_EQ(game.gui.resurrectOffers.size(), offers + 1);
+        FramesUntilOffer();
+        ASSERT_FALSE(game.gui.resurrectOffers.empty());
         EXPECT_EQ(game.gui.resurrectOffers.back().price, price);
         game.gui.calls.clear();
         game.gui.resurrectOffers.back().resurrect();
-        EXPECT_FALSE(player->IsDead()) << "the machine now leaves the death state for the revive state";
-        death.Exit();
-        EXPECT_EQ(game.gui.calls, std::vector<std::string>{"controls on"});
-        EXPECT_TRUE(player->CanUseStaminaPoints);
+        EXPECT_FALSE(player->IsDead());
+        Frame();
+        EXPECT_TRUE(In<PlayerStateMachine::ReviveState>());
+        // Without an animator the revive clip ends after its bounded wait.
         Seconds(3.1);
+        EXPECT_TRUE(In<PlayerStateMachine::IdleState>());
+        EXPECT_EQ(game.gui.calls.back(), "controls on");
+        EXPECT_TRUE(player->CanUseStaminaPoints);
     }
     EXPECT_EQ(game.gui.resurrectOffers.size(), 2u);
 }

@@ -28,15 +28,15 @@ using Metagame::MetagameTablesData::InventoryItems::ItemData;
 using Metagame::MetagameTablesData::InventoryItems::LaboratoryItem;
 using Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperData;
 
-// The armed hero with a zone weapon template: a trigger circle pulsing its weapon once a second.
+// The armed hero with a zone weapon template: a trigger circle pulsing its weapon once a second. Without ground
+// the hero falls, so its gravity is off and the zone stays where the units are.
 constexpr const char* ZoneHeroTemplateJson = R"({"objects": [{"name": "Hero", "components": [
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_weaponDamager": {"ref": 4},
-                                "_zoneWeaponProto": {"asset": "Tests/Zone"}}}],
+                                "_zoneWeaponProto": {"asset": "Tests/Zone"}, "_normalGravity": 0}}],
   "children": [{"name": "Weapon", "components": [
     {"type": "BoxCollider2D", "fields": {"isTrigger": true}},
     {"type": "WeaponDamager", "id": 4}]}]}]})";

@@ -1,5 +1,7 @@
 #include "game/player/PlayerSpawnPoint.h"
 
+#include "game/player/ExtraSettingsPlayer.h"
+#include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/PlayerController.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -51,6 +53,7 @@ protected:
             spawnPoint->AddSpawnPlayerAction([this, listener](Player& player) {
                 spawned.push_back(listener);
                 heroes.push_back(&player);
+                spawnedAt.push_back(player.transform().position());
             });
     }
 
@@ -63,6 +66,8 @@ protected:
     PlayerSpawnPoint* spawnPoint = nullptr;
     std::vector<std::string> spawned;
     std::vector<Player*> heroes;
+    // Where each listener found the hero: from then on it falls with its normal gravity.
+    std::vector<Engine::Vector3> spawnedAt;
 };
 
 TEST_F(PlayerSpawnPointTest, SpawnsOneHeroFromItsTemplateAndSkeletonOnceTheSettingsAreChosen) {
@@ -78,8 +83,8 @@ TEST_F(PlayerSpawnPointTest, SpawnsOneHeroFromItsTemplateAndSkeletonOnceTheSetti
     EXPECT_EQ(heroes[1], player);
     EXPECT_EQ(spawnPoint->player(), player);
     EXPECT_EQ(player->transform().parent(), &level->transform());
-    EXPECT_FLOAT_EQ(player->transform().position().x, 3.0f);
-    EXPECT_FLOAT_EQ(player->transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(spawnedAt[0].x, 3.0f);
+    EXPECT_FLOAT_EQ(spawnedAt[0].y, 2.0f);
 
     // The skeleton is the hero's child, dressed in the settings' look and drawn at the spawn point's order.
     Engine::Skeleton::SkeletonAnimation* skeleton = player->skeleton();
@@ -109,6 +114,35 @@ TEST_F(PlayerSpawnPointTest, AHeroSettingsWithoutASkeletonSpawnsNothingAndSaysWh
     EXPECT_TRUE(spawned.empty());
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("no skeleton template"));
+}
+
+// The skin's extra settings: a profile point for the skeleton object and the skin's hook-jump impulse.
+constexpr const char* ExtraSettingsJson = R"({"objects": [{"name": "Settings", "components": [
+  {"type": "ExtraSettingsPlayer", "fields": {"_replacingTransform": [{"ref": 2}], "_profileTransform": {"ref": 2},
+                                             "_hookJumpImpulse": 650}}],
+  "children": [{"name": "HeroSkeleton", "children": [{"name": "Profile", "id": 2}]}]}]})";
+
+TEST_F(PlayerSpawnPointTest, TheSkinsExtraSettingsAdaptTheNewSkeletonFromOneHiddenSourceForTheRun) {
+    auto extraTemplate = Testing::ReadTemplate(ExtraSettingsJson, "Settings.prefab.json");
+    settings.ExtraSettingsTemplate = extraTemplate.get();
+    game.settings = &settings;
+    scenario.Tick(0.02, 3);
+
+    ASSERT_EQ(heroes.size(), 2u);
+    Player* player = heroes[0];
+    ASSERT_NE(player->skeleton(), nullptr);
+    Engine::Transform& skeleton = player->skeleton()->transform();
+    Engine::Transform* profile = ExtraSettingsPlayer::FindChild("Profile", &skeleton);
+    ASSERT_NE(profile, nullptr) << "the point is copied under the skeleton";
+    EXPECT_EQ(profile->parent(), &skeleton);
+    EXPECT_NE(player->skeleton()->GetComponent<HeroAnimationEventsReciever>(), nullptr);
+    EXPECT_FLOAT_EQ(player->ImpulseHookJump, 650.0f);
+
+    ExtraSettingsPlayer* extra = settings.GetExtraSettingsPlayer();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->GetProfileTransform(), profile) << "the copy stays on the settings until the next spawn";
+    EXPECT_FALSE(extra->sceneObject().activeInHierarchy()) << "the source is never shown";
+    EXPECT_EQ(settings.GetExtraSettingsPlayer(), extra) << "made once";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/player/Player.h"
 
+#include "game/player/IdleState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -16,7 +17,6 @@ namespace Game::Player {
 namespace {
 
 using Testing::BodyDouble;
-using Testing::StateMachineBuilderDouble;
 
 class LeverDouble : public Engine::Component, public IUsedObject {
 public:
@@ -39,11 +39,13 @@ protected:
         ASSERT_NE(hero, nullptr);
         player = hero->GetComponent<Player>();
         body = hero->GetComponent<BodyDouble>();
-        builder = hero->GetComponent<StateMachineBuilderDouble>();
         health = hero->GetComponent<Units::HealthController>();
         health->SetHealthPoints(100.0f);
         player->Init(game, nullptr, &settings);
         player->SetGameStatistics(&statistics);
+        startState = player->stateMachine()->currentState();
+        steps.clear();
+        Testing::ParkStateMachine(*player, steps);
         rollTarget = Engine::SceneObject::Create("Log")->AddComponent<Engine::Physics2D::BoxCollider2D>();
     }
 
@@ -60,7 +62,9 @@ protected:
     Testing::StatisticsDouble statistics;
     Player* player = nullptr;
     BodyDouble* body = nullptr;
-    StateMachineBuilderDouble* builder = nullptr;
+    // What the machine saw at each step, and the state Init left it in.
+    std::vector<std::string> steps;
+    Utilites::StateMachine::IState* startState = nullptr;
     Units::HealthController* health = nullptr;
     Engine::Physics2D::Collider2D* rollTarget = nullptr;
 };
@@ -389,7 +393,7 @@ TEST_F(PlayerTest, TheActionButtonJumpsJumpsOffOrRolls) {
         Spawn();
         c.setup(*player, *body, rollTarget);
         player->PlayerAction(true);
-        EXPECT_EQ(builder->steps, std::vector<std::string>{c.step}) << c.name;
+        EXPECT_EQ(steps, std::vector<std::string>{c.step}) << c.name;
         EXPECT_EQ(statistics.pickRoll, c.pickRoll) << c.name;
         EXPECT_EQ(statistics.useRoll, c.useRoll) << c.name;
     }
@@ -407,7 +411,7 @@ TEST_F(PlayerTest, ARollWithoutEnoughStaminaOnlyWarns) {
 
     player->PlayerAction(true);
 
-    EXPECT_EQ(builder->steps, std::vector<std::string>{""});
+    EXPECT_EQ(steps, std::vector<std::string>{""});
     EXPECT_EQ(statistics.pickRoll, 1);
     EXPECT_EQ(statistics.useRoll, 0);
     EXPECT_FLOAT_EQ(player->CurrentStaminaPoints(), 40.0f);
@@ -427,7 +431,7 @@ TEST_F(PlayerTest, StunnedOrDeadHeroesIgnoreTheButtons) {
             health->SetHealthPoints(0.0f);
         player->PlayerAction(true);
         player->DoJumpOff();
-        EXPECT_TRUE(builder->steps.empty()) << (stunned ? "stunned" : "dead");
+        EXPECT_TRUE(steps.empty()) << (stunned ? "stunned" : "dead");
         EXPECT_FALSE(player->JumpOff);
     }
 }
@@ -437,20 +441,20 @@ TEST_F(PlayerTest, ButtonsStepTheMachineWhilePausedButTheFrameUpdateDoesNothing)
     Engine::Time::SetTimeScale(0.0);
     player->PlayerAction(true);
     scenario.Tick(0.02, 3);
-    EXPECT_EQ(builder->steps, std::vector<std::string>{"jump"});
+    EXPECT_EQ(steps, std::vector<std::string>{"jump"});
     EXPECT_TRUE(player->TryJump); // one-frame requests wait for a running frame
 
     player->DoJumpOff(); // nowhere to jump off from
     player->IsHang = true;
     player->DoJumpOff();
     scenario.Tick(0.02, 3);
-    EXPECT_EQ(builder->steps, (std::vector<std::string>{"jump", "use+off"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"jump", "use+off"}));
 
     Engine::Time::SetTimeScale(1.0);
     player->TryAttack = true;
     scenario.Tick();
-    EXPECT_EQ(builder->steps.back(), "use+off");
-    EXPECT_EQ(builder->steps.size(), 3u);
+    EXPECT_EQ(steps.back(), "use+off");
+    EXPECT_EQ(steps.size(), 3u);
     EXPECT_FALSE(player->TryUse);
     EXPECT_FALSE(player->TryJump);
     EXPECT_TRUE(player->JumpOff); // kept until a state consumes it
@@ -464,7 +468,7 @@ TEST_F(PlayerTest, InitBindsTheHUDAndPushesItsFirstState) {
     down.moveVector = {0.0f, -1.0f};
     game.gui.actions.move(down);
     EXPECT_TRUE(player->TryMoveDown);
-    EXPECT_EQ(builder->builds, 1);
+    EXPECT_NE(dynamic_cast<PlayerStateMachine::IdleState*>(startState), nullptr);
     ASSERT_EQ(game.gui.healButton.size(), 1u);
     EXPECT_EQ(game.gui.healButton[0].PointCount, 0);
     EXPECT_FLOAT_EQ(game.gui.healButton[0].PointCooldown, 2.0f);

@@ -3,7 +3,6 @@
 #include "core/adapters/SoundManager.h"
 #include "game/player/IGameController.h"
 #include "game/player/IPlayerBody.h"
-#include "game/player/IPlayerStateMachineBuilder.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
@@ -233,6 +232,7 @@ public:
     void SetBeamPath(Engine::Terrain::TerrainPath*) override {}
     ColliderList& GetTargets() override { return targets; }
     ColliderList& GetRunTargets() override { return runTargets; }
+    void SetScaleCollider(float scale) override { colliderScales.push_back(scale); }
 
     AttackType autoAttack = AttackType::NoAttack;
     ColliderList targets;
@@ -241,9 +241,11 @@ public:
     Engine::Physics2D::Collider2D* rollTargetRight = nullptr;
     std::vector<Runtime::Delegate<void()>> updateActions;
     std::vector<Engine::Vector2> flyMoves;
+    std::vector<float> colliderScales;
 };
 
-// One state that records each step of the machine with the request flags it saw.
+// One state that records each step of the machine with the request flags it saw. Parked in the hero's machine, it
+// keeps the real states out of a test of the hero's input.
 class RecordingState : public Utilites::StateMachine::State<Player> {
 public:
     RecordingState(Player& player, std::vector<std::string>& steps)
@@ -259,14 +261,12 @@ private:
     std::vector<std::string>& _steps;
 };
 
-class StateMachineBuilderDouble : public Engine::Component, public IPlayerStateMachineBuilder {
-public:
-    Utilites::StateMachine::IState& Build(Utilites::StateMachine::IStateMachine& machine, Player& player) override {
-        ++builds;
-        return machine.In(std::make_unique<RecordingState>(player, steps));
-    }
-    int builds = 0;
-    std::vector<std::string> steps;
-};
+// Parks the hero's machine, built by Init, in a recording state that it never leaves; the state Init started in is
+// left as a transition would leave it.
+inline void ParkStateMachine(Player& player, std::vector<std::string>& steps) {
+    Utilites::StateMachine::StateMachine& machine = *player.stateMachine();
+    machine.currentState()->Exit();
+    machine.InitCurrentState(machine.In(std::make_unique<RecordingState>(player, steps)));
+}
 
 } // namespace Game::Player::Testing

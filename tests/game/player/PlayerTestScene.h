@@ -16,12 +16,11 @@
 
 namespace Game::Player::Testing {
 
-// The hero template: a body, its health, the body driver and the state machine builder doubles.
+// The hero template: a body, its health and the body driver double.
 inline constexpr const char* HeroTemplateJson = R"({"objects": [{"name": "Hero", "components": [
   {"type": "Rigidbody2D", "id": 1, "fields": {"gravityScale": 0}},
   {"type": "HealthController", "id": 2},
   {"type": "BodyDouble", "id": 3},
-  {"type": "StateMachineBuilderDouble"},
   {"type": "PlayerController"},
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_normalGravity": 2, "_slideOnWallGravity": 0.5}}]}]})";
@@ -32,7 +31,6 @@ inline void RegisterHeroTypes() {
     Units::RegisterTypes();
     RegisterTypes();
     Engine::ComponentRegistry::Register<BodyDouble>("BodyDouble");
-    Engine::ComponentRegistry::Register<StateMachineBuilderDouble>("StateMachineBuilderDouble");
 }
 
 inline std::unique_ptr<Engine::Template> ReadTemplate(const char* json, const char* file) {

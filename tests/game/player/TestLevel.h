@@ -51,8 +51,9 @@ inline constexpr RigidbodyType2D kKinematic = RigidbodyType2D::Kinematic;
 //   Beam         on the Default layer from (36, 5): level to x = 39, down to (42, 3), level to x = 45
 //   HookRight, HookLeft, HookDouble, HookMirrored (a Right hook with x scale -1) at x = 50, 54, 58, 62, y = 4
 //   Enemy        a 1 x 1 body with health at (70, 0.5) on Enemies, with a unit obstacle child
-// The hero (fixtures/Hero.prefab.json) has its root at the feet; its sensors are children named after their
-// role (GroundSensor, WallRightLow, HangRight, AttackLeft, RollRight, Units ...).
+// The hero (fixtures/Hero.prefab.json) has its root at the feet, 100 health points and fall damage from a landing at
+// 15 on (a tenth of its health there); its sensors are children named after their role (GroundSensor, WallRightLow,
+// HangRight, AttackLeft, RollRight, Units, BeamStopRight with its probes 0.5 and 0.9 ahead at beam height ...).
 inline std::filesystem::path FixturePath(std::string_view file) {
     return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/game/player/fixtures" / file;
 }
