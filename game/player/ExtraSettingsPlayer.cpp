@@ -85,6 +85,7 @@ void ExtraSettingsPlayer::Replacing(Engine::Transform* skeletonTransform, int or
                 settings->PlayHealEffect();
         });
         player->SetHookJumpImpulse(_hookJumpImpulse);
+        player->SetExtraSettings(this);
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IPlayerBattleInfoView.h"
+#include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
+#include "game/units/weapons/StateRefresher.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Enum.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventTrigger.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Game::Player {
 
@@ -79,6 +82,12 @@ public:
                                      Assets::Sources::Game::Utilites::MissionFailViewInfo items,
                                      Runtime::Delegate<void()> resurrect,
                                      Runtime::Delegate<void(NavigationMapType)> changeScene) = 0;
+
+    // Consumables. The bomb button's refresh; the heal and bomb buttons' icons (each also shows its button's
+    // background).
+    virtual Units::Weapons::RefreshBombButtonAction GetRefreshBombButtonAction() = 0;
+    virtual void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
+    virtual void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
 };
 
 } // namespace Game::Player

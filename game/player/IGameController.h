@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/GameBuffType.h"
+#include "data/HeroType.h"
 #include "data/MetagameData.h"
 #include "game/player/IGUIController.h"
 #include "game/player/IPlayerInventory.h"
@@ -70,6 +71,12 @@ public:
     virtual bool CheckShowSubscriptionRecomendation(Game::Statistics::RecomendationType recomendationType) = 0;
     virtual bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const = 0;
     virtual bool IsTournamentMode() const = 0;
+
+    // Consumables: the mission's hero, whose equipped potions and bombs the hero takes along.
+    virtual Metagame::HeroType missionHeroType() const = 0;
+
+    // Hero parameters: the auto-attack switch stored in the saved game progress.
+    virtual bool GetAutoAttack() const = 0;
 };
 
 } // namespace Game::Player

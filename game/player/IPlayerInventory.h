@@ -2,21 +2,27 @@
 
 #include "data/ChangeAmountReason.h"
 #include "data/CurrencyType.h"
+#include "data/HeroType.h"
 #include "data/InventoryItem.h"
+#include "data/inventory/EquipParam.h"
+#include "game/units/weapons/IConsumableInventory.h"
+
+#include <vector>
 
 namespace Game::Player {
 
 // What the hero reads of the player's inventory. Implemented by PlayerInventoryAdapter over the inventory of the
 // game data; a mission may run without an inventory at all.
-class IPlayerInventory {
+class IPlayerInventory : public Units::Weapons::IConsumableInventory {
 public:
     virtual ~IPlayerInventory() = default;
     // The entry holding that currency, or none.
     virtual Metagame::MetagameTablesData::InventoryItems::InventoryItem*
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) = 0;
-    // Takes `count` from the entry, with its change hooks and statistics.
-    virtual void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
-                            Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) = 0;
+
+    // Consumables: the equipped items of that hero and of every hero, in inventory order; spending is
+    // IConsumableInventory::RemoveItem.
+    virtual std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType heroType) = 0;
 };
 
 } // namespace Game::Player

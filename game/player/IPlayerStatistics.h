@@ -28,6 +28,8 @@ public:
     virtual std::int32_t& UseBombCount() = 0;
     // The fail window gave used consumables back.
     virtual bool& RevertItems() = 0;
+    // Player-helper uses.
+    virtual std::int32_t& UsePlayerHelperCount() = 0;
 };
 
 } // namespace Game::Player

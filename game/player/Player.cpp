@@ -52,7 +52,8 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
         actions.attack = Runtime::Delegate<void()>::Bind(this, &Player::Attack);
         actions.switchAutoAttack = Runtime::Delegate<void()>::Bind(this, &Player::SwitchAutoAttack);
         actions.superAttack = Runtime::Delegate<void()>::Bind(this, &Player::SuperAttack);
-        // Bombs and potions bind here once the hero has them.
+        actions.bombAttack = Runtime::Delegate<void()>::Bind(this, &Player::BombAttack);
+        actions.heal = Runtime::Delegate<void()>::Bind(this, &Player::Heal);
         _guiController->Init(actions);
 
         // 3. Heal button and auto-heal threshold.
@@ -89,11 +90,13 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     // 8. The state machine, with the stamina values.
     InitStateMachine();
 
-    // 9. The hero's weapon. Hero parameters and laboratory items are applied by their own set-up.
+    // 9. The hero's weapon, its parameters, then the potions and bombs taken along.
     // The template may name the weapon itself; the skeleton's weapon wins.
     if (skeleton)
         if (auto* weapon = skeleton->GetComponentInChildren<Units::Weapons::WeaponDamager>(true))
             _weaponDamager = weapon;
+    ApplyHeroParams();
+    InitEquipedLaboratoryItems();
 
     // 10. First HUD state.
     _staminaPointsUpdate.Raise(StaminaFraction(), false);
@@ -157,7 +160,7 @@ void Player::StepStateMachine() {
 void Player::Update() {
     if (Engine::Time::timeScale() <= 0.0)
         return;
-    // Auto-heal joins this update with the hero's consumables.
+    AutoHealUpdate();
     UpdateCameraAttackState();
     if (_isAutoAttack)
         UpdateAutoAttack();
@@ -171,11 +174,13 @@ void Player::Update() {
 }
 
 void Player::OnDestroy() {
-    // Health listeners are withdrawn by the hero parameters that registered them.
+    UnregisterHealthListeners();
     if (_rollBarListener)
         _staminaPointsUpdate.Unsubscribe(_rollBarListener);
     StopAllCoroutines();
     _stun = {};
+    if (Units::Weapons::BombWeapon* bomb = _bombWeapon.Get())
+        Engine::Object::Destroy(&bomb->sceneObject());
 }
 
 float Player::GetScaleX() {
@@ -607,7 +612,8 @@ void Player::ChangeScene(NavigationMapType navigationMapType) {
 void Player::SetRenderOrder(int orderLayer) {
     if (Engine::Render::Renderer* renderer = GetBaseRenderObject())
         renderer->SetSortingOrder(orderLayer);
-    // The bomb weapon reorders with the hero once the hero carries one.
+    if (Units::Weapons::BombWeapon* bomb = _bombWeapon.Get())
+        bomb->Reorder(orderLayer);
 }
 
 Engine::Render::Renderer* Player::GetBaseRenderObject() const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/HeroData.h"
+#include "data/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
+#include "game/player/DamageZoneInfo.h"
+#include "game/player/ExtraSettingsPlayer.h"
 #include "game/player/IExtraPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
@@ -17,6 +21,7 @@
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/HealthController.h"
+#include "game/units/weapons/BombWeapon.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "game/utilites/CameraShake.h"
 #include "game/utilites/IPlayerHUDControls.h"
@@ -27,6 +32,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
+#include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Renderer.h"
@@ -265,6 +271,74 @@ public:
     float CurrentStaminaPoints() const { return _currentStaminaPoints; }
     float TotalStaminaPoints() const { return _totalStaminaPoints; }
 
+    // Consumables: potions, bombs and the player helper's charges.
+    // Reads the equipped potion and bomb; again after the tutorial equips some. A later call keeps the one bomb
+    // weapon and counts what this mission already used against the battle limits.
+    void InitEquipedLaboratoryItems();
+    // Drinks one potion (the HUD's heal button; auto-heal). The button itself keeps the cooldown.
+    void Heal();
+    // Drinks a potion once health is at or below the auto-heal share and the cooldown is over.
+    void AutoHealUpdate();
+    // A potion that heals is ready: while it is, the health controller keeps the hero alive at 1 point.
+    bool HasHealing() const;
+    std::int32_t HealCount() const { return _healHPCount; }
+    // The HUD's bomb button: starts aiming, or cancels it.
+    void BombAttack();
+    // The HUD's answer with the aimed point. A bomb is counted only when one really went off.
+    void OnUseBomb(Engine::Vector3 point);
+    bool EnableBombAmmingAction(bool enable, IGameController::BombUseAction action);
+    Units::Weapons::BombWeapon* bombWeapon() const { return _bombWeapon.Get(); }
+    // The potion and bomb taken along and their icons (the fail window gives used ones back).
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* healItem() const { return _healItem; }
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* bombItem() const { return _bombItem; }
+    const std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>& healIconSetter() const {
+        return _healIconSetter;
+    }
+    const std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>& bombIconSetter() const {
+        return _bombIconSetter;
+    }
+    // Player helper: the HUD display, charges won per pickup and spent per use.
+    void SetRefreshPlayerHelperInfoAction(Runtime::Delegate<void(const SuperAttackInfo&)> event);
+    void AddChangePlayerHelperCount();
+    // The helper ability's apply action: spends a charge, never below none.
+    void UsePlayerHelper();
+    void SetRefreshUsePlayerHelperAction(Runtime::Delegate<void()> listener) {
+        _refreshUsePlayerHelperAction = std::move(listener);
+    }
+    const SuperAttackInfo& playerHelperInfo() const { return _playerHelperInfo; }
+    // The skin's settings hand themselves in at spawn: the helper ability point and the heal effect's potion icon
+    // are theirs.
+    void SetExtraSettings(ExtraSettingsPlayer* extraSettings) { _extraSettings = extraSettings; }
+    // Where helper ability effects are placed; none before the skin's settings are in.
+    Engine::Transform* GetPlayerHelperAbilityTransform() const;
+
+    // Hero parameters and battle modifiers.
+    // Health and the attack and super-attack records from the hero table, the equipment and the player helper;
+    // a mission without tables keeps the template's values.
+    void ApplyHeroParams();
+    void ApplyAttackMultiplier(float multiplier);
+    void ApplySuperAttackMultiplier(float multiplier);
+    void ApplyBombMultiplier(float multiplier);
+    // Replaces the factor on every potion.
+    void ApplyHealMultiplier(float multiplier) { _healMultiplier = multiplier; }
+    // Compounds with earlier calls.
+    void ApplyStaminaPointsMultiplier(float multiplier);
+    // Charges per pickup, rounded down.
+    void ApplyChargeHelperMultiplier(float multiplier);
+    std::int32_t PlayerHelperIncreaseChargeCount() const { return _playerHelperIncreaseChargeCount; }
+    // Percent of maximum health healed (positive) or taken (negative) by each helper use / super attack.
+    void ApplyUseHelperHeal(float usePlayerHelperHeal) { _usePlayerHelperHeal = usePlayerHelperHeal; }
+    void ApplySuperAttackHeal(float useSuperAttackHeal) { SetUseSuperAttackHeal(useSuperAttackHeal); }
+    float StaminaPointsForRoll() const { return _staminaPointsForRoll; }
+    // After trap damage the hero's hits are multiplied by `percentDamage` for `time` seconds.
+    void ApplyTrapBusterBuff(float time, float percentDamage);
+    // A damage zone around the hero: the attack record times the zone's share, within its radius. A later call
+    // keeps the zone and its pulse mode and replaces its damage and radius.
+    void InitZoneDamag(const DamageZoneInfo& zoneInfo);
+    // One pulse of the zone now, and single pulses from then on.
+    void ApplyZoneDamag();
+    Units::Weapons::WeaponDamager* zoneWeapon() const { return _zoneWeapon.Get(); }
+
     // Super attack. A press asks for one; the charge is spent only when the super-attack state takes the request,
     // so a press the hero cannot act on (airborne, stunned) keeps it.
     void SuperAttack();
@@ -318,7 +392,8 @@ public:
     void SwitchFlyMode(bool flyMode);
     bool IsFlyMode() const { return _flyMode; }
 
-    void SetGameStatistics(IPlayerStatistics* playerStatistics) { _playerStatistics = playerStatistics; }
+    // Hooks the hero to the mission's counters and takes the stored auto-attack switch.
+    void SetGameStatistics(IPlayerStatistics* playerStatistics);
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
     // Leaves the mission after a failure.
@@ -364,7 +439,8 @@ public:
                  HALVO_FIELD(AutoAttackDistance, "AutoAttackDistance"), HALVO_FIELD(_weaponDamager, "_weaponDamager"),
                  HALVO_FIELD(_fallDamage, "_fallDamage"), HALVO_FIELD(_fallDamageSpeed, "_fallDamageSpeed"),
                  HALVO_FIELD(_timeoutBeforShowWindowResurrect, "_timeoutBeforShowWindowResurrect"),
-                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_cameraSpring, "_cameraSpring"))
+                 HALVO_FIELD(_resurrectEffect, "_resurrectEffect"), HALVO_FIELD(_cameraSpring, "_cameraSpring"),
+                 HALVO_FIELD(_bombWeaponProto, "_bombWeaponProto"), HALVO_FIELD(_zoneWeaponProto, "_zoneWeaponProto"))
 
 protected:
     void Update() override;
@@ -430,6 +506,47 @@ private:
     Runtime::Delegate<void(bool)> _refreshAutoAttackEvent;
     std::int32_t _healHPCount = 0;
     float HealHPCooldown = 2.0f;
+    // Consumables.
+    bool PotionHeals() const;
+    void PushPlayerHelperInfo();
+    // Heals (positive) or takes (negative) that percent of maximum health, for the reason.
+    void ChangeHealthByPercent(float percent, Units::ReasonChangeHP reason);
+    void TakePotion(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
+                    const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row);
+    void TakeBombs(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
+                   const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row,
+                   const Units::Weapons::RefreshBombButtonAction& refreshBombButton);
+    Metagame::MetagameTablesData::InventoryItems::HeroParamType _healType =
+        Metagame::MetagameTablesData::InventoryItems::HeroParamType::Health;
+    float _healValue = 0.0f;
+    float _healMultiplier = 1.0f;
+    double _lastHealTime = 0.0;
+    // Potions drunk in this mission, counted against the battle limit when the items are read again.
+    std::int32_t _drunkHealCount = 0;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _healItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _healIconSetter;
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _bombItem = nullptr;
+    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _bombIconSetter;
+    Engine::ObjectRef<Engine::Template> _bombWeaponProto;
+    Engine::ObjectRef<Units::Weapons::BombWeapon> _bombWeapon;
+    bool _bombAimming = false;
+    std::int32_t _playerHelperIncreaseChargeCount = 1;
+    SuperAttackInfo _playerHelperInfo;
+    Runtime::Delegate<void(const SuperAttackInfo&)> _refreshPlayerHelperInfoEvent;
+    Runtime::Delegate<void()> _refreshUsePlayerHelperAction;
+    float _usePlayerHelperHeal = 0.0f;
+    Engine::ObjectRef<ExtraSettingsPlayer> _extraSettings;
+    // Hero parameters and battle modifiers.
+    const Metagame::MetagameTablesData::HeroData* MissionHeroData() const;
+    std::shared_ptr<Units::ChangeHPInfo> HitRecord(HitType hitType) const;
+    void RegisterHealthListeners();
+    void UnregisterHealthListeners();
+    Units::HealthController::ReceiveDamageAction _changeHPListener;
+    Units::HealthController::HealthFractionAction _healthBarListener;
+    Units::HealthController::HasHealingFunc _hasHealingFunc;
+    std::vector<Units::HealthController::ReceiveDamageAction> _trapBuffListeners;
+    Engine::ObjectRef<Engine::Template> _zoneWeaponProto;
+    Engine::ObjectRef<Units::Weapons::WeaponDamager> _zoneWeapon;
     OffsetAction _updateOffset;
     Runtime::Delegate<void()> _playHealEffectAction;
     bool _blockUpdateActionButton = false;
@@ -456,12 +573,6 @@ private:
     Engine::Routine ResurrectRoutine();
     Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
     bool _flyMode = false;
-    // The equipped potion and bomb with their icons, read by the consumables' set-up; the fail window gives the
-    // used ones back.
-    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _healItem = nullptr;
-    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _healIconSetter;
-    Metagame::MetagameTablesData::InventoryItems::InventoryItem* _bombItem = nullptr;
-    std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> _bombIconSetter;
 
     // Battle camera.
     void InitCamera();

@@ -56,12 +56,7 @@ void Player::SetHitInfo(HitType hitType) {
 }
 
 std::shared_ptr<Units::ChangeHPInfo> Player::GetHitInfo() const {
-    if (!_playerSettingsModel)
-        return nullptr;
-    for (const HitInfo& hit : _playerSettingsModel->HitInfos)
-        if (hit.HitType() == HitType::Attack)
-            return hit.DamageInfo();
-    return nullptr;
+    return HitRecord(HitType::Attack);
 }
 
 void Player::SetupCommonAttackWeapon() {
@@ -217,14 +212,7 @@ bool Player::SpendSuperAttack() {
     PushSuperAttackInfo();
     if (_playerStatistics)
         ++_playerStatistics->UseSuperAttackCount();
-    if (Units::HealthController* health = _healthController.Get()) {
-        const float amount = std::fabs(_useSuperAttackHeal) * health->GetTotalHealthPoint() / 100.0f;
-        Units::ChangeHPInfo change(nullptr, Units::ReasonChangeHP::UseSuperAttack,
-                                   _useSuperAttackHeal > 0.0f ? Units::TypeChangeHP::Increase
-                                                              : Units::TypeChangeHP::Decrease,
-                                   amount, 1.0f, Units::FlyDamageSideType::Left);
-        health->ReciveChangerHP(change, nullptr);
-    }
+    ChangeHealthByPercent(_useSuperAttackHeal, Units::ReasonChangeHP::UseSuperAttack);
     return true;
 }
 

@@ -9,10 +9,14 @@ PlayerInventoryAdapter::GetItemByCurrencyType(Metagame::CurrencyType currencyTyp
     return _inventory.GetItemByCurrencyType(currencyType);
 }
 
-void PlayerInventoryAdapter::RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry,
+std::vector<Metagame::Inventory::EquipedInfo> PlayerInventoryAdapter::GetEquipedItems(Metagame::HeroType heroType) {
+    return _inventory.GetEquipedItems(heroType);
+}
+
+void PlayerInventoryAdapter::RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
                                         std::int32_t count,
                                         Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) {
-    _inventory.RemoveItem(entry, count, reason);
+    _inventory.RemoveItem(item, count, reason);
 }
 
 } // namespace Game::Player

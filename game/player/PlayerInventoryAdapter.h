@@ -16,7 +16,8 @@ public:
 
     Metagame::MetagameTablesData::InventoryItems::InventoryItem*
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override;
-    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
+    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType heroType) override;
+    void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item, std::int32_t count,
                     Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/units/weapons/Registration.h"
 
+#include "game/units/weapons/BombWeapon.h"
 #include "game/units/weapons/PeriodicWeaponDamagerEnabler.h"
 #include "game/units/weapons/RangeWeaponDamager.h"
 #include "game/units/weapons/WeaponDamager.h"
@@ -11,6 +12,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<WeaponDamager>("WeaponDamager");
     Engine::ComponentRegistry::Register<RangeWeaponDamager>("RangeWeaponDamager");
     Engine::ComponentRegistry::Register<PeriodicWeaponDamagerEnabler>("PeriodicWeaponDamagerEnabler");
+    Engine::ComponentRegistry::Register<BombWeapon>("BombWeapon");
 }
 
 } // namespace Game::Units::Weapons

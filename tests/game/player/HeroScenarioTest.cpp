@@ -250,6 +250,7 @@ TEST_F(HeroScenarioTest, ATrapHurtsTheHeroOnceAndItRunsOn) {
     Stick(1.0f, 0.0f);
     StepUntil([this] { return Health() < 100.0f; });
     EXPECT_FLOAT_EQ(Health(), 70.0f);
+    EXPECT_FLOAT_EQ(statistics.trapDamage, 30.0f) << "counted for the mission";
     StepUntil([this] { return In<ReceiveDamageState>(); }, 5);
     StepUntil([this] { return In<MoveState>() && Feet().x > 4.0f; });
     EXPECT_FLOAT_EQ(Health(), 70.0f) << "the trap hit once";

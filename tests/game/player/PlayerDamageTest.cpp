@@ -67,8 +67,6 @@ protected:
         health->SetHealthPoints(maxHealth);
         player->Init(game, nullptr, &settings);
         player->SetGameStatistics(&statistics);
-        health->RegisterReceiveDamageAction(
-            Units::HealthController::ReceiveDamageAction::Bind(player, &Player::ApplyChangeHP));
     }
 
     Units::RecieveDamageType Hit(ReasonChangeHP reason, float amount, TypeChangeHP type = TypeChangeHP::Decrease,

@@ -119,6 +119,13 @@ protected:
     SceneObject* head = nullptr;
 };
 
+TEST_F(ReplacingTest, HelperAbilitiesArePlacedAtTheSkinsCopiedAbilityPoint) {
+    EXPECT_EQ(player->GetPlayerHelperAbilityTransform(), nullptr) << "none before the skin's settings are in";
+    extra->Replacing(&skeleton->transform(), 10);
+    ASSERT_NE(player->GetPlayerHelperAbilityTransform(), nullptr);
+    EXPECT_EQ(player->GetPlayerHelperAbilityTransform()->parent(), &head->transform());
+}
+
 TEST_F(ReplacingTest, TheSkinsPointsAreCopiedIntoTheBonesAndHandedToTheHero) {
     ASSERT_NE(extra, nullptr);
     extra->Replacing(&skeleton->transform(), 10);

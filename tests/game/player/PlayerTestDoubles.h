@@ -66,6 +66,21 @@ public:
     Engine::UI::EventTrigger* GetActionTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetSuperAttackTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetHealTrigger() override { return nullptr; }
+    // Consumables.
+    Units::Weapons::RefreshBombButtonAction GetRefreshBombButtonAction() override {
+        return [this](Units::Weapons::RefreshType type, const Units::Weapons::BombButtonRecord& record) {
+            bombButton.emplace_back(type, record);
+        };
+    }
+    void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> icon) override {
+        healIcons.push_back(std::move(icon));
+    }
+    void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> icon) override {
+        bombIcons.push_back(std::move(icon));
+    }
+    std::vector<std::pair<Units::Weapons::RefreshType, Units::Weapons::BombButtonRecord>> bombButton;
+    std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> healIcons;
+    std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> bombIcons;
 
     // Death and resurrection: each offer as it came.
     struct ResurrectOffer {
@@ -107,6 +122,8 @@ public:
     GetItemByCurrencyType(Metagame::CurrencyType currencyType) override {
         return currencyType == Metagame::CurrencyType::Emerald ? emeralds.get() : nullptr;
     }
+    // Consumables and equipment: what the test equips.
+    std::vector<Metagame::Inventory::EquipedInfo> GetEquipedItems(Metagame::HeroType) override { return equiped; }
     void RemoveItem(Metagame::MetagameTablesData::InventoryItems::InventoryItem* entry, std::int32_t count,
                     Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason reason) override {
         entry->Add(-count);
@@ -114,6 +131,7 @@ public:
     }
     std::vector<std::string> removals;
     std::unique_ptr<Metagame::MetagameTablesData::InventoryItems::InventoryItem> emeralds;
+    std::vector<Metagame::Inventory::EquipedInfo> equiped;
 };
 
 class GameControllerDouble : public IGameController {
@@ -138,6 +156,12 @@ public:
     void SetAutoAttack(bool autoAttack) override {
         calls.push_back(std::string("auto ") + (autoAttack ? "on" : "off"));
     }
+    // Consumables.
+    Metagame::HeroType missionHeroType() const override { return heroType; }
+    Metagame::HeroType heroType = Metagame::HeroType::Alesha;
+    // Hero parameters.
+    bool GetAutoAttack() const override { return autoAttack; }
+    bool autoAttack = false;
 
     // What the fail window is told.
     bool advertisingEnable() const override { return advertising; }
@@ -186,6 +210,9 @@ public:
     std::int32_t useRevive = 0;
     std::int32_t useBomb = 0;
     bool revertItems = false;
+    // Consumables.
+    std::int32_t& UsePlayerHelperCount() override { return usePlayerHelper; }
+    std::int32_t usePlayerHelper = 0;
     std::int32_t pickRoll = 0;
     bool useAutoAttack = false;
     std::int32_t useSuperAttack = 0;
