@@ -7,6 +7,7 @@
 #include "game/player/IPlayerInventory.h"
 #include "game/player/RecomendationType.h"
 #include "platform/engine/Template.h"
+#include "platform/render/Camera.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Enum.h"
 
@@ -52,6 +53,8 @@ public:
     // The hero template, and the hero's settings once the mission has chosen them (the spawn point waits).
     virtual const Engine::Template* playerTemplate() const = 0;
     virtual PlayerSettingsModel* playerSettings() = 0;
+    // The mission camera, which the hero's camera follow moves; none in a mission without one.
+    virtual Engine::Render::Camera* camera() = 0;
 
     // Turns the HUD's bomb aiming on or off; false when there is nothing to aim at.
     virtual bool EnableBombAmmingAction(bool enable, BombUseAction useAction) = 0;

@@ -74,7 +74,8 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
         _guiController->RegisterExtraPlayerProfileAction(this);
     }
 
-    // 5. The camera follow and shake are set up by the battle camera.
+    // 5. The camera follow and shake.
+    InitCamera();
 
     // 6. The skeleton, its animator and the hero's look.
     _skeleton = skeleton;
@@ -160,6 +161,7 @@ void Player::Update() {
     if (Engine::Time::timeScale() <= 0.0)
         return;
     AutoHealUpdate();
+    UpdateCameraAttackState();
     if (_isAutoAttack)
         UpdateAutoAttack();
     ApplyRunAttackDamage();

@@ -23,7 +23,10 @@
 #include "game/units/HealthController.h"
 #include "game/units/weapons/BombWeapon.h"
 #include "game/units/weapons/WeaponDamager.h"
+#include "game/utilites/CameraShake.h"
 #include "game/utilites/IPlayerHUDControls.h"
+#include "game/utilites/ISpringHolder.h"
+#include "game/utilites/Spring.h"
 #include "game/utilites/statemachine/StateMachine.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
@@ -56,6 +59,7 @@ class Player : public Engine::Component,
                public IExtraPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
                public Game::Utilites::IPlayerHUDControls,
+               public Game::Utilites::ISpringHolder,
                public Assets::Sources::Game::Platforms::IPlatformRider {
 public:
     using OffsetAction = Runtime::Delegate<void(OffsetCameraType, float)>;
@@ -399,9 +403,12 @@ public:
     void SetRenderOrder(int orderLayer);
     Engine::Render::Renderer* GetBaseRenderObject() const;
 
-    // Locomotion states: camera follow, body smoothing and the animator's triggers and blend.
-    // Enables or disables the battle camera's follow component set on the template; none, nothing happens.
+    // Battle camera: the follow on the hero template and the shake on the mission camera. Without a follow,
+    // switching it does nothing.
     void EnableCameraSpring(bool enable);
+    Utilites::Spring* GetSpring() override { return _cameraSpring.Get(); }
+
+    // Locomotion states: body smoothing and the animator's triggers and blend.
     void SetInterpolation(Engine::Physics2D::RigidbodyInterpolation2D interpolation);
     // Both skip an id of -1 (a parameter the animator lacks).
     void SetAnimatorTrigger(std::int32_t parameterId);
@@ -566,8 +573,12 @@ private:
     Engine::Routine ResurrectRoutine();
     Engine::ObjectRef<Effects::ResurrectEffect> _resurrectEffect;
     bool _flyMode = false;
-    // Locomotion states: the battle camera's follow component (its type comes with the battle camera).
-    Engine::ObjectRef<Engine::Component> _cameraSpring;
+
+    // Battle camera.
+    void InitCamera();
+    void UpdateCameraAttackState();
+    Engine::ObjectRef<Utilites::Spring> _cameraSpring;
+    Engine::ObjectRef<Utilites::CameraShake> _cameraShake;
 };
 
 } // namespace Game::Player

@@ -20,7 +20,8 @@ void Player::ApplyChangeHP(Engine::Vector3, Engine::Vector3, const Units::Change
     float* counter = nullptr;
     switch (damageInfo.ReasonChange) {
     case ReasonChangeHP::Fall:
-        // The camera shake joins with the battle camera.
+        if (Utilites::CameraShake* shake = _cameraShake.Get())
+            shake->ApplyShake();
         if (_playerStatistics)
             _playerStatistics->FallDamage() += damageInfo.ChangeHP;
         PlaySound(PlayerSoundType::Damage_Phrase);

@@ -2,11 +2,6 @@
 
 namespace Game::Player {
 
-void Player::EnableCameraSpring(bool enable) {
-    if (Engine::Component* spring = _cameraSpring.Get())
-        spring->SetEnabled(enable);
-}
-
 void Player::SetInterpolation(Engine::Physics2D::RigidbodyInterpolation2D interpolation) {
     if (auto* body = RigidBody.Get())
         body->SetInterpolation(interpolation);

@@ -1,14 +1,20 @@
 #include "game/utilites/Registration.h"
 
+#include "game/utilites/CameraBorder.h"
+#include "game/utilites/CameraShake.h"
 #include "game/utilites/EventSchedule.h"
 #include "game/utilites/GameLogger.h"
 #include "game/utilites/HUDSwitcher.h"
 #include "game/utilites/ObjectSwitcher.h"
+#include "game/utilites/Spring.h"
+#include "game/utilites/SpringSetter.h"
+#include "game/utilites/SpringSwitcher.h"
 #include "game/utilites/TestCompression.h"
 #include "game/utilites/TriggerActivator.h"
 #include "game/utilites/ZOrder.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/PersistentCall.h"
 
 namespace Game::Utilites {
 
@@ -19,6 +25,13 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<ObjectSwitcher>("ObjectSwitcher");
     Engine::ComponentRegistry::Register<TestCompression>("TestCompression");
     Engine::ComponentRegistry::Register<ZOrder>("ZOrder");
+    Engine::ComponentRegistry::Register<Spring>("Spring");
+    Engine::ComponentRegistry::Register<CameraBorder>("CameraBorder");
+    Engine::ComponentRegistry::Register<CameraShake>("CameraShake");
+    Engine::ComponentRegistry::Register<SpringSetter>("SpringSetter");
+    Engine::ComponentRegistry::Register<SpringSwitcher>("SpringSwitcher");
+    Engine::UI::PersistentMethods::Register("Apply", &SpringSetter::Apply);
+    Engine::UI::PersistentMethods::Register("Reset", &SpringSetter::Reset);
     Engine::Resources::RegisterType<GameLogger>("GameLogger");
 }
 

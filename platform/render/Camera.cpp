@@ -3,6 +3,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
 
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -43,19 +45,23 @@ void Camera::RequireOrthographic(const char* caller) const {
                                "' is perspective; only orthographic projection is supported, set it orthographic");
 }
 
+float Camera::HalfHeight(float z) const {
+    if (_orthographic)
+        return _orthographicSize;
+    constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+    return z * std::tan(_fieldOfView * 0.5f * DegreesToRadians);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    RequireOrthographic("Camera::WorldToViewportPoint");
     const auto& t = transform();
     const Vector3 local = Engine::Quaternion::Inverse(t.rotation()) * (world - t.position());
-    const float height = 2.0f * _orthographicSize;
-    return {local.x / (height * aspect()) + 0.5f, local.y / height + 0.5f, local.z};
+    return {local.x / (2.0f * HalfWidth(local.z)) + 0.5f, local.y / (2.0f * HalfHeight(local.z)) + 0.5f, local.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    RequireOrthographic("Camera::ViewportToWorldPoint");
     const auto& t = transform();
-    const float height = 2.0f * _orthographicSize;
-    const Vector3 local{(viewport.x - 0.5f) * height * aspect(), (viewport.y - 0.5f) * height, viewport.z};
+    const float z = viewport.z;
+    const Vector3 local{(viewport.x - 0.5f) * 2.0f * HalfWidth(z), (viewport.y - 0.5f) * 2.0f * HalfHeight(z), z};
     return t.position() + t.rotation() * local;
 }
 
@@ -77,6 +83,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, _near});
+    if (!_orthographic)
+        return Ray(origin, origin - transform().position());
     return Ray(origin, transform().rotation() * Vector3(0.0f, 0.0f, 1.0f));
 }
 

@@ -11,10 +11,11 @@
 
 namespace Engine::Render {
 
-// A camera looking along its transform's forward (+z) axis and covering the whole screen. Projections are
-// orthographic (the game is 2D): a view orthographicSize world units from its centre to its top edge and
-// that times aspect to its side. Screen points are pixels from the lower left corner, viewport points 0..1;
-// the z of a point is its distance in front of the camera. Conversions on a perspective camera throw.
+// A camera looking along its transform's forward (+z) axis and covering the whole screen. An orthographic view
+// reaches orthographicSize world units from its centre to its top edge and that times aspect to its side; a
+// perspective one opens by fieldOfView degrees from its bottom to its top edge, so its view at a distance z is
+// 2·z·tan(fieldOfView / 2) high. Screen points are pixels from the lower left corner, viewport points 0..1; the
+// z of a point is its distance in front of the camera (along the view direction, not from the eye).
 class Camera : public Engine::Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
@@ -29,7 +30,7 @@ public:
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
     float orthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
-    // Kept for copying between cameras; the projections do not use it.
+    // Vertical opening of a perspective camera, in degrees.
     float fieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
     float nearClipPlane() const { return _near; }
@@ -59,16 +60,21 @@ public:
     Engine::Vector3 ScreenToWorldPoint(Engine::Vector3 screen) const;
     Engine::Vector3 ScreenToViewportPoint(Engine::Vector3 screen) const;
     Engine::Vector3 ViewportToScreenPoint(Engine::Vector3 viewport) const;
-    // From the near plane through the screen point along the view direction; the point's z is ignored.
+    // From the near plane through the screen point: along the view direction for an orthographic camera, away
+    // from the eye for a perspective one. The point's z is ignored.
     Ray ScreenPointToRay(Engine::Vector3 screen) const;
 
-    // Throws naming `caller` unless the camera is orthographic.
+    // Throws naming `caller` unless the camera is orthographic (frustum planes and drawing know no other).
     void RequireOrthographic(const char* caller) const;
 
     HALVO_FIELDS(Camera, HALVO_FIELD(_orthographic, "orthographic"), HALVO_FIELD(_orthographicSize, "orthographicSize"),
-                 HALVO_FIELD(_depth, "depth"))
+                 HALVO_FIELD(_fieldOfView, "fieldOfView"), HALVO_FIELD(_depth, "depth"))
 
 private:
+    // Half the view's height and width at a distance `z` in front of the camera.
+    float HalfHeight(float z) const;
+    float HalfWidth(float z) const { return HalfHeight(z) * aspect(); }
+
     bool _orthographic = true;
     float _orthographicSize = 5.0f;
     float _fieldOfView = 60.0f;

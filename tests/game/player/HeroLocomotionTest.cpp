@@ -43,23 +43,8 @@ protected:
         return dynamic_cast<T*>(hero.stateMachine()->currentState());
     }
 
-    void Stick(float x, float y) {
-        Engine::UI::AxisEventData data;
-        data.moveVector = {x, y};
-        game.gui.actions.move(data);
-    }
-    void Press() { game.gui.actions.playerAction(true); }
-
-    // Steps until `done` holds, at most `limit` frames; the frames it took.
-    int StepUntil(const std::function<bool()>& done, int limit = 200) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        EXPECT_TRUE(done()) << "not within " << limit << " frames";
-        return frames;
-    }
+    void Stick(float x, float y) { game.gui.Stick(x, y); }
+    void Press() { game.gui.Press(); }
 
     static Vector2 Feet(const Player& hero) { return Vector2(hero.transform().position()); }
     static Vector2 BodyVelocity(const Player& hero) { return hero.RigidBody->velocity(); }

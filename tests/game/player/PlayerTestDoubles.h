@@ -98,6 +98,14 @@ public:
     }
     std::vector<ResurrectOffer> resurrectOffers;
 
+    // The HUD's controls as the player works them: the move stick and the action button.
+    void Stick(float x, float y) {
+        Engine::UI::AxisEventData data;
+        data.moveVector = {x, y};
+        actions.move(data);
+    }
+    void Press() { actions.playerAction(true); }
+
     int inits = 0;
     int profilesShown = 0;
     PlayerInputActions actions;
@@ -133,6 +141,7 @@ public:
     IPlayerInventory* inventory() override { return inventoryDouble.get(); }
     const Engine::Template* playerTemplate() const override { return heroTemplate; }
     PlayerSettingsModel* playerSettings() override { return settings; }
+    Engine::Render::Camera* camera() override { return missionCamera; }
     bool EnableBombAmmingAction(bool enable, BombUseAction) override {
         calls.push_back(std::string("aim ") + (enable ? "on" : "off"));
         return true;
@@ -176,6 +185,7 @@ public:
     std::unique_ptr<InventoryDouble> inventoryDouble;
     const Engine::Template* heroTemplate = nullptr;
     PlayerSettingsModel* settings = nullptr;
+    Engine::Render::Camera* missionCamera = nullptr;
     std::vector<std::string> calls;
 };
 

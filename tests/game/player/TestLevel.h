@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/hooks/Registration.h"
-#include "game/level/Registration.h"
 #include "game/player/OnGroundChecker.h"
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
-#include "game/player/Registration.h"
 #include "game/sources/utilites/PhysicsUtils.h"
-#include "game/units/Registration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -20,11 +16,13 @@
 #include "platform/runtime/Log.h"
 #include "platform/terrain/TerrainComponents.h"
 #include "tests/common/TestWorld.h"
+#include "tests/game/player/TestLevelSetup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -54,29 +52,6 @@ inline constexpr RigidbodyType2D kKinematic = RigidbodyType2D::Kinematic;
 // The hero (fixtures/Hero.prefab.json) has its root at the feet, 100 health points and fall damage from a landing at
 // 15 on (a tenth of its health there); its sensors are children named after their role (GroundSensor, WallRightLow,
 // HangRight, AttackLeft, RollRight, Units, BeamStopRight with its probes 0.5 and 0.9 ahead at beam height ...).
-inline std::filesystem::path FixturePath(std::string_view file) {
-    return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/game/player/fixtures" / file;
-}
-
-// Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles
-// start apart (the hero's enemy-collision switch joins them).
-inline void ApplyCollisionMatrix() {
-    using Engine::Physics2D::LayerMask;
-    const std::vector<std::pair<const char*, std::vector<const char*>>> touching = {
-        {"Default", {"Default"}},
-        {"Terrains", {"Player", "PlayerFoot", "PlayerHang", "Enemies", "Destructibles", "ThrowTraps"}},
-        {"Platforms", {"Player", "PlayerFoot", "PlayerHang", "Enemies"}},
-        {"Hooks", {"PlayerHang"}},
-        {"Player", {"Enemies", "Traps", "EnemyWeapon", "Destructibles"}},
-        {"PlayerWeapon", {"Enemies", "Destructibles"}},
-    };
-    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Engine::Physics2D::SetLayerCollisionMask(layer, 0);
-    for (const auto& [layer, others] : touching)
-        for (const char* other : others)
-            Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(layer), LayerMask::NameToLayer(other),
-                                                    false);
-}
 
 // A fresh world with the test level loaded and the hero's template read; every step is one fixed physics step of
 // kStep seconds.
@@ -85,17 +60,11 @@ protected:
     static constexpr double kStep = 0.02;
 
     TestLevel() {
-        Engine::Physics2D::RegisterPhysicsComponents();
-        Engine::Terrain::RegisterTerrainComponents();
-        Hooks::RegisterTypes();
-        Game::Level::RegisterTypes();
-        Units::RegisterTypes();
-        RegisterTypes();
+        RegisterLevelTypes();
         Engine::Time::SetFixedDeltaTime(kStep);
-        ApplyCollisionMatrix();
-        const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json"));
+        const auto loaded = LoadTestLevel();
         EXPECT_TRUE(loaded.Ok()) << loaded.message();
-        auto read = Engine::Template::Read(ReadText(FixturePath("Hero.prefab.json")), "Hero.prefab.json");
+        auto read = ReadHeroTemplate();
         EXPECT_TRUE(read.Ok()) << read.message();
         if (read.Ok())
             _hero = std::move(read.value());
@@ -109,6 +78,17 @@ protected:
 
     // Steps the frame loop: each frame one fixed step and one update.
     void Step(int frames = 1) { world.Tick(kStep, frames); }
+
+    // Steps until `done` holds, at most `limit` frames; the frames it took.
+    int StepUntil(const std::function<bool()>& done, int limit = 200) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        EXPECT_TRUE(done()) << "not within " << limit << " frames";
+        return frames;
+    }
 
     // The hero at `feet`, facing right. Without gravity it stays where it is put.
     Player* SpawnHero(Engine::Vector2 feet, float gravityScale = 0.0f,
@@ -152,14 +132,6 @@ protected:
     Runtime::LogCapture log;
 
 private:
-    static std::string ReadText(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        EXPECT_TRUE(in) << file;
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     std::unique_ptr<Engine::Template> _hero;
 };
 

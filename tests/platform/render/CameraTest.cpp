@@ -105,11 +105,46 @@ TEST_F(CameraTest, ARayFromTheScreenStartsOnTheNearPlaneAndLooksForward) {
     EXPECT_EQ(enter, 0.0f);
 }
 
-TEST_F(CameraTest, APerspectiveCameraRefusesProjections) {
-    Camera* camera = MakeCamera("cam");
+TEST_F(CameraTest, APerspectiveViewWidensWithDistance) {
+    // A 90 degree opening: the view at distance z is 2z high and 2z·aspect wide.
+    Camera* camera = MakeCamera("cam", {2.0f, 3.0f, -10.0f});
     camera->SetOrthographic(false);
-    EXPECT_THROW(camera->ScreenToWorldPoint({0.0f, 0.0f, 1.0f}), std::logic_error);
-    EXPECT_THROW(Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera), std::logic_error);
+    camera->SetFieldOfView(90.0f);
+    camera->SetAspect(2.0f);
+    struct Case {
+        Engine::Vector3 screen, world;
+    };
+    const Case cases[] = {
+        {{960.0f, 540.0f, 23.0f}, {2.0f, 3.0f, 13.0f}},     // the centre lies on the view axis
+        {{0.0f, 0.0f, 23.0f}, {-44.0f, -20.0f, 13.0f}},     // bottom left at 23: 46 to the side, 23 down
+        {{1920.0f, 1080.0f, 23.0f}, {48.0f, 26.0f, 13.0f}}, // top right
+        {{0.0f, 0.0f, 1.0f}, {0.0f, 2.0f, -9.0f}},          // the same corner near the eye
+        {{1440.0f, 270.0f, 4.0f}, {6.0f, 1.0f, -6.0f}},     // a quarter in from the right and bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "," << c.screen.y << " at " << c.screen.z);
+        ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);
+        ExpectNear(camera->WorldToScreenPoint(c.world), c.screen);
+    }
+}
+
+TEST_F(CameraTest, APerspectiveCameraRoundTripsWhenTurnedAndItsRaysLeaveTheEye) {
+    Camera* camera = MakeCamera("cam", {1.0f, -2.0f, -23.0f});
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(60.0f);
+    camera->transform().SetEulerAngles({10.0f, -20.0f, 30.0f});
+    const Engine::Vector3 eye = camera->transform().position();
+    const Engine::Vector3 screenPoints[] = {{0.0f, 0.0f, 23.0f}, {100.0f, 700.0f, 3.0f}, {1920.0f, 1080.0f, 0.5f}};
+    for (Engine::Vector3 screen : screenPoints) {
+        SCOPED_TRACE(testing::Message() << screen.x << "," << screen.y << " at " << screen.z);
+        const Engine::Vector3 world = camera->ScreenToWorldPoint(screen);
+        ExpectNear(camera->WorldToScreenPoint(world), screen, 2e-3f);
+        const Engine::Render::Ray ray = camera->ScreenPointToRay(screen);
+        ExpectNear(ray.origin, camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()}));
+        ExpectNear(ray.direction, (world - eye).normalized());
+    }
+    EXPECT_THROW(Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera), std::logic_error)
+        << "frustum planes are orthographic only";
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
