@@ -71,11 +71,18 @@ Runtime::Status<ImportCode> SheetImporter::CheckFolder() const {
     return failure;
 }
 
+std::string SheetImporter::SheetFileStem(TableType tableType) {
+    // The tournament's modifier sheet is filed under our own name for those modifiers.
+    if (tableType == TableType::SpecialModifiers)
+        return "ExtraModifiers";
+    return Runtime::EnumName(tableType);
+}
+
 Runtime::Result<std::optional<SheetFile>, ImportCode> SheetImporter::ReadSheet(TableType tableType,
                                                                                ImportReport& report) const {
     // Names come from the sheet kinds, so a sheet is always a file right inside the folder.
     const std::string name = Runtime::EnumName(tableType);
-    const std::filesystem::path file = _folder / (name + ".csv");
+    const std::filesystem::path file = _folder / (SheetFileStem(tableType) + ".csv");
     auto sheet = SheetFile::Read(file, name);
     if (sheet.Ok() && !sheet.value()) {
         report.missingSheets.push_back(tableType);

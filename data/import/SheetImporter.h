@@ -207,6 +207,8 @@ public:
 private:
     Runtime::Status<ImportCode> CheckFolder() const;
     // Nothing for a missing sheet, which is reported and logged.
+    // The sheet's file name without ".csv": the sheet kind's name, but for the tournament modifiers.
+    static std::string SheetFileStem(TableType tableType);
     Runtime::Result<std::optional<SheetFile>, ImportCode> ReadSheet(TableType tableType, ImportReport& report) const;
     static void Log(const Runtime::Status<ImportCode>& failure);
     bool NamedBySheet(std::string_view field) const;

@@ -18,14 +18,14 @@ struct Screen {
     int height;
 };
 
-class AspectFitTest : public ::testing::Test {
+class WidgetScalingTest : public ::testing::Test {
 protected:
     Halvo::Testing::TestWorld world;
 };
 
 } // namespace
 
-TEST_F(AspectFitTest, TheScalerScalesByTheReferenceOverTheScreenRatio) {
+TEST_F(WidgetScalingTest, TheScalerScalesByTheReferenceOverTheScreenRatio) {
     struct Case {
         Screen screen;
         bool whenMore;
@@ -52,7 +52,7 @@ TEST_F(AspectFitTest, TheScalerScalesByTheReferenceOverTheScreenRatio) {
     }
 }
 
-TEST_F(AspectFitTest, TheSizerWidensOnlyOnWiderScreens) {
+TEST_F(WidgetScalingTest, TheSizerWidensOnlyOnWiderScreens) {
     struct Case {
         Screen screen;
         bool whenMore;
