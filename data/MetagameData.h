@@ -10,7 +10,7 @@
 #include "data/EnemyData.h"
 #include "data/EnemyHelperData.h"
 #include "data/EquipmentItem.h"
-#include "data/ExtraModifierData.h"
+#include "data/SpecialModifierData.h"
 #include "data/GameBuffData.h"
 #include "data/GameBuffType.h"
 #include "data/GameEventDataInfos.h"
@@ -236,7 +236,7 @@ public:
     std::vector<LotteryRewardData> LotteryRewards;
     std::vector<GameTournament::GameTournamentMissionData> GameTournamentMissions;
     std::vector<GameTournament::GameMode> GameModes;
-    std::vector<GameTournament::ExtraModifierData> SpecialModifiers;
+    std::vector<GameTournament::SpecialModifierData> SpecialModifiers;
     std::vector<GameTournament::GameTournamentMissionGenerationData> GameTournamentMissionGeneration;
     std::vector<GameTournament::GameTournamentBotData> GameTournamentBots;
     std::vector<GameTournament::GameTournamentWeeklyTotalRatingData> GameTournamentWeeklyTotalRatings;

@@ -104,6 +104,6 @@ for s in [s for s in T if s.endswith("Rewards") or s.endswith("RewardData")]:
             c = r.get(f, "")
             need([pairs(c)[0][0]] if ":" in c else [c], cur_names if ":" in c else chests, s + "." + f)
 need([p[0] for c in col("GameTournamentMissions", "SpecialModifiers") for p in pairs(c)],
-     set(col("ExtraModifiers", "_id")), "tournament modifier")
+     set(col("SpecialModifiers", "_id")), "tournament modifier")
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)

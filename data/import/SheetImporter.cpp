@@ -72,9 +72,6 @@ Runtime::Status<ImportCode> SheetImporter::CheckFolder() const {
 }
 
 std::string SheetImporter::SheetFileStem(TableType tableType) {
-    // The tournament's modifier sheet is filed under our own name for those modifiers.
-    if (tableType == TableType::SpecialModifiers)
-        return "ExtraModifiers";
     return Runtime::EnumName(tableType);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/IExtraPlayerProfileActionRegisterator.h"
+#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/player/IPlayerBattleInfoView.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
@@ -59,7 +59,7 @@ public:
     // Empty without a HUD variant.
     virtual Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() = 0;
     // Nothing for none; else hands the registrator the HUD's show-profile listener.
-    virtual void RegisterExtraPlayerProfileAction(IExtraPlayerProfileActionRegisterator* registerator) = 0;
+    virtual void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) = 0;
     virtual void RefreshActionButton(TypeUpButton typeUpButton) = 0;
     virtual void SetActivePlayerControls(bool enable) = 0;
     // Only the block type reaches the stick.

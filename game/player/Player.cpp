@@ -71,7 +71,7 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
             _staminaPointsUpdate.Subscribe(_rollBarListener);
         }
         _refreshAutoAttackEvent = _guiController->GetRefreshSwitchAutoAttack();
-        _guiController->RegisterExtraPlayerProfileAction(this);
+        _guiController->RegisterSpecialPlayerProfileAction(this);
     }
 
     // 5. The camera follow and shake.
@@ -193,8 +193,8 @@ void Player::InitFlip() {
         _flipAction(IsFliped);
 }
 
-IExtraPlayerProfileActionRegisterator::Registrator Player::GetExtraPlayerProfileActionRegistrator() {
-    return [this](ProfileAction action) { _extraPlayerProfileRegistorAction = std::move(action); };
+ISpecialPlayerProfileActionRegisterator::Registrator Player::GetSpecialPlayerProfileActionRegistrator() {
+    return [this](ProfileAction action) { _specialPlayerProfileRegistorAction = std::move(action); };
 }
 
 void Player::Move(const Engine::UI::BaseEventData& eventData) {

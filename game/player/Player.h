@@ -5,7 +5,7 @@
 #include "game/level/IPlatformRider.h"
 #include "game/player/DamageZoneInfo.h"
 #include "game/player/ExtraSettingsPlayer.h"
-#include "game/player/IExtraPlayerProfileActionRegisterator.h"
+#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
 #include "game/player/IMinimapObject.h"
@@ -56,7 +56,7 @@ namespace Game::Player {
 class Player : public Engine::Component,
                public IMinimapObject,
                public IFlipSkeletonInfo,
-               public IExtraPlayerProfileActionRegisterator,
+               public ISpecialPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
                public Game::Utilites::IPlayerHUDControls,
                public Game::Utilites::ISpringHolder,
@@ -144,9 +144,9 @@ public:
     // IFlipSkeletonInfo.
     void SetFlipCallback(FlipAction flipAction) override { _flipAction = std::move(flipAction); }
     void InitFlip() override;
-    // IExtraPlayerProfileActionRegisterator.
-    Registrator GetExtraPlayerProfileActionRegistrator() override;
-    const ProfileAction& ExtraPlayerProfileAction() const { return _extraPlayerProfileRegistorAction; }
+    // ISpecialPlayerProfileActionRegisterator.
+    Registrator GetSpecialPlayerProfileActionRegistrator() override;
+    const ProfileAction& SpecialPlayerProfileAction() const { return _specialPlayerProfileRegistorAction; }
 
     // HUD input.
     void Move(const Engine::UI::BaseEventData& eventData);
@@ -557,7 +557,7 @@ private:
     Runtime::Delegate<bool(bool, IGameController::BombUseAction)> _enableBombAmmingAction;
     Engine::Coroutine changeSide;
     std::int32_t _resurectionIndex = 0;
-    ProfileAction _extraPlayerProfileRegistorAction;
+    ProfileAction _specialPlayerProfileRegistorAction;
     bool _isAutoAttack = false;
     double _attackTime = 0.0;
     bool _canEnableWeapon = false;

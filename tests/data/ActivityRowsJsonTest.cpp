@@ -1,6 +1,6 @@
 #include "data/BigRacingEventData.h"
 #include "data/BigRacingRewardData.h"
-#include "data/ExtraModifierData.h"
+#include "data/SpecialModifierData.h"
 #include "data/GameEventDataInfo.h"
 #include "data/GameEventMissionData.h"
 #include "data/GameEventsData.h"
@@ -80,10 +80,10 @@ const RowCase kRows[] = {
      R"({"_position":1,"_categoryType":0,"_categoryName":"leaders","_chestType":11011,"_chestID":"t_chest"})"},
     {"GameTournamentWeeklyTotalRatingData", RoundTrip<GameTournament::GameTournamentWeeklyTotalRatingData>,
      R"({"_weekIndex":2,"_rating":900})"},
-    {"ExtraModifierData", RoundTrip<GameTournament::ExtraModifierData>,
+    {"SpecialModifierData", RoundTrip<GameTournament::SpecialModifierData>,
      R"({"_id":"sm","_description":"sm_desc","_param1":"EnemyHp:20","_param2":"TrapDmg:-5\nradius:3",)"
      R"("_param3":"","_param4":""})"},
-    {"ExtraModifierMissionData", RoundTrip<GameTournament::ExtraModifierMissionData>,
+    {"SpecialModifierMissionData", RoundTrip<GameTournament::SpecialModifierMissionData>,
      R"({"ModifierID":"sm","Param":4,"Count":2})"},
     {"GameEventsData", RoundTrip<Events::GameEventsData>,
      R"({"_gameEventType":3,"_name":"youth","_startDate":"01.06.2026","_endDate":"10.06.2026",)"

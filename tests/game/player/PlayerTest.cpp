@@ -477,8 +477,8 @@ TEST_F(PlayerTest, InitBindsTheHUDAndPushesItsFirstState) {
     EXPECT_EQ(body->updateActions.size(), 1u);
 
     // The HUD's profile listener is stored for the buffs.
-    ASSERT_TRUE(static_cast<bool>(player->ExtraPlayerProfileAction()));
-    player->ExtraPlayerProfileAction()(nullptr);
+    ASSERT_TRUE(static_cast<bool>(player->SpecialPlayerProfileAction()));
+    player->SpecialPlayerProfileAction()(nullptr);
     EXPECT_EQ(game.gui.profilesShown, 1);
 
     statistics.useHeal = 2;

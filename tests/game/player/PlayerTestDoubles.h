@@ -48,10 +48,10 @@ public:
         return [this](const CooldownHealRefresher& refresher) { healButton.push_back(refresher); };
     }
     Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() override { return {}; }
-    void RegisterExtraPlayerProfileAction(IExtraPlayerProfileActionRegisterator* registerator) override {
+    void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) override {
         if (registerator)
-            registerator->GetExtraPlayerProfileActionRegistrator()(
-                [this](IExtraPlayerProfileInfo*) { ++profilesShown; });
+            registerator->GetSpecialPlayerProfileActionRegistrator()(
+                [this](ISpecialPlayerProfileInfo*) { ++profilesShown; });
     }
     void RefreshActionButton(TypeUpButton typeUpButton) override { actionButton.push_back(typeUpButton); }
     void SetActivePlayerControls(bool enable) override {

@@ -1,4 +1,4 @@
-#include "data/ExtraModifierData.h"
+#include "data/SpecialModifierData.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 
@@ -14,14 +14,14 @@ namespace {
 using Engine::Localization::LocalizationManager;
 using Runtime::LogLevel;
 
-TEST(ExtraModifierParamTest, ReadsTheEffectAndEveryLinesValue) {
+TEST(SpecialModifierParamTest, ReadsTheEffectAndEveryLinesValue) {
     const struct {
         const char* cell;
-        std::optional<ExtraModifierParamInfo> expected;
+        std::optional<SpecialModifierParamInfo> expected;
         std::size_t errors;
     } cases[] = {
-        {"EnemyHp:20", ExtraModifierParamInfo{ExtraModifierType::EnemyHp, {20}}, 0},
-        {"RadiusDmg:-15\nradius:3\nanything:0", ExtraModifierParamInfo{ExtraModifierType::RadiusDmg, {-15, 3, 0}}, 0},
+        {"EnemyHp:20", SpecialModifierParamInfo{SpecialModifierType::EnemyHp, {20}}, 0},
+        {"RadiusDmg:-15\nradius:3\nanything:0", SpecialModifierParamInfo{SpecialModifierType::RadiusDmg, {-15, 3, 0}}, 0},
         {"EnemyHp:2.5", std::nullopt, 1},
         {"EnemyHp:20\nradius:wide", std::nullopt, 1},
         {"Fly:20", std::nullopt, 1},
@@ -31,37 +31,37 @@ TEST(ExtraModifierParamTest, ReadsTheEffectAndEveryLinesValue) {
     };
     for (const auto& c : cases) {
         Runtime::LogCapture log;
-        EXPECT_EQ(ExtraModifierData::GetParam(c.cell), c.expected) << c.cell;
+        EXPECT_EQ(SpecialModifierData::GetParam(c.cell), c.expected) << c.cell;
         EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.cell;
     }
 }
 
-TEST(ExtraModifierParamTest, EachCellIsReadOnItsOwn) {
-    ExtraModifierData row;
+TEST(SpecialModifierParamTest, EachCellIsReadOnItsOwn) {
+    SpecialModifierData row;
     row.SetParam1("EnemyDmg:10");
     row.SetParam3("TrapDmg:-50");
-    EXPECT_EQ(row.GetParam1(), (ExtraModifierParamInfo{ExtraModifierType::EnemyDmg, {10}}));
+    EXPECT_EQ(row.GetParam1(), (SpecialModifierParamInfo{SpecialModifierType::EnemyDmg, {10}}));
     EXPECT_EQ(row.GetParam2(), std::nullopt);
-    EXPECT_EQ(row.GetParam3(), (ExtraModifierParamInfo{ExtraModifierType::TrapDmg, {-50}}));
+    EXPECT_EQ(row.GetParam3(), (SpecialModifierParamInfo{SpecialModifierType::TrapDmg, {-50}}));
     EXPECT_EQ(row.GetParametr3(), (std::vector<IniPair>{{"TrapDmg", "-50"}}));
     EXPECT_EQ(row.GetParametr4(), std::nullopt);
 }
 
-class ExtraModifierDescriptionTest : public testing::Test {
+class SpecialModifierDescriptionTest : public testing::Test {
 protected:
-    ExtraModifierDescriptionTest() {
+    SpecialModifierDescriptionTest() {
         LocalizationManager::ResetForTests();
         LocalizationManager::LoadTermsFromJson(
             R"({"languages":["English"],"terms":{"two":["Enemies {0}% stronger, traps {1}% weaker"],)"
             R"("one":["Enemies deal {0}% less"],"three":["{0} {1} {2}"],"plain":["No effect"]}})");
     }
-    ~ExtraModifierDescriptionTest() override { LocalizationManager::ResetForTests(); }
+    ~SpecialModifierDescriptionTest() override { LocalizationManager::ResetForTests(); }
 
     Runtime::LogCapture log;
 };
 
-TEST_F(ExtraModifierDescriptionTest, FormatsAbsoluteValuesUpToTheFirstEmptyCell) {
-    ExtraModifierData row;
+TEST_F(SpecialModifierDescriptionTest, FormatsAbsoluteValuesUpToTheFirstEmptyCell) {
+    SpecialModifierData row;
     row.SetDescription("one");
     row.SetParam1("EnemyDmg:-15");
     row.SetParam3("EnemyHp:99");
@@ -74,16 +74,16 @@ TEST_F(ExtraModifierDescriptionTest, FormatsAbsoluteValuesUpToTheFirstEmptyCell)
     EXPECT_EQ(row.ParameterTexts(), (std::vector<std::string>{"15", "2147483648", "4", "99"}));
 }
 
-TEST_F(ExtraModifierDescriptionTest, WithoutAFirstCellTheTextIsLeftAsItIs) {
-    ExtraModifierData row;
+TEST_F(SpecialModifierDescriptionTest, WithoutAFirstCellTheTextIsLeftAsItIs) {
+    SpecialModifierData row;
     row.SetDescription("one");
     row.SetParam2("EnemyDmg:-15");
     EXPECT_EQ(row.GetDescription(), "Enemies deal {0}% less");
     EXPECT_TRUE(row.ParameterTexts().empty());
 }
 
-TEST_F(ExtraModifierDescriptionTest, ADescriptionAskingForMoreValuesIsLoggedNotThrown) {
-    ExtraModifierData row;
+TEST_F(SpecialModifierDescriptionTest, ADescriptionAskingForMoreValuesIsLoggedNotThrown) {
+    SpecialModifierData row;
     row.SetId("sm_1");
     row.SetDescription("two");
     row.SetParam1("EnemyHp:20");

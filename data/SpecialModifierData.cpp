@@ -1,4 +1,4 @@
-#include "data/ExtraModifierData.h"
+#include "data/SpecialModifierData.h"
 
 #include "data/IniParser.h"
 #include "data/TableCell.h"
@@ -12,13 +12,13 @@ namespace Metagame::MetagameTablesData::GameTournament {
 namespace {
 
 void LogBadCell(std::string_view cell, std::string_view why) {
-    Runtime::Log::Error("ExtraModifierData: the effect cell \"" + std::string(cell) + "\" " + std::string(why) +
+    Runtime::Log::Error("SpecialModifierData: the effect cell \"" + std::string(cell) + "\" " + std::string(why) +
                         "; the effect is left out");
 }
 
 } // namespace
 
-std::optional<ExtraModifierParamInfo> ExtraModifierData::GetParam(std::string_view cell) {
+std::optional<SpecialModifierParamInfo> SpecialModifierData::GetParam(std::string_view cell) {
     if (cell.empty()) {
         return std::nullopt;
     }
@@ -26,13 +26,13 @@ std::optional<ExtraModifierParamInfo> ExtraModifierData::GetParam(std::string_vi
     if (pairs.empty()) {
         return std::nullopt;
     }
-    const auto type = TableCell::ParseMember<GameTournament::ExtraModifierType>(pairs.front().key);
+    const auto type = TableCell::ParseMember<GameTournament::SpecialModifierType>(pairs.front().key);
     if (!type) {
         LogBadCell(cell, "names no effect");
         return std::nullopt;
     }
-    ExtraModifierParamInfo info;
-    info.ExtraModifierType = *type;
+    SpecialModifierParamInfo info;
+    info.SpecialModifierType = *type;
     for (const IniPair& pair : pairs) {
         const std::optional<std::int32_t> value = TableCell::ParseInt(pair.value);
         if (!value) {
@@ -44,14 +44,14 @@ std::optional<ExtraModifierParamInfo> ExtraModifierData::GetParam(std::string_vi
     return info;
 }
 
-std::optional<std::vector<IniPair>> ExtraModifierData::GetParametr(std::string_view cell) {
+std::optional<std::vector<IniPair>> SpecialModifierData::GetParametr(std::string_view cell) {
     if (cell.empty()) {
         return std::nullopt;
     }
     return IniParser<>::Parse(cell);
 }
 
-std::string ExtraModifierData::GetDescription() {
+std::string SpecialModifierData::GetDescription() {
     _parameterTexts.clear();
     for (const std::string* cell : {&_param1, &_param2, &_param3, &_param4}) {
         if (cell->empty()) {
@@ -78,7 +78,7 @@ std::string ExtraModifierData::GetDescription() {
         return Runtime::FormatDetail::Compose(text, arguments);
     } catch (const std::invalid_argument& error) {
         // The translation is data: a placeholder beyond the values must not take the battle down.
-        Runtime::Log::Error("ExtraModifierData '" + _id + "': the description \"" + _description +
+        Runtime::Log::Error("SpecialModifierData '" + _id + "': the description \"" + _description +
                             "\" does not fit its values (" + error.what() + "); shown unformatted");
         return text;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ExtraModifierType.h"
+#include "data/SpecialModifierType.h"
 #include "data/IniPair.h"
 #include "platform/runtime/Record.h"
 
@@ -14,29 +14,29 @@
 namespace Metagame::MetagameTablesData::GameTournament {
 
 // One effect cell read: the effect and the values of all its lines, in order.
-struct ExtraModifierParamInfo {
-    GameTournament::ExtraModifierType ExtraModifierType = GameTournament::ExtraModifierType::EnemyHp;
+struct SpecialModifierParamInfo {
+    GameTournament::SpecialModifierType SpecialModifierType = GameTournament::SpecialModifierType::EnemyHp;
     std::vector<float> parametrs;
 
-    bool operator==(const ExtraModifierParamInfo&) const = default;
+    bool operator==(const SpecialModifierParamInfo&) const = default;
 };
 
 // A modifier chosen for a mission with its parameter and count.
-struct ExtraModifierMissionData {
+struct SpecialModifierMissionData {
     std::string ModifierID;
     std::int32_t Param = 0;
     std::int32_t Count = 0;
 
-    HALVO_FIELDS(ExtraModifierMissionData, HALVO_FIELD(ModifierID, "ModifierID"), HALVO_FIELD(Param, "Param"),
+    HALVO_FIELDS(SpecialModifierMissionData, HALVO_FIELD(ModifierID, "ModifierID"), HALVO_FIELD(Param, "Param"),
                  HALVO_FIELD(Count, "Count"))
 };
 
 // A modifier that tournament missions may be played with: up to four effect cells and a description whose
 // placeholders take the cells' values. An effect cell's first line is "EffectType:value", each further line
 // "anyKey:value"; the values of factor effects are percents.
-class ExtraModifierData {
+class SpecialModifierData {
 public:
-    ExtraModifierData() = default;
+    SpecialModifierData() = default;
 
     const std::string& Id() const { return _id; }
     void SetId(std::string value) { _id = std::move(value); }
@@ -51,13 +51,13 @@ public:
     const std::string& Param4() const { return _param4; }
     void SetParam4(std::string value) { _param4 = std::move(value); }
 
-    std::optional<ExtraModifierParamInfo> GetParam1() const { return GetParam(_param1); }
-    std::optional<ExtraModifierParamInfo> GetParam2() const { return GetParam(_param2); }
-    std::optional<ExtraModifierParamInfo> GetParam3() const { return GetParam(_param3); }
-    std::optional<ExtraModifierParamInfo> GetParam4() const { return GetParam(_param4); }
+    std::optional<SpecialModifierParamInfo> GetParam1() const { return GetParam(_param1); }
+    std::optional<SpecialModifierParamInfo> GetParam2() const { return GetParam(_param2); }
+    std::optional<SpecialModifierParamInfo> GetParam3() const { return GetParam(_param3); }
+    std::optional<SpecialModifierParamInfo> GetParam4() const { return GetParam(_param4); }
     // Nothing for an empty cell; for a cell whose first key is no effect or with a value that is no integer,
     // nothing and a logged error.
-    static std::optional<ExtraModifierParamInfo> GetParam(std::string_view cell);
+    static std::optional<SpecialModifierParamInfo> GetParam(std::string_view cell);
 
     std::optional<std::vector<IniPair>> GetParametr1() const { return GetParametr(_param1); }
     std::optional<std::vector<IniPair>> GetParametr2() const { return GetParametr(_param2); }
@@ -72,7 +72,7 @@ public:
     // Run time: the values last put into the description.
     const std::vector<std::string>& ParameterTexts() const { return _parameterTexts; }
 
-    HALVO_FIELDS(ExtraModifierData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_description, "_description"),
+    HALVO_FIELDS(SpecialModifierData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_description, "_description"),
                  HALVO_FIELD(_param1, "_param1"), HALVO_FIELD(_param2, "_param2"), HALVO_FIELD(_param3, "_param3"),
                  HALVO_FIELD(_param4, "_param4"))
 

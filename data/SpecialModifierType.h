@@ -7,7 +7,7 @@
 namespace Metagame::MetagameTablesData::GameTournament {
 
 // The effect of one cell of a special modifier row.
-enum class ExtraModifierType : std::int32_t {
+enum class SpecialModifierType : std::int32_t {
     EnemyHp = 0,
     EnemyDmg = 1,
     PlayerDmg = 2,
@@ -31,7 +31,7 @@ enum class ExtraModifierType : std::int32_t {
     Unknown = 20,
 };
 
-HALVO_ENUM(ExtraModifierType, EnemyHp, EnemyDmg, PlayerDmg, UseEnergy, ChargeCount, EnemySpdAttack, EnemyWHDmg,
+HALVO_ENUM(SpecialModifierType, EnemyHp, EnemyDmg, PlayerDmg, UseEnergy, ChargeCount, EnemySpdAttack, EnemyWHDmg,
            EnemyWTHDmg, TrapDmg, UseHelperHeal, EnemyHpUp, Heal, SuperAttack, BombDmg, SuperAttackHeal, TrapBuster,
            RadiusDmg, DestroyUpNextAttack, EnemyHpChangeDmg, EnemyHpDownDmg, Unknown)
 

@@ -12,9 +12,9 @@ enum class PlayerProfileType : std::int32_t { Default = 0, CountAttack = 1, Vamp
 HALVO_ENUM(PlayerProfileType, Default, CountAttack, Vampire, SwampBubble)
 
 // A profile a buff shows over the hero (a counter, a bubble). Implemented by the buffs of the battle abilities.
-class IExtraPlayerProfileInfo {
+class ISpecialPlayerProfileInfo {
 public:
-    virtual ~IExtraPlayerProfileInfo() = default;
+    virtual ~ISpecialPlayerProfileInfo() = default;
     virtual PlayerProfileType GetPlayerProfileType() const = 0;
     virtual Engine::Transform* GetProfileTransform() const = 0;
     // The HUD hands in the action that refreshes the shown count.
