@@ -1,7 +1,7 @@
 #include "core/app/BuildInfoAsset.h"
 #include "core/app/CoreAssets.h"
 #include "core/connectivity/CheckInternetConfig.h"
-#include "data/Registration.h"
+#include "data/tables/Registration.h"
 #include "data/loading/LoadingRegistration.h"
 #include "data/root/RootRegistration.h"
 #include "data/startup/StartupRegistration.h"

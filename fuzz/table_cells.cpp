@@ -1,10 +1,10 @@
 // Table cells: the line-oriented cell format, the pack cells and the typed getters of settings.
 #include "fuzz/FuzzSupport.h"
 
-#include "data/IniCustomParser.h"
-#include "data/IniParser.h"
-#include "data/ItemsPackData.h"
-#include "data/SettingData.h"
+#include "data/tables/IniCustomParser.h"
+#include "data/tables/IniParser.h"
+#include "data/tables/ItemsPackData.h"
+#include "data/tables/SettingData.h"
 #include "platform/runtime/Culture.h"
 
 #include <cstdint>

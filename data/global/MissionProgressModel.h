@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/HeroType.h"
-#include "data/MissionType.h"
-#include "data/RewardInfo.h"
+#include "data/tables/HeroType.h"
+#include "data/tables/MissionType.h"
+#include "data/views/RewardInfo.h"
 
 #include "platform/engine/DataAsset.h"
 #include "platform/runtime/Record.h"

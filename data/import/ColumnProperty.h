@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IMissionData.h"
+#include "data/tables/IMissionData.h"
 
 #include <concepts>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TableType.h"
+#include "data/tables/TableType.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/GameTournamentMissionData.h"
-#include "data/GameTournamentMissionGenerationData.h"
+#include "data/tables/GameTournamentMissionData.h"
+#include "data/tables/GameTournamentMissionGenerationData.h"
 #include "data/import/ColumnProperty.h"
 
 #include <vector>

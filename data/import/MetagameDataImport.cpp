@@ -1,7 +1,7 @@
 #include "data/import/MetagameDataImport.h"
 
-#include "data/InitUtils.h"
-#include "data/TableSheet.h"
+#include "data/tables/InitUtils.h"
+#include "data/tables/TableSheet.h"
 #include "data/import/SheetImporter.h"
 #include "platform/runtime/Json.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/MetagameData.h"
-#include "data/Registration.h"
+#include "data/tables/MetagameData.h"
+#include "data/tables/Registration.h"
 #include "data/import/ImportCode.h"
 #include "data/import/ImportReport.h"
 #include "platform/runtime/Result.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ColumnNameAttribute.h"
-#include "data/TableSheet.h"
+#include "data/tables/ColumnNameAttribute.h"
+#include "data/tables/TableSheet.h"
 #include "data/import/CellValue.h"
 #include "data/import/ColumnProperty.h"
 #include "data/import/ImportCode.h"

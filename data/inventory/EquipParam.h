@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameItem.h"
-#include "data/HeroParamType.h"
-#include "data/InventoryItem.h"
+#include "data/tables/GameItem.h"
+#include "data/tables/HeroParamType.h"
+#include "data/models/InventoryItem.h"
 
 namespace Metagame::Inventory {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IPriceInventory.h"
-#include "data/Price.h"
+#include "data/models/IPriceInventory.h"
+#include "data/models/Price.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "data/inventory/Inventory.h"
 
-#include "data/EquipmentItem.h"
-#include "data/MetagameDataUtils.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>

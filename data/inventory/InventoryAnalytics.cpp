@@ -1,7 +1,7 @@
 #include "data/inventory/Inventory.h"
 
-#include "data/MetagameDataUtils.h"
-#include "data/UpgradableItemType.h"
+#include "data/tables/MetagameDataUtils.h"
+#include "data/tables/UpgradableItemType.h"
 #include "data/analytics/TarvexAnalytics.h"
 
 #include "core/time/GameDateTime.h"

@@ -1,9 +1,9 @@
 #include "data/inventory/Inventory.h"
 
-#include "data/EquipmentItem.h"
-#include "data/MetagameDataUtils.h"
-#include "data/PlayerHelperAbilityData.h"
-#include "data/PlayerHelperData.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/MetagameDataUtils.h"
+#include "data/tables/PlayerHelperAbilityData.h"
+#include "data/tables/PlayerHelperData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/InventoryItem.h"
+#include "data/models/InventoryItem.h"
 #include "platform/runtime/Json.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "data/inventory/Inventory.h"
 
-#include "data/ResearchUtils.h"
+#include "data/models/ResearchUtils.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "data/inventory/Inventory.h"
 
-#include "data/MetagameDataUtils.h"
+#include "data/tables/MetagameDataUtils.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemType.h"
+#include "data/models/ItemType.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Enum.h"
 

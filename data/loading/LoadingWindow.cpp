@@ -2,10 +2,10 @@
 
 #include "data/root/TarvexAnalyticsHelper.h"
 
-#include "data/ItemType.h"
-#include "data/MissionType.h"
-#include "data/PayingPlayerType.h"
-#include "data/TutorialStepType.h"
+#include "data/models/ItemType.h"
+#include "data/tables/MissionType.h"
+#include "data/models/PayingPlayerType.h"
+#include "data/models/TutorialStepType.h"
 #include "data/analytics/TarvexAnalytics.h"
 #include "services/analytics/HalvoAnalytics.h"
 

@@ -6,8 +6,8 @@
 #include "data/root/NotificationTables.h"
 #include "data/root/SaveViewData.h"
 
-#include "data/ISubscriptionsHelper.h"
-#include "data/MetagameData.h"
+#include "data/tables/ISubscriptionsHelper.h"
+#include "data/tables/MetagameData.h"
 #include "data/global/IPlayerSettingsModel.h"
 #include "data/global/IntroStatisticsModel.h"
 #include "data/global/MapScreenState.h"
@@ -18,7 +18,7 @@
 #include "data/saves/UserSaveConfig.h"
 
 #include "core/connectivity/CheckInternetConfig.h"
-#include "data/IAPProducts.h"
+#include "data/tables/IAPProducts.h"
 #include "services/cloud/UserCloudConfig.h"
 #include "services/cloud/UserCloudController.h"
 #include "services/notifications/PushNotificationController.h"

@@ -1,7 +1,7 @@
 #include "data/root/GlobalData.h"
 
-#include "data/MetagameDataUtils.h"
-#include "data/MiningBuildingItem.h"
+#include "data/tables/MetagameDataUtils.h"
+#include "data/tables/MiningBuildingItem.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MetagameData.h"
+#include "data/tables/MetagameData.h"
 #include "services/notifications/INotificationTables.h"
 
 namespace Data {

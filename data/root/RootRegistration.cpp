@@ -3,7 +3,7 @@
 #include "data/root/GlobalData.h"
 #include "data/root/TriggerAnalytics.h"
 
-#include "data/Registration.h"
+#include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 

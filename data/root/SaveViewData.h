@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/MetagameData.h"
+#include "data/tables/MetagameData.h"
 #include "data/saves/UserSaveConfig.h"
 #include "services/cloud/SaveView.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/LotteryModel.h"
-#include "data/MetagameData.h"
-#include "data/StoreStatisticsModel.h"
-#include "data/TutorialStepType.h"
+#include "data/models/LotteryModel.h"
+#include "data/tables/MetagameData.h"
+#include "data/models/StoreStatisticsModel.h"
+#include "data/models/TutorialStepType.h"
 #include "data/inventory/Inventory.h"
 
 namespace Data {

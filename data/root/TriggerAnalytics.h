@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/TutorialStepType.h"
+#include "data/models/TutorialStepType.h"
 
 #include "platform/engine/Component.h"
 #include "platform/physics2d/Collision2D.h"

@@ -1,8 +1,8 @@
 #include "data/saves/SaveRepairs.h"
 
-#include "data/ChangeAmountReason.h"
-#include "data/CurrencyType.h"
-#include "data/Price.h"
+#include "data/models/ChangeAmountReason.h"
+#include "data/models/CurrencyType.h"
+#include "data/models/Price.h"
 #include "platform/runtime/DateTime.h"
 
 #include <algorithm>

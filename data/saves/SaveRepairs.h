@@ -2,8 +2,8 @@
 
 #include "data/saves/SaveLoadData.h"
 
-#include "data/ItemType.h"
-#include "data/MetagameData.h"
+#include "data/models/ItemType.h"
+#include "data/tables/MetagameData.h"
 #include "data/inventory/Inventory.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "data/saves/SaveLoad.h"
 
-#include "data/BuildingType.h"
-#include "data/IBuildingModel.h"
+#include "data/models/BuildingType.h"
+#include "data/models/IBuildingModel.h"
 #include "platform/runtime/DateTime.h"
 
 #include <memory>

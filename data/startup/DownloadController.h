@@ -4,7 +4,7 @@
 #include "data/startup/IDialogText.h"
 #include "data/startup/IDownloadController.h"
 
-#include "data/DialogResult.h"
+#include "data/views/DialogResult.h"
 #include "services/cloud/CloudControllerHost.h"
 #include "services/download/DownloadConfig.h"
 #include "services/download/LoadingAssetsResponse.h"

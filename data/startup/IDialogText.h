@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DialogResult.h"
+#include "data/views/DialogResult.h"
 #include "services/support/IMessageDialog.h"
 
 #include "platform/engine/Task.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LoaderWrapper.h"
+#include "data/tables/LoaderWrapper.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/EquipmentType.h"
-#include "data/LoaderWrapper.h"
+#include "data/tables/EquipmentType.h"
+#include "data/tables/LoaderWrapper.h"
 #include "platform/render/Material.h"
 
 #include <memory>

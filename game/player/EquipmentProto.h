@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EquipmentType.h"
+#include "data/tables/EquipmentType.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameBuffType.h"
-#include "data/HeroType.h"
-#include "data/MetagameData.h"
+#include "data/tables/GameBuffType.h"
+#include "data/tables/HeroType.h"
+#include "data/tables/MetagameData.h"
 #include "game/player/IGUIController.h"
 #include "game/player/IPlayerInventory.h"
 #include "game/player/RecomendationType.h"

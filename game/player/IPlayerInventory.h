@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/ChangeAmountReason.h"
-#include "data/CurrencyType.h"
-#include "data/HeroType.h"
-#include "data/InventoryItem.h"
+#include "data/models/ChangeAmountReason.h"
+#include "data/models/CurrencyType.h"
+#include "data/tables/HeroType.h"
+#include "data/models/InventoryItem.h"
 #include "data/inventory/EquipParam.h"
 #include "game/units/weapons/IConsumableInventory.h"
 

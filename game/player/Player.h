@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/HeroData.h"
-#include "data/LaboratoryItem.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
 #include "game/player/DamageZoneInfo.h"
 #include "game/player/ExtraSettingsPlayer.h"

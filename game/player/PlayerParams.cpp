@@ -1,9 +1,9 @@
 // The hero's parameters from the hero table and its equipment, its statistics hook-up and the battle modifiers.
 #include "game/player/Player.h"
 
-#include "data/EquipmentItem.h"
-#include "data/MetagameDataUtils.h"
-#include "data/PlayerHelperData.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/MetagameDataUtils.h"
+#include "data/tables/PlayerHelperData.h"
 #include "game/player/ITrapBuff.h"
 #include "game/units/weapons/PeriodicWeaponDamagerEnabler.h"
 #include "platform/engine/ComponentRegistry.h"

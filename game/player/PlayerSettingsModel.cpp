@@ -1,7 +1,7 @@
 #include "game/player/PlayerSettingsModel.h"
 
-#include "data/EquipmentItem.h"
-#include "data/MetagameDataUtils.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "game/player/ExtraSettingsPlayer.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/GameItem.h"
-#include "data/InventoryItem.h"
+#include "data/tables/GameItem.h"
+#include "data/models/InventoryItem.h"
 #include "data/global/IPlayerSettingsModel.h"
 #include "game/player/Equipment.h"
 #include "game/player/EquipmentProto.h"

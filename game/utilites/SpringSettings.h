@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/OptionalJson.h"
+#include "data/models/OptionalJson.h"
 #include "game/utilites/CameraBorder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"

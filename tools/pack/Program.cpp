@@ -5,7 +5,7 @@
 // "<output-folder>/reports"). With --tables the configuration tables are imported from the CSV sheets of FOLDER
 // ("<SheetKind>.csv") and packed as the asset "MetagameData" of the content package "default"; a sheet that fails
 // to import fails the pack. See services/bundles/ContentPackagesBuilder.h for how content is cut.
-#include "data/Registration.h"
+#include "data/tables/Registration.h"
 #include "data/import/MetagameDataImport.h"
 #include "services/bundles/ContentPackagesBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "ui/map/MiningBuildingButton.h"
 
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
 #include "core/time/GameDateTime.h"
 

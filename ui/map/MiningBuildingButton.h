@@ -2,9 +2,9 @@
 
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/BaseRefreshInfo.h"
-#include "data/EntityType.h"
-#include "data/MiningRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
+#include "data/models/EntityType.h"
+#include "data/views/MiningRefreshInfo.h"
 #include "data/global/MapScreenState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"

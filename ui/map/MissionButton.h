@@ -5,8 +5,8 @@
 #include "ui/map/StorylineMissionInfo.h"
 
 #include "core/asyncs/Promise.h"
-#include "data/BattleMissionInfo.h"
-#include "data/StorylineMissionState.h"
+#include "data/views/BattleMissionInfo.h"
+#include "data/tables/StorylineMissionState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

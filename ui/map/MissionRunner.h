@@ -4,7 +4,7 @@
 #include "ui/map/OpenBattleWindow.h"
 
 #include "core/asyncs/Promise.h"
-#include "data/BattleMissionInfo.h"
+#include "data/views/BattleMissionInfo.h"
 
 #include <memory>
 

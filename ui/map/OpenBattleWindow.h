@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/BattleMissionInfo.h"
+#include "data/views/BattleMissionInfo.h"
 #include "platform/ui/UIEvent.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "ui/utils/PriceUtils.h"
 
 #include "core/time/GameDateTime.h"
-#include "data/MetagameDataUtils.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/Format.h"
 
 namespace UI::Map {

@@ -3,7 +3,7 @@
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
-#include "data/RaidMissionsInfo.h"
+#include "data/views/RaidMissionsInfo.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Record.h"

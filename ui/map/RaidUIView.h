@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RaidMissionsInfo.h"
+#include "data/views/RaidMissionsInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

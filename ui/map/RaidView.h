@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RaidMissionsInfo.h"
+#include "data/views/RaidMissionsInfo.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/ColorJson.h"
 #include "platform/engine/Component.h"

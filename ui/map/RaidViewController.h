@@ -3,8 +3,8 @@
 #include "data/startup/IDownloadController.h"
 #include "ui/map/OpenBattleWindow.h"
 
-#include "data/BattleMissionInfo.h"
-#include "data/RaidMissionsInfo.h"
+#include "data/views/BattleMissionInfo.h"
+#include "data/views/RaidMissionsInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

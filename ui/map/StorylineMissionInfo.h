@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/StorylineMissionState.h"
+#include "data/tables/StorylineMissionState.h"
 
 #include <cstdint>
 

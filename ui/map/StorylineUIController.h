@@ -4,7 +4,7 @@
 #include "ui/map/StorylineMissionInfo.h"
 #include "ui/metagame/IStorylineMissionPositions.h"
 
-#include "data/BattleMissionInfo.h"
+#include "data/views/BattleMissionInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"

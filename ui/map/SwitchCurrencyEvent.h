@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameEventType.h"
+#include "data/tables/GameEventType.h"
 #include "platform/ui/UIEvent.h"
 
 namespace UI::Map {

@@ -1,6 +1,6 @@
 #include "ui/map/SwitcherEntityView.h"
 
-#include "data/SwitchRefreshInfo.h"
+#include "data/views/SwitchRefreshInfo.h"
 
 namespace UI::Map {
 

@@ -3,8 +3,8 @@
 #include "ui/map/SwitchCurrencyEvent.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/BaseRefreshInfo.h"
-#include "data/EntityType.h"
+#include "data/views/BaseRefreshInfo.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/Record.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/IUpgradeBuildingView.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Record.h"

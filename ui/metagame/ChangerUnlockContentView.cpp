@@ -1,6 +1,6 @@
 #include "ui/metagame/ChangerUnlockContentView.h"
 
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {

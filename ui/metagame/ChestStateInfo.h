@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/EntityType.h"
-#include "data/StateChest.h"
+#include "data/models/EntityType.h"
+#include "data/views/StateChest.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

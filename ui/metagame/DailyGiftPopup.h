@@ -3,7 +3,7 @@
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/DailyGiftType.h"
 
-#include "data/Price.h"
+#include "data/models/Price.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/metagame/HideShowUnlockContentView.h"
 
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/OperationType.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/runtime/Delegate.h"
 
 #include <memory>

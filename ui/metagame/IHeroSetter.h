@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/HeroType.h"
+#include "data/tables/HeroType.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/OperationType.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 
 #include <functional>
 

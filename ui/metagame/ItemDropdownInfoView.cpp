@@ -3,7 +3,7 @@
 #include "ui/metagame/RefreshItemInfo.h"
 #include "ui/metagame/SwitchCurrencyInfo.h"
 
-#include "data/MetagameDataUtils.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"

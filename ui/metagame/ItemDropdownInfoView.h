@@ -4,9 +4,9 @@
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/BaseRefreshInfo.h"
-#include "data/EntityType.h"
-#include "data/GameEventType.h"
+#include "data/views/BaseRefreshInfo.h"
+#include "data/models/EntityType.h"
+#include "data/tables/GameEventType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/Handle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "data/startup/DownloadController.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/DailyGiftPopup.h"
@@ -32,9 +32,9 @@
 #include "ui/metagame/SimpleDialog.h"
 
 #include "core/asyncs/Promise.h"
-#include "data/EntityType.h"
-#include "data/ItemType.h"
-#include "data/Price.h"
+#include "data/models/EntityType.h"
+#include "data/models/ItemType.h"
+#include "data/models/Price.h"
 #include "data/global/FromScreen.h"
 #include "data/global/MapScreenState.h"
 #include "platform/engine/Component.h"

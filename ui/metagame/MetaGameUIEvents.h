@@ -3,8 +3,8 @@
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/OperationType.h"
 
-#include "data/EntityType.h"
-#include "data/ItemType.h"
+#include "data/models/EntityType.h"
+#include "data/models/ItemType.h"
 #include "data/global/FromScreen.h"
 #include "data/global/MapScreenState.h"
 #include "platform/ui/UIEvent.h"

@@ -1,8 +1,8 @@
 #include "ui/metagame/NewIndicatorFreeChestReady.h"
 
 #include "core/time/GameDateTime.h"
-#include "data/StoreProductViewInfo.h"
-#include "data/TimeGetInfo.h"
+#include "data/views/StoreProductViewInfo.h"
+#include "data/views/TimeGetInfo.h"
 #include "platform/runtime/TimeSpan.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {

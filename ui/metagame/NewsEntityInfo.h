@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 
 #include <algorithm>
 #include <vector>

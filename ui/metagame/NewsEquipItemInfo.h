@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ItemType.h"
+#include "data/models/ItemType.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/IUnlockInfo.h"
-#include "data/MetagameDataUtils.h"
+#include "data/views/IUnlockInfo.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "ui/metagame/NewsEquipItemInfo.h"
 #include "ui/metagame/NewsIndicatorView.h"
 
-#include "data/EquipmentType.h"
-#include "data/HeroType.h"
+#include "data/tables/EquipmentType.h"
+#include "data/tables/HeroType.h"
 #include "platform/ui/Text.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ui/metagame/NewsIndicatorByHeroTypeView.h"
 
-#include "data/MetagameDataUtils.h"
+#include "data/tables/MetagameDataUtils.h"
 
 #include <algorithm>
 #include <cstdint>

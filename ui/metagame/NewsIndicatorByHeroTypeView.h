@@ -3,7 +3,7 @@
 #include "ui/metagame/IHeroSetter.h"
 #include "ui/metagame/NewsIndicatorView.h"
 
-#include "data/HeroType.h"
+#include "data/tables/HeroType.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

@@ -1,6 +1,6 @@
 #include "ui/metagame/NewsIndicatorByItemTypeView.h"
 
-#include "data/IUnlockInfo.h"
+#include "data/views/IUnlockInfo.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

@@ -2,7 +2,7 @@
 
 #include "ui/metagame/NewsIndicatorView.h"
 
-#include "data/ItemType.h"
+#include "data/models/ItemType.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

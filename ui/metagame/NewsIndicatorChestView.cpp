@@ -1,7 +1,7 @@
 #include "ui/metagame/NewsIndicatorChestView.h"
 
-#include "data/ChestSlotInfo.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/ChestSlotInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
 #include <algorithm>
 

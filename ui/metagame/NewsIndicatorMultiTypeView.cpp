@@ -1,7 +1,7 @@
 #include "ui/metagame/NewsIndicatorMultiTypeView.h"
 
-#include "data/IUnlockInfo.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/IUnlockInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

@@ -2,7 +2,7 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
 #include <algorithm>
 

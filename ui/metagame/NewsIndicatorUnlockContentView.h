@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/NewsEntityInfo.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"

@@ -2,8 +2,8 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/IUnlockInfo.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/IUnlockInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "platform/runtime/Log.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/IUnlockInfo.h"
+#include "data/views/IUnlockInfo.h"
 
-#include "data/ItemType.h"
+#include "data/models/ItemType.h"
 
 #include <algorithm>
 #include <string>

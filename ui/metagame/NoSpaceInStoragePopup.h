@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/DialogResult.h"
+#include "data/views/DialogResult.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/INoSpaceInStoragePopup.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
 #include "core/asyncs/Promise.h"
 #include "core/asyncs/PromiseCompletionSource.h"
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Record.h"

@@ -6,7 +6,7 @@
 #include "ui/metagame/ContentHaveSeen.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/LocalizedText.h"

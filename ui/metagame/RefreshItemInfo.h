@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 
-#include "data/EntityType.h"
+#include "data/models/EntityType.h"
 
 #include <cstdint>
 #include <string>

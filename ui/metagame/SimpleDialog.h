@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DialogResult.h"
+#include "data/views/DialogResult.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/LocalizedString.h"
 #include "ui/metagame/SimpleDialogVisualState.h"

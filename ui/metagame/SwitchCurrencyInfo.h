@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
-#include "data/EntityType.h"
+#include "data/views/BaseRefreshInfo.h"
+#include "data/models/EntityType.h"
 
 namespace UI::Metagame::View {
 

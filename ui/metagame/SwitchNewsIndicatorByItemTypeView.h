@@ -3,7 +3,7 @@
 #include "ui/metagame/NewsIndicatorView.h"
 #include "ui/metagame/SimpleNewsIndicatorView.h"
 
-#include "data/ItemType.h"
+#include "data/models/ItemType.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "ui/metagame/MetaGameUIController.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 
 #include "services/bundles/AssetBundleUtils.h"
 

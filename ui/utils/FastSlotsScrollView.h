@@ -5,7 +5,7 @@
 #include "ui/utils/FastScrollType.h"
 #include "ui/utils/IFastSlot.h"
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"

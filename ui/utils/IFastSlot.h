@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/BaseRefreshInfo.h"
+#include "data/views/BaseRefreshInfo.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "ui/utils/PriceUtils.h"
 
-#include "data/Amount.h"
-#include "data/IniParser.h"
-#include "data/InventoryPriceParser.h"
-#include "data/ResearchType.h"
+#include "data/models/Amount.h"
+#include "data/tables/IniParser.h"
+#include "data/tables/InventoryPriceParser.h"
+#include "data/models/ResearchType.h"
 #include "platform/runtime/Culture.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CurrencyType.h"
-#include "data/IPriceInventory.h"
-#include "data/InventoryPrice.h"
-#include "data/Price.h"
-#include "data/ResearchModel.h"
+#include "data/models/CurrencyType.h"
+#include "data/models/IPriceInventory.h"
+#include "data/models/InventoryPrice.h"
+#include "data/models/Price.h"
+#include "data/models/ResearchModel.h"
 #include "platform/runtime/Decimal.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/InventoryItem.h"
+#include "data/models/InventoryItem.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/ItemRevertInfo.h"
 

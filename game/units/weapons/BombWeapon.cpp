@@ -1,6 +1,6 @@
 #include "game/units/weapons/BombWeapon.h"
 
-#include "data/LaboratoryItem.h"
+#include "data/tables/LaboratoryItem.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Renderer.h"
 

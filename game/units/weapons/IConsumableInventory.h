@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ChangeAmountReason.h"
-#include "data/InventoryItem.h"
+#include "data/models/ChangeAmountReason.h"
+#include "data/models/InventoryItem.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
-#include "data/MetagameData.h"
-#include "data/Registration.h"
+#include "data/tables/MetagameData.h"
+#include "data/tables/Registration.h"
 #include "data/import/MetagameDataImport.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Resources.h"

@@ -1,6 +1,6 @@
 #include "InventoryTestSupport.h"
 
-#include "data/PlayerHelperAbilityData.h"
+#include "data/tables/PlayerHelperAbilityData.h"
 
 namespace Metagame::Inventory::Testing {
 namespace {

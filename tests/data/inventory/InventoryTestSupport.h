@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/MetagameData.h"
-#include "data/Registration.h"
+#include "data/tables/MetagameData.h"
+#include "data/tables/Registration.h"
 #include "data/import/MetagameDataImport.h"
 #include "data/inventory/Inventory.h"
 
@@ -10,7 +10,7 @@
 #include "services/analytics/HalvoAnalytics.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
-#include "tests/data/TablesTestSupport.h"
+#include "tests/common/TablesTestSupport.h"
 
 #include <gtest/gtest.h>
 

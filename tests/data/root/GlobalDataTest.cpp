@@ -11,7 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
-#include "tests/data/TablesTestSupport.h"
+#include "tests/common/TablesTestSupport.h"
 
 #include <gtest/gtest.h>
 

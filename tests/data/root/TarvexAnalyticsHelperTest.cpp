@@ -1,6 +1,6 @@
 #include "tests/data/root/GlobalDataTestSupport.h"
 
-#include "data/PlayerHelperData.h"
+#include "data/tables/PlayerHelperData.h"
 #include "data/root/TarvexAnalyticsHelper.h"
 #include "data/root/TriggerAnalytics.h"
 

@@ -1,8 +1,8 @@
 #include "game/player/ITrapBuff.h"
 #include "game/player/Player.h"
 
-#include "data/EquipmentItem.h"
-#include "data/PlayerHelperData.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/PlayerHelperData.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
 #include "tests/game/player/CombatTestScene.h"

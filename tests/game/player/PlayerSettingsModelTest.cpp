@@ -1,8 +1,8 @@
 #include "game/player/PlayerSettingsModel.h"
 
-#include "data/EquipmentItem.h"
-#include "data/GameItem.h"
-#include "data/InventoryItem.h"
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/GameItem.h"
+#include "data/models/InventoryItem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/skeleton/SkeletonAnimation.h"

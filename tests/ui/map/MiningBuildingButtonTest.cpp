@@ -2,7 +2,7 @@
 #include "ui/map/BuildingButton.h"
 
 #include "core/time/GameDateTime.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"

@@ -8,7 +8,7 @@
 #include "tests/ui/map/MapTestSupport.h"
 
 #include "core/time/GameDateTime.h"
-#include "data/SwitchRefreshInfo.h"
+#include "data/views/SwitchRefreshInfo.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"

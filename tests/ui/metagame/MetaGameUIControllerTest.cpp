@@ -1,5 +1,5 @@
 #include "ui/metagame/MetaGameUIController.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
 #include "platform/engine/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/MetagameUIRegistration.h"
-#include "data/UnlockContentInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "platform/bundles/AssetBundle.h"

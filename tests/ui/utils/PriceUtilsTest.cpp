@@ -1,6 +1,6 @@
 #include "ui/utils/PriceUtils.h"
 
-#include "data/InventoryPriceParser.h"
+#include "data/tables/InventoryPriceParser.h"
 #include "platform/runtime/Culture.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"

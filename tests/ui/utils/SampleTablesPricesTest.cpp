@@ -1,4 +1,4 @@
-#include "data/MetagameData.h"
+#include "data/tables/MetagameData.h"
 #include "data/import/MetagameDataImport.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Log.h"

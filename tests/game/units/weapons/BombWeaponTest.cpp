@@ -1,6 +1,6 @@
 #include "WeaponScene.h"
 
-#include "data/LaboratoryItem.h"
+#include "data/tables/LaboratoryItem.h"
 #include "game/units/weapons/BombWeapon.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Registration.h"
