@@ -3,39 +3,20 @@
 #include "data/tables/GameBuffType.h"
 #include "data/tables/HeroType.h"
 #include "data/tables/MetagameData.h"
-#include "game/player/IGUIController.h"
 #include "game/player/IPlayerInventory.h"
-#include "game/player/RecomendationType.h"
+#include "game/shared/IGUIController.h"
+#include "game/shared/MissionCompleteType.h"
+#include "game/shared/NavigationMapType.h"
+#include "game/shared/RecomendationType.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Delegate.h"
-#include "platform/runtime/Enum.h"
 
 #include <cstdint>
 
 namespace Game::Player {
 
 class PlayerSettingsModel;
-
-// Where a mission is left for.
-enum class NavigationMapType : std::int32_t {
-    Restart = 0,
-    ToMap = 1,
-    ToTown = 2,
-    Laboratory = 3,
-    Smithy = 4,
-    ToRaids = 5,
-    Helpers = 6,
-    ToEvents = 7,
-    GameTournament = 8,
-    GameTournamentReward = 9,
-    Subscription = 10,
-};
-HALVO_ENUM(NavigationMapType, Restart, ToMap, ToTown, Laboratory, Smithy, ToRaids, Helpers, ToEvents, GameTournament,
-           GameTournamentReward, Subscription)
-
-enum class MissionCompleteType : std::int32_t { Success = 0, Fail = 1, Exit = 2, DestroyApp = 3 };
-HALVO_ENUM(MissionCompleteType, Success, Fail, Exit, DestroyApp)
 
 // What the hero and its spawn point use of the mission controller GameController. Implemented by the mission
 // flow's GameController, which owns the level's spawn point.
@@ -59,8 +40,8 @@ public:
     // Turns the HUD's bomb aiming on or off; false when there is nothing to aim at.
     virtual bool EnableBombAmmingAction(bool enable, BombUseAction useAction) = 0;
     virtual void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) = 0;
-    virtual void SendMissionCompleteToAnalytics(MissionCompleteType missionCompleteType) = 0;
-    virtual void ChangeScene(NavigationMapType navigationMapType) = 0;
+    virtual void SendMissionCompleteToAnalytics(Data::MissionCompleteType missionCompleteType) = 0;
+    virtual void ChangeScene(Game::NavigationMapType navigationMapType) = 0;
     // Keeps the auto-attack switch for later missions.
     virtual void SetAutoAttack(bool autoAttack) = 0;
 

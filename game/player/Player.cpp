@@ -101,7 +101,7 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     // 10. First HUD state.
     _staminaPointsUpdate.Raise(StaminaFraction(), false);
     if (_refreshHealButton)
-        _refreshHealButton(CooldownHealRefresher{_healHPCount, HealHPCooldown, false});
+        _refreshHealButton(UI::Elements::CooldownHealRefresher{_healHPCount, HealHPCooldown, false});
 
     // 11. The action button follows the body's updates.
     if (IPlayerBody* body = _physicsController.Get())
@@ -119,9 +119,9 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
     _gemsItem = _inventory ? _inventory->GetItemByCurrencyType(Metagame::CurrencyType::Emerald) : nullptr;
 
     // 14. Leaving the mission after a failure.
-    _changeScene = [this](NavigationMapType type) {
+    _changeScene = [this](Game::NavigationMapType type) {
         _gameController->ChangeAdaptiveModifier(false, _playerStatistics ? _playerStatistics->UseHealCount() : 0);
-        _gameController->SendMissionCompleteToAnalytics(MissionCompleteType::Fail);
+        _gameController->SendMissionCompleteToAnalytics(Data::MissionCompleteType::Fail);
         _gameController->ChangeScene(type);
     };
 
@@ -467,11 +467,11 @@ bool Player::HasRollTargetAhead() {
 void Player::UpdateActionButton() {
     if (_blockUpdateActionButton || !_guiController)
         return;
-    TypeUpButton look = TypeUpButton::ButtonUp;
+    UI::TypeUpButton look = UI::TypeUpButton::ButtonUp;
     if (TryMoveDown && (IsInBeamTrigger || IsHang || IsOnWall()))
-        look = TypeUpButton::ButtonDown;
+        look = UI::TypeUpButton::ButtonDown;
     else if (HasRollTargetAhead() && IsOnGround)
-        look = IsFliped ? TypeUpButton::ButtonLeft : TypeUpButton::ButtonRight;
+        look = IsFliped ? UI::TypeUpButton::ButtonLeft : UI::TypeUpButton::ButtonRight;
     _guiController->RefreshActionButton(look);
 }
 
@@ -577,7 +577,7 @@ void Player::EnableControls(bool enable) {
 void Player::EnableVisualHUD(bool enable) {
     if (!_guiController)
         return;
-    _guiController->EnableInput(enable, enable ? JoystickBlockType::NONE : JoystickBlockType::All);
+    _guiController->EnableInput(enable, enable ? UI::JoystickBlockType::NONE : UI::JoystickBlockType::All);
     _guiController->EnableVisualHUD(enable);
 }
 
@@ -604,7 +604,7 @@ std::int32_t Player::GetGemsCount() const {
     return _gemsItem ? _gemsItem->Count() : 0;
 }
 
-void Player::ChangeScene(NavigationMapType navigationMapType) {
+void Player::ChangeScene(Game::NavigationMapType navigationMapType) {
     if (_changeScene)
         _changeScene(navigationMapType);
 }

@@ -5,19 +5,19 @@
 #include "game/level/IPlatformRider.h"
 #include "game/player/DamageZoneInfo.h"
 #include "game/player/ExtraSettingsPlayer.h"
-#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
-#include "game/player/IMinimapObject.h"
 #include "game/player/IPlayerBody.h"
 #include "game/player/IPlayerStatistics.h"
 #include "game/player/IUsedObjectsRegistry.h"
-#include "game/player/MissionFailInfo.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSoundType.h"
 #include "game/player/ResurrectEffect.h"
-#include "game/player/SuperAttackInfo.h"
+#include "game/shared/IMinimapObject.h"
+#include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
+#include "game/shared/MissionFailInfo.h"
+#include "game/shared/SuperAttackInfo.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
 #include "game/units/HealthController.h"
@@ -54,7 +54,7 @@ namespace Game::Player {
 // Request flags: TryJump, TryRoll, TryUse, TrySuperAttack and TryRunAttack last one frame; TryAttack, JumpOff and
 // the restart-move flag stay until a state consumes them; sensor flags until the sensor changes them.
 class Player : public Engine::Component,
-               public IMinimapObject,
+               public UI::Elements::IMinimapObject,
                public IFlipSkeletonInfo,
                public ISpecialPlayerProfileActionRegisterator,
                public IUsedObjectsRegistry,
@@ -136,9 +136,9 @@ public:
     void Init(IGameController& gameController, Engine::Skeleton::SkeletonAnimation* skeleton,
               PlayerSettingsModel* playerSettingsModel);
 
-    // IMinimapObject.
+    // UI::Elements::IMinimapObject.
     Engine::Transform* GetTransform() override { return &transform(); }
-    OnMapObjectViewType ShowTypeObject() override { return OnMapObjectViewType::Player; }
+    UI::Elements::OnMapObjectViewType ShowTypeObject() override { return UI::Elements::OnMapObjectViewType::Player; }
     float GetScaleX() override;
     std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
     // IFlipSkeletonInfo.
@@ -397,7 +397,7 @@ public:
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
     // Leaves the mission after a failure.
-    void ChangeScene(NavigationMapType navigationMapType);
+    void ChangeScene(Game::NavigationMapType navigationMapType);
 
     // The skeleton renderer's sorting order (and the bomb weapon's, once it has one).
     void SetRenderOrder(int orderLayer);
@@ -502,7 +502,7 @@ private:
     float _currentStaminaPoints = 0.0f;
     Runtime::Event<float, bool> _staminaPointsUpdate;
     Runtime::Delegate<void(float, bool)> _rollBarListener;
-    Runtime::Delegate<void(const CooldownHealRefresher&)> _refreshHealButton;
+    Runtime::Delegate<void(const UI::Elements::CooldownHealRefresher&)> _refreshHealButton;
     Runtime::Delegate<void(bool)> _refreshAutoAttackEvent;
     std::int32_t _healHPCount = 0;
     float HealHPCooldown = 2.0f;
@@ -515,7 +515,7 @@ private:
                     const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row);
     void TakeBombs(Metagame::MetagameTablesData::InventoryItems::InventoryItem* item,
                    const Metagame::MetagameTablesData::InventoryItems::LaboratoryItem& row,
-                   const Units::Weapons::RefreshBombButtonAction& refreshBombButton);
+                   const UI::Elements::RefreshBombButtonAction& refreshBombButton);
     Metagame::MetagameTablesData::InventoryItems::HeroParamType _healType =
         Metagame::MetagameTablesData::InventoryItems::HeroParamType::Health;
     float _healValue = 0.0f;
@@ -553,7 +553,7 @@ private:
     IPlayerInventory* _inventory = nullptr;
     Metagame::MetagameTablesData::InventoryItems::InventoryItem* _gemsItem = nullptr;
     IPlayerStatistics* _playerStatistics = nullptr;
-    Runtime::Delegate<void(NavigationMapType)> _changeScene;
+    Runtime::Delegate<void(Game::NavigationMapType)> _changeScene;
     Runtime::Delegate<bool(bool, IGameController::BombUseAction)> _enableBombAmmingAction;
     Engine::Coroutine changeSide;
     std::int32_t _resurectionIndex = 0;

@@ -18,8 +18,6 @@ using Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason;
 using Metagame::MetagameTablesData::InventoryItems::HeroParamType;
 using Metagame::MetagameTablesData::InventoryItems::InventoryItem;
 using Metagame::MetagameTablesData::InventoryItems::LaboratoryItem;
-using Units::Weapons::RefreshType;
-using Units::Weapons::StateRefresher;
 
 // The bomb weapon waits this far above the hero until it is thrown.
 constexpr float BombRestHeight = 10000.0f;
@@ -33,11 +31,12 @@ std::int32_t Allowance(std::int32_t held, std::int32_t limit, std::int32_t used)
 } // namespace
 
 void Player::InitEquipedLaboratoryItems() {
-    Units::Weapons::RefreshBombButtonAction refreshBombButton;
+    UI::Elements::RefreshBombButtonAction refreshBombButton;
     if (_guiController)
         refreshBombButton = _guiController->GetRefreshBombButtonAction();
     if (refreshBombButton)
-        refreshBombButton(RefreshType::State, StateRefresher{Units::Weapons::BombState::Empty});
+        refreshBombButton(UI::Elements::RefreshType::State,
+                          UI::Elements::StateRefresher{UI::Elements::BombState::Empty});
     IPlayerInventory* inventory = _gameController ? _gameController->inventory() : nullptr;
     if (!inventory)
         return;
@@ -73,7 +72,7 @@ void Player::TakePotion(InventoryItem* item, const LaboratoryItem& row) {
 }
 
 void Player::TakeBombs(InventoryItem* item, const LaboratoryItem& row,
-                       const Units::Weapons::RefreshBombButtonAction& refreshBombButton) {
+                       const UI::Elements::RefreshBombButtonAction& refreshBombButton) {
     _bombItem = item;
     _bombIconSetter = CatalogueIconLoader::For(row.IconSmallSprite());
     if (!_bombWeapon) {
@@ -136,7 +135,7 @@ void Player::Heal() {
             _inventory->RemoveItem(_healItem, 1, ChangeAmountReason::SpendInMission);
     }
     if (_refreshHealButton)
-        _refreshHealButton(CooldownHealRefresher{_healHPCount, HealHPCooldown, true});
+        _refreshHealButton(UI::Elements::CooldownHealRefresher{_healHPCount, HealHPCooldown, true});
     if (_playHealEffectAction)
         _playHealEffectAction();
 }

@@ -53,14 +53,15 @@ void BombWeapon::SetEquipedInfo(IConsumableInventory* inventory, const Metagame:
     }
 }
 
-void BombWeapon::RefreshState(BombState state) {
+void BombWeapon::RefreshState(UI::Elements::BombState state) {
     if (_refreshBombButton)
-        _refreshBombButton(RefreshType::State, StateRefresher{state});
+        _refreshBombButton(UI::Elements::RefreshType::State, UI::Elements::StateRefresher{state});
 }
 
 void BombWeapon::RefreshCooldown(bool withCooldown) {
     if (_refreshBombButton)
-        _refreshBombButton(RefreshType::Cooldown, CooldownBombRefresher{_shotCount, _cooldown, withCooldown});
+        _refreshBombButton(UI::Elements::RefreshType::Cooldown,
+                           UI::Elements::CooldownBombRefresher{_shotCount, _cooldown, withCooldown});
 }
 
 bool BombWeapon::Fire(Engine::Vector3 pos) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/adapters/SoundManager.h"
+#include "game/shared/StateRefresher.h"
 #include "game/units/weapons/IConsumableInventory.h"
-#include "game/units/weapons/StateRefresher.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/ColorJson.h"
@@ -32,7 +32,7 @@ public:
     using InventoryItem = Metagame::MetagameTablesData::InventoryItems::InventoryItem;
     using LaboratoryItem = Metagame::MetagameTablesData::InventoryItems::LaboratoryItem;
 
-    void SetRefreshBombButtonAction(RefreshBombButtonAction refreshBombButton) {
+    void SetRefreshBombButtonAction(UI::Elements::RefreshBombButtonAction refreshBombButton) {
         _refreshBombButton = std::move(refreshBombButton);
     }
     // The inventory may be none (nothing is spent then); an ApplyDamage row gives the blast a fixed record of the
@@ -45,9 +45,9 @@ public:
     std::int32_t firedCount() const { return _firedCount; }
 
     // The bomb button's look while aiming, after aiming was cancelled, and when there is nothing to aim at.
-    void Aiming() { RefreshState(BombState::Aiming); }
-    void ReadyToUse() { RefreshState(BombState::ReadyToUse); }
-    void HavntEnemies() { RefreshState(BombState::HavntEnemies); }
+    void Aiming() { RefreshState(UI::Elements::BombState::Aiming); }
+    void ReadyToUse() { RefreshState(UI::Elements::BombState::ReadyToUse); }
+    void HavntEnemies() { RefreshState(UI::Elements::BombState::HavntEnemies); }
 
     // Throws one bomb at `pos`; false, telling nobody, when none is left. A throw during a blast first ends that
     // blast where it rests, and only what is at the new point takes a blow, from the next physics step on.
@@ -66,7 +66,7 @@ protected:
 
 private:
     void TintExplosionEffect();
-    void RefreshState(BombState state);
+    void RefreshState(UI::Elements::BombState state);
     void RefreshCooldown(bool withCooldown);
     void EndBlast();
     void RestartContacts();
@@ -81,7 +81,7 @@ private:
     Engine::Color _color = Engine::Color::white();
     std::int32_t _shotCount = 0;
     std::int32_t _firedCount = 0;
-    RefreshBombButtonAction _refreshBombButton;
+    UI::Elements::RefreshBombButtonAction _refreshBombButton;
     IConsumableInventory* _inventory = nullptr;
     InventoryItem* _inventoryItem = nullptr;
     const LaboratoryItem* _laboratoryItem = nullptr;

@@ -292,7 +292,7 @@ TEST_F(HeroScenarioTest, ADeadHeroIsOfferedAResurrectionAndComesBackOnlyWhenItIs
             EXPECT_EQ(emeralds->Count(), c.emeralds - 3);
             StepUntil([this] { return In<IdleState>(); });
         } else {
-            offer.changeScene(NavigationMapType::ToMap);
+            offer.changeScene(Game::NavigationMapType::ToMap);
             Step(10);
             EXPECT_TRUE(In<DeathState>());
             EXPECT_EQ(emeralds->Count(), c.emeralds);

@@ -26,9 +26,9 @@ using Metagame::MetagameTablesData::InventoryItems::GameItem;
 using Metagame::MetagameTablesData::InventoryItems::HeroParamType;
 using Metagame::MetagameTablesData::InventoryItems::InventoryItem;
 using Metagame::MetagameTablesData::InventoryItems::LaboratoryItem;
-using Units::Weapons::BombState;
-using Units::Weapons::RefreshType;
-using Units::Weapons::StateRefresher;
+using UI::Elements::BombState;
+using UI::Elements::RefreshType;
+using UI::Elements::StateRefresher;
 
 // The hero with a bomb weapon template: a blast of radius 1.
 constexpr const char* BombHeroTemplateJson = R"({"objects": [{"name": "Hero", "components": [
@@ -243,8 +243,9 @@ TEST_F(PlayerConsumablesTest, ReadingTheItemsAgainKeepsTheBombWeaponAndNeverRefi
 
 TEST_F(PlayerConsumablesTest, TheBombButtonAimsCancelsAndThrowsOnlyWhatItHas) {
     Spawn();
-    using Hud = std::vector<std::pair<RefreshType, Units::Weapons::BombButtonRecord>>;
-    EXPECT_EQ(game.gui.bombButton, (Hud{{RefreshType::State, StateRefresher{BombState::Empty}}}));
+    using Hud = std::vector<std::pair<UI::Elements::RefreshType, UI::Elements::BombButtonRecord>>;
+    EXPECT_EQ(game.gui.bombButton,
+              (Hud{{UI::Elements::RefreshType::State, UI::Elements::StateRefresher{UI::Elements::BombState::Empty}}}));
     ASSERT_EQ(game.gui.bombIcons.size(), 1u);
     world.Tick();
     game.gui.bombButton.clear();
@@ -252,13 +253,15 @@ TEST_F(PlayerConsumablesTest, TheBombButtonAimsCancelsAndThrowsOnlyWhatItHas) {
 
     game.enemiesShown = false;
     game.gui.actions.bombAttack();
-    EXPECT_EQ(game.gui.bombButton, (Hud{{RefreshType::State, StateRefresher{BombState::HavntEnemies}}}));
+    EXPECT_EQ(game.gui.bombButton, (Hud{{UI::Elements::RefreshType::State,
+                                         UI::Elements::StateRefresher{UI::Elements::BombState::HavntEnemies}}}));
     game.enemiesShown = true;
     game.gui.actions.bombAttack();
     game.gui.actions.bombAttack();
     EXPECT_EQ(game.calls, (std::vector<std::string>{"aim on", "aim on", "aim off"}));
     EXPECT_EQ(game.gui.bombButton.back(),
-              (std::pair{RefreshType::State, Units::Weapons::BombButtonRecord{StateRefresher{BombState::ReadyToUse}}}));
+              (std::pair{UI::Elements::RefreshType::State, UI::Elements::BombButtonRecord{UI::Elements::StateRefresher{
+                                                               UI::Elements::BombState::ReadyToUse}}}));
     EXPECT_EQ(Count("Bomb_Fire_1"), 3) << "cancelling throws nothing";
 
     for (int throwNumber = 0; throwNumber < 3; ++throwNumber) {

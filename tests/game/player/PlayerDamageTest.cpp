@@ -299,7 +299,7 @@ TEST_F(PlayerDamageTest, RefusingLeavesTheFailedMissionThroughTheMissionControll
     player->Kill();
     player->TryResurrect();
     ASSERT_EQ(game.gui.resurrectOffers.size(), 1u);
-    game.gui.resurrectOffers[0].changeScene(NavigationMapType::ToMap);
+    game.gui.resurrectOffers[0].changeScene(Game::NavigationMapType::ToMap);
     EXPECT_EQ(game.calls, (std::vector<std::string>{"recommendation FailRecomendation", "adaptive 0 2", "complete Fail",
                                                     "scene ToMap"}));
 }
@@ -320,7 +320,7 @@ TEST_F(PlayerDamageTest, TheFailRecordCarriesTheMissionsAdvertChoicesAndTheLeave
     EXPECT_TRUE(info.ItemsRevertInfo.ItemRevertInfos.empty()) << "no potion or bomb equipped";
     EXPECT_FALSE(info.openFinishWindow);
     ASSERT_TRUE(info.openScene);
-    info.openScene(NavigationMapType::Restart);
+    info.openScene(Game::NavigationMapType::Restart);
     EXPECT_EQ(game.calls.back(), "scene Restart");
 
     game.advertising = game.interstitial = game.recommendation = game.noAdverts = game.tournament = false;

@@ -123,7 +123,8 @@ TEST_F(PlayerTest, TheActionButtonShowsWhatItWillDoAndRefreshesWhenDownChanges) 
     Stick(0.0f, -1.0f);
     Stick(0.2f, -1.0f); // still down: no refresh
     Stick(0.0f, 1.0f);
-    EXPECT_EQ(game.gui.actionButton, (std::vector<TypeUpButton>{TypeUpButton::ButtonDown, TypeUpButton::ButtonUp}));
+    EXPECT_EQ(game.gui.actionButton,
+              (std::vector<UI::TypeUpButton>{UI::TypeUpButton::ButtonDown, UI::TypeUpButton::ButtonUp}));
 
     player->IsInBeamTrigger = false;
     player->OnGroundAction(true);
@@ -135,8 +136,9 @@ TEST_F(PlayerTest, TheActionButtonShowsWhatItWillDoAndRefreshesWhenDownChanges) 
     player->SetBlockUpdateActionButton(true); // a roll freezes the look
     body->rollTargetLeft = nullptr;
     player->UpdateActionButton();
-    EXPECT_EQ(std::vector<TypeUpButton>(game.gui.actionButton.end() - 3, game.gui.actionButton.end()),
-              (std::vector<TypeUpButton>{TypeUpButton::ButtonRight, TypeUpButton::ButtonUp, TypeUpButton::ButtonLeft}));
+    EXPECT_EQ(std::vector<UI::TypeUpButton>(game.gui.actionButton.end() - 3, game.gui.actionButton.end()),
+              (std::vector<UI::TypeUpButton>{UI::TypeUpButton::ButtonRight, UI::TypeUpButton::ButtonUp,
+                                             UI::TypeUpButton::ButtonLeft}));
 }
 
 TEST_F(PlayerTest, PredicatesReadTheFlags) {
@@ -482,7 +484,7 @@ TEST_F(PlayerTest, InitBindsTheHUDAndPushesItsFirstState) {
     EXPECT_EQ(game.gui.profilesShown, 1);
 
     statistics.useHeal = 2;
-    player->ChangeScene(NavigationMapType::ToMap);
+    player->ChangeScene(Game::NavigationMapType::ToMap);
     EXPECT_EQ(game.calls, (std::vector<std::string>{"adaptive 0 2", "complete Fail", "scene ToMap"}));
 }
 

@@ -44,8 +44,8 @@ public:
         ++inits;
         actions = bound;
     }
-    Runtime::Delegate<void(const CooldownHealRefresher&)> GetRefreshHealButtonAction() override {
-        return [this](const CooldownHealRefresher& refresher) { healButton.push_back(refresher); };
+    Runtime::Delegate<void(const UI::Elements::CooldownHealRefresher&)> GetRefreshHealButtonAction() override {
+        return [this](const UI::Elements::CooldownHealRefresher& refresher) { healButton.push_back(refresher); };
     }
     Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() override { return {}; }
     void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) override {
@@ -53,11 +53,11 @@ public:
             registerator->GetSpecialPlayerProfileActionRegistrator()(
                 [this](ISpecialPlayerProfileInfo*) { ++profilesShown; });
     }
-    void RefreshActionButton(TypeUpButton typeUpButton) override { actionButton.push_back(typeUpButton); }
+    void RefreshActionButton(UI::TypeUpButton typeUpButton) override { actionButton.push_back(typeUpButton); }
     void SetActivePlayerControls(bool enable) override {
         calls.push_back(std::string("controls ") + (enable ? "on" : "off"));
     }
-    void EnableInput(bool, JoystickBlockType blockType) override {
+    void EnableInput(bool, UI::JoystickBlockType blockType) override {
         calls.push_back("input " + Runtime::EnumName(blockType));
     }
     void EnableVisualHUD(bool enable) override { calls.push_back(std::string("hud ") + (enable ? "on" : "off")); }
@@ -67,8 +67,8 @@ public:
     Engine::UI::EventTrigger* GetSuperAttackTrigger() override { return nullptr; }
     Engine::UI::EventTrigger* GetHealTrigger() override { return nullptr; }
     // Consumables.
-    Units::Weapons::RefreshBombButtonAction GetRefreshBombButtonAction() override {
-        return [this](Units::Weapons::RefreshType type, const Units::Weapons::BombButtonRecord& record) {
+    UI::Elements::RefreshBombButtonAction GetRefreshBombButtonAction() override {
+        return [this](UI::Elements::RefreshType type, const UI::Elements::BombButtonRecord& record) {
             bombButton.emplace_back(type, record);
         };
     }
@@ -78,7 +78,7 @@ public:
     void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> icon) override {
         bombIcons.push_back(std::move(icon));
     }
-    std::vector<std::pair<Units::Weapons::RefreshType, Units::Weapons::BombButtonRecord>> bombButton;
+    std::vector<std::pair<UI::Elements::RefreshType, UI::Elements::BombButtonRecord>> bombButton;
     std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> healIcons;
     std::vector<std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader>> bombIcons;
 
@@ -88,12 +88,12 @@ public:
         std::int32_t money = 0;
         Assets::Sources::Game::Utilites::MissionFailViewInfo items;
         Runtime::Delegate<void()> resurrect;
-        Runtime::Delegate<void(NavigationMapType)> changeScene;
+        Runtime::Delegate<void(Game::NavigationMapType)> changeScene;
     };
     void ShowResurrectWindow(std::int32_t price, std::int32_t money,
                              Assets::Sources::Game::Utilites::MissionFailViewInfo items,
                              Runtime::Delegate<void()> resurrect,
-                             Runtime::Delegate<void(NavigationMapType)> changeScene) override {
+                             Runtime::Delegate<void(Game::NavigationMapType)> changeScene) override {
         resurrectOffers.push_back({price, money, std::move(items), std::move(resurrect), std::move(changeScene)});
     }
     std::vector<ResurrectOffer> resurrectOffers;
@@ -109,8 +109,8 @@ public:
     int inits = 0;
     int profilesShown = 0;
     PlayerInputActions actions;
-    std::vector<CooldownHealRefresher> healButton;
-    std::vector<TypeUpButton> actionButton;
+    std::vector<UI::Elements::CooldownHealRefresher> healButton;
+    std::vector<UI::TypeUpButton> actionButton;
     std::vector<std::string> calls;
     BattleInfoViewDouble battleInfo;
     Engine::UI::EventTrigger* moveTrigger = nullptr;
@@ -149,10 +149,10 @@ public:
     void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) override {
         calls.push_back("adaptive " + std::to_string(win) + " " + std::to_string(usedHealCount));
     }
-    void SendMissionCompleteToAnalytics(MissionCompleteType type) override {
+    void SendMissionCompleteToAnalytics(Data::MissionCompleteType type) override {
         calls.push_back("complete " + Runtime::EnumName(type));
     }
-    void ChangeScene(NavigationMapType type) override { calls.push_back("scene " + Runtime::EnumName(type)); }
+    void ChangeScene(Game::NavigationMapType type) override { calls.push_back("scene " + Runtime::EnumName(type)); }
     void SetAutoAttack(bool autoAttack) override {
         calls.push_back(std::string("auto ") + (autoAttack ? "on" : "off"));
     }

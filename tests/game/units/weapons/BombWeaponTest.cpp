@@ -57,7 +57,9 @@ protected:
         bomb = object->GetComponent<BombWeapon>();
         effect = object->transform().Find("Effect")->sceneObject().GetComponent<Engine::Render::ParticleSystem>();
         bomb->SetRefreshBombButtonAction(
-            [this](RefreshType type, const BombButtonRecord& record) { hud.emplace_back(type, record); });
+            [this](UI::Elements::RefreshType type, const UI::Elements::BombButtonRecord& record) {
+                hud.emplace_back(type, record);
+            });
         damageRow.SetHeroParamType(HeroParamType::ApplyDamage);
         damageRow.SetParamValue(40.0f);
     }
@@ -76,27 +78,30 @@ protected:
     SpendingDouble spending;
     InventoryItem bombItem{"Bomb_Fire_1", 3};
     LaboratoryItem damageRow;
-    std::vector<std::pair<RefreshType, BombButtonRecord>> hud;
+    std::vector<std::pair<UI::Elements::RefreshType, UI::Elements::BombButtonRecord>> hud;
 };
 
 TEST_F(BombWeaponTest, EachThrowSpendsABombAndTellsTheButtonUntilNoneIsLeft) {
     bomb->SetEquipedInfo(&spending, nullptr, &bombItem, 1, &damageRow);
     Wake();
-    using Hud = std::vector<std::pair<RefreshType, BombButtonRecord>>;
-    EXPECT_EQ(hud, (Hud{{RefreshType::Cooldown, CooldownBombRefresher{1, 1.0f, false}}})) << "first frame";
+    using Hud = std::vector<std::pair<UI::Elements::RefreshType, UI::Elements::BombButtonRecord>>;
+    EXPECT_EQ(hud, (Hud{{UI::Elements::RefreshType::Cooldown, UI::Elements::CooldownBombRefresher{1, 1.0f, false}}}))
+        << "first frame";
     hud.clear();
 
     bomb->Aiming();
     bomb->HavntEnemies();
     bomb->ReadyToUse();
-    EXPECT_EQ(hud, (Hud{{RefreshType::State, StateRefresher{BombState::Aiming}},
-                        {RefreshType::State, StateRefresher{BombState::HavntEnemies}},
-                        {RefreshType::State, StateRefresher{BombState::ReadyToUse}}}));
+    EXPECT_EQ(
+        hud,
+        (Hud{{UI::Elements::RefreshType::State, UI::Elements::StateRefresher{UI::Elements::BombState::Aiming}},
+             {UI::Elements::RefreshType::State, UI::Elements::StateRefresher{UI::Elements::BombState::HavntEnemies}},
+             {UI::Elements::RefreshType::State, UI::Elements::StateRefresher{UI::Elements::BombState::ReadyToUse}}}));
     hud.clear();
 
     EXPECT_TRUE(bomb->Fire({10.0f, 0.0f, 0.0f}));
     EXPECT_EQ(bomb->shotCount(), 0);
-    EXPECT_EQ(hud, (Hud{{RefreshType::Cooldown, CooldownBombRefresher{0, 1.0f, true}}}));
+    EXPECT_EQ(hud, (Hud{{UI::Elements::RefreshType::Cooldown, UI::Elements::CooldownBombRefresher{0, 1.0f, true}}}));
     ASSERT_EQ(spending.removed.size(), 1u);
     EXPECT_EQ(spending.removed[0], std::make_tuple(&bombItem, 1, ChangeAmountReason::SpendInMission));
     EXPECT_TRUE(effect->isPlaying());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/IGameController.h"
+#include "game/shared/NavigationMapType.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
 #include "platform/runtime/Delegate.h"
 
@@ -11,7 +11,7 @@ namespace Game::GameModes {
 struct MissionFailInfo {
     Assets::Sources::Game::Utilites::MissionFailViewInfo ItemsRevertInfo;
     Runtime::Delegate<void()> openFinishWindow;
-    Runtime::Delegate<void(Game::Player::NavigationMapType)> openScene;
+    Runtime::Delegate<void(Game::NavigationMapType)> openScene;
 };
 
 } // namespace Game::GameModes

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "game/player/ISpecialPlayerProfileActionRegisterator.h"
-#include "game/player/IPlayerBattleInfoView.h"
+#include "game/shared/IPlayerBattleInfoView.h"
+#include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
+#include "game/shared/JoystickBlockType.h"
+#include "game/shared/NavigationMapType.h"
+#include "game/shared/StateRefresher.h"
+#include "game/shared/TypeUpButton.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
-#include "game/units/weapons/StateRefresher.h"
 #include "platform/runtime/Delegate.h"
-#include "platform/runtime/Enum.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventTrigger.h"
 
@@ -14,23 +16,6 @@
 #include <memory>
 
 namespace Game::Player {
-
-// Where a failed mission is left for (defined with the mission controller's interface).
-enum class NavigationMapType : std::int32_t;
-
-// The action button's look: jump, roll to the left or right, or jump off.
-enum class TypeUpButton : std::int32_t { ButtonUp = 0, ButtonLeft = 1, ButtonRight = 2, ButtonDown = 3 };
-HALVO_ENUM(TypeUpButton, ButtonUp, ButtonLeft, ButtonRight, ButtonDown)
-
-enum class JoystickBlockType : std::int32_t { NONE = 0, All = 1 };
-HALVO_ENUM(JoystickBlockType, NONE, All)
-
-// What the heal button shows: the potions left and, with a cooldown, how long it stays unusable.
-struct CooldownHealRefresher {
-    std::int32_t PointCount = 0;
-    float PointCooldown = 0.0f;
-    bool WithCooldown = false;
-};
 
 // The hero's controls as the HUD binds them.
 struct PlayerInputActions {
@@ -55,15 +40,15 @@ public:
     // Chooses the HUD variant for the mission and binds the controls; a button forwards a press only while it is
     // interactable.
     virtual void Init(const PlayerInputActions& actions) = 0;
-    virtual Runtime::Delegate<void(const CooldownHealRefresher&)> GetRefreshHealButtonAction() = 0;
+    virtual Runtime::Delegate<void(const UI::Elements::CooldownHealRefresher&)> GetRefreshHealButtonAction() = 0;
     // Empty without a HUD variant.
     virtual Runtime::Delegate<void(bool)> GetRefreshSwitchAutoAttack() = 0;
     // Nothing for none; else hands the registrator the HUD's show-profile listener.
     virtual void RegisterSpecialPlayerProfileAction(ISpecialPlayerProfileActionRegisterator* registerator) = 0;
-    virtual void RefreshActionButton(TypeUpButton typeUpButton) = 0;
+    virtual void RefreshActionButton(UI::TypeUpButton typeUpButton) = 0;
     virtual void SetActivePlayerControls(bool enable) = 0;
     // Only the block type reaches the stick.
-    virtual void EnableInput(bool enable, JoystickBlockType blockType) = 0;
+    virtual void EnableInput(bool enable, UI::JoystickBlockType blockType) = 0;
     virtual void EnableVisualHUD(bool enable) = 0;
     // The hero's bars; none while the HUD has no view for them.
     virtual IPlayerBattleInfoView* GetPlayerBattleInfoView() = 0;
@@ -81,11 +66,11 @@ public:
     virtual void ShowResurrectWindow(std::int32_t price, std::int32_t money,
                                      Assets::Sources::Game::Utilites::MissionFailViewInfo items,
                                      Runtime::Delegate<void()> resurrect,
-                                     Runtime::Delegate<void(NavigationMapType)> changeScene) = 0;
+                                     Runtime::Delegate<void(Game::NavigationMapType)> changeScene) = 0;
 
     // Consumables. The bomb button's refresh; the heal and bomb buttons' icons (each also shows its button's
     // background).
-    virtual Units::Weapons::RefreshBombButtonAction GetRefreshBombButtonAction() = 0;
+    virtual UI::Elements::RefreshBombButtonAction GetRefreshBombButtonAction() = 0;
     virtual void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
     virtual void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
 };

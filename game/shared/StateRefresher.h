@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace Game::Units::Weapons {
+namespace UI::Elements {
 
 // What the HUD's bomb button shows.
 enum class BombState : std::int32_t { Empty = 0, ReadyToUse = 1, Aiming = 2, Colldown = 3, HavntEnemies = 4 };
@@ -29,8 +29,16 @@ struct CooldownBombRefresher {
     friend bool operator==(const CooldownBombRefresher&, const CooldownBombRefresher&) = default;
 };
 
+// What the heal button shows: the potions left and, with a cooldown, how long it stays unusable.
+struct CooldownHealRefresher {
+    std::int32_t PointCount = 0;
+    float PointCooldown = 0.0f;
+    bool WithCooldown = false;
+    friend bool operator==(const CooldownHealRefresher&, const CooldownHealRefresher&) = default;
+};
+
 using BombButtonRecord = std::variant<StateRefresher, CooldownBombRefresher>;
 // The battle HUD's bomb-button refresh.
 using RefreshBombButtonAction = Runtime::Delegate<void(RefreshType, const BombButtonRecord&)>;
 
-} // namespace Game::Units::Weapons
+} // namespace UI::Elements

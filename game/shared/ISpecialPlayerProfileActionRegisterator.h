@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/ISpecialPlayerProfileInfo.h"
+#include "game/shared/ISpecialPlayerProfileInfo.h"
 #include "platform/runtime/Delegate.h"
 
 namespace Game::Player {
