@@ -25,12 +25,9 @@ public:
     void SetDescription(std::string value) { _description = std::move(value); }
     // Empty for no chest.
     const std::string& RewardChestID() const { return _rewardChestID; }
-    void SetRewardChestID(std::string value) { _rewardChestID = std::move(value); }
     const std::string& RewardCurrencyID() const { return _rewardCurrencyID; }
-    void SetRewardCurrencyID(std::string value) { _rewardCurrencyID = std::move(value); }
     // 0 or less gives no currency.
     std::int32_t RewardCurrencyCount() const { return _rewardCurrencyCount; }
-    void SetRewardCurrencyCount(std::int32_t value) { _rewardCurrencyCount = value; }
     Quests::QuestType GetQuestType() const { return _questType; }
     void SetQuestType(Quests::QuestType value) { _questType = value; }
     // The target after research: gold quests scale with the gold research, herbage and metal quests with theirs,
@@ -39,7 +36,6 @@ public:
     void SetQuestCompleteCount(std::int32_t value) { _questCompleteCount = value; }
     // The quest kind's extra condition (the mission id of a MissionIDComplete quest).
     const std::string& CompleteQuestParametr() const { return _completeQuestParametr; }
-    void SetCompleteQuestParametr(std::string value) { _completeQuestParametr = std::move(value); }
 
     // Run time: null means no research.
     void SetResearchModifiers(const Laboratory::ResearchModel* researchModel) { _researchModel = researchModel; }

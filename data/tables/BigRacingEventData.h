@@ -16,11 +16,9 @@ public:
     const std::string& Chapter() const { return _chapter; }
     void SetChapter(std::string value) { _chapter = std::move(value); }
     const std::string& ChapterName() const { return _chapterName; }
-    void SetChapterName(std::string value) { _chapterName = std::move(value); }
     std::int32_t PowerRequirement() const { return _powerRequirement; }
     void SetPowerRequirement(std::int32_t value) { _powerRequirement = value; }
     const std::string& PoolMissionEventID() const { return _poolMissionEventID; }
-    void SetPoolMissionEventID(std::string value) { _poolMissionEventID = std::move(value); }
     Metagame::CurrencyType GetCurrencyType() const { return _currencyType; }
     void SetCurrencyType(Metagame::CurrencyType value) { _currencyType = value; }
 

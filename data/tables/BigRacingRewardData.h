@@ -22,7 +22,6 @@ public:
     std::int32_t Level() const { return _level; }
     void SetLevel(std::int32_t value) { _level = value; }
     std::int32_t AmountEventCurrency() const { return _amountEventCurrency; }
-    void SetAmountEventCurrency(std::int32_t value) { _amountEventCurrency = value; }
     const std::string& CommonReward() const { return _commonReward; }
     void SetCommonReward(std::string value) { _commonReward = std::move(value); }
     const std::string& PremiumReward() const { return _premiumReward; }

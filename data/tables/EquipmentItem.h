@@ -35,9 +35,7 @@ public:
     const std::shared_ptr<SpriteLoaderWrapper>& IconSprite() const { return _iconSprite; }
     void SetIconSprite(std::shared_ptr<SpriteLoaderWrapper> value) { _iconSprite = std::move(value); }
     const std::string& SkinIDLow() const { return _skinIDLow; }
-    void SetSkinIDLow(std::string value) { _skinIDLow = std::move(value); }
     const std::string& SkinID() const { return _skinID; }
-    void SetSkinID(std::string value) { _skinID = std::move(value); }
     // Run time: the skin texture, loaded like the icon.
     const std::shared_ptr<TextureLoaderWrapper>& SkinTexture() const { return _skinTexture; }
     void SetSkinTexture(std::shared_ptr<TextureLoaderWrapper> value) { _skinTexture = std::move(value); }

@@ -31,7 +31,6 @@ public:
     std::int32_t Number() const { return _number; }
     void SetNumber(std::int32_t value) { _number = value; }
     const std::string& PoolMissionEventID() const { return _poolMissionEventID; }
-    void SetPoolMissionEventID(std::string value) { _poolMissionEventID = std::move(value); }
     const std::string& Name() const { return _name; }
     void SetName(std::string value) { _name = std::move(value); }
     const std::string& Description() const { return _description; }
@@ -44,7 +43,6 @@ public:
     std::int32_t PlayerHelperChargeCount() const { return _playerHelperChargeCount; }
     void SetPlayerHelperChargeCount(std::int32_t value) { _playerHelperChargeCount = value; }
     std::int32_t EventCurrencyReward() const { return _eventCurrencyReward; }
-    void SetEventCurrencyReward(std::int32_t value) { _eventCurrencyReward = value; }
     // Written only: the reward is read, research-scaled, through GetRewardGold.
     void SetRewardGold(std::int32_t value) { _rewardGold = value; }
     std::int32_t RewardExp() const { return _rewardExp; }

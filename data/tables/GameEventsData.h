@@ -16,7 +16,6 @@ namespace Metagame::MetagameTablesData::Events {
 class GameEventsData {
 public:
     Events::GameEventType GetGameEventType() const { return _gameEventType; }
-    void SetGameEventType(Events::GameEventType value) { _gameEventType = value; }
     const std::string& Name() const { return _name; }
     void SetName(std::string value) { _name = std::move(value); }
     const std::string& StartDate() const { return _startDate; }
@@ -24,12 +23,9 @@ public:
     const std::string& EndDate() const { return _endDate; }
     void SetEndDate(std::string value);
     const std::string& PremiumAccessIAPProductID() const { return _premiumAccessIAPProductID; }
-    void SetPremiumAccessIAPProductID(std::string value) { _premiumAccessIAPProductID = std::move(value); }
     // The story mission to finish before the rewards open.
     const std::string& EventsRequirements() const { return _eventsRequirements; }
-    void SetEventsRequirements(std::string value) { _eventsRequirements = std::move(value); }
     const std::string& EventUrl() const { return _eventUrl; }
-    void SetEventUrl(std::string value) { _eventUrl = std::move(value); }
 
     // The first day at midnight; the zero date while the text doesn't read (logged once per text).
     Runtime::DateTime GetStartDate() const;

@@ -12,7 +12,6 @@ namespace Metagame::MetagameTablesData::GameTournament {
 class GameMode {
 public:
     GameTournament::GameModeType GetGameModeType() const { return _gameModeType; }
-    void SetGameModeType(GameTournament::GameModeType value) { _gameModeType = value; }
     const std::string& Description() const { return _description; }
     void SetDescription(std::string value) { _description = std::move(value); }
 

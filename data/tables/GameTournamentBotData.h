@@ -17,13 +17,9 @@ public:
     std::int32_t Power() const { return _power; }
     void SetPower(std::int32_t value) { _power = value; }
     std::int32_t WeeklyDayActionCount() const { return _weeklyDayActionCount; }
-    void SetWeeklyDayActionCount(std::int32_t value) { _weeklyDayActionCount = value; }
     std::int32_t DalySessionsCount() const { return _dalySessionsCount; }
-    void SetDalySessionsCount(std::int32_t value) { _dalySessionsCount = value; }
     std::int32_t SingleMissionPerSessionPersent() const { return _singleMissionPerSessionPersent; }
-    void SetSingleMissionPerSessionPersent(std::int32_t value) { _singleMissionPerSessionPersent = value; }
     std::int32_t EndlessMissionPerSessionCount() const { return _endlessMissionPerSessionCount; }
-    void SetEndlessMissionPerSessionCount(std::int32_t value) { _endlessMissionPerSessionCount = value; }
 
     HALVO_FIELDS(GameTournamentBotData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_power, "_power"),
                  HALVO_FIELD(_weeklyDayActionCount, "_weeklyDayActionCount"),

@@ -15,11 +15,8 @@ class GameTournamentTimeRatingData {
 public:
     // 100-nanosecond ticks since the week's start.
     std::int64_t Ticks() const { return _ticks; }
-    void SetTicks(std::int64_t value) { _ticks = value; }
     std::int32_t EndlessRating() const { return _endlessRating; }
-    void SetEndlessRating(std::int32_t value) { _endlessRating = value; }
     float RatingMultiplier() const { return _ratingMultiplier; }
-    void SetRatingMultiplier(float value) { _ratingMultiplier = value; }
 
     HALVO_FIELDS(GameTournamentTimeRatingData, HALVO_FIELD(_ticks, "_ticks"),
                  HALVO_FIELD(_endlessRating, "_endlessRating"), HALVO_FIELD(_ratingMultiplier, "_ratingMultiplier"))
@@ -39,7 +36,6 @@ public:
     std::int32_t Power() const { return _power; }
     void SetPower(std::int32_t value) { _power = value; }
     const std::vector<GameTournamentTimeRatingData>& TimeRatingData() const { return _timeRatingData; }
-    void SetTimeRatingData(std::vector<GameTournamentTimeRatingData> value) { _timeRatingData = std::move(value); }
 
     HALVO_FIELDS(GameTournamentBotRatingData, HALVO_FIELD(_id, "_id"), HALVO_FIELD(_power, "_power"),
                  HALVO_FIELD(_timeRatingData, "_timeRatingData"))

@@ -20,9 +20,7 @@ public:
     RareType Rare() const { return _rare; }
     void SetRare(RareType value) { _rare = value; }
     GameTournament::RequirementType GetRequirementType() const { return _requirementType; }
-    void SetRequirementType(GameTournament::RequirementType value) { _requirementType = value; }
     const std::string& RequirementDescription() const { return _requirementDescription; }
-    void SetRequirementDescription(std::string value) { _requirementDescription = std::move(value); }
     std::int32_t Param() const { return _param; }
     void SetParam(std::int32_t value) { _param = value; }
 

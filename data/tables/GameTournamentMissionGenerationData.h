@@ -43,7 +43,6 @@ public:
     // Also sets the requirement from the id.
     void SetMissionID(std::int32_t value);
     const std::string& MissionName() const { return _missionName; }
-    void SetMissionName(std::string value) { _missionName = std::move(value); }
     std::int32_t Difficulty() const { return _difficulty; }
     void SetDifficulty(std::int32_t value) { _difficulty = value; }
     bool RequirementUsePlayerHelper() const { return _requirementPlayerHelper; }

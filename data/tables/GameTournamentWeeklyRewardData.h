@@ -16,13 +16,9 @@ public:
     std::int32_t Position() const { return _position; }
     void SetPosition(std::int32_t value) { _position = value; }
     GameTournament::CategoryType GetCategoryType() const { return _categoryType; }
-    void SetCategoryType(GameTournament::CategoryType value) { _categoryType = value; }
     const std::string& CategoryName() const { return _categoryName; }
-    void SetCategoryName(std::string value) { _categoryName = std::move(value); }
     MetagameTablesData::ItemType ChestType() const { return _chestType; }
-    void SetChestType(MetagameTablesData::ItemType value) { _chestType = value; }
     const std::string& ChestID() const { return _chestID; }
-    void SetChestID(std::string value) { _chestID = std::move(value); }
 
     HALVO_FIELDS(GameTournamentWeeklyRewardData, HALVO_FIELD(_position, "_position"),
                  HALVO_FIELD(_categoryType, "_categoryType"), HALVO_FIELD(_categoryName, "_categoryName"),

@@ -10,9 +10,7 @@ namespace Metagame::MetagameTablesData::GameTournament {
 class GameTournamentWeeklyTotalRatingData {
 public:
     std::int32_t WeekIndex() const { return _weekIndex; }
-    void SetWeekIndex(std::int32_t value) { _weekIndex = value; }
     std::int32_t Rating() const { return _rating; }
-    void SetRating(std::int32_t value) { _rating = value; }
 
     HALVO_FIELDS(GameTournamentWeeklyTotalRatingData, HALVO_FIELD(_weekIndex, "_weekIndex"),
                  HALVO_FIELD(_rating, "_rating"))

@@ -32,9 +32,6 @@ public:
     const std::shared_ptr<Engine::AssetBundleRequest>& SBISAssetBundleRequest() const {
         return _sbisAssetBundleRequest;
     }
-    void SetSBISAssetBundleRequest(std::shared_ptr<Engine::AssetBundleRequest> value) {
-        _sbisAssetBundleRequest = std::move(value);
-    }
     const std::string& Path() const { return _path; }
     void SetPath(std::string value) { _path = std::move(value); }
     const std::string& MusicSoundModelName() const { return _musicSoundModelName; }

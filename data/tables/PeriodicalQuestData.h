@@ -13,18 +13,14 @@ namespace Metagame::MetagameTablesData::Quests {
 class PeriodicalQuestData : public BaseQuestData {
 public:
     std::int32_t Category() const { return _category; }
-    void SetCategory(std::int32_t value) { _category = value; }
     // 1-based.
     std::int32_t Slot() const { return _slot; }
     void SetSlot(std::int32_t value) { _slot = value; }
     ButtonWayType ButtonWay() const { return _buttonWay; }
-    void SetButtonWay(ButtonWayType value) { _buttonWay = value; }
     // Finished story missions needed before the quest is offered.
     std::int32_t MissionRequirements() const { return _missionRequirements; }
-    void SetMissionRequirements(std::int32_t value) { _missionRequirements = value; }
     // 1 marks a quest of the section's first filling.
     std::int32_t StartQuest() const { return _startQuest; }
-    void SetStartQuest(std::int32_t value) { _startQuest = value; }
 
     HALVO_FIELDS_DERIVED(PeriodicalQuestData, BaseQuestData, HALVO_FIELD(_category, "_category"),
                          HALVO_FIELD(_slot, "_slot"), HALVO_FIELD(_buttonWay, "_buttonWay"),

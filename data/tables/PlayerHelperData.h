@@ -46,7 +46,6 @@ public:
     const std::string& BattleIcon() const { return _battleIcon; }
     void SetBattleIcon(std::string value) { _battleIcon = std::move(value); }
     const std::shared_ptr<Engine::Render::Sprite>& BattleIconSprite() const { return _battleIconSprite; }
-    void SetBattleIconSprite(std::shared_ptr<Engine::Render::Sprite> value) { _battleIconSprite = std::move(value); }
     const std::string& OfferIcon() const { return _offerIcon; }
     void SetOfferIcon(std::string value) { _offerIcon = std::move(value); }
     const std::string& Prefab() const { return _prefab; }

@@ -15,19 +15,12 @@ namespace Metagame::MetagameTablesData::Quests {
 class QuestsData {
 public:
     Quests::SectionQuestType GetSectionQuestType() const { return _sectionQuestType; }
-    void SetSectionQuestType(Quests::SectionQuestType value) { _sectionQuestType = value; }
     Quests::RefreshType GetRefreshType() const { return _refreshType; }
-    void SetRefreshType(Quests::RefreshType value) { _refreshType = value; }
     Metagame::CurrencyType QuestCurrencyType() const { return _questCurrencyType; }
-    void SetQuestCurrencyType(Metagame::CurrencyType value) { _questCurrencyType = value; }
     std::int32_t CurrencyCountToReward() const { return _currencyCountToReward; }
-    void SetCurrencyCountToReward(std::int32_t value) { _currencyCountToReward = value; }
     const std::string& RewardChestID() const { return _rewardChestID; }
-    void SetRewardChestID(std::string value) { _rewardChestID = std::move(value); }
     std::int32_t QuestRefreshPrice() const { return _questRefreshPrice; }
-    void SetQuestRefreshPrice(std::int32_t value) { _questRefreshPrice = value; }
     std::int32_t SlotsCount() const { return _slotsCount; }
-    void SetSlotsCount(std::int32_t value) { _slotsCount = value; }
 
     HALVO_FIELDS(QuestsData, HALVO_FIELD(_sectionQuestType, "_sectionQuestType"),
                  HALVO_FIELD(_refreshType, "_refreshType"), HALVO_FIELD(_questCurrencyType, "_questCurrencyType"),

@@ -35,23 +35,17 @@ public:
     const std::string& Description() const { return _description; }
     void SetDescription(std::string value) { _description = std::move(value); }
     const std::string& DescriptionUp() const { return _descriptionUp; }
-    void SetDescriptionUp(std::string value) { _descriptionUp = std::move(value); }
     std::int32_t MissionRequirements() const { return _missionRequirements; }
-    void SetMissionRequirements(std::int32_t value) { _missionRequirements = value; }
     Laboratory::ResearchType GetResearchType() const { return _researchType; }
     void SetResearchType(Laboratory::ResearchType value) { _researchType = value; }
     const std::string& ParamView() const { return _paramView; }
-    void SetParamView(std::string value) { _paramView = std::move(value); }
     float ParamValue() const { return _paramValue; }
     void SetParamValue(float value) { _paramValue = value; }
     std::int32_t Gold() const { return _gold; }
     void SetGold(std::int32_t value) { _gold = value; }
     std::int32_t Herbage() const { return _herbage; }
-    void SetHerbage(std::int32_t value) { _herbage = value; }
     std::int32_t Metal() const { return _metal; }
-    void SetMetal(std::int32_t value) { _metal = value; }
     std::int32_t Scrolls() const { return _scrolls; }
-    void SetScrolls(std::int32_t value) { _scrolls = value; }
     // Hours.
     float Duration() const { return _duration; }
     void SetDuration(float value) { _duration = value; }

@@ -17,7 +17,6 @@ public:
     SettingData(std::string parametrID, std::string value);
 
     const std::string& ParametrID() const { return _parametrID; }
-    void SetParametrID(std::string parametrID) { _parametrID = std::move(parametrID); }
     void SetValue(std::string value) { _value = std::move(value); }
 
     // Each ',' becomes the current culture's decimal mark, then the text is read in that culture (exponent

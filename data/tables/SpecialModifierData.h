@@ -49,7 +49,6 @@ public:
     const std::string& Param3() const { return _param3; }
     void SetParam3(std::string value) { _param3 = std::move(value); }
     const std::string& Param4() const { return _param4; }
-    void SetParam4(std::string value) { _param4 = std::move(value); }
 
     std::optional<SpecialModifierParamInfo> GetParam1() const { return GetParam(_param1); }
     std::optional<SpecialModifierParamInfo> GetParam2() const { return GetParam(_param2); }

@@ -11,10 +11,8 @@ namespace Metagame::MetagameTablesData::Quests {
 class StoryQuestData : public BaseQuestData {
 public:
     ButtonWayType ButtonWay() const { return _buttonWay; }
-    void SetButtonWay(ButtonWayType value) { _buttonWay = value; }
     // Finished story missions needed before the quest is offered.
     std::int32_t MissionRequirements() const { return _missionRequirements; }
-    void SetMissionRequirements(std::int32_t value) { _missionRequirements = value; }
 
     HALVO_FIELDS_DERIVED(StoryQuestData, BaseQuestData, HALVO_FIELD(_buttonWay, "_buttonWay"),
                          HALVO_FIELD(_missionRequirements, "_missionRequirements"))
