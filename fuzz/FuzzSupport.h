@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Record.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +39,25 @@ inline void SilenceLog() {
 [[noreturn]] inline void Fail(const char* what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+// Whether the record survives a save and a load unchanged: its document reads back the same from the text it is
+// written as (a text that is no UTF-8 would come back changed, two keys that became one merged), and a fresh record
+// read from that text writes the same document again.
+template <Runtime::IsRecord T> bool WrittenUnchanged(const T& record) {
+    Runtime::Json document;
+    Runtime::WriteValue(document, record);
+    const std::string written = Runtime::DumpJson(document);
+    Runtime::Json again;
+    if (!Runtime::ParseJson(written, again).Ok() || again != document)
+        return false;
+    T read{};
+    std::string error;
+    if (!Runtime::ReadValue(again, read, error))
+        return false;
+    Runtime::Json rewritten;
+    Runtime::WriteValue(rewritten, read);
+    return rewritten == document;
 }
 
 } // namespace FuzzSupport

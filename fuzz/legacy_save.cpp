@@ -1,5 +1,5 @@
 // A legacy save file: the restricted reader of the old binary object format, then the saved state read from its
-// document and written back.
+// document; the state survives a save and a load unchanged.
 #include "fuzz/FuzzSupport.h"
 
 #include "data/saves/LegacySaveReader.h"
@@ -21,9 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Runtime::ReadValue(graph.value().root, state, error))
         return 0;
     state.Init();
-    const std::string written = Runtime::ToJson(state);
-    Data::SaveLoadData again;
-    if (!Runtime::FromJsonOverwrite(written, again).Ok())
-        FuzzSupport::Fail("a saved state read from a legacy file does not read back from its JSON");
+    if (!FuzzSupport::WrittenUnchanged(state))
+        FuzzSupport::Fail("a saved state read from a legacy file changes when it is written and read back");
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/runtime/ResetHooks.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Engine::Object::DestroyImmediate(clone);
     }
 
+    // The test root names the content folder without making it.
+    std::filesystem::create_directories(Engine::Application::contentPath());
     const auto file = Engine::Application::contentPath() / "Fuzz.scene.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(input.data(), static_cast<std::streamsize>(size));
     (void)Engine::SceneFile::Load(file);

@@ -66,13 +66,33 @@ CSVStringReader::CSVStringReader(std::string_view csvString) {
     const std::vector<std::string> lines = SmartSplit(csvString, '\n');
     if (lines.empty())
         return;
+    // The line each piece starts on, in the quote state SmartSplit keeps.
+    std::vector<std::size_t> pieceLines{1};
+    bool insideQuotes = false;
+    std::size_t line = 1;
+    for (const char c : csvString) {
+        if (c == '"') {
+            insideQuotes = !insideQuotes;
+            if (insideQuotes)
+                UnclosedQuoteLine = line;
+        }
+        if (c == '\n') {
+            ++line;
+            if (!insideQuotes)
+                pieceLines.push_back(line);
+        }
+    }
+    if (!insideQuotes)
+        UnclosedQuoteLine = 0;
     FieldHeaders = SplitAtEveryComma(TrimCarriageReturns(lines.front()));
     Records.reserve(lines.size() - 1);
+    RecordLines.reserve(lines.size() - 1);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> cells = SmartSplit(TrimCarriageReturns(lines[i]), ',');
         for (std::string& cell : cells)
             Unquote(cell);
         Records.push_back(std::move(cells));
+        RecordLines.push_back(pieceLines[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ public:
 
     std::vector<std::string> FieldHeaders;
     std::vector<std::vector<std::string>> Records;
+    // The 1-based line of the text each record starts on (a quoted cell may span lines).
+    std::vector<std::size_t> RecordLines;
+    // The 1-based line of a quote that the text never closes, 0 when every quote closes. Such a quote runs its cell
+    // over every later line, so the last record (or the header) holds the rest of the text: a reader of sheets
+    // refuses it rather than take that record.
+    std::size_t UnclosedQuoteLine = 0;
 
     // Cuts at `spliter` outside double quotes, which stay in the fields. Empty fields are kept except a last
     // one: "a,,b," gives "a", "", "b".

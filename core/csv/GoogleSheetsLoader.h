@@ -23,7 +23,9 @@ namespace CSV {
 //
 // Nothing throws to the caller: a cell that fails is logged with the table's and column's names and skipped; a
 // failure of the whole reading (the source can't be read, a column named twice in the header) is logged and gives
-// the rows read before it.
+// the rows read before it. A sheet that is no well-formed text (no UTF-8, a quote that never closes and would take
+// the rest of the sheet into one cell) is refused as a whole, logged with the table's name, its source and the line:
+// no rows.
 class GoogleSheetsLoader {
 public:
     // Used for tables with a TableUrl. Replaceable (tests, tools); a load in flight keeps the loader it started with.
@@ -40,6 +42,9 @@ private:
     // The whole snapshot file, or why it can't be read.
     static Runtime::Result<std::string> ReadSnapshot(const std::string& path);
     static void LogCellFailure(const std::string& tableName, const std::string& columnName, std::exception_ptr error);
+    // True, logged with the table's name and source, when the sheet's text is not well formed.
+    static bool IsMalformed(const ConfigSnapshotTableInstance& table, std::string_view text,
+                            const CSVStringReader& reader);
 
     template <Runtime::IsRecord T>
     static Engine::Task<std::vector<T>> CSVHelperReflectionStringReader(ConfigSnapshotTableInstance tableInstance) {
@@ -60,6 +65,8 @@ private:
                 text = std::move(snapshot).value();
             }
             const CSVStringReader reader(text);
+            if (IsMalformed(tableInstance, text, reader))
+                co_return result;
             const auto mapping = MapHeaders(typeProperties, reader.FieldHeaders);
             for (const auto& record : reader.Records)
                 result.push_back(ReadRow(tableInstance, mapping, record));

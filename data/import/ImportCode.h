@@ -19,8 +19,13 @@ enum class ImportCode {
     BadCell,
     // A rows file of a table without a sheet is no JSON array, or an element does not read as a row.
     BadRowsFile,
+    // A sheet that is no well-formed text: a quote that never closes, a header or cell that is no UTF-8.
+    MalformedSheet,
+    // A row that takes a running total of its table (cards, InitUtils) past the 32-bit range.
+    TotalTooLarge,
 };
 
-HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell, BadRowsFile)
+HALVO_ENUM(ImportCode, Ok, NoSheetsFolder, UnreadableSheet, BadHeader, BadRow, BadCell, BadRowsFile, MalformedSheet,
+           TotalTooLarge)
 
 } // namespace Metagame::MetagameTablesData::Import

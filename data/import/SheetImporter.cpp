@@ -9,33 +9,35 @@
 namespace Metagame::MetagameTablesData::Import {
 
 namespace Detail {
-namespace {
-
-std::string Where(const SheetFile& sheet, int line, std::string_view column) {
-    return "sheet " + sheet.name() + " row " + std::to_string(line) + " column " + std::string(column);
-}
-
-} // namespace
+namespace {} // namespace
 
 Runtime::Status<ImportCode> DuplicateColumn(const SheetFile& sheet, std::string_view column) {
-    return {ImportCode::BadHeader,
-            "sheet " + sheet.name() + ": the header names the column " + std::string(column) + " twice"};
+    return {ImportCode::BadHeader, sheet.Message("the header names the column " + std::string(column) + " twice")};
 }
 
 Runtime::Status<ImportCode> NoCellForm(const SheetFile& sheet, std::string_view column) {
     return {ImportCode::BadHeader,
-            "sheet " + sheet.name() + ": the column " + std::string(column) + " fills a field that no cell can hold"};
+            sheet.Message("the column " + std::string(column) + " fills a field that no cell can hold")};
 }
 
 Runtime::Status<ImportCode> BadCell(const SheetFile& sheet, int line, std::string_view column, std::string_view cell,
                                     std::string_view why) {
-    return {ImportCode::BadCell, Where(sheet, line, column) + ": '" + std::string(cell) + "': " + std::string(why)};
+    return {ImportCode::BadCell, sheet.Message("'" + std::string(cell) + "': " + std::string(why), line, column)};
 }
 
 Runtime::Status<ImportCode> ExtraCell(const SheetFile& sheet, int line, std::size_t position) {
-    return {ImportCode::BadRow, "sheet " + sheet.name() + " row " + std::to_string(line) + ": cell " +
-                                    std::to_string(position + 1) + " has no column (the header names " +
-                                    std::to_string(sheet.headers().size()) + ")"};
+    return {ImportCode::BadRow,
+            sheet.Message("cell " + std::to_string(position + 1) + " has no column (the header names " +
+                              std::to_string(sheet.headers().size()) + ")",
+                          line)};
+}
+
+Runtime::Status<ImportCode> TotalTooLarge(const SheetFile& sheet, int line, std::string_view column,
+                                          std::int64_t total) {
+    return {ImportCode::TotalTooLarge,
+            sheet.Message("the running total of the column reaches " + std::to_string(total) +
+                              ", beyond the 32-bit range the tables count in",
+                          line, column)};
 }
 
 void UnknownColumn(const SheetFile& sheet, std::string_view column, ImportReport& report) {

@@ -8,6 +8,7 @@
 #include "data/import/ImportReport.h"
 #include "data/import/MetagameDataColumns.h"
 #include "data/import/RowsFile.h"
+#include "data/import/RunningTotal.h"
 #include "data/import/SheetFile.h"
 #include "data/import/TablePath.h"
 #include "platform/runtime/Culture.h"
@@ -17,8 +18,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -100,6 +103,8 @@ Runtime::Status<ImportCode> NoCellForm(const SheetFile& sheet, std::string_view 
 Runtime::Status<ImportCode> BadCell(const SheetFile& sheet, int line, std::string_view column, std::string_view cell,
                                     std::string_view why);
 Runtime::Status<ImportCode> ExtraCell(const SheetFile& sheet, int line, std::size_t position);
+Runtime::Status<ImportCode> TotalTooLarge(const SheetFile& sheet, int line, std::string_view column,
+                                          std::int64_t total);
 void UnknownColumn(const SheetFile& sheet, std::string_view column, ImportReport& report);
 bool IsBlank(std::string_view cell);
 [[noreturn]] void PathMismatch(const TablePath& path, std::string_view reason);
@@ -139,6 +144,8 @@ Runtime::Result<std::vector<Row>, ImportCode> ReadRows(const SheetFile& sheet, I
     const std::vector<const Binding<Row>*>& mapping = mapped.value();
     std::vector<Row> rows;
     rows.reserve(sheet.records().size());
+    // By key, 64-bit: a sum of 32-bit amounts over fewer than 2^32 rows can't wrap.
+    std::map<std::int64_t, std::int64_t> totals;
     for (const SheetFile::Record& record : sheet.records()) {
         Row row{};
         for (std::size_t i = 0; i < record.cells.size(); ++i) {
@@ -151,6 +158,12 @@ Runtime::Result<std::vector<Row>, ImportCode> ReadRows(const SheetFile& sheet, I
             std::string why;
             if (mapping[i] && !mapping[i]->read(row, cell, why))
                 return Rows::FailureOf(BadCell(sheet, record.line, mapping[i]->column, cell, why));
+        }
+        if constexpr (RunningTotal<Row>::Kept) {
+            std::int64_t& total = totals[RunningTotal<Row>::Key(row)];
+            total += RunningTotal<Row>::Amount(row);
+            if (!std::in_range<std::int32_t>(total))
+                return Rows::FailureOf(TotalTooLarge(sheet, record.line, RunningTotal<Row>::Column, total));
         }
         rows.push_back(std::move(row));
     }
@@ -169,15 +182,19 @@ Runtime::Result<std::vector<Row>, ImportCode> ReadRows(const SheetFile& sheet, I
 // default. So the rule of the authoring tool, public properties by name and fields only when marked, reads here: stored
 // fields by stored name unless marked, properties the asset doesn't store by their name.
 //
-// Failures name the sheet, the 1-based line of the file and the column, are logged once and end the import; the
-// tables filled before keep their rows, the failing one is left as it was. Passed over with a warning: a column
-// that names no field (its cells are skipped), a missing sheet (its table is left empty, its path created).
+// Failures name the file, the sheet, the 1-based line of the file and the column, are logged once and end the
+// import; the tables filled before keep their rows, the failing one is left as it was. Nothing is changed on the
+// way: a sheet whose quote never closes or whose text is no UTF-8 is refused (SheetFile::Parse), and so is a row
+// that takes a running total of the start-up linking past the 32-bit range (RunningTotal). Passed over with a warning:
+// a column that names no field (its cells are skipped), a missing sheet (its table is left empty, its path created).
 class SheetImporter {
 public:
     // Throws std::invalid_argument on a malformed path in `sheets`.
     SheetImporter(std::filesystem::path folder, std::span<const TableSheet> sheets);
 
     const std::filesystem::path& folder() const { return _folder; }
+    // The sheet's file name without ".csv": the sheet kind's name, but for the tournament modifiers.
+    static std::string SheetFileStem(TableType tableType);
 
     template <Runtime::IsRecord Target> Runtime::Result<ImportReport, ImportCode> Fill(Target& target) const {
         if (auto status = CheckFolder(); !status.Ok())
@@ -207,8 +224,6 @@ public:
 private:
     Runtime::Status<ImportCode> CheckFolder() const;
     // Nothing for a missing sheet, which is reported and logged.
-    // The sheet's file name without ".csv": the sheet kind's name, but for the tournament modifiers.
-    static std::string SheetFileStem(TableType tableType);
     Runtime::Result<std::optional<SheetFile>, ImportCode> ReadSheet(TableType tableType, ImportReport& report) const;
     static void Log(const Runtime::Status<ImportCode>& failure);
     bool NamedBySheet(std::string_view field) const;

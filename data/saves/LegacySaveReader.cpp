@@ -1,5 +1,8 @@
 #include "data/saves/LegacySaveReader.h"
 
+#include "platform/runtime/Encoding.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -275,6 +278,7 @@ private:
             const std::int32_t id = Int32();
             const std::int32_t length = Length();
             const auto primitive = static_cast<Primitive>(Byte());
+            Count(static_cast<std::size_t>(length));
             std::vector<Value> elements;
             elements.reserve(static_cast<std::size_t>(std::min(length, 4096)));
             for (std::int32_t i = 0; i < length; ++i) {
@@ -296,6 +300,7 @@ private:
     }
 
     void ClassValues(std::int32_t id, const ClassMeta* meta, int depth) {
+        Count(meta->types.size());
         ClassObject object{meta, {}};
         object.values.reserve(meta->types.size());
         for (const MemberType& memberType : meta->types) {
@@ -363,7 +368,9 @@ private:
         }
     }
 
+    // Counted up front, so that a run of nulls costs what it stands for before any is made.
     std::vector<Value> Elements(std::int32_t length, int depth) {
+        Count(static_cast<std::size_t>(length));
         std::vector<Value> elements;
         elements.reserve(static_cast<std::size_t>(std::min(length, 4096)));
         while (static_cast<std::int32_t>(elements.size()) < length) {
@@ -398,6 +405,7 @@ private:
         elementType.binary = static_cast<BinaryType>(Byte());
         AdditionalInfo(elementType);
         if (elementType.binary == BinaryType::Primitive) {
+            Count(static_cast<std::size_t>(length));
             std::vector<Value> elements;
             elements.reserve(static_cast<std::size_t>(std::min(length, 4096)));
             for (std::int32_t i = 0; i < length; ++i) {
@@ -412,6 +420,24 @@ private:
     void Library() {
         Int32();
         String();
+    }
+
+    // Members or elements about to be made, against the total of the graph.
+    void Count(std::size_t count) {
+        if (count > _limits.maxElements - _elements) {
+            Fail(Status::TooLarge,
+                 "the graph holds more than " + std::to_string(_limits.maxElements) + " members and elements");
+        }
+        _elements += count;
+    }
+
+    // Bytes of the document about to be made; charged before they are copied, so a shared text can't multiply it.
+    void Charge(std::size_t bytes) {
+        if (bytes > _limits.maxDocumentBytes - _documentBytes) {
+            Fail(Status::TooLarge,
+                 "the document would take more than " + std::to_string(_limits.maxDocumentBytes) + " bytes");
+        }
+        _documentBytes += bytes;
     }
 
     void Add(std::int32_t id, Object object) {
@@ -431,10 +457,14 @@ private:
         if (depth > _limits.maxDepth) {
             Fail(Status::TooLarge, "objects nested deeper than " + std::to_string(_limits.maxDepth));
         }
+        Charge(sizeof(Runtime::Json));
         if (std::holds_alternative<std::monostate>(value)) {
             return nullptr;
         }
         if (const auto* json = std::get_if<Runtime::Json>(&value)) {
+            if (const auto* text = json->get_ptr<const std::string*>()) {
+                Charge(text->size());
+            }
             return *json;
         }
         const std::int32_t id = std::get<Reference>(value).id;
@@ -451,7 +481,10 @@ private:
         return result;
     }
 
-    Runtime::Json ObjectJson(const std::string& text, std::set<std::int32_t>&, int) { return text; }
+    Runtime::Json ObjectJson(const std::string& text, std::set<std::int32_t>&, int) {
+        Charge(text.size());
+        return text;
+    }
 
     Runtime::Json ObjectJson(const std::vector<Value>& elements, std::set<std::int32_t>& path, int depth) {
         Runtime::Json array = Runtime::Json::array();
@@ -471,6 +504,7 @@ private:
         }
         Runtime::Json json = Runtime::Json::object();
         for (std::size_t i = 0; i < meta.members.size(); ++i) {
+            Charge(meta.members[i].size());
             json[meta.members[i]] = ToJson(object.values[i], path, depth + 1);
         }
         return json;
@@ -589,7 +623,16 @@ private:
         }
         --_position;
         const std::size_t at = Need(size);
-        return std::string(reinterpret_cast<const char*>(_bytes.data() + at), size);
+        return Utf8(at, size, "a character");
+    }
+
+    // Bytes of the stream as text; refused unless they are UTF-8, which the state writes them as.
+    std::string Utf8(std::size_t at, std::size_t size, std::string_view what) const {
+        std::string text(reinterpret_cast<const char*>(_bytes.data() + at), size);
+        if (!Runtime::Utf8::IsValid(text)) {
+            Fail(Status::Malformed, std::string(what) + " at byte " + std::to_string(at) + " that is no UTF-8");
+        }
+        return text;
     }
 
     std::size_t Need(std::size_t count) {
@@ -648,13 +691,15 @@ private:
             Fail(Status::TooLarge, "a string of " + std::to_string(length) + " bytes");
         }
         const std::size_t at = Need(length);
-        return std::string(reinterpret_cast<const char*>(_bytes.data() + at), length);
+        return Utf8(at, length, "a text");
     }
 
     std::span<const std::uint8_t> _bytes;
     const LegacySaveReader::Limits& _limits;
     std::size_t _position = 0;
     std::size_t _values = 0;
+    std::size_t _elements = 0;
+    std::size_t _documentBytes = 0;
     std::map<std::int32_t, std::unique_ptr<ClassMeta>> _metadata;
     std::map<std::int32_t, Object> _objects;
 };

@@ -3,10 +3,13 @@
 #include "data/models/ChangeAmountReason.h"
 #include "data/models/CurrencyType.h"
 #include "data/models/Price.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/DateTime.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Data {
@@ -72,7 +75,29 @@ void SaveRepairs::FixBrokenSave(SaveLoadData& state, Inventory& inventory, const
         return;
     }
     FixChests(state);
+    FixNegativeCurrencies(inventory, *tables);
     FixPlayerLevel(state, inventory, *tables);
+}
+
+void SaveRepairs::FixNegativeCurrencies(Inventory& inventory, const MetagameData& tables) {
+    // Ids first: the changes run hooks that may touch the list.
+    std::vector<std::pair<std::string, std::int32_t>> negative;
+    for (const auto& entry : inventory.Items()) {
+        const GameItem* item = entry ? tables.GetGameItem(entry->ID()) : nullptr;
+        if (item != nullptr && entry->Count() < 0 &&
+            Metagame::MetagameTablesData::MetagameDataUtils::GetCurrencyTypeByItemType(item->GetItemType()) !=
+                Metagame::CurrencyType::Unknown) {
+            negative.emplace_back(entry->ID(), entry->Count());
+        }
+    }
+    for (const auto& [id, count] : negative) {
+        // A change is 32-bit: the negation of the 32-bit minimum takes two.
+        for (std::int64_t missing = -static_cast<std::int64_t>(count); missing > 0;) {
+            const auto step = static_cast<std::int32_t>(std::min<std::int64_t>(missing, INT32_MAX));
+            inventory.AddItem(id, step, ChangeAmountReason::FixBrokenSave);
+            missing -= step;
+        }
+    }
 }
 
 void SaveRepairs::FixChests(SaveLoadData& state) {
@@ -120,7 +145,7 @@ void SaveRepairs::FixPlayerLevel(SaveLoadData& state, Inventory& inventory, cons
         }
         return;
     }
-    if (progress == nullptr || levelItem == nullptr) {
+    if (progress == nullptr) {
         return;
     }
     std::int32_t levelToGive = 1;
@@ -133,7 +158,10 @@ void SaveRepairs::FixPlayerLevel(SaveLoadData& state, Inventory& inventory, cons
             std::min<std::size_t>(static_cast<std::size_t>(last) + 1, tables.StorylineMissions.size() - 1);
         levelToGive = tables.StorylineMissions[next].PlayerLevelRequirement();
     }
-    inventory.AddItem(levelItem->ID(), levelToGive, ChangeAmountReason::FixBrokenSave);
+    // A catalogue without a level item still gives the starting currencies.
+    if (levelItem != nullptr) {
+        inventory.AddItem(levelItem->ID(), levelToGive, ChangeAmountReason::FixBrokenSave);
+    }
     AddCurrency(tables, inventory, ItemType::CurrencyEmerald, 500);
     AddCurrency(tables, inventory, ItemType::CurrencyGold, 2000);
 }

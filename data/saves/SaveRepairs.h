@@ -21,9 +21,9 @@ public:
     // Finished missions that the story table no longer has take the id of the table's row at their place; a player
     // who never spun the lottery holds at least the price of one spin.
     static void FixSave(SaveLoadData& state, Inventory& inventory, const MetagameData& tables);
-    // At most one chest unlocking and none in an empty slot; a player level that fits the level table, the level-1
-    // experience after the first three missions; a player without a level gets one with emeralds and gold. Nothing
-    // without tables.
+    // At most one chest unlocking and none in an empty slot; no currency below 0; a player level that fits the level
+    // table, the level-1 experience after the first three missions; a player without a level gets one with emeralds
+    // and gold (the currencies also when the catalogue has no level item). Nothing without tables.
     static void FixBrokenSave(SaveLoadData& state, Inventory& inventory, const MetagameData* tables);
     // Gives `count` of the first catalogue item of the type when the player holds none of it.
     static void AddCurrency(const MetagameData& tables, Inventory& inventory,
@@ -31,6 +31,7 @@ public:
 
 private:
     static void FixChests(SaveLoadData& state);
+    static void FixNegativeCurrencies(Inventory& inventory, const MetagameData& tables);
     static void FixPlayerLevel(SaveLoadData& state, Inventory& inventory, const MetagameData& tables);
 };
 

@@ -1,5 +1,6 @@
 #include "data/tables/InitUtils.h"
 
+#include "data/models/Amount.h"
 #include "data/tables/BundleSprites.h"
 
 #include <map>
@@ -75,7 +76,8 @@ void InitUtils::InitLaboratoryItems(Engine::AssetBundle* defaultAssetBundle, Gam
             total = cardCounts.insert(cardCounts.end(), CardCount(row.CardItemType(), 0));
         }
         row.SetBeforeAmountCards(total->Count);
-        total->Count = row.BeforeAmountCards() + row.AmountCards();
+        // Held at the 32-bit limits: the import refuses rows past them, a hand-made asset may still hold some.
+        total->Count = Metagame::AddAmount(row.BeforeAmountCards(), row.AmountCards());
 
         row.SetIconLowSprite(BundleSprites::LoadSprite(defaultAssetBundle, row.IconLow()));
         row.SetIconBigSprite(BundleSprites::LoadSpriteWrapper(defaultAssetBundle, row.IconBig()));
@@ -115,7 +117,7 @@ void InitUtils::InitEquipmentItems(GameItemsDictionary& gameItems, std::vector<H
                     previous = nullptr;
                 }
                 row.SetBeforeAmountCards(cards);
-                cards += row.AmountCards();
+                cards = Metagame::AddAmount(cards, row.AmountCards());
                 row.SetOrder(order);
                 row.SetMaxValue(range.max);
                 row.SetMinValue(range.min);

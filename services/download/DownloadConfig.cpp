@@ -139,7 +139,7 @@ Engine::Task<std::int64_t> DownloadConfig::CalcDownloadBundlesSize() {
             return entry.name() == file.name() && !entry.isBuildIn();
         });
         if (downloaded)
-            total += file.size();
+            total = DownloadFileProgress::AddBytes(total, file.size());
     }
     co_return total;
 }

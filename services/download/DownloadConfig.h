@@ -70,7 +70,7 @@ public:
     // The manifest to run with at start: the local one when it serves this bucket version, else the build-in one
     // (then outdated downloads are deleted).
     Engine::Task<DownloadManifest> LoadBuildInAssetBundles();
-    // Bytes of the bundles that the build-in manifest marks as downloaded.
+    // Bytes of the bundles that the build-in manifest marks as downloaded, held at the 64-bit limits.
     Engine::Task<std::int64_t> CalcDownloadBundlesSize();
     // The content update. Never faults: failures come back as a status and are logged once.
     Engine::Task<LoadingAssetsResponse> DownloadAssetBundles();

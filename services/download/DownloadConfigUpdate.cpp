@@ -88,10 +88,13 @@ Engine::Task<LoadingAssetsResponse> DownloadConfig::Update() {
         Runtime::Log::Error("DownloadConfig: " + error);
         co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, error, code);
     }
+    // A negative size can never validate, and would turn the progress totals backwards.
     for (const auto& file : remote.files()) {
-        if (IsSafeFileName(file.name()))
+        if (IsSafeFileName(file.name()) && file.size() >= 0)
             continue;
-        const auto error = "refused the file name '" + file.name() + "'";
+        const auto error = file.size() < 0
+                               ? "refused the size " + std::to_string(file.size()) + " of '" + file.name() + "'"
+                               : "refused the file name '" + file.name() + "'";
         Runtime::Log::Error("DownloadConfig: " + error);
         co_return LoadingAssetsResponse(LoadingAssetsStatus::Error, error, code);
     }

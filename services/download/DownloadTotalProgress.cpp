@@ -26,14 +26,14 @@ void DownloadTotalProgress::ResetFile(std::string_view file) {
 std::int64_t DownloadTotalProgress::GetTotalBytesLoaded() const {
     std::int64_t total = 0;
     for (const auto& [name, entry] : _progresses)
-        total += entry.bytesLoaded();
+        total = DownloadFileProgress::AddBytes(total, entry.bytesLoaded());
     return total;
 }
 
 std::int64_t DownloadTotalProgress::GetTotalBytesLength() const {
     std::int64_t total = 0;
     for (const auto& [name, entry] : _progresses)
-        total += entry.size();
+        total = DownloadFileProgress::AddBytes(total, entry.size());
     return total;
 }
 

@@ -14,7 +14,8 @@
 
 namespace Halvo::Download {
 
-// Progress of one content update over its download list: per file and in total, 64-bit throughout. Frame thread.
+// Progress of one content update over its download list: per file and in total, 64-bit throughout, each sum held at
+// the 64-bit limits. Frame thread.
 class DownloadTotalProgress {
 public:
     // A later entry of a name replaces an earlier one.

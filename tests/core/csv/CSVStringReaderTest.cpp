@@ -62,6 +62,27 @@ TEST(CSVStringReader, SplitsLinesOutsideQuotesAndKeepsEmptyInnerLines) {
     }
 }
 
+TEST(CSVStringReader, GivesTheLineOfEachRecordAndOfAQuoteThatNeverCloses) {
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> lines;
+        std::size_t unclosed;
+    } cases[] = {
+        {"h\na\n\nb\n", {2, 3, 4}, 0},
+        {"h\n\"x\ny\",1\nb\n", {2, 4}, 0},
+        {"h\na\n\"b\nc\nd", {2, 3}, 3}, // the quote takes lines 3 to 5 into one record
+        {"h\"\na\n", {}, 1},
+        {"h\n\"x\ny\"\nz\"w\n", {2, 4}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CSVStringReader reader(c.text);
+        EXPECT_EQ(reader.RecordLines, c.lines);
+        EXPECT_EQ(reader.RecordLines.size(), reader.Records.size());
+        EXPECT_EQ(reader.UnclosedQuoteLine, c.unclosed);
+    }
+}
+
 TEST(CSVStringReader, SmartSplitKeepsQuotesAndEmptyInnerFields) {
     EXPECT_EQ(CSVStringReader::SmartSplit("a;\"b;c\";;d;", ';'), (Cells{"a", "\"b;c\"", "", "d"}));
     EXPECT_EQ(CSVStringReader::SmartSplit("", ';'), Cells{});

@@ -107,8 +107,8 @@ class GoogleSheetsLoaderTest : public testing::Test {
 protected:
     void TearDown() override { GoogleSheetsLoader::SetWebLoader(std::make_shared<DefaultWebLoader>()); }
 
-    std::string Snapshot(std::string_view text) {
-        const auto path = Engine::Application::dataRoot() / "sheet.csv";
+    std::string Snapshot(std::string_view text, std::string_view name = "sheet.csv") {
+        const auto path = Engine::Application::dataRoot() / name;
         EXPECT_TRUE(Runtime::AtomicFile::WriteAll(path, text));
         return path.string();
     }
@@ -163,6 +163,15 @@ TEST_F(GoogleSheetsLoaderTest, AFailedReadingIsLoggedAndGivesTheRowsSoFar) {
         {"missing snapshot", {"Items", missing, std::nullopt}, "", "absent.csv"},
         {"download fails", {"Items", missing, "https://sheets.invalid/export"}, std::nullopt, "offline"},
         {"column named twice", {"Items", Snapshot("Count,Name,Count\n1,a,2\n"), std::nullopt}, "", "twice"},
+        // Malformed text is refused as a whole: nothing changed, nothing merged into one cell.
+        {"a quote that never closes",
+         {"Items", Snapshot("Name\na\n\"b\nc\n", "quote.csv"), std::nullopt},
+         "",
+         "quote.csv: line 3 opens a quote that never closes"},
+        {"no UTF-8",
+         {"Items", Snapshot("Name\na\nChest_\xFF\n", "bytes.csv"), std::nullopt},
+         "",
+         "bytes.csv: line 3 is no UTF-8 text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,8 @@
 #include "data/import/SheetImporter.h"
 
+#include "data/tables/EquipmentItem.h"
+#include "data/tables/LaboratoryItem.h"
+
 #include "platform/runtime/Culture.h"
 #include "platform/runtime/Log.h"
 
@@ -262,6 +265,16 @@ TEST_F(SheetImporterTest, ABrokenSheetFailsNamingSheetRowAndColumn) {
         {"cell without column", "_id,_count\na,1,lost\n", ImportCode::BadRow, "sheet GameItems row 2: cell 3"},
         {"column twice", "_id,_count,_id\na,1,b\n", ImportCode::BadHeader, "names the column _id twice"},
         {"column of a list", "_id,_tags\na,b\n", ImportCode::BadHeader, "the column _tags fills a field"},
+        {"the file named last", "_id,_count\na,x\n", ImportCode::BadCell, "expected an integer (file "},
+        {"the file's name", "_id,_count\na,x\n", ImportCode::BadCell, "GameItems.csv)"},
+        // Read on, the quote would take the rest of the sheet into one cell of row 3.
+        {"a quote that never closes", "_id,_count\na,1\n\"b,2\nc,3\nd,4\n", ImportCode::MalformedSheet,
+         "sheet GameItems row 3: a quote opens a cell that never closes"},
+        {"a cell that is no UTF-8", "_id,_count\na,1\nChest_\xFF,2\n", ImportCode::MalformedSheet,
+         "sheet GameItems row 3 column _id: the cell is no UTF-8 text"},
+        {"a cell of an unknown column", "_id,_other\na,\xC0\n", ImportCode::MalformedSheet,
+         "row 2 column _other: the cell is no UTF-8 text"},
+        {"a header that is no UTF-8", "_id,_c\xFE\na,1\n", ImportCode::MalformedSheet, "row 1 column #2"},
     };
     for (const BrokenCase& broken : cases) {
         SCOPED_TRACE(broken.name);
@@ -274,6 +287,55 @@ TEST_F(SheetImporterTest, ABrokenSheetFailsNamingSheetRowAndColumn) {
         ASSERT_EQ(asset.Rows.size(), 1u) << "the failing table is left as it was";
         EXPECT_EQ(asset.Rows[0]._id, "kept");
     }
+}
+
+struct CardsAsset {
+    std::vector<InventoryItems::LaboratoryItem> Laboratory;
+    std::vector<InventoryItems::EquipmentItem> Weapons;
+    HALVO_FIELDS(CardsAsset, HALVO_FIELD(Laboratory, "Laboratory"), HALVO_FIELD(Weapons, "Weapons"))
+};
+
+// The start-up linking sums the card amounts of these rows (per card currency, per slot list): a row that takes a
+// sum past the 32-bit range is refused.
+TEST_F(SheetImporterTest, ARowThatTakesACardTotalPastTheRangeIsRefused) {
+    constexpr std::array<TableSheet, 2> CardSheets{{
+        {TableType::LaboratoryItems, "Laboratory"},
+        {TableType::AleshaWeapons, "Weapons"},
+    }};
+    const BrokenCase cases[] = {
+        {"one currency's total",
+         "_id,_cardItemType,_amountCards\na,CurrencyBombCards,2147483000\n"
+         "b,CurrencyPotionCards,2147483000\nc,CurrencyBombCards,1000\n",
+         ImportCode::TotalTooLarge, "sheet LaboratoryItems row 4 column _amountCards"},
+        {"below the range",
+         "_id,_cardItemType,_amountCards\na,CurrencyBombCards,-2147483648\n"
+         "b,CurrencyBombCards,-1\n",
+         ImportCode::TotalTooLarge, "sheet LaboratoryItems row 3 column _amountCards"},
+    };
+    Put("AleshaWeapons", "_id,_amountCards\nsword,2147483647\nsword,0\n");
+    for (const BrokenCase& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        Put("LaboratoryItems", broken.text);
+        CardsAsset asset;
+        const Runtime::LogCapture log;
+        ExpectFailure(SheetImporter(_folder, CardSheets).Fill(asset), log, broken);
+        EXPECT_TRUE(asset.Laboratory.empty());
+    }
+
+    // Totals within the range, one per currency, read; so does a slot list that reaches the range's end.
+    Put("LaboratoryItems", "_id,_cardItemType,_amountCards\na,CurrencyBombCards,2147483000\n"
+                           "b,CurrencyPotionCards,2147483000\nc,CurrencyBombCards,647\n");
+    CardsAsset asset;
+    const auto filled = SheetImporter(_folder, CardSheets).Fill(asset);
+    ASSERT_TRUE(filled.Ok()) << filled.message();
+    EXPECT_EQ(asset.Laboratory.size(), 3u);
+    EXPECT_EQ(asset.Weapons.size(), 2u);
+
+    Put("AleshaWeapons", "_id,_amountCards\nsword,2147483647\nsword,1\n");
+    const Runtime::LogCapture log;
+    ExpectFailure(
+        SheetImporter(_folder, CardSheets).Fill(asset), log,
+        {"a slot list's total", "", ImportCode::TotalTooLarge, "sheet AleshaWeapons row 3 column _amountCards"});
 }
 
 TEST_F(SheetImporterTest, AnUnknownColumnWarnsAndTheOthersStillRead) {

@@ -35,6 +35,63 @@ TEST(LegacySaveReader, TurnsTheGraphIntoTheStateDocument) {
     EXPECT_EQ(root["_saveTime"], FiveMissions.saveTime);
 }
 
+// The stream's header and a saved-state root whose one member refers to object 2, which the caller writes next.
+NrbfWriter RootReferringToObjectTwo() {
+    NrbfWriter writer;
+    writer.Header(1);
+    writer.Byte(5); // a class with member types
+    writer.Int32(1);
+    writer.String("Data.SaveLoadData");
+    writer.Int32(1);
+    writer.String("_storylineValues");
+    writer.Byte(5);  // an object array
+    writer.Int32(2); // library id
+    writer.Byte(9);  // a reference
+    writer.Int32(2);
+    return writer;
+}
+
+// An object array's record: its id and length; its elements follow.
+void ObjectArray(NrbfWriter& writer, std::int32_t id, std::int32_t length) {
+    writer.Byte(16);
+    writer.Int32(id);
+    writer.Int32(length);
+}
+
+// Forty arrays of 2^20 nulls each, one null run apiece: under a kilobyte of file.
+std::vector<std::uint8_t> NullRuns() {
+    NrbfWriter writer = RootReferringToObjectTwo();
+    constexpr std::int32_t Arrays = 40;
+    ObjectArray(writer, 2, Arrays);
+    for (std::int32_t i = 0; i < Arrays; ++i) {
+        writer.Byte(9);
+        writer.Int32(3 + i);
+    }
+    for (std::int32_t i = 0; i < Arrays; ++i) {
+        ObjectArray(writer, 3 + i, 1 << 20);
+        writer.Byte(14); // a run of nulls
+        writer.Int32(1 << 20);
+    }
+    writer.Byte(11);
+    return writer.bytes;
+}
+
+// One text of 64 KiB, referred to 16,384 times by one array: 1 GiB if every reference copied it.
+std::vector<std::uint8_t> SharedText() {
+    NrbfWriter writer = RootReferringToObjectTwo();
+    constexpr std::int32_t References = 16384;
+    ObjectArray(writer, 2, References);
+    writer.Byte(6);
+    writer.Int32(3);
+    writer.String(std::string(64 * 1024, 'x'));
+    for (std::int32_t i = 1; i < References; ++i) {
+        writer.Byte(9);
+        writer.Int32(3);
+    }
+    writer.Byte(11);
+    return writer.bytes;
+}
+
 // The root and a member of a class that is no part of the saved state, streams with lengths past any limit,
 // cycles, dangling references, headers of another kind.
 TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
@@ -42,6 +99,8 @@ TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
         const char* name;
         std::vector<std::uint8_t> bytes;
         LegacySaveStatus expected;
+        // The failure's message contains it.
+        const char* why = "";
     };
     std::vector<Case> cases;
     cases.push_back({"unknown root class",
@@ -97,6 +156,19 @@ TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
     }
     cases.push_back({"not a stream", {'{', '"', 'a', '"', '}'}, LegacySaveStatus::Malformed});
     {
+        // Written as they stand, both would become "Chest_\uFFFD": one chest would be lost.
+        LegacyPlayer player = FiveMissions;
+        player.chestSlots = {{"Chest_\xFF", 0}, {"Chest_\xFE", 0}};
+        cases.push_back({"ids that are no UTF-8", LegacyFile(player), LegacySaveStatus::Malformed, "no UTF-8"});
+    }
+    cases.push_back({"a member name that is no UTF-8",
+                     NrbfWriter::Write(Object("Data.SaveLoadData", {{"_saveTime\xC0", Long(1)}})),
+                     LegacySaveStatus::Malformed, "no UTF-8"});
+    cases.push_back(
+        {"null runs past the total of elements", NullRuns(), LegacySaveStatus::TooLarge, "members and elements"});
+    cases.push_back({"one text shared past the document's bytes", SharedText(), LegacySaveStatus::TooLarge,
+                     "the document would take"});
+    {
         NrbfPtr deep = Object("Metagame.GameProgressModel", {{"inner", Null()}});
         for (int i = 0; i < 100; ++i) {
             deep = Object("Metagame.GameProgressModel", {{"inner", deep}});
@@ -106,6 +178,7 @@ TEST(LegacySaveReader, RefusesWhatIsNoSavedState) {
     for (const Case& c : cases) {
         const auto graph = LegacySaveReader::Read(c.bytes);
         EXPECT_EQ(graph.code(), c.expected) << c.name << ": " << graph.message();
+        EXPECT_NE(graph.message().find(c.why), std::string::npos) << c.name << ": " << graph.message();
     }
 }
 

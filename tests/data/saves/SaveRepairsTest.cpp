@@ -96,6 +96,59 @@ TEST_F(SaveRepairsTest, LevelFromStoryProgress) {
     }
 }
 
+// No currency stays below 0, the level included: a negative level counts as none, and a currency brought back to 0
+// is one the player holds none of.
+TEST_F(SaveRepairsTest, NegativeLevelAndCurrenciesComeBackToTheirFloor) {
+    struct Case {
+        const char* name;
+        std::int32_t level, gold, emeralds;
+        std::int32_t expectedLevel, expectedGold, expectedEmeralds;
+    };
+    const Case cases[] = {
+        {"a negative level is no level", -3, -5000, -1, 1, 2000, 500},
+        {"a player with a level gets no currencies", 5, -5000, 7, 5, 0, 7},
+        {"the lowest counts", INT32_MIN, INT32_MIN, INT32_MIN, 1, 2000, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = SaveLoadData();
+        Build({{IdOf(ItemType::CurrencyPlayerLevel), c.level},
+               {IdOf(ItemType::CurrencyGold), c.gold},
+               {IdOf(ItemType::CurrencyEmerald), c.emeralds}});
+        Repair();
+        EXPECT_EQ(Count(ItemType::CurrencyPlayerLevel), c.expectedLevel);
+        EXPECT_EQ(Count(ItemType::CurrencyGold), c.expectedGold);
+        EXPECT_EQ(Count(ItemType::CurrencyEmerald), c.expectedEmeralds);
+    }
+}
+
+TEST_F(SaveRepairsTest, ACatalogueWithoutALevelItemStillGivesTheStartingCurrencies) {
+    const std::unique_ptr<Metagame::MetagameTablesData::MetagameData> withoutLevel = [] {
+        TablesTest::PriceParserStandIn parser;
+        auto imported = Metagame::MetagameTablesData::Import::MetagameDataImport::Import(
+            std::filesystem::path(HALVO_SOURCE_DIR) / "tables/MetagameData");
+        EXPECT_TRUE(imported.Ok()) << imported.message();
+        auto data = std::move(imported.value().data);
+        std::erase_if(data->GameItemsTable,
+                      [](const auto& item) { return item.GetItemType() == ItemType::CurrencyPlayerLevel; });
+        data->InitBaseData(nullptr);
+        return data;
+    }();
+    for (const auto* item : withoutLevel->GetGameItems()) {
+        ASSERT_NE(item->GetItemType(), ItemType::CurrencyPlayerLevel);
+    }
+    // Held at 0, which keeps the start items out.
+    for (const ItemType currency : {ItemType::CurrencyGold, ItemType::CurrencyEmerald}) {
+        state.GetInventory()->Items().push_back(std::make_shared<InventoryItem>(IdOf(currency), 0));
+    }
+    inventory = std::make_unique<Metagame::Inventory::Inventory>(*state.GetInventory());
+    inventory->Initialization(*state.GetGameProgress(), *withoutLevel, *state.GetUpgradeStatisticsModel(),
+                              *state.GetStorylineStatisticsModel(), *state.GetResearchModel(), nullptr, nullptr);
+    SaveRepairs::FixBrokenSave(state, *inventory, withoutLevel.get());
+    EXPECT_EQ(Count(ItemType::CurrencyEmerald), 500);
+    EXPECT_EQ(Count(ItemType::CurrencyGold), 2000);
+}
+
 TEST_F(SaveRepairsTest, LevelAboveTheTableDropsToItsLastRow) {
     const auto rows = static_cast<std::int32_t>(tables.PlayerLevels.size());
     for (const std::int32_t level : {rows + 30, rows}) {

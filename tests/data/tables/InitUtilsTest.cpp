@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,32 @@ TEST(InitUtilsTest, InterleavedLaboratoryRowsKeepTheirOwnLevelsAndShareCardTotal
         EXPECT_EQ(rows[i].IconBigSprite()->GetSprite(), nullptr);
     }
     EXPECT_EQ(items.Find("heal")->GetItemType(), ItemType::PotionItem);
+}
+
+// A hand-made asset may hold card amounts whose running totals pass the 32-bit range: they hold at its limits.
+TEST(InitUtilsTest, CardTotalsHoldAtThe32BitLimits) {
+    auto laboratory = Read<std::vector<LaboratoryItem>>(R"([
+        {"_id": "bomb", "_name": "bomb1", "_cardItemType": 23, "_amountCards": 2147483647},
+        {"_id": "bomb", "_name": "bomb2", "_cardItemType": 23, "_amountCards": 2147483647},
+        {"_id": "bomb", "_name": "bomb3", "_cardItemType": 23, "_amountCards": -2147483648},
+        {"_id": "bomb", "_name": "bomb4", "_cardItemType": 23, "_amountCards": -2147483648},
+        {"_id": "bomb", "_name": "bomb5", "_cardItemType": 23, "_amountCards": -2147483648},
+        {"_id": "bomb", "_name": "bomb6", "_cardItemType": 23, "_amountCards": 0}])");
+    GameItemsDictionary items;
+    InitUtils::InitLaboratoryItems(nullptr, items, laboratory);
+    const std::vector<std::int32_t> before = {0, INT32_MAX, INT32_MAX, -1, INT32_MIN, INT32_MIN};
+    for (std::size_t i = 0; i < laboratory.size(); ++i) {
+        EXPECT_EQ(laboratory[i].BeforeAmountCards(), before[i]) << laboratory[i].Name();
+    }
+
+    auto heroes = Read<std::vector<HeroEquip>>(R"([{"Equips": [{"Items": [
+        {"_id": "A", "_name": "A1", "_amountCards": 2147483647},
+        {"_id": "A", "_name": "A2", "_amountCards": 5},
+        {"_id": "A", "_name": "A3", "_amountCards": 0}]}]}])");
+    InitUtils::InitEquipmentItems(items, heroes);
+    const std::vector<EquipmentItem>& rows = heroes[0].Equips[0].Items;
+    EXPECT_EQ(rows[1].BeforeAmountCards(), INT32_MAX);
+    EXPECT_EQ(rows[2].BeforeAmountCards(), INT32_MAX);
 }
 
 TEST(InitUtilsTest, PackCellsGiveNameIconAndCount) {

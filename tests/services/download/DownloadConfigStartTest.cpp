@@ -94,6 +94,13 @@ TEST_F(DownloadConfigTest, DownloadSizeCountsTheBundlesTheBuildInManifestDoesNot
     allBuildIn.SetBuildIn("b.bundle", true);
     WriteBuildIn(allBuildIn);
     EXPECT_EQ(Await(config->CalcDownloadBundlesSize()), 0);
+
+    // Sizes a manifest claims add up to no more than the 64-bit range holds.
+    const auto base = Manifest({Version});
+    WriteBuildIn(DownloadManifest(base.versions(),
+                                  {{"a.bundle", "md5", "h", 1, INT64_MAX}, {"b.bundle", "md5", "h", 1, INT64_MAX}},
+                                  base.dependencies(), {}));
+    EXPECT_EQ(Await(config->CalcDownloadBundlesSize()), INT64_MAX);
 }
 
 TEST_F(DownloadConfigTest, LoadOrderLoadsTheConfiguredBundlesInOrder) {

@@ -195,6 +195,23 @@ TEST_F(DownloadConfigTest, ARemoteManifestNamingAPathOutsideTheFolderIsRefused) 
     }
 }
 
+// A negative size can never validate: the update is refused before any bundle is requested.
+TEST_F(DownloadConfigTest, ARemoteManifestWithANegativeFileSizeIsRefused) {
+    WriteLocal(Manifest({Version}), a, b);
+    const auto localText = Read("files.manifest");
+    server.Put(std::string(Bucket) + "b.bundle", "new b");
+    const auto base = Manifest({Version});
+    PutRemote(DownloadManifest(base.versions(),
+                               {Entry("core.bundle", core), Entry("a.bundle", a), {"b.bundle", "md5", "h", 1, -5}},
+                               base.dependencies(), base.scenes()));
+    const auto response = Update();
+    EXPECT_EQ(response.status(), LoadingAssetsStatus::Error);
+    EXPECT_EQ(response.responseStatusString, "refused the size -5 of 'b.bundle'");
+    EXPECT_EQ(HitPaths(server), std::vector<std::string>{std::string(Bucket) + "files.manifest"});
+    EXPECT_EQ(Read("files.manifest"), localText);
+    EXPECT_EQ(Read("b.bundle"), b);
+}
+
 TEST_F(DownloadConfigTest, ARemoteManifestWhoseDependenciesLeaveTheFolderIsRefused) {
     WriteLocal(Manifest({Version}), a, b);
     const auto localText = Read("files.manifest");

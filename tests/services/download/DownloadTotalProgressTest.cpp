@@ -49,6 +49,20 @@ TEST_F(DownloadTotalProgressTest, CountsPastTwoGibibytes) {
         << "a repeated name counts once";
 }
 
+// Sizes and counts a manifest claims hold at the 64-bit limits rather than wrap.
+TEST_F(DownloadTotalProgressTest, TotalsHoldAtThe64BitLimits) {
+    DownloadTotalProgress progress({File("a", INT64_MAX), File("b", INT64_MAX)});
+    Watch(progress);
+    progress.BytesLoaded("a", INT64_MAX);
+    progress.BytesLoaded("b", INT64_MAX);
+    EXPECT_EQ(reports.back(), ProgressArgs("b", INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX));
+    progress.BytesLoaded("b", 1);
+    EXPECT_EQ(progress.GetTotalBytesLoaded(), INT64_MAX);
+
+    DownloadTotalProgress negative({File("a", INT64_MIN), File("b", -1)});
+    EXPECT_EQ(negative.GetTotalBytesLength(), INT64_MIN);
+}
+
 TEST(ProgressArgsTest, LogsTheCurrentFile) {
     Runtime::LogCapture log;
     ProgressArgs("a.bundle", 5, 10, 5, 20).Log();
