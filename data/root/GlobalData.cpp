@@ -176,9 +176,12 @@ void GlobalData::InitGameData() {
         SetFromSetting(*model, PlayerSettingsValueType::RollPerSP, "RollPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::SuperAttackPerSP, "SuperAttackPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::HitIncreaseSP, "HitIncreaseSP", *tables);
-        model->SetHitDamage(IPlayerSettingsModel::HitType::Attack,
-                            model->FindSettingsValue(PlayerSettingsValueType::BaseDamage).value_or(0),
-                            model->FindSettingsValue(PlayerSettingsValueType::PercentSpread).value_or(0));
+        // The spread is a percentage above the smallest hit, not a damage: the largest hit is the smallest one
+        // raised by it.
+        const float baseDamage = model->FindSettingsValue(PlayerSettingsValueType::BaseDamage).value_or(0);
+        const float spread = model->FindSettingsValue(PlayerSettingsValueType::PercentSpread).value_or(0);
+        model->SetHitDamage(IPlayerSettingsModel::HitType::Attack, baseDamage,
+                            baseDamage + baseDamage * spread / 100.0f);
         const float superAttack = model->FindSettingsValue(PlayerSettingsValueType::DamageSuperAttack).value_or(0);
         model->SetHitDamage(IPlayerSettingsModel::HitType::SuperAttack, superAttack, superAttack);
         model->ResetSkins({"Weapon", "Boots"});

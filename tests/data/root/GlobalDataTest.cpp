@@ -63,8 +63,8 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     EXPECT_EQ(hero->FindSettingsValue(Value::HP), heroRow.HealPoint());
     EXPECT_EQ(hero->FindSettingsValue(Value::BaseDamage), std::nullopt) << "only held values";
     EXPECT_NE(hero->FindSettingsValue(Value::TotalSP), std::nullopt) << "stamina values are added";
-    const HeroSettingsDouble::Damage attack{0, heroRow.PercentSpread()};
-    EXPECT_EQ(hero->hits.at(Hit::Attack), attack) << "base damage 0 when not held, the spread as the maximum";
+    const HeroSettingsDouble::Damage attack{0, 0};
+    EXPECT_EQ(hero->hits.at(Hit::Attack), attack) << "base damage 0 when not held, and so its largest hit";
     EXPECT_FALSE(hero->hits.contains(Hit::SuperAttack)) << "a missing hit is skipped";
     EXPECT_EQ(hero->skins, (std::vector<std::string>{"Weapon", "Boots"}));
 
@@ -78,6 +78,25 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     data.OnApplicationFocus(false);
     EXPECT_TRUE(Stored());
     EXPECT_NE(data.GetLastSaveTime().Ticks(), 0);
+}
+
+TEST_F(GlobalDataTest, TheAttackHitSpansFromTheBaseDamageToItsSpreadAboveIt) {
+    using Value = IPlayerSettingsModel::ValueType;
+    using Hit = IPlayerSettingsModel::HitType;
+    hero->values = {{Value::BaseDamage, 1}, {Value::PercentSpread, 1}, {Value::DamageSuperAttack, 1}};
+    hero->hits[Hit::Attack] = {};
+    hero->hits[Hit::SuperAttack] = {};
+    GlobalData& data = Create();
+    data.InitBaseData();
+
+    const auto& row = data.GetMetagameData()->Heroes.at(0);
+    ASSERT_GT(row.BaseDamage(), 0.0f);
+    ASSERT_GT(row.PercentSpread(), 0.0f);
+    const HeroSettingsDouble::Damage attack{row.BaseDamage(),
+                                            row.BaseDamage() + row.BaseDamage() * row.PercentSpread() / 100.0f};
+    EXPECT_EQ(hero->hits.at(Hit::Attack), attack);
+    const HeroSettingsDouble::Damage super{row.SuperAttackDamage(), row.SuperAttackDamage()};
+    EXPECT_EQ(hero->hits.at(Hit::SuperAttack), super);
 }
 
 TEST_F(GlobalDataTest, CreationResetsEachHerosEquipmentViewsAndWarnsOncePerSlotWithoutMaterial) {
