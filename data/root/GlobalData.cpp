@@ -218,11 +218,15 @@ bool GlobalData::NeedLoadAssetBandles() {
 }
 
 void GlobalData::LoadGame() {
-    _saveConfig->Load();
-    if (_saveConfig->data().saveTime().Ticks() != 0) {
+    // A user file that is there but can't be read is never written over (the store leaves it alone): the game plays
+    // on from the state it has, else from the legacy files or a new state, and a later start reads the file.
+    const bool unreadable = !_saveConfig->Load() && _saveConfig->unreadable();
+    if (!unreadable && _saveConfig->data().saveTime().Ticks() != 0) {
         _saveLoad->Reset(std::make_unique<SaveLoadData>(_saveConfig->data()));
         SaveGame();
-    } else {
+    } else if (!unreadable || _saveLoad->GetSaveLoadData() == nullptr) {
+        if (unreadable)
+            Runtime::Log::Info("GlobalData: playing on without the saved state, which is kept for a later start");
         _saveLoad->Load(_savePath, _saveBackupPath);
         if (_saveLoad->GetSaveLoadData() == nullptr)
             _saveLoad->Reset(std::make_unique<SaveLoadData>());
@@ -240,6 +244,8 @@ void GlobalData::SaveGame() {
         UserSaveConfig::ReportState(TarvexAnalytics::SaveGameEvent, "TrySaveInvalid", *state);
         return;
     }
+    if (_saveConfig->unreadable())
+        return;
     if (saved)
         saved(*state);
     _saveConfig->ResetData(*state);
