@@ -129,10 +129,18 @@ void GlobalData::InitCloud() {
         controller->_userSaveConfig = std::make_shared<CloudSaveState>(_saveConfig);
     if (!controller->_host)
         controller->_host = _cloudHost;
-    // Their migrations report to analytics.
-    for (const auto& files : {controller->_userFilesConfig, controller->_filesConfig})
-        if (files && !files->analytics.lock())
+    // Their migrations report to analytics; an adopted cloud copy reloads the settings with the other models.
+    const auto settings = std::dynamic_pointer_cast<Halvo::Users::HalvoUserModelBase>(_settings);
+    for (const auto& files : {controller->_userFilesConfig, controller->_filesConfig}) {
+        if (!files)
+            continue;
+        if (!files->analytics.lock())
             files->analytics = _migrationAnalytics;
+        const bool listed = std::any_of(files->configs.begin(), files->configs.end(),
+                                        [&settings](const auto& model) { return model.lock() == settings; });
+        if (settings && !listed)
+            files->configs.push_back(settings);
+    }
 }
 
 std::shared_ptr<const Halvo::Cloud::ISaveViewData> GlobalData::GetSaveViewData() {
