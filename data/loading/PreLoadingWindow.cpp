@@ -4,6 +4,7 @@
 #include "core/scenes/LocalizationUtils.h"
 #include "core/scenes/SceneManagerProxy.h"
 #include "platform/engine/Screen.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 
 #include <exception>
@@ -31,6 +32,8 @@ Engine::Task<> PreLoadingWindow::PreLoad() {
 
 Engine::Task<> PreLoadingWindow::RunPreLoad() {
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
+    if (const Engine::TextAsset* terms = _terms.Get())
+        Engine::Localization::LocalizationManager::LoadTermsFromJson(terms->text(), terms->name());
     Utils::LocalizationUtils::Init(_rusLocales);
     if (_migrationController) {
         const auto migrated = _migrationController->Migrate();

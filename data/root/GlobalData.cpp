@@ -129,10 +129,18 @@ void GlobalData::InitCloud() {
         controller->_userSaveConfig = std::make_shared<CloudSaveState>(_saveConfig);
     if (!controller->_host)
         controller->_host = _cloudHost;
-    // Their migrations report to analytics.
-    for (const auto& files : {controller->_userFilesConfig, controller->_filesConfig})
-        if (files && !files->analytics.lock())
+    // Their migrations report to analytics; an adopted cloud copy reloads the settings with the other models.
+    const auto settings = std::dynamic_pointer_cast<Halvo::Users::HalvoUserModelBase>(_settings);
+    for (const auto& files : {controller->_userFilesConfig, controller->_filesConfig}) {
+        if (!files)
+            continue;
+        if (!files->analytics.lock())
             files->analytics = _migrationAnalytics;
+        const bool listed = std::any_of(files->configs.begin(), files->configs.end(),
+                                        [&settings](const auto& model) { return model.lock() == settings; });
+        if (settings && !listed)
+            files->configs.push_back(settings);
+    }
 }
 
 std::shared_ptr<const Halvo::Cloud::ISaveViewData> GlobalData::GetSaveViewData() {
@@ -176,9 +184,12 @@ void GlobalData::InitGameData() {
         SetFromSetting(*model, PlayerSettingsValueType::RollPerSP, "RollPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::SuperAttackPerSP, "SuperAttackPerSP", *tables);
         SetFromSetting(*model, PlayerSettingsValueType::HitIncreaseSP, "HitIncreaseSP", *tables);
-        model->SetHitDamage(IPlayerSettingsModel::HitType::Attack,
-                            model->FindSettingsValue(PlayerSettingsValueType::BaseDamage).value_or(0),
-                            model->FindSettingsValue(PlayerSettingsValueType::PercentSpread).value_or(0));
+        // The spread is a percentage above the smallest hit, not a damage: the largest hit is the smallest one
+        // raised by it.
+        const float baseDamage = model->FindSettingsValue(PlayerSettingsValueType::BaseDamage).value_or(0);
+        const float spread = model->FindSettingsValue(PlayerSettingsValueType::PercentSpread).value_or(0);
+        model->SetHitDamage(IPlayerSettingsModel::HitType::Attack, baseDamage,
+                            baseDamage + baseDamage * spread / 100.0f);
         const float superAttack = model->FindSettingsValue(PlayerSettingsValueType::DamageSuperAttack).value_or(0);
         model->SetHitDamage(IPlayerSettingsModel::HitType::SuperAttack, superAttack, superAttack);
         model->ResetSkins({"Weapon", "Boots"});
@@ -215,11 +226,15 @@ bool GlobalData::NeedLoadAssetBandles() {
 }
 
 void GlobalData::LoadGame() {
-    _saveConfig->Load();
-    if (_saveConfig->data().saveTime().Ticks() != 0) {
+    // A user file that is there but can't be read is never written over (the store leaves it alone): the game plays
+    // on from the state it has, else from the legacy files or a new state, and a later start reads the file.
+    const bool unreadable = !_saveConfig->Load() && _saveConfig->unreadable();
+    if (!unreadable && _saveConfig->data().saveTime().Ticks() != 0) {
         _saveLoad->Reset(std::make_unique<SaveLoadData>(_saveConfig->data()));
         SaveGame();
-    } else {
+    } else if (!unreadable || _saveLoad->GetSaveLoadData() == nullptr) {
+        if (unreadable)
+            Runtime::Log::Info("GlobalData: playing on without the saved state, which is kept for a later start");
         _saveLoad->Load(_savePath, _saveBackupPath);
         if (_saveLoad->GetSaveLoadData() == nullptr)
             _saveLoad->Reset(std::make_unique<SaveLoadData>());
@@ -237,6 +252,8 @@ void GlobalData::SaveGame() {
         UserSaveConfig::ReportState(TarvexAnalytics::SaveGameEvent, "TrySaveInvalid", *state);
         return;
     }
+    if (_saveConfig->unreadable())
+        return;
     if (saved)
         saved(*state);
     _saveConfig->ResetData(*state);

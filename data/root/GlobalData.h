@@ -5,6 +5,7 @@
 #include "data/root/IUserSettingsConfig.h"
 #include "data/root/NotificationTables.h"
 #include "data/root/SaveViewData.h"
+#include "data/root/UserSettingsConfig.h"
 
 #include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/MetagameData.h"
@@ -56,7 +57,8 @@ public:
     std::string _saveBackupPath = "savedGames_backup.gd";
     Engine::ObjectRef<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _metagameProxy;
     Engine::ObjectRef<Halvo::Core::CheckInternetConfig> _checkInternet;
-    std::shared_ptr<IUserSettingsConfig> _settings;
+    // The player's stored settings; the user file "UserSettings" unless code sets another.
+    std::shared_ptr<IUserSettingsConfig> _settings = std::make_shared<UserSettingsConfig>();
     std::shared_ptr<UserSaveConfig> _saveConfig = std::make_shared<UserSaveConfig>();
     // The survey service's application key (64 letters and digits).
     std::string _brumolaAppKey;

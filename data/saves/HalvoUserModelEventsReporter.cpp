@@ -32,7 +32,7 @@ void HalvoUserModelEventsReporter::OnException(const HalvoUserModelExceptionArgs
     Halvo::Analytics::HalvoAnalytics::facade()
         .Report(std::string(TarvexAnalytics::HalvoUserModelException))
         ->AddParam(TarvexAnalytics::ExceptionParam, e.FormatMessage());
-    if (_mailsCount >= _config.mailsLimit) {
+    if (_mailsCount >= _mailsLimit) {
         return;
     }
     ++_mailsCount;
@@ -46,15 +46,14 @@ void HalvoUserModelEventsReporter::OnException(const HalvoUserModelExceptionArgs
 Engine::Task<> HalvoUserModelEventsReporter::Send(HalvoUserModelExceptionArgs e) {
     _isSending = true;
     const std::shared_ptr<bool> alive = _alive;
-    const Engine::ObjectRef<Halvo::Support::FeedbackConfigBase> feedback = _config.feedback;
-    const std::shared_ptr<const Halvo::Users::UserFilesConfig> userFiles = _config.userFiles.lock();
-    if (!feedback || !userFiles) {
+    const Engine::ObjectRef<Halvo::Support::FeedbackConfigBase> feedback = _feedback;
+    if (!feedback || _userFiles.files.empty()) {
         Runtime::Log::Error("HalvoUserModelEventsReporter: no mailer or user files set; the failure is not mailed");
         _isSending = false;
         co_return;
     }
     // A dump that can't be made whole is still sent with what it holds.
-    Halvo::Users::DumpFileAttachment attachment = userFiles->CreateDumpAttachment().partial();
+    Halvo::Users::DumpFileAttachment attachment = _userFiles.CreateDumpAttachment().partial();
     Halvo::Support::FeedbackArgs args(ReplyAddress, Subject, e.FormatMessage(), Engine::Application::version(), {},
                                       std::move(attachment));
     Engine::Task<bool> sending = feedback->Send(std::move(args));

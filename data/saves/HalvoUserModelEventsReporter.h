@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 
 #include <cstdint>
@@ -22,22 +23,23 @@ class HalvoUserModelEventsReporter : public Engine::Component {
 public:
     using HalvoUserModelExceptionArgs = Halvo::Users::HalvoUserModelExceptionArgs;
 
-    // Set by the scene's data.
-    struct Config {
-        // The save-exception mailer: the SMTP sender in the game; its Send uses the arguments' mail as reply address.
-        Engine::ObjectRef<Halvo::Support::FeedbackConfigBase> feedback;
-        std::weak_ptr<const Halvo::Users::UserFilesConfig> userFiles;
-        std::int32_t mailsLimit = 10;
-    };
-
     // The reply address of the mails.
     static constexpr const char* ReplyAddress = "noreply@halvo.games";
     static constexpr const char* Subject = "automatic exception message";
 
+    HALVO_FIELDS(HalvoUserModelEventsReporter, HALVO_FIELD(_feedback, "_feedback"),
+                 HALVO_FIELD(_userFiles, "_userFiles"), HALVO_FIELD(_mailsLimit, "_mailsLimit"))
+
     ~HalvoUserModelEventsReporter() override { *_alive = false; }
 
-    void SetConfig(Config config) { _config = std::move(config); }
+    // For set-up in code (tests, tools); a scene sets the same through the fields.
+    void SetFeedback(Halvo::Support::FeedbackConfigBase* feedback) { _feedback = feedback; }
+    void SetUserFiles(Halvo::Users::UserFilesConfig userFiles) { _userFiles = std::move(userFiles); }
+    void SetMailsLimit(std::int32_t mailsLimit) { _mailsLimit = mailsLimit; }
 
+    Halvo::Support::FeedbackConfigBase* feedback() const { return _feedback.Get(); }
+    const Halvo::Users::UserFilesConfig& userFiles() const { return _userFiles; }
+    std::int32_t mailsLimit() const { return _mailsLimit; }
     std::int32_t mailsCount() const { return _mailsCount; }
     bool isSending() const { return _isSending; }
 
@@ -49,7 +51,11 @@ private:
     void OnException(const HalvoUserModelExceptionArgs& e);
     Engine::Task<> Send(HalvoUserModelExceptionArgs e);
 
-    Config _config;
+    // The save-exception mailer: the SMTP sender in the game; its Send uses the arguments' mail as reply address.
+    Engine::ObjectRef<Halvo::Support::FeedbackConfigBase> _feedback;
+    // The user files the dump attached to each mail holds.
+    Halvo::Users::UserFilesConfig _userFiles;
+    std::int32_t _mailsLimit = 10;
     std::deque<HalvoUserModelExceptionArgs> _exceptions;
     bool _isSending = false;
     std::int32_t _mailsCount = 0;

@@ -40,8 +40,8 @@ void BrumolaImpl::Init(std::string appKey, std::int32_t showSurveyRate) {
     wrapper->_showSurveyRate = showSurveyRate;
     wrapper->_appKey = std::move(appKey);
     Instance() = wrapper;
+    // The id names the player to advertisers: it goes to the survey SDK only, never to the log.
     const std::string advertisingId = GetAdvertisingID();
-    Runtime::Log::Info("advertisingId:" + advertisingId);
     wrapper->_sdkInstance = std::make_unique<Engine::Sdk::Survey::SurveySdk>(
         Engine::Sdk::Survey::SurveyOptions{false, advertisingId, wrapper->_appKey});
     Engine::Sdk::Survey::SurveySdk& sdk = *wrapper->_sdkInstance;

@@ -21,10 +21,10 @@ double RealClock::Now() { return CurrentSource()(); }
 
 void RealClock::SetSource(Source source) { CurrentSource() = source ? std::move(source) : Source(SteadySeconds); }
 
-RealClock::Manual::Manual(double start) : _now(start) {
+RealClock::Manual::Manual(double start) : _now(start), _previous(CurrentSource()) {
     SetSource([this] { return _now; });
 }
 
-RealClock::Manual::~Manual() { SetSource(nullptr); }
+RealClock::Manual::~Manual() { SetSource(std::move(_previous)); }
 
 } // namespace Engine

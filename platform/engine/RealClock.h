@@ -14,7 +14,8 @@ public:
     // Replaces the source; an empty source restores the steady clock.
     static void SetSource(Source source);
 
-    // Installs a hand-driven clock for the scope's lifetime. Not thread-safe against concurrent readers.
+    // Installs a hand-driven clock for the scope's lifetime; the source before it comes back when it goes, so
+    // clocks nest (destroy them in reverse order). Not thread-safe against concurrent readers.
     class Manual {
     public:
         explicit Manual(double start = 0.0);
@@ -27,6 +28,7 @@ public:
 
     private:
         double _now;
+        Source _previous;
     };
 };
 

@@ -19,10 +19,13 @@ Status<> Fail(std::string_view what, const std::filesystem::path& path, int erro
     return {Failure::Failed, std::string(what) + " " + path.string() + ": " + ErrnoText(error)};
 }
 
+// The process id keeps apart the names of processes that share the generator's state (a fork), so that a
+// temporary left behind by one killed mid-write never blocks the next.
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
-    char suffix[17];
-    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%ld-%016llx", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(random()));
     std::string name = ".";
     name += target.filename().string();
     name += ".tmp-";

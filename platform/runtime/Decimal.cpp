@@ -48,12 +48,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Decimal::Decimal(std::int64_t whole) : Decimal(whole, 0) {}
 
-Decimal::Decimal(std::int64_t mantissa, int scale) : _mantissa(Checked(false, mantissa, "Decimal(value)")), _scale(scale) {
-    while (_scale > 0 && _mantissa % 10 == 0) {
-        _mantissa /= 10;
-        --_scale;
+Decimal::Decimal(std::int64_t mantissa, int scale) : _mantissa(Checked(false, mantissa, "Decimal(value)")), _scale(scale) {}
+
+Decimal Decimal::Shortest() const {
+    Decimal shortest = *this;
+    while (shortest._scale > 0 && shortest._mantissa % 10 == 0) {
+        shortest._mantissa /= 10;
+        --shortest._scale;
     }
-    if (_mantissa == 0) _scale = 0;
+    return shortest;
 }
 
 std::optional<Decimal> Decimal::Parse(std::string_view text) {
@@ -70,20 +73,30 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         for (char c : part)
             if (!IsDigit(c)) return std::nullopt;
 
-    // Trailing fraction zeros add nothing and must not count against the range.
-    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-    if (fraction.size() > static_cast<std::size_t>(MaxScale)) return std::nullopt;
+    // The places written are kept, but trailing zeros add nothing to the value: those that don't fit are dropped
+    // rather than refusing the text.
+    std::size_t significant = fraction.size();
+    while (significant > 0 && fraction[significant - 1] == '0') --significant;
+    if (significant > static_cast<std::size_t>(MaxScale)) return std::nullopt;
 
     std::uint64_t magnitude = 0;
-    for (std::string_view part : {whole, fraction}) {
-        for (char c : part) {
-            auto digit = static_cast<std::uint64_t>(c - '0');
-            if (magnitude > (static_cast<std::uint64_t>(MaxMantissa) - digit) / 10) return std::nullopt;
-            magnitude = magnitude * 10 + digit;
+    for (char c : whole) {
+        auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (static_cast<std::uint64_t>(MaxMantissa) - digit) / 10) return std::nullopt;
+        magnitude = magnitude * 10 + digit;
+    }
+    std::size_t places = 0;
+    for (char c : fraction.substr(0, std::min(fraction.size(), static_cast<std::size_t>(MaxScale)))) {
+        auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (static_cast<std::uint64_t>(MaxMantissa) - digit) / 10) {
+            if (places < significant) return std::nullopt;
+            break;
         }
+        magnitude = magnitude * 10 + digit;
+        ++places;
     }
     auto mantissa = static_cast<std::int64_t>(magnitude);
-    return Decimal(negative ? -mantissa : mantissa, static_cast<int>(fraction.size()));
+    return Decimal(negative ? -mantissa : mantissa, static_cast<int>(places));
 }
 
 Decimal Decimal::FromDouble(double value, int maxFraction) {
@@ -106,8 +119,8 @@ Decimal Decimal::FromDouble(double value, int maxFraction) {
     }
     auto truncated = Parse(text);
     if (!truncated) ThrowOverflow("FromDouble");
-    if (!roundAway) return *truncated;
-    return Sum(*truncated, value < 0 ? -1 : 1, maxFraction, "FromDouble");
+    if (!roundAway) return truncated->Shortest();
+    return Sum(*truncated, value < 0 ? -1 : 1, maxFraction, "FromDouble").Shortest();
 }
 
 std::string Decimal::ToString() const {

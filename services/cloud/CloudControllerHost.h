@@ -3,6 +3,7 @@
 #include "services/cloud/ICloudSavesComparer.h"
 
 #include "core/utils/IDisposable.h"
+#include "services/support/IMessageDialog.h"
 #include "services/users/DumpModel.h"
 #include "services/users/UserFileStatus.h"
 
@@ -19,11 +20,8 @@
 // a small adapter.
 namespace Halvo::Cloud {
 
-// A message dialog's localised title and text terms.
-struct DialogMessage {
-    std::string title;
-    std::string text;
-};
+// A message dialog's localised title and text terms, as every message dialog of the game takes them.
+using DialogMessage = Support::DialogMessage;
 
 // The UI's simple dialog implements it; until it exists, tests stand in for it.
 class IMessageDialog {

@@ -8,6 +8,7 @@
 #include "services/users/UserFilesConfig.h"
 
 #include "platform/engine/Task.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/Result.h"
 #include "platform/sdk/cloudstore/DocumentStore.h"
 
@@ -21,10 +22,14 @@ namespace Halvo::Cloud {
 class CloudSavesConfig {
 public:
     CloudSavesProvider _cloudSavesProvider = CloudSavesProvider::None;
+    // Not stored: the user files of the dump; set by the owner.
     std::shared_ptr<Users::UserFilesConfig> _userFilesConfig;
     FireStoreConfig _fireStoreConfig;
     // Not stored: the document store the Firestore provider talks to; set by its owner.
     std::shared_ptr<Engine::Sdk::CloudStore::DocumentStore> store;
+
+    HALVO_FIELDS(CloudSavesConfig, HALVO_FIELD(_cloudSavesProvider, "_cloudSavesProvider"),
+                 HALVO_FIELD(_fireStoreConfig, "_fireStoreConfig"))
 
     const FireStoreConfig& fireStoreConfig() const { return _fireStoreConfig; }
 

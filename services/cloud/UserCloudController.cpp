@@ -1,5 +1,7 @@
 #include "services/cloud/UserCloudController.h"
 
+#include "services/cloud/AuthCloudSignIn.h"
+
 #include "core/utils/DisposableCallback.h"
 
 #include "platform/engine/SceneObject.h"
@@ -39,6 +41,35 @@ public:
     ~UploadTurn() { done.TrySetResult(); }
     Engine::TaskCompletionSource<> done;
 };
+
+void UserCloudController::Awake() {
+    if (!_userCloudConfig)
+        _userCloudConfig = std::make_shared<UserCloudConfig>();
+    if (!_userCloudStatus)
+        _userCloudStatus = std::make_shared<UserCloudStatusConfig>();
+    if (!_userFilesConfig || !_filesConfig) {
+        auto files = std::make_shared<Users::UserFilesConfig>(_userFiles);
+        files->configs.push_back(_userCloudConfig);
+        files->configs.push_back(_userCloudStatus);
+        if (!_userFilesConfig)
+            _userFilesConfig = files;
+        if (!_filesConfig)
+            _filesConfig = files;
+    }
+    if (!_cloudSavesConfig) {
+        _cloudSavesConfig = std::make_shared<CloudSavesConfig>(_cloudSaves);
+        _cloudSavesConfig->_userFilesConfig = _filesConfig;
+    }
+    if (_cloudSavesConfig->_cloudSavesProvider == CloudSavesProvider::Firestore && !_cloudSavesConfig->store) {
+        auto opened = Engine::Sdk::CloudStore::DocumentStore::Open(
+            Engine::Sdk::CloudStore::DocumentStore::DefaultPath(), std::make_shared<IdentityTokenVerifier>());
+        if (opened.Ok())
+            _cloudSavesConfig->store = std::move(opened).value();
+        else
+            Runtime::Log::Error("UserCloudController: the cloud store does not open, cloud saves fail: " +
+                                opened.message());
+    }
+}
 
 UserCloudConfig& UserCloudController::GetUserCloudConfig() const {
     return cloud();

@@ -12,6 +12,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/LocalizedText.h"
 
 #include <memory>
@@ -30,9 +31,21 @@ namespace Halvo::Cloud {
 // overwritten; the device state stays.
 //
 // The coroutines it starts refer to it: keep it alive while a sync may run (it lives with the start-up scene).
+//
+// A scene sets its messages, titles and period, the user-file set of its dumps and the cloud-save settings; when it
+// awakes it makes what code has not set from them: the cloud models, the user files, and the cloud saves over the
+// document store on this machine (Firestore: DocumentStore::DefaultPath, checked with sign-in's identity tokens).
+// The game around it (its save state and host) is set by the global data root.
 class UserCloudController : public Engine::Component {
 public:
-    // Editor-set in the scene; shared models and adapters of the game around it.
+    HALVO_FIELDS(UserCloudController, HALVO_FIELD(_userFiles, "_userFiles"),
+                 HALVO_FIELD(_cloudSaves, "_cloudSavesConfig"), HALVO_FIELD(_faderTitle, "_faderTitle"),
+                 HALVO_FIELD(_resolveSaveWindow, "_resolveSaveWindow"), HALVO_FIELD(_loadError, "_loadError"),
+                 HALVO_FIELD(_saveError, "_saveError"), HALVO_FIELD(_forceRemote, "_forceRemote"),
+                 HALVO_FIELD(_loadLocTitle, "_loadLocTitle"), HALVO_FIELD(_saveLocTitle, "_saveLocTitle"),
+                 HALVO_FIELD(_saveIndex, "_saveIndex"))
+
+    // Shared models and adapters of the game around it; made in Awake from the scene's settings when unset.
     std::shared_ptr<UserCloudConfig> _userCloudConfig;
     std::shared_ptr<CloudSavesConfig> _cloudSavesConfig;
     std::shared_ptr<ICloudSaveState> _userSaveConfig;
@@ -50,6 +63,9 @@ public:
     int _saveIndex = 3;
     // Save times this far ahead of the device clock are treated as untrustworthy.
     Runtime::TimeSpan _clockSkewTolerance = Runtime::TimeSpan::FromMinutes(5);
+    // The scene's settings of what Awake makes: the user-file set of the dumps and the cloud saves' provider.
+    Users::UserFilesConfig _userFiles;
+    CloudSavesConfig _cloudSaves;
 
     // The sync on each load of the map.
     Engine::Task<> StartCloudAsync();
@@ -67,6 +83,9 @@ public:
     void SaveSilent();
     std::unique_ptr<Core::IDisposable> SetFaderTitle(const std::string& title);
     void HideFaderTitle();
+
+protected:
+    void Awake() override;
 
 private:
     // A remote copy read for a decision: its text, its dump and its save time (MinValue when it has none).

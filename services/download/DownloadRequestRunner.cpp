@@ -1,5 +1,6 @@
 #include "services/download/DownloadRequestRunner.h"
 
+#include "platform/engine/MainThreadContext.h"
 #include "platform/runtime/Log.h"
 
 #include <stdexcept>
@@ -30,6 +31,8 @@ Engine::Task<> DownloadRequestRunner::Run() {
 void DownloadRequestRunner::Cleanup() {
     _completed.Reset();
     _request->Dispose();
+    Engine::MainThreadContext::Main().Post(
+        [source = _completionSource] { source.TrySetException(std::make_exception_ptr(DownloadCleanedUp())); });
 }
 
 } // namespace Halvo::Download

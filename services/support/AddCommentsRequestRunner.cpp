@@ -1,5 +1,6 @@
 #include "services/support/AddCommentsRequestRunner.h"
 
+#include "platform/engine/TaskCompletionSource.h"
 #include "platform/net/WebRequest.h"
 #include "platform/runtime/Guid.h"
 #include "platform/runtime/Log.h"
@@ -39,11 +40,33 @@ void WriteRequest(Engine::Xml::ElementWriter element, const AddCommentsRequest& 
         .TextElement("UserEmail", request.UserEmail);
 }
 
+// The first child element of `parent` with that local name; an empty node when none.
+pugi::xml_node Child(pugi::xml_node parent, std::string_view localName) {
+    return parent.find_child([localName](pugi::xml_node node) {
+        return node.type() == pugi::node_element && Engine::Xml::LocalName(node) == localName;
+    });
+}
+
+// The child element of `parent` when it has exactly one; an empty node otherwise.
+pugi::xml_node OnlyChild(pugi::xml_node parent) {
+    pugi::xml_node found;
+    for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        if (found)
+            return {};
+        found = child;
+    }
+    return found;
+}
+
 } // namespace
 
-AddCommentsRequestRunner::AddCommentsRequestRunner(std::string endpoint, std::string serviceNamespace)
+AddCommentsRequestRunner::AddCommentsRequestRunner(std::string endpoint, std::string serviceNamespace,
+                                                   int timeoutSeconds)
     : _endpoint(std::move(endpoint))
-    , _serviceNamespace(std::move(serviceNamespace)) {}
+    , _serviceNamespace(std::move(serviceNamespace))
+    , _timeoutSeconds(timeoutSeconds) {}
 
 std::string AddCommentsRequestRunner::SerializeToXml(const Envelope& envelope, std::string_view serviceNamespace) {
     Engine::Xml::Writer writer;
@@ -84,11 +107,26 @@ std::string AddCommentsRequestRunner::BuildBody(const std::string& mail, const s
 }
 
 bool AddCommentsRequestRunner::IsAccepted(std::string_view reply) {
-    if (reply.find("true") == std::string_view::npos)
-        return false;
-    // A reply that isn't XML can't carry a fault; one that is must not be a fault, whatever its text says.
     auto parsed = Engine::Xml::Document::Parse(reply);
-    return !parsed.Ok() || !parsed.value()->FindElement("Fault");
+    if (!parsed.Ok())
+        return false;
+    const Engine::Xml::Document& document = *parsed.value();
+    const pugi::xml_node envelope = document.Root();
+    if (Engine::Xml::LocalName(envelope) != "Envelope" || document.FindElement("Fault"))
+        return false;
+    const pugi::xml_node response = Child(Child(envelope, "Body"), "addCommentsResponse");
+    // The response carries one plain result, whatever the desk names it.
+    const pugi::xml_node result = OnlyChild(response);
+    if (!result || result.find_child([](pugi::xml_node node) { return node.type() == pugi::node_element; }))
+        return false;
+    std::string text = Engine::Xml::Text(result);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    std::size_t first = 0;
+    while (first < text.size() && blank(text[first]))
+        ++first;
+    return std::string_view(text).substr(first) == "true";
 }
 
 Engine::Task<bool> AddCommentsRequestRunner::Run(std::string mail, std::string subject, std::string htmlBody,
@@ -96,10 +134,12 @@ Engine::Task<bool> AddCommentsRequestRunner::Run(std::string mail, std::string s
     std::unique_ptr<Engine::Net::WebRequest> request =
         Engine::Net::WebRequest::Post(_endpoint, BuildBody(mail, subject, htmlBody, info), "text/xml; charset=utf-8");
     request->SetRequestHeader("SOAPAction", SoapAction(_serviceNamespace));
-    request->SendWebRequest();
+    request->SetTimeout(_timeoutSeconds);
+    // Resumed by the request's end, on the frame thread.
+    const Engine::TaskCompletionSource<> done;
+    request->SendWebRequest([done](Engine::Net::WebRequest&) { done.TrySetResult(); });
     Runtime::Log::Info("Support desk: addComments request sent");
-    while (!request->isDone())
-        co_await Engine::Task<>::Yield();
+    co_await done.Task();
 
     const long code = request->responseCode();
     if (request->isNetworkError()) {

@@ -30,7 +30,7 @@ InformationCenterService::InformationCenterService(Settings settings)
 Engine::Task<bool> InformationCenterService::AddCommentsAsync(std::string mail, std::string subject,
                                                               std::string htmlBody,
                                                               InformationCenterFileInfo info) const {
-    const AddCommentsRequestRunner runner(_settings.endpoint(), _settings.serviceNamespace());
+    const AddCommentsRequestRunner runner(_settings.endpoint(), _settings.serviceNamespace(), _settings.timeoutSeconds);
     co_return co_await runner.Run(std::move(mail), std::move(subject), std::move(htmlBody), std::move(info));
 }
 

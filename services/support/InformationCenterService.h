@@ -11,11 +11,15 @@ namespace Halvo::Support {
 // The support desk's web service.
 class InformationCenterService {
 public:
+    static constexpr int DefaultTimeoutSeconds = 30;
+
     // Host names are deployment settings: "https://desk.example.org" for the endpoint, and the web domain of
     // the service namespace, "http://www.example.org"; the fixed paths are ServiceConstants'.
     struct Settings {
         std::string endpointBase;
         std::string namespaceBase;
+        // Seconds the whole request may take; a desk that doesn't answer in time is a failure.
+        int timeoutSeconds = DefaultTimeoutSeconds;
 
         std::string endpoint() const;
         std::string serviceNamespace() const;

@@ -51,9 +51,16 @@ void ReportModelFailure(std::string_view methodName, const std::string& fileName
 // record) is reported as a "Load" failure and kept under "<fileName>.<time>.corrupt" (the newest three are kept)
 // before any Save or Reset replaces it; while that copy can't be written, Save and Reset leave the stored file alone
 // and report why.
+//
+// A stored file the storage fails to read (not a bad text: the read itself fails) is read again, up to ReadAttempts
+// times in all. When every attempt fails the failure is reported once and the model is unreadable(): from then on
+// Save and Reset leave the stored file and its ".corrupt" copies untouched, without a further report, until a later
+// Load reads the file; the record meanwhile is whatever the caller gives it.
 template <Runtime::IsRecord T>
 class HalvoUserModel : public HalvoUserModelBase {
 public:
+    static constexpr int ReadAttempts = 3;
+
     HalvoUserModel() = default;
     explicit HalvoUserModel(T initial, std::string fileName = {})
         : _userModel(std::move(initial)), _fileName(std::move(fileName)) {}
@@ -70,6 +77,9 @@ public:
     bool Load() override {
         try {
             Runtime::Result<UserFileRead, UserFileStatus> load = HalvoUserIOHelper::Load(fileName(), _userModel);
+            for (int attempt = 1; attempt < ReadAttempts && load.code() == UserFileStatus::StorageFailed; ++attempt)
+                load = HalvoUserIOHelper::Load(fileName(), _userModel);
+            _unreadable = load.code() == UserFileStatus::StorageFailed;
             switch (load.code()) {
             case UserFileStatus::Ok:
                 AfterLoad();
@@ -84,6 +94,10 @@ public:
                 Fail("Load", load.code(), SetAsideAndDescribe(load.message()));
                 return false;
             case UserFileStatus::StorageFailed:
+                Fail("Load", load.code(),
+                     load.message() + " (" + std::to_string(ReadAttempts) +
+                         " attempts); the file is kept as it is and not saved over until it reads");
+                return false;
             case UserFileStatus::Refused:
                 Fail("Load", load.code(), load.message());
                 return false;
@@ -96,6 +110,8 @@ public:
     }
 
     bool Save() override {
+        if (_unreadable)
+            return false;
         try {
             BeforeSave();
             if (Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
@@ -114,9 +130,11 @@ public:
         }
     }
 
-    // A fresh record and no stored file; not saved.
+    // A fresh record and no stored file; not saved. An unreadable() file stays.
     void Reset() override {
         ResetData();
+        if (_unreadable)
+            return;
         if (Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
             Fail("Reset", kept.code(), "not removed: its unreadable text could not be kept aside: " + kept.message());
             return;
@@ -126,6 +144,9 @@ public:
     }
 
     void Apply() { OnApply(); }
+
+    // The last Load found a stored file the storage could not read; Save and Reset leave it alone meanwhile.
+    bool unreadable() const { return _unreadable; }
 
     // The record becomes a copy of `value`; later changes of `value` don't reach the model.
     void ResetData(const T& value) {
@@ -181,6 +202,7 @@ private:
     std::string _fileName;
     // An unreadable stored text not yet kept aside.
     std::optional<std::string> _pendingCorruptCopy;
+    bool _unreadable = false;
 };
 
 } // namespace Halvo::Users

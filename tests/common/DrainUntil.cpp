@@ -1,5 +1,7 @@
 #include "tests/common/DrainUntil.h"
 
+#include "tests/common/TestWorld.h"
+
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
 
@@ -38,6 +40,8 @@ bool DrainUntil(const std::function<bool()>& condition, const Frames& frames) {
                 return false;
             }
         }
+        if (TestWorld* world = TestWorld::Current())
+            world->realClock().Advance(frames.dt);
         if (frames.beforeFrame)
             frames.beforeFrame(frames.dt);
         Engine::PlayerLoop::Tick(frames.dt);

@@ -33,9 +33,10 @@ inline Frames ForWorker(int limit = 10'000) {
     return frames;
 }
 
-// Runs frames until the condition holds, checking it before each: a frame ticks the player loop by dt, then drains
-// the main-thread context (which also runs what a quit loop no longer drains). When the limit is reached, or a
-// worker hands nothing over in time, it records a test failure saying so and returns false.
+// Runs frames until the condition holds, checking it before each: a frame moves the test world's real clock by dt
+// (TestWorld::Current, when there is one), ticks the player loop by dt, then drains the main-thread context (which
+// also runs what a quit loop no longer drains). When the limit is reached, or a worker hands nothing over in time,
+// it records a test failure saying so and returns false.
 bool DrainUntil(const std::function<bool()>& condition, const Frames& frames = {});
 
 // Blocks until something is queued for the frame thread (a worker's hand-over), without running it. Records a test

@@ -26,8 +26,8 @@ namespace Halvo::Testing {
 //  - a fresh world (TestWorld: every module reset, so no Services component and no published service locator)
 //    whose active scene is where new objects land;
 //  - one injectable clock: engine real time (Engine::RealClock, behind Task delays and realtime waits) moves with
-//    the scenario's frames; the game clock (Runtime::DateTime::Now and so GameDateTime::Now, in a fixed zone)
-//    stands still until Advance moves both on;
+//    the scenario's frames, as in every TestWorld; the game clock (Runtime::DateTime::Now and so GameDateTime::Now,
+//    in a fixed zone) stands still until Advance moves both on;
 //  - the application's data root in an empty temporary folder (Engine::TestDataRoot);
 //  - a holder for the configuration tables the code under test reads.
 class Scenario {
@@ -71,21 +71,22 @@ public:
     Engine::Scene scene() const { return _scene; }
     const std::filesystem::path& dataFolder() const { return _data.path(); }
     Tables& tables() { return _tables; }
-    Engine::RealClock::Manual& realClock() { return _realClock; }
+    Engine::RealClock::Manual& realClock() { return _world.realClock(); }
     Runtime::SystemClock::Fixed& gameClock() { return _gameClock; }
 
     // Time passing between frames: both clocks move on.
     void Advance(Runtime::TimeSpan span);
     // `frames` frames of `dt` seconds, real time moving by dt before each.
-    void Tick(double dt = FrameTime, int frames = 1);
-    // DrainUntil with real time moving by dt before each frame (then the frames' own beforeFrame).
-    bool DrainUntil(const std::function<bool()>& condition, Frames frames = {});
+    void Tick(double dt = FrameTime, int frames = 1) { _world.Tick(dt, frames); }
+    // DrainUntil, real time moving by dt before each frame (then the frames' own beforeFrame).
+    bool DrainUntil(const std::function<bool()>& condition, Frames frames = {}) {
+        return Halvo::Testing::DrainUntil(condition, frames);
+    }
 
 private:
     Engine::TestDataRoot _data;
     Runtime::TimeZone::FixedScope _zone;
     Runtime::SystemClock::Fixed _gameClock;
-    Engine::RealClock::Manual _realClock;
     Tables _tables;
     TestWorld _world;
     Engine::Scene _scene;

@@ -6,18 +6,36 @@
 
 namespace Halvo::Testing {
 
-TestWorld::TestWorld() {
+namespace {
+
+TestWorld*& Innermost() {
+    static TestWorld* world = nullptr;
+    return world;
+}
+
+} // namespace
+
+TestWorld::TestWorld()
+    : _previous(Innermost()) {
     Runtime::ResetHooks::RunAll();
     Engine::MainThreadContext::Main().BindToCurrentThread();
+    Innermost() = this;
 }
 
 TestWorld::~TestWorld() {
     Runtime::ResetHooks::RunAll();
+    Innermost() = _previous;
+}
+
+TestWorld* TestWorld::Current() {
+    return Innermost();
 }
 
 void TestWorld::Tick(double dt, int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        _realClock.Advance(dt);
         Engine::PlayerLoop::Tick(dt);
+    }
 }
 
 } // namespace Halvo::Testing

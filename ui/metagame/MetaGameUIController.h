@@ -39,8 +39,8 @@
 #include "data/global/MapScreenState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/RealClock.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Time.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 
@@ -132,8 +132,9 @@ public:
     // The row's title over the given text (or the row's own text); completes when it is dismissed.
     Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type, LocalizedString text);
     Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type);
-    // Shows the popup while the task runs and at least `waitTime` seconds of real time, then fades it out; the
-    // task's result (or error) passes through. Without a row: the default result at once.
+    // Shows the popup while the task runs and at least `waitTime` seconds of game time (scaled, as the game clock
+    // runs), then fades it out; the task's result passes through. A failed task fades the popup out at once and
+    // its error passes through. Without a row: the default result at once.
     template <class T>
     Halvo::Core::Asyncs::Promise<T> ShowPopup(MetagameTextSettingType type, Halvo::Core::Asyncs::Promise<T> task,
                                               float waitTime);
@@ -262,15 +263,24 @@ Halvo::Core::Asyncs::Promise<T> MetaGameUIController::ShowPopup(MetagameTextSett
         co_return T{};
     OpenPopup(type);
     Engine::ObjectRef<MetaGameUIController> self(this);
-    // The wait and the elapsed time both on the real clock, so a paused or slowed game clock does not stretch it.
-    const double start = Engine::RealClock::Now();
-    T result = co_await std::move(task);
-    const double elapsed = Engine::RealClock::Now() - start;
+    const auto close = [&self] {
+        if (auto* controller = self.Get())
+            if (auto* dialog = controller->_simpleDialog.Get())
+                dialog->CloseWithFade(controller->_fadeTime);
+    };
+    // The time shown so far is game time; only the rest is waited on the real clock.
+    const double start = Engine::Time::time();
+    T result{};
+    try {
+        result = co_await std::move(task);
+    } catch (...) {
+        close();
+        throw;
+    }
+    const double elapsed = Engine::Time::time() - start;
     if (waitTime > elapsed)
         co_await WaitRealtime(waitTime - elapsed);
-    if (auto* controller = self.Get())
-        if (auto* dialog = controller->_simpleDialog.Get())
-            dialog->CloseWithFade(controller->_fadeTime);
+    close();
     co_return result;
 }
 

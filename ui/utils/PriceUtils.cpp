@@ -34,7 +34,8 @@ std::int32_t ToAmount(float value) {
     return static_cast<std::int32_t>(value);
 }
 
-// Rounds toward positive infinity, from the exact text ("149.5" -> 150, "-0.5" -> 0).
+// Rounds toward positive infinity to a whole number, from the exact text ("149.5" -> 150, "149.00" -> 149,
+// "-0.5" -> 0).
 Runtime::Decimal Ceiling(const Runtime::Decimal& value) {
     const std::string text = value.ToString();
     const std::size_t mark = text.find('.');
@@ -43,7 +44,8 @@ Runtime::Decimal Ceiling(const Runtime::Decimal& value) {
     const std::optional<std::int64_t> whole = Runtime::ParseInt64(std::string_view(text).substr(0, mark));
     if (!whole)
         return value;
-    return Runtime::Decimal(text.front() == '-' ? *whole : *whole + 1);
+    const Runtime::Decimal truncated(*whole);
+    return truncated == value || text.front() == '-' ? truncated : Runtime::Decimal(*whole + 1);
 }
 
 std::optional<::Metagame::CurrencyType> ParseCurrency(std::string_view key) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Data {
 namespace {
@@ -63,8 +64,8 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     EXPECT_EQ(hero->FindSettingsValue(Value::HP), heroRow.HealPoint());
     EXPECT_EQ(hero->FindSettingsValue(Value::BaseDamage), std::nullopt) << "only held values";
     EXPECT_NE(hero->FindSettingsValue(Value::TotalSP), std::nullopt) << "stamina values are added";
-    const HeroSettingsDouble::Damage attack{0, heroRow.PercentSpread()};
-    EXPECT_EQ(hero->hits.at(Hit::Attack), attack) << "base damage 0 when not held, the spread as the maximum";
+    const HeroSettingsDouble::Damage attack{0, 0};
+    EXPECT_EQ(hero->hits.at(Hit::Attack), attack) << "base damage 0 when not held, and so its largest hit";
     EXPECT_FALSE(hero->hits.contains(Hit::SuperAttack)) << "a missing hit is skipped";
     EXPECT_EQ(hero->skins, (std::vector<std::string>{"Weapon", "Boots"}));
 
@@ -78,6 +79,25 @@ TEST_F(GlobalDataTest, InitBaseDataStartsTheSampleGameWithItsStepLogsAndSavesOnl
     data.OnApplicationFocus(false);
     EXPECT_TRUE(Stored());
     EXPECT_NE(data.GetLastSaveTime().Ticks(), 0);
+}
+
+TEST_F(GlobalDataTest, TheAttackHitSpansFromTheBaseDamageToItsSpreadAboveIt) {
+    using Value = IPlayerSettingsModel::ValueType;
+    using Hit = IPlayerSettingsModel::HitType;
+    hero->values = {{Value::BaseDamage, 1}, {Value::PercentSpread, 1}, {Value::DamageSuperAttack, 1}};
+    hero->hits[Hit::Attack] = {};
+    hero->hits[Hit::SuperAttack] = {};
+    GlobalData& data = Create();
+    data.InitBaseData();
+
+    const auto& row = data.GetMetagameData()->Heroes.at(0);
+    ASSERT_GT(row.BaseDamage(), 0.0f);
+    ASSERT_GT(row.PercentSpread(), 0.0f);
+    const HeroSettingsDouble::Damage attack{row.BaseDamage(),
+                                            row.BaseDamage() + row.BaseDamage() * row.PercentSpread() / 100.0f};
+    EXPECT_EQ(hero->hits.at(Hit::Attack), attack);
+    const HeroSettingsDouble::Damage super{row.SuperAttackDamage(), row.SuperAttackDamage()};
+    EXPECT_EQ(hero->hits.at(Hit::SuperAttack), super);
 }
 
 TEST_F(GlobalDataTest, CreationResetsEachHerosEquipmentViewsAndWarnsOncePerSlotWithoutMaterial) {
@@ -169,6 +189,96 @@ TEST_F(GlobalDataTest, AnUnreadableUserFileIsKeptAsideAndReportedNotReplaced) {
     auto kept = Halvo::Users::Storage::HalvoStorage::defaultStorage()->Read("SaveLoadData.20260101120000000.corrupt");
     ASSERT_TRUE(kept.Ok()) << kept.message();
     EXPECT_EQ(kept.value(), "not a save");
+}
+
+// The stored files, failing the reads of the saved state while `failReads` is above 0 (counting down) or
+// `unreadable` is set.
+class FlakyStorage final : public Halvo::Users::Storage::IStorage {
+public:
+    explicit FlakyStorage(std::shared_ptr<Halvo::Users::Storage::IStorage> files)
+        : _files(std::move(files)) {}
+
+    bool unreadable = false;
+    int failReads = 0;
+    int reads = 0;
+
+    Runtime::Result<bool, Halvo::Users::UserFileStatus> Exists(std::string_view file) override {
+        return _files->Exists(file);
+    }
+    Runtime::Status<Halvo::Users::UserFileStatus> Delete(std::string_view file) override {
+        return _files->Delete(file);
+    }
+    Runtime::Status<Halvo::Users::UserFileStatus> Write(std::string_view file, std::string_view value) override {
+        return _files->Write(file, value);
+    }
+    Runtime::Result<std::string, Halvo::Users::UserFileStatus> Read(std::string_view file) override {
+        if (file == "SaveLoadData") {
+            ++reads;
+            if (unreadable || failReads > 0) {
+                failReads = std::max(0, failReads - 1);
+                return {Halvo::Users::UserFileStatus::StorageFailed, "cannot read SaveLoadData: I/O error"};
+            }
+        }
+        return _files->Read(file);
+    }
+
+private:
+    std::shared_ptr<Halvo::Users::Storage::IStorage> _files;
+};
+
+TEST_F(GlobalDataTest, AUserFileThatCannotBeReadSurvivesTheRunAndLoadsOnceItReads) {
+    using Halvo::Users::Storage::HalvoStorage;
+    const auto files = HalvoStorage::defaultStorage();
+    auto storage = std::make_shared<FlakyStorage>(files);
+    HalvoStorage::ExchangeDefaultStorage(storage);
+    const auto stored = [&files] { return files->Read("SaveLoadData").value(); };
+    std::vector<std::string> failures;
+    Runtime::ScopedSubscription subscription = Halvo::Users::HalvoUserModelExceptionsHandler::exception.SubscribeScoped(
+        [&failures](const Halvo::Users::HalvoUserModelExceptionArgs& e) { failures.push_back(e.FormatMessage()); });
+    const auto finished = [](GlobalData& data) { return data.GetGameProgress()->StorylineFinishedMissions; };
+    const auto run = [this](const std::function<void(GlobalData&)>& play) {
+        GlobalData& data = Create();
+        data.InitBaseData();
+        play(data);
+        data.OnApplicationFocus(false);
+        Engine::Object::DestroyImmediate(&data.sceneObject());
+    };
+
+    run([](GlobalData& data) { data.GetGameProgress()->AddFinishedMission("01_001_Mission"); });
+    ASSERT_FALSE(stored().empty());
+
+    // A read that fails once is read again: the run goes on from the file, with nothing to report.
+    storage->failReads = 1;
+    storage->reads = 0;
+    run([&](GlobalData& data) {
+        EXPECT_EQ(storage->reads, 2);
+        EXPECT_EQ(finished(data), std::vector<std::string>{"01_001_Mission"});
+    });
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    const std::string resaved = stored();
+
+    // A file that never reads: reported once, a new state plays on, and neither the focus loss nor the end of the
+    // run writes over the file or keeps any copy of it.
+    storage->unreadable = true;
+    storage->reads = 0;
+    run([&](GlobalData& data) {
+        EXPECT_EQ(storage->reads, Halvo::Users::HalvoUserModel<SaveLoadData>::ReadAttempts);
+        EXPECT_TRUE(finished(data).empty());
+        EXPECT_TRUE(data.saveLoad().GetSaveLoadData()->IsValid());
+        data.GetGameProgress()->AddFinishedMission("new_game_mission");
+    });
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("methodName: Load"), std::string::npos) << failures[0];
+    EXPECT_EQ(stored(), resaved);
+    auto copies = files->Exists("SaveLoadData.corrupt.list");
+    ASSERT_TRUE(copies.Ok());
+    EXPECT_FALSE(copies.value()) << "no copy is set aside for a file that was never read";
+
+    // A later start that reads it goes on from the player's progress.
+    storage->unreadable = false;
+    run([&](GlobalData& data) { EXPECT_EQ(finished(data), std::vector<std::string>{"01_001_Mission"}); });
+    EXPECT_EQ(failures.size(), 1u);
+    HalvoStorage::ExchangeDefaultStorage(files);
 }
 
 TEST_F(GlobalDataTest, InstanceFindsAndStartsTheRootOnce) {

@@ -32,9 +32,11 @@ public:
 class ReporterTest : public ::testing::Test {
 protected:
     ReporterTest() {
-        userFiles->files = {"SaveLoadData"};
+        Halvo::Users::UserFilesConfig userFiles;
+        userFiles.files = {"SaveLoadData"};
         reporter = Engine::SceneObject::Create("Reporter")->AddComponent<HalvoUserModelEventsReporter>();
-        reporter->SetConfig({&mailer, userFiles, 10});
+        reporter->SetFeedback(&mailer);
+        reporter->SetUserFiles(userFiles);
     }
     static void Fail(int index) {
         HalvoUserModelExceptionsHandler::ReportException(HalvoUserModelExceptionArgs(
@@ -58,7 +60,6 @@ protected:
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
     std::shared_ptr<std::vector<Reported>> received = RecordingBackEnd::Install();
-    std::shared_ptr<Halvo::Users::UserFilesConfig> userFiles = std::make_shared<Halvo::Users::UserFilesConfig>();
     MailerDouble mailer;
     HalvoUserModelEventsReporter* reporter = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "data/survey/BrumolaImpl.h"
 
 #include "platform/android/HostJavaEnvironment.h"
+#include "platform/runtime/Log.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
 
@@ -48,8 +49,12 @@ TEST_F(BrumolaImplTest, WithoutInitEveryOfferAnswersNotInitialized) {
     EXPECT_EQ(offer.GetResult(), AdsShowResult::NotInitialized);
 }
 
-TEST_F(BrumolaImplTest, TheSdkIsMadeWithTheAdvertisingIdOrNone) {
+TEST_F(BrumolaImplTest, TheSdkIsMadeWithTheAdvertisingIdOrNoneAndTheIdNeverReachesTheLog) {
+    const Runtime::LogCapture log;
     EXPECT_EQ(Start().options().userId, Engine::Android::HostJavaEnvironment::DefaultAdvertisingId);
+    for (const std::string& message : log.Messages())
+        EXPECT_EQ(message.find(Engine::Android::HostJavaEnvironment::DefaultAdvertisingId), std::string::npos)
+            << message;
     EXPECT_EQ(Start().options().appKey, AppKey);
     EXPECT_FALSE(Start().options().debugMode);
     Engine::Android::HostJavaEnvironment::Script().SetAdvertisingId("");

@@ -17,24 +17,26 @@ Decimal D(const char* text) {
 
 } // namespace
 
-TEST(Decimal, ParsePrintsTheShortestExactText) {
+TEST(Decimal, ParseKeepsThePlacesWritten) {
     struct Case {
         const char* text;
         const char* printed; // nullptr: rejected
     };
     const Case cases[] = {
         {"0.99", "0.99"},
-        {"149.00", "149"},
-        {"0.990", "0.99"},
+        {"149.00", "149.00"},
+        {"2.50", "2.50"},
+        {"0.990", "0.990"},
         {"1234.5", "1234.5"},
         {"-12.345", "-12.345"},
         {"+7", "7"},
-        {"-0.0", "0"},
-        {"007.50", "7.5"},
+        {"-0.0", "0.0"},
+        {"007.50", "7.50"},
         {"0.000000000000000001", "0.000000000000000001"},
         {"9223372036854775807", "9223372036854775807"},
         {"-9.223372036854775807", "-9.223372036854775807"},
-        {"1.50000000000000000000000", "1.5"}, // zeros beyond 18 digits are harmless
+        {"1.50000000000000000000000", "1.500000000000000000"}, // zeros beyond 18 places are dropped
+        {"9223372036854775807.00", "9223372036854775807"},        // and zeros the mantissa can't hold
         {"", nullptr},
         {" 1", nullptr},
         {"1 ", nullptr},
@@ -86,10 +88,11 @@ TEST(Decimal, ComparesByValue) {
 
 TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ((D("0.1") + D("0.2")).ToString(), "0.3");
-    EXPECT_EQ((D("149.99") - D("0.99")).ToString(), "149");
+    EXPECT_EQ((D("149.99") - D("0.99")).ToString(), "149.00");
     EXPECT_EQ((D("0.5") - D("1.25")).ToString(), "-0.75");
     EXPECT_EQ((D("0.99") * 3).ToString(), "2.97");
-    EXPECT_EQ((-2 * D("1.5")).ToString(), "-3");
+    EXPECT_EQ((-2 * D("1.5")).ToString(), "-3.0");
+    EXPECT_EQ((D("2.50") + Decimal(1)).ToString(), "3.50") << "a sum keeps the larger count of places";
     EXPECT_EQ(Decimal(149) + D("0.5"), D("149.5"));
     EXPECT_EQ(Decimal(), D("0"));
 }

@@ -12,5 +12,5 @@ TEST(FormatHooks, DatesSpansAndAmountsFormatThroughCompositeFormats) {
     EXPECT_EQ(Format("{0:HH:mm dd.MM.yyyy}", date), "07:05 09.03.2024");
     EXPECT_EQ(Format("{0}", date), "03/09/2024 07:05:00");
     EXPECT_EQ(Format("{0:hh':'mm':'ss}", TimeSpan::FromSeconds(3723)), "01:02:03");
-    EXPECT_EQ(Format("{0} RUB", *Decimal::Parse("149.00")), "149 RUB");
+    EXPECT_EQ(Format("{0} RUB", *Decimal::Parse("149.00")), "149.00 RUB");
 }

@@ -82,8 +82,9 @@ protected:
         return [this]() -> Analytics::IAnalyticsFacade& { return analytics; };
     }
 
-    Engine::RealClock::Manual clock;
     Halvo::Testing::TestWorld world;
+    // After the world, so that this clock, not the world's, drives real time.
+    Engine::RealClock::Manual clock;
     RecordingAnalytics analytics;
 };
 

@@ -87,25 +87,45 @@ TEST_F(DownloadRequestTest, ResponsesClassifyTheFinishedRequest) {
     }
 }
 
-TEST_F(DownloadRequestTest, CleanupStopsTheRequestAndItsRunNeverCompletes) {
+TEST_F(DownloadRequestTest, CleanupStopsTheRequestAndEndsEveryStepWaitingOnItWithAnError) {
     server.Put("big", DownloadTest::MakeBytes(4 << 20, 1));
     server.SetRule("big", {ContentServer::Mode::AbortAfter, 1 << 20});
-    const auto file = std::filesystem::temp_directory_path() / ("halvo-cleanup-" + std::to_string(::getpid()));
-    std::filesystem::remove(file);
+    Engine::TestDataRoot root;
+    const auto file = root.path() / "big.download";
     auto request = std::make_unique<Engine::Net::WebRequest>("GET", server.baseUrl() + "/big");
     request->SetDownloadHandler(std::make_unique<HalvoDownloadHandler>(file, 1024));
     auto runner = std::make_unique<DownloadRequestRunner>(std::move(request));
-    const auto run = runner->Run();
+    // A step of an update waiting on the request, and the update waiting on that step.
+    bool stepResumed = false;
+    auto step = [](DownloadRequestRunner& waited, bool& resumed) -> Engine::Task<> {
+        co_await waited.Run();
+        resumed = true;
+    }(*runner, stepResumed);
+    auto update = [](Engine::Task<> waited) -> Engine::Task<int> {
+        co_await waited;
+        co_return 1;
+    }(step);
+
     runner->Cleanup();
+    EXPECT_FALSE(update.IsCompleted()) << "the owner calling Cleanup is not re-entered by the steps";
     Engine::Net::NetworkWorker::Instance().Shutdown();
-    Engine::MainThreadContext::Main().Drain();
-    EXPECT_FALSE(run.IsCompleted());
     const auto written = std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
     Engine::MainThreadContext::Main().Drain();
+    ASSERT_TRUE(update.IsCompleted()) << "no step is left waiting for ever";
+    EXPECT_TRUE(update.IsFaulted());
+    EXPECT_THROW(update.GetResult(), DownloadCleanedUp);
+    EXPECT_FALSE(stepResumed) << "the step ends with the error, not as if the request had finished";
     EXPECT_EQ(std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0, written)
         << "nothing is written once cleaned up";
-    runner.reset();
-    std::filesystem::remove(file);
+
+    // The steps end even when the runner goes with its owner before the next frame.
+    auto second = std::make_unique<DownloadRequestRunner>(
+        std::make_unique<Engine::Net::WebRequest>("GET", server.baseUrl() + "/ok.txt"));
+    auto run = second->Run();
+    second->Cleanup();
+    second.reset();
+    Engine::MainThreadContext::Main().Drain();
+    EXPECT_TRUE(run.IsFaulted());
 }
 
 TEST(HalvoDownloadHandlerTest, AppendsEveryChunkToTheFileAndCountsIt) {

@@ -111,22 +111,29 @@ TEST_F(AddCommentsRequestRunnerTest, OnlyAnAcceptingReplyIsSuccess) {
                               "envelope/\"><soap:Body><soap:Fault><faultcode>soap:Server</faultcode><faultstring>"
                               "mustUnderstand=true was not understood</faultstring></soap:Fault></soap:Body>"
                               "</soap:Envelope>";
-    const std::string accepted = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/"
-                                 "soap/envelope/\"><soap:Body><addCommentsResponse><return>true</return>"
-                                 "</addCommentsResponse></soap:Body></soap:Envelope>";
+    const auto response = [](const std::string& inside) {
+        return "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+               "<soap:Header/><soap:Body><addCommentsResponse xmlns=\"urn:desk\">" +
+               inside + "</addCommentsResponse></soap:Body></soap:Envelope>";
+    };
     struct Case {
         const char* name;
         DeskServer::Reply reply;
         bool success;
     } cases[] = {
-        {"plain true", {200, "true"}, true},
-        {"SOAP reply with true", {200, accepted}, true},
-        {"false", {200, "false"}, false},
-        {"case matters", {200, "TRUE"}, false},
+        {"the desk's acceptance", {200, DeskServer::Accepted}, true},
+        {"a result with white space around it", {200, response("<return>\n  true\n</return>")}, true},
+        {"a result refusing", {200, response("<return>false</return>")}, false},
+        {"a result merely mentioning true", {200, response("<return>not true</return>")}, false},
+        {"two results", {200, response("<return>true</return><return>false</return>")}, false},
+        {"no result", {200, response("")}, false},
+        {"plain true is no reply", {200, "true"}, false},
+        {"XML merely containing true", {200, "<r>true, stored</r>"}, false},
+        {"case matters", {200, response("<return>TRUE</return>")}, false},
         {"fault mentioning true", {200, fault}, false},
         {"fault as HTTP 500", {500, fault}, false},
-        {"HTTP 500 saying true", {500, "true"}, false},
-        {"HTTP 304 is not 2xx", {304, "true"}, false},
+        {"HTTP 500 accepting", {500, DeskServer::Accepted}, false},
+        {"HTTP 304 is not 2xx", {304, DeskServer::Accepted}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,6 +185,18 @@ TEST_F(AddCommentsRequestRunnerTest, DeskStandInFaultsWhatIsNotWellFormedXml) {
         EXPECT_EQ(request->responseCode(), c.status);
         EXPECT_EQ(AddCommentsRequestRunner::IsAccepted(request->text()), c.status == 200);
     }
+}
+
+TEST_F(AddCommentsRequestRunnerTest, ADeskThatDoesNotAnswerInTimeIsAFailure) {
+    Halvo::Testing::HttpServer silent;
+    silent.Route("/*", Halvo::Testing::HttpServer::Reply{.body = DeskServer::Accepted, .holdAfter = 0});
+    Runtime::LogCapture log;
+    const InformationCenterService service({silent.Url(""), NamespaceBase, 1});
+    auto sent = service.AddCommentsAsync("a@b", "s", "h", Dump());
+    ASSERT_TRUE(SupportTest::Finish(sent));
+    EXPECT_FALSE(sent.GetResult());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "addComments failed"));
+    EXPECT_EQ(silent.Hits(std::string(Halvo::Support::ServiceConstants::EndpointPath)), 1);
 }
 
 TEST_F(AddCommentsRequestRunnerTest, NoDeskIsAFailure) {

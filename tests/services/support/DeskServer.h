@@ -10,9 +10,15 @@ namespace SupportTest {
 // body, and any other with HTTP 500 and a SOAP fault, as the desk does; captured() reads the last one back.
 class DeskServer {
 public:
+    // The desk's answer to a comment it accepted.
+    static constexpr const char* Accepted =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/"
+        "envelope/\"><soap:Body><addCommentsResponse><return>true</return></addCommentsResponse></soap:Body>"
+        "</soap:Envelope>";
+
     struct Reply {
         int status = 200;
-        std::string body = "true";
+        std::string body = Accepted;
     };
     struct Captured {
         int requests = 0;

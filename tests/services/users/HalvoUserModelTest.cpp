@@ -224,6 +224,44 @@ TEST_F(HalvoUserModelTest, StorageFailuresAreReportedNeverThrown) {
     EXPECT_EQ(_reports.reports[1].methodName, "Load");
 }
 
+TEST_F(HalvoUserModelTest, AFileThatCannotBeReadIsReadAgainAndNeverSavedOverUntilItReads) {
+    constexpr int attempts = HalvoUserModel<HeroSave>::ReadAttempts;
+    storage->entries["HeroSave"] = kStoredHero.data();
+
+    // Fewer failures than attempts: the file loads as if nothing happened.
+    storage->failReadsLeft["HeroSave"] = attempts - 1;
+    HeroModel model;
+    ASSERT_TRUE(model.Load());
+    EXPECT_EQ(model.data(), kHero);
+    EXPECT_FALSE(model.unreadable());
+    EXPECT_TRUE(_reports.reports.empty());
+
+    // Every attempt fails: one report, and the model leaves the file alone while it plays on.
+    storage->failRead.insert("HeroSave");
+    storage->reads = 0;
+    HeroModel unread(HeroSave{"Ilya", 9, {}, false});
+    EXPECT_FALSE(unread.Load());
+    EXPECT_EQ(storage->reads, attempts);
+    EXPECT_TRUE(unread.unreadable());
+    EXPECT_EQ(unread.afterLoad, 0);
+    EXPECT_EQ(unread.data().name, "Ilya") << "the record keeps what the caller gave it";
+    EXPECT_FALSE(unread.Save());
+    EXPECT_EQ(unread.beforeSave, 0) << "a save that can't happen is not stamped nor reported as one";
+    unread.Reset();
+    EXPECT_EQ(storage->entries, (std::map<std::string, std::string, std::less<>>{{"HeroSave", kStoredHero.data()}}))
+        << "neither the file nor any copy of it is touched";
+    ASSERT_EQ(_reports.reports.size(), 1u);
+    EXPECT_EQ(_reports.reports[0].methodName, "Load");
+
+    // A later read that succeeds loads the file and lets saves go on.
+    storage->failRead.clear();
+    ASSERT_TRUE(unread.Load());
+    EXPECT_FALSE(unread.unreadable());
+    EXPECT_EQ(unread.data(), kHero);
+    EXPECT_TRUE(unread.Save());
+    EXPECT_EQ(_reports.reports.size(), 1u);
+}
+
 class FolderAt final : public Storage::IFolderSource {
 public:
     explicit FolderAt(std::filesystem::path path) : _path(std::move(path)) {}

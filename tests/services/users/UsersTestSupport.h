@@ -24,6 +24,9 @@ class MemoryStorage final : public Storage::IStorage {
 public:
     std::map<std::string, std::string, std::less<>> entries;
     std::set<std::string, std::less<>> failWrite, failRead, failDelete, failExists;
+    // Reads of the entry that fail before the next one succeeds.
+    std::map<std::string, int, std::less<>> failReadsLeft;
+    int reads = 0;
 
     Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override {
         if (failExists.contains(file))
@@ -43,6 +46,11 @@ public:
         return {};
     }
     Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override {
+        ++reads;
+        if (auto left = failReadsLeft.find(file); left != failReadsLeft.end() && left->second > 0) {
+            --left->second;
+            return {UserFileStatus::StorageFailed, "read failed: " + std::string(file)};
+        }
         if (failRead.contains(file))
             return {UserFileStatus::StorageFailed, "read failed: " + std::string(file)};
         auto found = entries.find(file);

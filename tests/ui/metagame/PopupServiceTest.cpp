@@ -76,13 +76,23 @@ TEST_F(PopupServiceTest, PopupsTakeTheFirstRowOfTheirTypeAndTheLoadingTextsShowO
     EXPECT_EQ(controller->GetSettingStringParametr(MetagameTextSettingType::LoadData).term, "load_text");
 }
 
-TEST_F(PopupServiceTest, ATaskPopupStaysUpTheMinimumRealTimeAndPassesTheResultThrough) {
+TEST_F(PopupServiceTest, ATaskPopupStaysUpTheMinimumGameTimeAndPassesTheResultThrough) {
     struct Case {
-        double taskSeconds;
+        double timeScale;
+        double taskSeconds; // real seconds the task takes
         double closesAfter; // real seconds from the show
     };
-    for (const auto& c : {Case{0.2, 1.0}, Case{3.0, 3.0}}) {
+    // The time shown is counted on the game clock; what is missing is waited in real time.
+    const Case cases[] = {
+        {1.0, 0.2, 1.0},
+        {1.0, 3.0, 3.0},
+        {0.5, 1.0, 1.5}, // 0.5 s of game time shown: 0.5 s more
+        {0.0, 0.4, 1.4}, // paused: none shown, the whole second follows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
         SCOPED_TRACE(c.taskSeconds);
+        Engine::Time::SetTimeScale(c.timeScale);
         PromiseCompletionSource<int> task;
         const double start = Engine::RealClock::Now();
         auto shown = controller->ShowPopup<int>(MetagameTextSettingType::CheckInternetAccess, task.promise(), 1.0f);
@@ -95,18 +105,10 @@ TEST_F(PopupServiceTest, ATaskPopupStaysUpTheMinimumRealTimeAndPassesTheResultTh
         scenario.Tick(0.05);
         EXPECT_EQ(ResultOf(shown), 42);
     }
-}
-
-TEST_F(PopupServiceTest, TheMinimumTimeCountsRealTimeWhileTheGameIsPaused) {
-    Engine::Time::SetTimeScale(0.0);
-    PromiseCompletionSource<bool> task;
-    auto shown = controller->ShowPopup<bool>(MetagameTextSettingType::CheckInternetAccess, task.promise(), 1.0f);
-    task.SetResult(true);
-    EXPECT_NEAR(SecondsUntilClosing(), 1.0, 0.11);
     Engine::Time::SetTimeScale(1.0);
 }
 
-TEST_F(PopupServiceTest, WithoutARowTheDefaultComesAtOnceAndAFailedTaskLeavesThePopupOpen) {
+TEST_F(PopupServiceTest, WithoutARowTheDefaultComesAtOnceAndAFailedTaskClosesThePopup) {
     PromiseCompletionSource<int> never;
     auto noRow = controller->ShowPopup<int>(MetagameTextSettingType::MissionExit, never.promise(), 1.0f);
     EXPECT_EQ(ResultOf(noRow), 0);
@@ -114,10 +116,11 @@ TEST_F(PopupServiceTest, WithoutARowTheDefaultComesAtOnceAndAFailedTaskLeavesThe
 
     Halvo::Core::Asyncs::Promise<int> failing;
     auto shown = controller->ShowPopup<int>(MetagameTextSettingType::CheckInternetAccess, failing, 1.0f);
+    EXPECT_TRUE(parts.dialog->IsOpenedSelf());
     failing.SetException(std::make_exception_ptr(std::runtime_error("no network")));
     ASSERT_TRUE(IsDone(shown));
     EXPECT_THROW(shown.GetAwaiter()->GetResult(), std::runtime_error);
-    EXPECT_TRUE(parts.dialog->IsOpenedSelf());
+    EXPECT_LT(SecondsUntilClosing(), 0.5) << "at once, without the minimum time";
 }
 
 TEST_F(PopupServiceTest, ATimedPopupCompletesAfterItsRealTimeAndStaysOpen) {

@@ -160,6 +160,8 @@ TEST(PriceUtilsTest, StorePricesByCurrencyCode) {
         {"roubles, small fraction", "RUB", "99.01", "x", "100<sprite=0 {0}>"},
         {"old rouble code", "RUR", "99", "x", "99<sprite=0 {0}>"},
         {"euros keep their places", "EUR", "1.99", "x", "1.99<sprite=1 {0}>"},
+        {"and their trailing zeros", "EUR", "2.50", "x", "2.50<sprite=1 {0}>"},
+        {"whole roubles stay", "RUB", "149.00", "x", "149<sprite=0 {0}>"},
         {"other codes use the store's text", "KZT", "1990", "1 990,00 \u20B8", "1 990 \u20B8"},
         {"codes compare with case", "rub", "149.5", "149.50\u20BD", "149.50<sprite=0 {0}>"},
         {"line breaks and signs", "USD", "1", "1.00\n\u20AC", "1<sprite=1 {0}>"},

@@ -1,0 +1,26 @@
+#include "data/root/UserSettingsConfig.h"
+
+#include "platform/localization/LocalizationManager.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Data {
+
+Runtime::DateTime UserSettingsConfig::lastSeenNotificationPopup() const {
+    return Runtime::DateTime::TryFromBinary(data()._lastSeenNotificationPopup).value_or(Runtime::DateTime());
+}
+
+void UserSettingsConfig::SetCurrentLanguage(const std::string& languageID) {
+    using Engine::Localization::LocalizationManager;
+    const std::vector<std::string> languages = LocalizationManager::Languages();
+    if (std::find(languages.begin(), languages.end(), languageID) != languages.end())
+        LocalizationManager::SetCurrentLanguage(languageID);
+}
+
+void UserSettingsConfig::OnApply() {
+    HalvoUserModel::OnApply();
+    SetCurrentLanguage(data().languageID);
+}
+
+} // namespace Data
