@@ -10,19 +10,14 @@
 #include "game/player/Player.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
-#include "platform/engine/MainThreadContext.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/ResetHooks.h"
-#include "tests/game/player/PlayerTestDoubles.h"
-#include "tests/game/player/TestLevelSetup.h"
+#include "tests/common/battle/BattleScenario.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,34 +39,20 @@ benchmark::Counter PerFrame() {
     return benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// A fresh world with the level, 50 enemies dropped on it from above and the hero at the level's left end.
+// The battle scenario's test level with 50 enemies dropped on it from above and the hero at the level's left end.
 class Level {
 public:
     Level() {
-        Runtime::ResetHooks::RunAll();
-        Engine::MainThreadContext::Main().BindToCurrentThread();
-        Testing::RegisterLevelTypes();
-        Engine::Time::SetFixedDeltaTime(stepSeconds);
-        if (const auto loaded = Testing::LoadTestLevel(); !loaded.Ok())
-            throw std::runtime_error(loaded.message());
-        auto read = Testing::ReadHeroTemplate();
-        if (!read.Ok())
-            throw std::runtime_error(read.message());
-        _heroTemplate = std::move(read.value());
         for (int i = 0; i < enemyCount; ++i)
             AddEnemy(-16.0f + 1.9f * static_cast<float>(i));
-        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("Camera");
-        cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);
-        _game.missionCamera = cameraObject->AddComponent<Engine::Render::Camera>();
-        _game.missionCamera->SetOrthographic(false);
-        Engine::SceneObject* hero = Engine::Object::Instantiate(
-            _heroTemplate.get(), Engine::Vector3(-19.0f, 0.0f, 0.0f), Engine::Quaternion::identity());
+        Engine::SceneObject* hero = _battle.PlaceHero({-19.0f, 0.0f});
+        if (!hero)
+            throw std::runtime_error("the hero's template makes no hero");
         _player = hero->GetComponent<Player>();
-        _player->Init(_game, nullptr, &_settings);
+        _player->Init(_battle.game(), nullptr, &_battle.settings());
     }
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
-    ~Level() { Runtime::ResetHooks::RunAll(); }
 
     Player& player() { return *_player; }
 
@@ -86,9 +67,7 @@ private:
         enemy->AddComponent<Game::Units::HealthController>()->SetHealthPoints(1e6f);
     }
 
-    std::unique_ptr<Engine::Template> _heroTemplate;
-    PlayerSettingsModel _settings;
-    Testing::GameControllerDouble _game;
+    Halvo::Testing::BattleScenario _battle;
     Player* _player = nullptr;
 };
 

@@ -4,11 +4,14 @@
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/weapons/Registration.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/BattleScenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
+#include "tests/common/battle/ScriptedHeroAnimator.h"
+#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -31,56 +34,9 @@ inline constexpr const char* ArmedHeroTemplateJson = R"({"objects": [{"name": "H
     {"type": "BoxCollider2D", "fields": {"isTrigger": true}},
     {"type": "WeaponDamager", "id": 4}]}]}]})";
 
-// Clip length of every tagged state of the scripted animator, and how long it blends into one.
-inline constexpr double kClip = 1.0;
-inline constexpr double kBlend = 0.1;
+// Clip length of every tagged state of the scripted animator.
+inline constexpr double kClip = Halvo::Testing::HeroClipLength;
 inline constexpr double kFrame = 0.02;
-
-// The hero's animation states as content authors them: a "startState" trigger with "stateId" (and "index" for the
-// super attack) picks a tagged clip; the blend into it is what the clip-timed states wait for.
-inline std::shared_ptr<const Engine::AnimatorController> HeroAnimatorController() {
-    using Engine::AnimatorConditionMode;
-    using Engine::AnimatorControllerParameterType;
-    auto controller = std::make_shared<Engine::AnimatorController>();
-    controller->parameters = {{"stateId", AnimatorControllerParameterType::Int},
-                              {"lastStateId", AnimatorControllerParameterType::Int},
-                              {"index", AnimatorControllerParameterType::Int},
-                              {"startState", AnimatorControllerParameterType::Trigger},
-                              {"finishState", AnimatorControllerParameterType::Trigger}};
-    auto state = [](const char* name, const char* tag, bool loop) {
-        Engine::AnimatorState s;
-        s.name = name;
-        s.tag = tag;
-        s.length = kClip;
-        s.loop = loop;
-        return s;
-    };
-    Engine::AnimatorControllerLayer layer;
-    layer.states.push_back(state("Idle", "", true));
-    for (const char* tag : {"Attack", "SuperAttack", "RunAttack", "Revive"})
-        layer.states.push_back(state(tag, tag, false));
-    layer.states[2].behaviours.push_back({"SuperAttackBehaviour"});
-    layer.states.push_back(state("Other", "", true));
-    auto to = [](const char* state, std::vector<Engine::AnimatorCondition> conditions) {
-        conditions.insert(conditions.begin(), {AnimatorConditionMode::If, "startState"});
-        Engine::AnimatorStateTransition transition;
-        transition.from = std::string(Engine::AnimatorController::AnyState);
-        transition.to = state;
-        transition.conditions = std::move(conditions);
-        transition.duration = kBlend;
-        return transition;
-    };
-    layer.transitions = {
-        to("SuperAttack",
-           {{AnimatorConditionMode::Equals, "stateId", 20}, {AnimatorConditionMode::Equals, "index", 3}}),
-        to("Attack", {{AnimatorConditionMode::Equals, "stateId", 20}}),
-        to("RunAttack", {{AnimatorConditionMode::Equals, "stateId", 170}}),
-        to("Revive", {{AnimatorConditionMode::Equals, "stateId", 180}}),
-        to("Other", {}),
-    };
-    controller->layers.push_back(std::move(layer));
-    return controller;
-}
 
 // A hero made by Init with the recording doubles, an armed weapon and the scripted animator; hit infos Attack
 // (10 points) and SuperAttack (40 points); falls faster than 12 land hard. Frames are fixed steps of kFrame
@@ -92,7 +48,7 @@ protected:
         RegisterHeroTypes();
         Units::Weapons::RegisterTypes();
         heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
-        GiveStamina(settings, 100.0f);
+        Halvo::Testing::GiveStamina(settings, 100.0f);
         std::string error;
         EXPECT_TRUE(Runtime::ReadValue(Runtime::Json::parse(R"([
             {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}},
@@ -117,7 +73,7 @@ protected:
             ParkStateMachine(*player, steps);
         player->IsOnGround = true;
         animator = hero->AddComponent<Engine::Animator>();
-        animator->SetController(HeroAnimatorController());
+        animator->SetController(Halvo::Testing::HeroAnimatorController());
         player->PlayerAnimator = animator;
         player->StateIdParametrId = Engine::Animator::StringToHash("stateId");
         player->LastStateIdParametrId = Engine::Animator::StringToHash("lastStateId");
@@ -148,8 +104,8 @@ protected:
     Halvo::Testing::Scenario scenario;
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
-    GameControllerDouble game;
-    StatisticsDouble statistics;
+    Halvo::Testing::GameControllerDouble game;
+    Halvo::Testing::StatisticsDouble statistics;
     Player* player = nullptr;
     BodyDouble* body = nullptr;
     Units::HealthController* health = nullptr;

@@ -1,6 +1,7 @@
 #include "tests/game/player/TestLevel.h"
 
 #include "game/player/GroundChecker.h"
+#include "game/player/OnGroundChecker.h"
 
 namespace Game::Player::Testing {
 namespace {

@@ -9,7 +9,6 @@
 #include "game/player/SlideOnWallState.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/terrain/TerrainPath.h"
-#include "tests/game/player/PlayerTestScene.h"
 #include "tests/game/player/TestLevel.h"
 
 #include <algorithm>
@@ -25,10 +24,7 @@ using Engine::Vector2;
 // A hero set up by Init in the test level, driven through the HUD's controls, with gravity and full stamina.
 class HeroLocomotionTest : public TestLevel {
 protected:
-    HeroLocomotionTest() {
-        GiveStamina(settings, 100.0f);
-        game.settings = &settings;
-    }
+    HeroLocomotionTest() { game.settings = &settings; }
 
     Player* Hero(Vector2 feet, bool facingLeft = false) {
         Player* hero = SpawnHero(feet, 0.0f, RigidbodyType2D::Dynamic);
@@ -52,8 +48,8 @@ protected:
         return hero.GetComponent<Units::HealthController>()->GetCurrentHealthPoint();
     }
 
-    PlayerSettingsModel settings;
-    GameControllerDouble game;
+    PlayerSettingsModel& settings = battle.settings();
+    Halvo::Testing::GameControllerDouble& game = battle.game();
 };
 
 TEST_F(HeroLocomotionTest, TheHeroRunsWithTheStickAndSettlesWhenItIsReleased) {

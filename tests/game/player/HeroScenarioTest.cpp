@@ -4,21 +4,14 @@
 #include "game/player/DeathState.h"
 #include "game/player/FallState.h"
 #include "game/player/HangState.h"
-#include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/IdleState.h"
 #include "game/player/JumpState.h"
 #include "game/player/MoveState.h"
-#include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ReceiveDamageState.h"
 #include "game/player/ReviveState.h"
-#include "game/units/weapons/Registration.h"
 #include "game/units/weapons/WeaponDamager.h"
-#include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/Resources.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/runtime/Random.h"
-#include "platform/skeleton/Registration.h"
-#include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/TestLevel.h"
 
 #include <gtest/gtest.h>
@@ -33,94 +26,16 @@ namespace {
 using namespace PlayerStateMachine;
 using Engine::Vector2;
 
-// The hero's animator as content authors it (the clips of the combat tests), the swing's clip raising the
-// weapon's events a fifth and three fifths into it.
-class ScriptedAnimator : public Engine::Animator {
-public:
-    ScriptedAnimator() {
-        auto controller = std::make_shared<Engine::AnimatorController>(*HeroAnimatorController());
-        for (Engine::AnimatorState& state : controller->layers[0].states)
-            if (state.tag == "Attack")
-                state.events = {Event(0.2, "start_attack"), Event(0.6, "end_attack")};
-        SetController(std::move(controller));
-    }
-
-private:
-    static Engine::AnimationEvent Event(double time, const char* function) {
-        Engine::AnimationEvent event;
-        event.time = time;
-        event.functionName = function;
-        return event;
-    }
-};
-
-// The hero's skeleton: its animator, the receiver of its clips' events and the sword, 10 points a blow.
-constexpr const char* SkeletonTemplateJson = R"({"objects": [{"name": "HeroSkeleton", "components": [
-  {"type": "SkeletonAnimation", "fields": {"skeletonDataAsset": {"asset": "Heroes/ScenarioSkeleton"}}},
-  {"type": "HeroScenario.Animator"},
-  {"type": "HeroAnimationEventsReciever"}],
-  "children": [{"name": "Sword", "layer": 13, "transform": {"localPosition": [1.2, 1]}, "components": [
-    {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [2, 1.6]}},
-    {"type": "WeaponDamager"}]}]}]})";
-
 // The hero of the test level spawned by a spawn point of the level, its camera following it, driven through the
 // HUD's controls. The hero runs 5 units a second, jumps about 3.5 units high and holds 10 emeralds; its sword
 // and the run's contact take 10 points a blow.
 class HeroScenarioTest : public TestLevel {
 protected:
-    HeroScenarioTest() {
-        Engine::Skeleton::RegisterTypes();
-        Units::Weapons::RegisterTypes();
-        Engine::ComponentRegistry::Register<ScriptedAnimator>("HeroScenario.Animator");
-        Runtime::Random::Shared().InitState(20261229);
-        std::string error;
-        auto data = Engine::Skeleton::SkeletonData::FromJson(R"({"bones": [{"name": "root"}]})", error);
-        EXPECT_NE(data, nullptr) << error;
-        Engine::Resources::AddOverride("Heroes/ScenarioSkeleton", std::move(data));
-
-        auto hero = ReadHeroTemplate();
-        EXPECT_TRUE(hero.Ok()) << hero.message();
-        if (hero.Ok())
-            heroTemplate = std::move(hero.value());
-        skeletonTemplate = ReadTemplate(SkeletonTemplateJson, "HeroSkeleton.prefab.json");
-        settings.SkeletonTemplate = skeletonTemplate.get();
-        GiveStamina(settings, 100.0f);
-        EXPECT_TRUE(Runtime::ReadValue(Runtime::Json::parse(R"([
-            {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}}])"),
-                                       settings.HitInfos, error))
-            << error;
-        settings.HitInfos[0].DamageInfo()->ChangeHP = 10.0f;
-        game.heroTemplate = heroTemplate.get();
-        game.inventoryDouble = std::make_unique<InventoryDouble>();
-        game.inventoryDouble->emeralds =
-            std::make_unique<Metagame::MetagameTablesData::InventoryItems::InventoryItem>();
-        game.inventoryDouble->emeralds->Add(10);
-
-        Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MissionCamera");
-        cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);
-        camera = cameraObject->AddComponent<Engine::Render::Camera>();
-        camera->SetOrthographic(false);
-        game.missionCamera = camera;
-    }
+    HeroScenarioTest() { game.inventoryDouble->emeralds->Add(10); }
 
     // The level's spawn point at `feet` puts the hero in once the mission has chosen its settings.
     Player* Spawn(Vector2 feet) {
-        Engine::SceneObject* point = Engine::SceneObject::Create("SpawnPoint");
-        point->transform().SetPosition(Engine::Vector3(feet));
-        auto* spawnPoint = point->AddComponent<PlayerSpawnPoint>();
-        spawnPoint->SetGameController(&game);
-        spawnPoint->AddSpawnPlayerAction([this](Player& spawned) {
-            hero = &spawned;
-            // What the hero's presentation does with the skeleton at spawn.
-            if (auto* events = spawned.GetComponentInChildren<HeroAnimationEventsReciever>())
-                events->SetEvents(spawned);
-            spawned.SetGameStatistics(&statistics);
-            spawned.Speed = 5.0f;
-            spawned.ImpulseJump = 18.0f;
-            spawned.BeamSpeed = 8.0f;
-        });
-        game.settings = &settings;
-        StepUntil([this] { return hero != nullptr; }, 5);
+        hero = battle.SpawnHero(feet);
         return hero;
     }
 
@@ -149,12 +64,9 @@ protected:
     Vector2 Feet() const { return Vector2(hero->transform().position()); }
     float Health() const { return hero->GetComponent<Units::HealthController>()->GetCurrentHealthPoint(); }
 
-    std::unique_ptr<Engine::Template> heroTemplate;
-    std::unique_ptr<Engine::Template> skeletonTemplate;
-    PlayerSettingsModel settings;
-    GameControllerDouble game;
-    StatisticsDouble statistics;
-    Engine::Render::Camera* camera = nullptr;
+    Halvo::Testing::GameControllerDouble& game = battle.game();
+    Halvo::Testing::StatisticsDouble& statistics = battle.statistics();
+    Engine::Render::Camera* camera = &battle.camera();
     Player* hero = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "tests/game/player/TestLevel.h"
 
 #include "game/level/PlatformMover.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/physics2d/Physics2D.h"
 #include "platform/terrain/TerrainPath.h"
 
 namespace Game::Player::Testing {

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ protected:
     Runtime::LogCapture log;
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
-    Testing::GameControllerDouble game;
+    Halvo::Testing::GameControllerDouble game;
     Engine::Render::Camera* camera = nullptr;
     Player* player = nullptr;
     BodyDouble* body = nullptr;

@@ -1,3 +1,4 @@
+#include "tests/common/battle/BattleScenario.h"
 #include "tests/game/player/CombatTestScene.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ TEST_F(PlayerCombatTest, ARollIsPaidWhenTheCostFitsAndRefusedWithFeedbackOtherwi
     const Case cases[] = {{100.0f, true, 50.0f}, {50.0f, true, 0.0f}, {49.9f, false, 49.9f}, {0.0f, false, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        Testing::GiveStamina(settings, c.start);
+        Halvo::Testing::GiveStamina(settings, c.start);
         Spawn();
         auto& bar = game.gui.battleInfo.rollBar;
         bar.clear();
@@ -42,7 +43,7 @@ TEST_F(PlayerCombatTest, NoStaminaIsSpentOrShownWhileTheStateForbidsIt) {
 }
 
 TEST_F(PlayerCombatTest, HitsWinStaminaBackUpToTheTotalAndAFullBarSendsNothing) {
-    Testing::GiveStamina(settings, 88.0f);
+    Halvo::Testing::GiveStamina(settings, 88.0f);
     PlayerSettingsValue gain(PlayerSettingsValueType::HitIncreaseSP);
     gain.Value = 5.0f;
     settings.Values.push_back(gain);

@@ -6,6 +6,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "tests/common/battle/BattleScenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
+#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -42,11 +45,11 @@ constexpr const char* BombTemplateJson = R"({"objects": [{"name": "Bomb", "compo
   {"type": "CircleCollider2D", "fields": {"isTrigger": true, "radius": 1}}, {"type": "BombWeapon"}]}]})";
 
 // The mission controller with a scripted answer to bomb aiming, keeping the marker's callback.
-class GameControllerDouble : public Testing::GameControllerDouble {
+class GameControllerDouble : public Halvo::Testing::GameControllerDouble {
 public:
     IPlayerInventory* inventory() override { return playerInventory; }
     bool EnableBombAmmingAction(bool enable, BombUseAction useAction) override {
-        Testing::GameControllerDouble::EnableBombAmmingAction(enable, useAction);
+        Halvo::Testing::GameControllerDouble::EnableBombAmmingAction(enable, useAction);
         markerTap = std::move(useAction);
         return !enable || enemiesShown;
     }
@@ -82,7 +85,7 @@ protected:
         EXPECT_TRUE(bomb.Ok()) << bomb.message();
         Engine::Resources::AddOverride("Tests/Bomb", std::move(bomb.value()));
         heroTemplate = Testing::ReadTemplate(BombHeroTemplateJson, "Hero.prefab.json");
-        Testing::GiveStamina(settings, 100.0f);
+        Halvo::Testing::GiveStamina(settings, 100.0f);
         game.settings = &settings;
         game.data = std::make_unique<MetagameData>();
         game.data->Settings = std::vector<SettingData>{
@@ -117,7 +120,7 @@ protected:
     PlayerSettingsModel settings;
     PlayerInventoryAdapter adapter{inventory};
     GameControllerDouble game;
-    Testing::StatisticsDouble statistics;
+    Halvo::Testing::StatisticsDouble statistics;
     Player* player = nullptr;
     Units::HealthController* health = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "platform/engine/SceneObject.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
+#include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -51,7 +54,7 @@ protected:
             settings.SoundModelInfos().push_back({type, soundModels[type], PlayType::PlayInstantly});
         }
         game.settings = &settings;
-        game.inventoryDouble = std::make_unique<Testing::InventoryDouble>();
+        game.inventoryDouble = std::make_unique<Halvo::Testing::InventoryDouble>();
         game.inventoryDouble->emeralds =
             std::make_unique<Metagame::MetagameTablesData::InventoryItems::InventoryItem>("emerald", 20);
     }
@@ -89,8 +92,8 @@ protected:
     Halvo::Testing::Scenario scenario;
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
-    Testing::GameControllerDouble game;
-    Testing::StatisticsDouble statistics;
+    Halvo::Testing::GameControllerDouble game;
+    Halvo::Testing::StatisticsDouble statistics;
     Testing::SoundManagerDouble* sounds = nullptr;
     std::map<PlayerSoundType, std::shared_ptr<Sound::SoundModel>> soundModels;
     Player* player = nullptr;
@@ -132,7 +135,7 @@ TEST_F(PlayerDamageTest, OnlyAFallStrictlyFasterThanTheThresholdLandsHard) {
 }
 
 TEST_F(PlayerDamageTest, DamageCountsByItsSourceAndSoundsWhileHealsAndTheHerosOwnCostsPassSilently) {
-    using S = Testing::StatisticsDouble;
+    using S = Halvo::Testing::StatisticsDouble;
     struct Case {
         ReasonChangeHP reason;
         TypeChangeHP type;
@@ -246,7 +249,7 @@ TEST_F(PlayerDamageTest, TheOfferTellsTheWindowThePriceAndTheEmeraldsTheMissionH
         SCOPED_TRACE(c.name);
         game.gui.resurrectOffers.clear();
         if (c.inventory) {
-            game.inventoryDouble = std::make_unique<Testing::InventoryDouble>();
+            game.inventoryDouble = std::make_unique<Halvo::Testing::InventoryDouble>();
             game.inventoryDouble->emeralds =
                 std::make_unique<Metagame::MetagameTablesData::InventoryItems::InventoryItem>("emerald", c.emeralds);
         } else {

@@ -5,6 +5,8 @@
 #include "data/tables/PlayerHelperData.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +83,7 @@ protected:
         dobrynya.SetHeroType(Metagame::HeroType::Dobrynya);
         dobrynya.SetHealPoint(999.0f);
         game.data->Heroes = {dobrynya, HeroRow(10.0f, 20.0f)};
-        game.inventoryDouble = std::make_unique<Testing::InventoryDouble>();
+        game.inventoryDouble = std::make_unique<Halvo::Testing::InventoryDouble>();
     }
 
     static HeroData HeroRow(float baseDamage, float percentSpread) {
@@ -279,7 +281,7 @@ TEST_F(PlayerParamsTest, StatisticsTakeTheStoredAutoAttackSwitch) {
     for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.stored << c.alreadyUsed);
         game.autoAttack = c.stored;
-        Testing::StatisticsDouble counters;
+        Halvo::Testing::StatisticsDouble counters;
         counters.useAutoAttack = c.alreadyUsed;
         player->SetGameStatistics(&counters);
         EXPECT_EQ(player->IsAutoAttack(), c.stored);

@@ -8,6 +8,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/BattleScenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +42,7 @@ protected:
         skeletonTemplate = Testing::ReadTemplate(SkeletonTemplateJson, "HeroSkeleton.prefab.json");
         settings.SkeletonTemplate = skeletonTemplate.get();
         settings.Skins = {"Weapon"};
-        Testing::GiveStamina(settings, 100.0f);
+        Halvo::Testing::GiveStamina(settings, 100.0f);
         game.heroTemplate = heroTemplate.get();
 
         level = Engine::SceneObject::Create("Level");
@@ -61,7 +63,7 @@ protected:
     std::unique_ptr<Engine::Template> heroTemplate;
     std::unique_ptr<Engine::Template> skeletonTemplate;
     PlayerSettingsModel settings;
-    Testing::GameControllerDouble game;
+    Halvo::Testing::GameControllerDouble game;
     Engine::SceneObject* level = nullptr;
     PlayerSpawnPoint* spawnPoint = nullptr;
     std::vector<std::string> spawned;

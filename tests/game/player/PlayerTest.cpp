@@ -5,6 +5,10 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/BattleScenario.h"
+#include "tests/common/battle/GameControllerDouble.h"
+#include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +34,7 @@ protected:
     PlayerTest() {
         Testing::RegisterHeroTypes();
         heroTemplate = Testing::ReadTemplate(Testing::HeroTemplateJson, "Hero.prefab.json");
-        Testing::GiveStamina(settings, 100.0f);
+        Halvo::Testing::GiveStamina(settings, 100.0f);
         game.settings = &settings;
     }
 
@@ -58,8 +62,8 @@ protected:
     Halvo::Testing::Scenario scenario;
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
-    Testing::GameControllerDouble game;
-    Testing::StatisticsDouble statistics;
+    Halvo::Testing::GameControllerDouble game;
+    Halvo::Testing::StatisticsDouble statistics;
     Player* player = nullptr;
     BodyDouble* body = nullptr;
     // What the machine saw at each step, and the state Init left it in.
@@ -402,7 +406,7 @@ TEST_F(PlayerTest, TheActionButtonJumpsJumpsOffOrRolls) {
 }
 
 TEST_F(PlayerTest, ARollWithoutEnoughStaminaOnlyWarns) {
-    Testing::GiveStamina(settings, 40.0f);
+    Halvo::Testing::GiveStamina(settings, 40.0f);
     auto* sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
     auto notEnergy = std::make_shared<Sound::SoundModel>();
     settings.SoundModelInfos() = {{PlayerSoundType::NotEnergy, notEnergy, PlayType::PlayInstantly}};
@@ -492,7 +496,7 @@ TEST_F(PlayerTest, AMissionWithoutAnInventoryOrEmeraldsHasNone) {
     Spawn();
     EXPECT_EQ(player->GetGemsCount(), 0);
 
-    game.inventoryDouble = std::make_unique<Testing::InventoryDouble>();
+    game.inventoryDouble = std::make_unique<Halvo::Testing::InventoryDouble>();
     Spawn();
     EXPECT_EQ(player->GetGemsCount(), 0);
 

@@ -39,16 +39,4 @@ inline std::unique_ptr<Engine::Template> ReadTemplate(const char* json, const ch
     return read.Ok() ? std::move(read.value()) : nullptr;
 }
 
-// Stamina of 100 points, of which a roll costs 50.
-inline void GiveStamina(PlayerSettingsModel& settings, float start) {
-    settings.Values.clear();
-    for (auto [type, value] :
-         {std::pair{PlayerSettingsValueType::TotalSP, 100.0f}, std::pair{PlayerSettingsValueType::StartSP, start},
-          std::pair{PlayerSettingsValueType::RollPerSP, 50.0f}}) {
-        PlayerSettingsValue entry(type);
-        entry.Value = value;
-        settings.Values.push_back(entry);
-    }
-}
-
 } // namespace Game::Player::Testing

@@ -1,0 +1,185 @@
+#include "tests/common/battle/BattleScenario.h"
+
+#include "game/hooks/Registration.h"
+#include "game/level/Registration.h"
+#include "game/player/HeroAnimationEventsReciever.h"
+#include "game/player/PlayerSpawnPoint.h"
+#include "game/player/Registration.h"
+#include "game/units/Registration.h"
+#include "game/units/weapons/Registration.h"
+#include "game/utilites/Registration.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/Time.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/physics2d/Physics2D.h"
+#include "platform/physics2d/PhysicsComponents.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Random.h"
+#include "platform/skeleton/Registration.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/terrain/TerrainComponents.h"
+#include "tests/common/battle/ScriptedHeroAnimator.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Halvo::Testing {
+namespace {
+
+using ::Game::Player::Player;
+
+std::filesystem::path FixturePath(std::string_view file) {
+    return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/common/battle/fixtures" / file;
+}
+
+// Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles
+// start apart (the hero's enemy-collision switch joins them).
+void ApplyCollisionMatrix() {
+    using Engine::Physics2D::LayerMask;
+    const std::vector<std::pair<const char*, std::vector<const char*>>> touching = {
+        {"Default", {"Default"}},
+        {"Terrains", {"Player", "PlayerFoot", "PlayerHang", "Enemies", "Destructibles", "ThrowTraps"}},
+        {"Platforms", {"Player", "PlayerFoot", "PlayerHang", "Enemies"}},
+        {"Hooks", {"PlayerHang"}},
+        {"Player", {"Enemies", "Traps", "EnemyWeapon", "Destructibles"}},
+        {"PlayerWeapon", {"Enemies", "Destructibles"}},
+    };
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Engine::Physics2D::SetLayerCollisionMask(layer, 0);
+    for (const auto& [layer, others] : touching)
+        for (const char* other : others)
+            Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(layer), LayerMask::NameToLayer(other),
+                                                    false);
+}
+
+void RegisterBattleTypes() {
+    Engine::Physics2D::RegisterPhysicsComponents();
+    Engine::Terrain::RegisterTerrainComponents();
+    Engine::Skeleton::RegisterTypes();
+    ::Game::Hooks::RegisterTypes();
+    ::Game::Level::RegisterTypes();
+    ::Game::Units::RegisterTypes();
+    ::Game::Units::Weapons::RegisterTypes();
+    ::Game::Utilites::RegisterTypes();
+    ::Game::Player::RegisterTypes();
+    Engine::ComponentRegistry::Register<ScriptedHeroAnimator>("Battle.HeroAnimator");
+}
+
+std::unique_ptr<Engine::Template> ReadTemplate(std::string_view file) {
+    std::ifstream in(FixturePath(file), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto read = Engine::Template::Read(text.str(), std::string(file));
+    if (!read.Ok())
+        throw std::runtime_error("BattleScenario: " + std::string(file) + " does not read: " + read.message());
+    return std::move(read.value());
+}
+
+} // namespace
+
+void GiveStamina(::Game::Player::PlayerSettingsModel& settings, float start) {
+    using ::Game::Player::PlayerSettingsValue;
+    using ::Game::Player::PlayerSettingsValueType;
+    settings.Values.clear();
+    for (auto [type, value] :
+         {std::pair{PlayerSettingsValueType::TotalSP, 100.0f}, std::pair{PlayerSettingsValueType::StartSP, start},
+          std::pair{PlayerSettingsValueType::RollPerSP, 50.0f}}) {
+        PlayerSettingsValue entry(type);
+        entry.Value = value;
+        settings.Values.push_back(entry);
+    }
+}
+
+BattleScenario::BattleScenario() {
+    RegisterBattleTypes();
+    Engine::Time::SetFixedDeltaTime(StepTime);
+    Runtime::Random::Shared().InitState(20261229);
+    ApplyCollisionMatrix();
+    if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
+        throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
+    _heroTemplate = ReadTemplate("Hero.prefab.json");
+
+    std::string error;
+    auto skeletonData = Engine::Skeleton::SkeletonData::FromJson(R"({"bones": [{"name": "root"}]})", error);
+    if (!skeletonData)
+        throw std::runtime_error("BattleScenario: the hero's skeleton data does not read: " + error);
+    Engine::Resources::AddOverride("Heroes/BattleHero", std::move(skeletonData));
+    _skeletonTemplate = ReadTemplate("HeroSkeleton.prefab.json");
+    _settings.SkeletonTemplate = _skeletonTemplate.get();
+    GiveStamina(_settings, 100.0f);
+    if (!Runtime::ReadValue(Runtime::Json::parse(R"([
+            {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}}])"),
+                            _settings.HitInfos, error))
+        throw std::runtime_error("BattleScenario: the hero's hit infos do not read: " + error);
+    _settings.HitInfos[0].DamageInfo()->ChangeHP = 10.0f;
+
+    Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MissionCamera");
+    cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);
+    _camera = cameraObject->AddComponent<Engine::Render::Camera>();
+    _camera->SetOrthographic(false);
+
+    _game.heroTemplate = _heroTemplate.get();
+    _game.missionCamera = _camera;
+    _game.inventoryDouble = std::make_unique<InventoryDouble>();
+    _game.inventoryDouble->emeralds = std::make_unique<Metagame::MetagameTablesData::InventoryItems::InventoryItem>();
+}
+
+Player* BattleScenario::SpawnHero(Engine::Vector2 feet, const std::function<void(Player&)>& onSpawn) {
+    Engine::SceneObject* point = Engine::SceneObject::Create("SpawnPoint");
+    point->transform().SetPosition(Engine::Vector3(feet));
+    auto* spawnPoint = point->AddComponent<::Game::Player::PlayerSpawnPoint>();
+    spawnPoint->SetGameController(&_game);
+    spawnPoint->AddSpawnPlayerAction([this, onSpawn](Player& spawned) {
+        if (auto* events = spawned.GetComponentInChildren<::Game::Player::HeroAnimationEventsReciever>())
+            events->SetEvents(spawned);
+        spawned.SetGameStatistics(&_statistics);
+        spawned.Speed = 5.0f;
+        spawned.ImpulseJump = 18.0f;
+        spawned.BeamSpeed = 8.0f;
+        if (onSpawn)
+            onSpawn(spawned);
+    });
+    _game.settings = &_settings;
+    const Engine::ObjectRef<::Game::Player::PlayerSpawnPoint> live(spawnPoint);
+    StepUntil([&live] { return live && live->player(); }, 5);
+    return live ? live->player() : nullptr;
+}
+
+Engine::SceneObject* BattleScenario::PlaceHero(Engine::Vector2 feet) {
+    return Engine::Object::Instantiate(_heroTemplate.get(), Engine::Vector3(feet), Engine::Quaternion::identity());
+}
+
+void BattleScenario::Step(int frames) {
+    _scenario.Tick(StepTime, frames);
+}
+
+void BattleScenario::StepSeconds(double seconds) {
+    // A step's worth of rounding error below a whole number of steps is that number.
+    Step(static_cast<int>(std::ceil(seconds / StepTime - 1e-6)));
+}
+
+int BattleScenario::StepUntil(const std::function<bool()>& done, int limit) {
+    int frames = 0;
+    while (!done() && frames < limit) {
+        Step();
+        ++frames;
+    }
+    EXPECT_TRUE(done()) << "not within " << limit << " frames";
+    return frames;
+}
+
+void BattleScenario::ExpectNoErrors() const {
+    EXPECT_EQ(_log.Count(Runtime::LogLevel::Error) + _log.Count(Runtime::LogLevel::Exception), 0u)
+        << ::testing::PrintToString(_log.Messages());
+}
+
+} // namespace Halvo::Testing
