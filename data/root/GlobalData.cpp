@@ -454,6 +454,9 @@ void GlobalData::SendSessionPaused() {
 
 void GlobalData::OnDestroy() {
     SaveGame();
+    // The tables asset outlives the root; its rows must not keep pointing at the research model the root owns.
+    if (MetagameData* tables = metagameDataInternal())
+        tables->SetResearchModifier(nullptr);
     if (Cached().Get() == this)
         Cached() = nullptr;
 }
