@@ -168,7 +168,7 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
     ASSERT_NE(controller, nullptr) << "the loading scene carries the cloud controller";
     // Online through a local site.
     const AppTesting::LocalSite site;
-    Halvo::Core::CheckInternetConfig online(site.Url("/?ticks={0}"), 5);
+    Halvo::Core::CheckInternetConfig online(site.Url("/?ticks={0}"), 0); // it answers: no time-out
     data->_checkInternet = &online;
     const std::string identity = "em:player@example.net";
     const std::string token = Halvo::Auth::IdentityToken::Issue(identity);

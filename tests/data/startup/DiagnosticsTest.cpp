@@ -87,6 +87,10 @@ TEST(SaveFoldersAgreement, EmptyTextsAgreeOnlyBeforeTheFirstMarker) {
     }
 }
 
+// The local site always answers, and the refusing port refuses at once: no request has a time-out, so however
+// slowly a loaded machine runs them, no answer turns into a failure.
+constexpr int NoTimeOut = 0;
+
 // The address check against a local site; the connectivity check asks the same server.
 class AddressCheckTest : public testing::Test {
 protected:
@@ -95,16 +99,16 @@ protected:
         server.Put("site", "hello");
         server.Put("gone", "missing", 404);
         online = Engine::Resources::AddOverride(
-            "Online", std::make_unique<Halvo::Core::CheckInternetConfig>(server.baseUrl() + "/ping", 5));
+            "Online", std::make_unique<Halvo::Core::CheckInternetConfig>(server.baseUrl() + "/ping", NoTimeOut));
         offline = Engine::Resources::AddOverride(
-            "Offline", std::make_unique<Halvo::Core::CheckInternetConfig>(closed.Url("/ping"), 5));
+            "Offline", std::make_unique<Halvo::Core::CheckInternetConfig>(closed.Url("/ping"), NoTimeOut));
         check = Engine::Resources::AddOverride("Check", std::make_unique<Data::CheckUrlAnalytics>());
     }
     void TearDown() override { Engine::Net::NetworkWorker::Instance().Shutdown(); }
 
     // The check of the address through the connectivity check; its report is dispatched.
     void Run(Halvo::Core::CheckInternetConfig* internet, std::string url) {
-        check->SetCheck(internet, std::move(url), "check_site", 5);
+        check->SetCheck(internet, std::move(url), "check_site", NoTimeOut);
         auto finished = check->Check();
         ASSERT_TRUE(scenario.DrainUntil([&] { return finished.IsCompleted(); }, Halvo::Testing::ForWorker()));
         scenario.Tick();
@@ -147,7 +151,7 @@ TEST_F(AddressCheckTest, WithoutInternetNothingIsRequestedOrReported) {
 }
 
 TEST_F(AddressCheckTest, TheRunnerStartsItsCheckWhenItStarts) {
-    check->SetCheck(online, server.baseUrl() + "/site", "check_site", 5);
+    check->SetCheck(online, server.baseUrl() + "/site", "check_site", NoTimeOut);
     Engine::SceneObject::Create("Runner")->AddComponent<Data::CheckUrlAnalyticsRunner>()->SetCheckUrl(check);
     // Until the report: a check still waiting on its answer would outlive the test with its request.
     EXPECT_TRUE(scenario.DrainUntil([&] { return server.Hits("site") == 1 && events->size() == 1; },
