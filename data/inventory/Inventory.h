@@ -31,6 +31,8 @@
 
 #include "core/asyncs/Promise.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <cstdint>
 #include <functional>
@@ -105,11 +107,21 @@ public:
     std::int32_t GetCardCount() const;
     StorageFillType GetStorageFillType(const Price& price) const;
 
-    // Hooks, run before an entry changes.
+    // Hooks, run before an entry changes. The …Scoped forms register, and unregister when the subscription ends;
+    // nothing then when the inventory went first or its hooks were cleared meanwhile.
     void RegisterPreOperationActionByItemType(OperationType operationType, InventoryOperationType invOperType,
                                               ItemType itemType, const CounterAction& preOperationAction);
+    [[nodiscard]] Runtime::ScopedSubscription
+    RegisterPreOperationActionByItemTypeScoped(InventoryOperationType invOperType, ItemType itemType,
+                                               const CounterAction& preOperationAction) {
+        return _preOperationActionMap[invOperType][itemType].SubscribeScoped(preOperationAction);
+    }
     void UnregisterPreOperationActions() { _preOperationActionMap.clear(); }
     void RegisterOperationOpenStoreChestAction(OperationType operationType, const OpenStoreChestAction& action);
+    [[nodiscard]] Runtime::ScopedSubscription
+    RegisterOperationOpenStoreChestActionScoped(const OpenStoreChestAction& action) {
+        return _preOperationOpenStoreChestAction.SubscribeScoped(action);
+    }
 
     // Payments. A paying operation checks the whole price first and pays nothing when it cannot be paid.
     bool CheckPrice(const Price& price) const;
@@ -219,8 +231,9 @@ private:
     InventoryModel& _inventoryModel;
     std::optional<std::map<CurrencyType, EntryPtr>> _currencyItems;
     std::map<ItemType, std::vector<Refresher>> _refresherMap;
-    std::map<InventoryOperationType, std::map<ItemType, std::vector<CounterAction>>> _preOperationActionMap;
-    std::vector<OpenStoreChestAction> _preOperationOpenStoreChestAction;
+    // Events for their weak handles: a scoped hook outliving the inventory or a clear has nothing to remove.
+    std::map<InventoryOperationType, std::map<ItemType, Runtime::Event<const BaseCounterInfo&>>> _preOperationActionMap;
+    Runtime::Event<const IncrementCounterInfo&> _preOperationOpenStoreChestAction;
     GameProgressModel* _gameProgress = nullptr;
     const MetagameTablesData::IMetagameData* _metagameData = nullptr;
     IInventoryDialogProvider* _dialogProvider = nullptr;

@@ -137,7 +137,7 @@ void Inventory::Clear() {
 void Inventory::RegisterPreOperationActionByItemType(OperationType operationType, InventoryOperationType invOperType,
                                                      ItemType itemType, const CounterAction& preOperationAction) {
     if (operationType == OperationType::Register) {
-        _preOperationActionMap[invOperType][itemType].push_back(preOperationAction);
+        _preOperationActionMap[invOperType][itemType].Subscribe(preOperationAction);
         return;
     }
     const auto operation = _preOperationActionMap.find(invOperType);
@@ -148,23 +148,15 @@ void Inventory::RegisterPreOperationActionByItemType(OperationType operationType
     if (hooks == operation->second.end()) {
         return;
     }
-    std::vector<CounterAction>& actions = hooks->second;
-    const auto last = std::find(actions.rbegin(), actions.rend(), preOperationAction);
-    if (last != actions.rend()) {
-        actions.erase(std::next(last).base());
-    }
+    hooks->second.Unsubscribe(preOperationAction);
 }
 
 void Inventory::RegisterOperationOpenStoreChestAction(OperationType operationType, const OpenStoreChestAction& action) {
     if (operationType == OperationType::Register) {
-        _preOperationOpenStoreChestAction.push_back(action);
+        _preOperationOpenStoreChestAction.Subscribe(action);
         return;
     }
-    const auto last =
-        std::find(_preOperationOpenStoreChestAction.rbegin(), _preOperationOpenStoreChestAction.rend(), action);
-    if (last != _preOperationOpenStoreChestAction.rend()) {
-        _preOperationOpenStoreChestAction.erase(std::next(last).base());
-    }
+    _preOperationOpenStoreChestAction.Unsubscribe(action);
 }
 
 void Inventory::RunPreOperationActions(const InventoryItem* entry, InventoryOperationType operation,
@@ -184,12 +176,8 @@ void Inventory::RunPreOperationActions(const InventoryItem* entry, InventoryOper
     if (found == hooks->second.end()) {
         return;
     }
-    const IncrementCounterInfo info(item->GetItemType(), amount, reason);
-    // A copy: a hook may register or remove hooks while they run.
-    const std::vector<CounterAction> actions = found->second;
-    for (const CounterAction& action : actions) {
-        action(info);
-    }
+    // The hooks as they were when the run began: a hook may register or remove hooks while they run.
+    found->second.Raise(IncrementCounterInfo(item->GetItemType(), amount, reason));
 }
 
 } // namespace Metagame::Inventory

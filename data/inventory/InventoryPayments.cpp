@@ -208,13 +208,7 @@ bool Inventory::OpenStoreChestItems(const Price& price, const InventoryItemSet& 
         }
         return false;
     }
-    if (!_preOperationOpenStoreChestAction.empty()) {
-        const IncrementCounterInfo info(ItemType::StoreChest, 1, reason);
-        const std::vector<OpenStoreChestAction> actions = _preOperationOpenStoreChestAction;
-        for (const OpenStoreChestAction& action : actions) {
-            action(info);
-        }
-    }
+    _preOperationOpenStoreChestAction.Raise(IncrementCounterInfo(ItemType::StoreChest, 1, reason));
     Payment(price, reason);
     for (const OpenChestItemInfo& line : itemSet.inventoryItems) {
         AddItem(line.ItemID, line.AdditionalCount, reason);

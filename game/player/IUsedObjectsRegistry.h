@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/player/IUsedObject.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 namespace Game::Player {
 
@@ -13,6 +15,16 @@ public:
     virtual void RegisterUsedObject(IUsedObject& usedObject) = 0;
     // Removes the object when it is there.
     virtual void UnregisterUsedObject(IUsedObject& usedObject) = 0;
+    // Registers now and unregisters when the subscription ends; nothing then when the hero or the object (both
+    // components) went first.
+    [[nodiscard]] Runtime::ScopedSubscription RegisterUsedObjectScoped(IUsedObject& usedObject) {
+        RegisterUsedObject(usedObject);
+        return Engine::ScopedSubscriptionOn(
+            *this, [used = Engine::ObjectRef<IUsedObject>(&usedObject)](IUsedObjectsRegistry& registry) {
+                if (IUsedObject* object = used.Get())
+                    registry.UnregisterUsedObject(*object);
+            });
+    }
 };
 
 } // namespace Game::Player

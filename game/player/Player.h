@@ -39,6 +39,7 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/ui/EventData.h"
 
@@ -541,10 +542,8 @@ private:
     std::shared_ptr<Units::ChangeHPInfo> HitRecord(HitType hitType) const;
     void RegisterHealthListeners();
     void UnregisterHealthListeners();
-    Units::HealthController::ReceiveDamageAction _changeHPListener;
-    Units::HealthController::HealthFractionAction _healthBarListener;
-    Units::HealthController::HasHealingFunc _hasHealingFunc;
-    std::vector<Units::HealthController::ReceiveDamageAction> _trapBuffListeners;
+    // On the health controller, in registration order: damage, health bar, healing, then the trap buffs.
+    std::vector<Runtime::ScopedSubscription> _healthSubscriptions;
     Engine::ObjectRef<Engine::Template> _zoneWeaponProto;
     Engine::ObjectRef<Units::Weapons::WeaponDamager> _zoneWeapon;
     OffsetAction _updateOffset;

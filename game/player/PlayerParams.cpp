@@ -124,33 +124,17 @@ void Player::RegisterHealthListeners() {
     if (!health)
         return;
     UnregisterHealthListeners();
-    _changeHPListener = Units::HealthController::ReceiveDamageAction::Bind(this, &Player::ApplyChangeHP);
-    health->RegisterReceiveDamageAction(_changeHPListener);
-    if (IPlayerBattleInfoView* view = _guiController ? _guiController->GetPlayerBattleInfoView() : nullptr) {
-        _healthBarListener =
-            Units::HealthController::HealthFractionAction::Bind(view, &IPlayerBattleInfoView::UpdateHealthBar);
-        health->RegisterReceiveDamageAction(_healthBarListener);
-    }
-    _hasHealingFunc = Units::HealthController::HasHealingFunc::Bind(this, &Player::HasHealing);
-    health->RegisterHasHealingFunc(_hasHealingFunc);
+    _healthSubscriptions.push_back(health->RegisterReceiveDamageActionScoped(
+        Units::HealthController::ReceiveDamageAction::Bind(this, &Player::ApplyChangeHP)));
+    if (IPlayerBattleInfoView* view = _guiController ? _guiController->GetPlayerBattleInfoView() : nullptr)
+        _healthSubscriptions.push_back(health->RegisterReceiveDamageActionScoped(
+            Units::HealthController::HealthFractionAction::Bind(view, &IPlayerBattleInfoView::UpdateHealthBar)));
+    _healthSubscriptions.push_back(
+        health->RegisterHasHealingFuncScoped(Units::HealthController::HasHealingFunc::Bind(this, &Player::HasHealing)));
 }
 
 void Player::UnregisterHealthListeners() {
-    Units::HealthController* health = _healthController.Get();
-    if (!health)
-        return;
-    if (_changeHPListener)
-        health->UnregisterReceiveDamageAction(_changeHPListener);
-    if (_healthBarListener)
-        health->UnregisterReceiveDamageAction(_healthBarListener);
-    if (_hasHealingFunc)
-        health->UnregisterHasHealingFunc(_hasHealingFunc);
-    for (const auto& listener : _trapBuffListeners)
-        health->UnregisterReceiveDamageAction(listener);
-    _changeHPListener = {};
-    _healthBarListener = {};
-    _hasHealingFunc = {};
-    _trapBuffListeners.clear();
+    _healthSubscriptions.clear();
 }
 
 std::shared_ptr<Units::ChangeHPInfo> Player::HitRecord(HitType hitType) const {
@@ -227,8 +211,7 @@ void Player::ApplyTrapBusterBuff(float time, float percentDamage) {
             if (auto* trapBuff = dynamic_cast<ITrapBuff*>(held.Get()))
                 trapBuff->Apply();
         });
-    health->RegisterReceiveDamageAction(listener);
-    _trapBuffListeners.push_back(std::move(listener));
+    _healthSubscriptions.push_back(health->RegisterReceiveDamageActionScoped(listener));
 }
 
 void Player::InitZoneDamag(const DamageZoneInfo& zoneInfo) {

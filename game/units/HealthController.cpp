@@ -191,6 +191,18 @@ void HealthController::RegisterDebuffAction(const DebuffAction& action) {
         _debuffAction.Raise(*_info);
 }
 
+Runtime::ScopedSubscription HealthController::RegisterDebuffActionScoped(const DebuffAction& action) {
+    RegisterDebuffAction(action);
+    return Engine::ScopedSubscriptionOn(*this,
+                                        [action](HealthController& health) { health.UnregisterDebuffAction(action); });
+}
+
+Runtime::ScopedSubscription HealthController::RegisterHasHealingFuncScoped(const HasHealingFunc& func) {
+    RegisterHasHealingFunc(func);
+    return Engine::ScopedSubscriptionOn(*this,
+                                        [func](HealthController& health) { health.UnregisterHasHealingFunc(func); });
+}
+
 void HealthController::UpdateDebuff(const DebuffInfo& info) {
     _info = info;
     _debuffAction.Raise(*_info);

@@ -16,6 +16,7 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <cstdint>
 #include <optional>
@@ -67,9 +68,14 @@ public:
     RecieveDamageType Kill();
     RecieveDamageType PreKill();
 
+    // Each Register… has a …Scoped form: the same registration, withdrawn by the matching Unregister… when the
+    // returned subscription ends (nothing when this controller went first). A listener bound to an object keeps it.
     void RegisterReceiveDamageAction(const ReceiveDamageAction& listener) { _receiveDamageAction1.Subscribe(listener); }
     void UnregisterReceiveDamageAction(const ReceiveDamageAction& listener) {
         _receiveDamageAction1.Unsubscribe(listener);
+    }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterReceiveDamageActionScoped(const ReceiveDamageAction& listener) {
+        return _receiveDamageAction1.SubscribeScoped(listener);
     }
     void RegisterReceiveDamageAction(const HealthFractionAction& listener) {
         _receiveDamageAction2.Subscribe(listener);
@@ -77,15 +83,23 @@ public:
     void UnregisterReceiveDamageAction(const HealthFractionAction& listener) {
         _receiveDamageAction2.Unsubscribe(listener);
     }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterReceiveDamageActionScoped(const HealthFractionAction& listener) {
+        return _receiveDamageAction2.SubscribeScoped(listener);
+    }
     void RegisterDeadAction(const DeadAction& listener) { _deadAction.Subscribe(listener); }
     void UnregisterDeadAction(const DeadAction& listener) { _deadAction.Unsubscribe(listener); }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterDeadActionScoped(const DeadAction& listener) {
+        return _deadAction.SubscribeScoped(listener);
+    }
     void RegisterHasHealingFunc(const HasHealingFunc& func) { _hasHealingFunc.Register(func); }
     void UnregisterHasHealingFunc(const HasHealingFunc& func) { _hasHealingFunc.Unregister(func); }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterHasHealingFuncScoped(const HasHealingFunc& func);
     void RegisterChangeDamageFunc(const ChangeHPFunc& func) override { _changeDamageFunc.Register(func); }
     void UnregisterChangeDamageFunc(const ChangeHPFunc& func) override { _changeDamageFunc.Unregister(func); }
     // Adds the listener; while a debuff is held the whole list hears it again.
     void RegisterDebuffAction(const DebuffAction& action);
     void UnregisterDebuffAction(const DebuffAction& action) { _debuffAction.Unsubscribe(action); }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterDebuffActionScoped(const DebuffAction& action);
     void UpdateDebuff(const DebuffInfo& info);
     // A working debuff of some type is held.
     bool ShowBuffs() const;

@@ -2,6 +2,8 @@
 
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/FunctionList.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 namespace Game::Units {
 
@@ -16,11 +18,18 @@ inline ChangeHPInfo& ApplyChangeFunctions(const ChangeHPFuncList& functions, Cha
 }
 
 // Every incoming record of a unit passes through the functions registered here (buffs that scale damage).
+// Implemented by components.
 class IDamageChanger {
 public:
     virtual ~IDamageChanger() = default;
     virtual void RegisterChangeDamageFunc(const ChangeHPFunc& func) = 0;
     virtual void UnregisterChangeDamageFunc(const ChangeHPFunc& func) = 0;
+    // Registers now and unregisters when the subscription ends; nothing then when the changer went first.
+    [[nodiscard]] Runtime::ScopedSubscription RegisterChangeDamageFuncScoped(const ChangeHPFunc& func) {
+        RegisterChangeDamageFunc(func);
+        return Engine::ScopedSubscriptionOn(
+            *this, [func](IDamageChanger& changer) { changer.UnregisterChangeDamageFunc(func); });
+    }
 };
 
 } // namespace Game::Units

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/animation/AnimatorStateInfo.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +47,11 @@ public:
     template <class T, class Arg> void RegisterAnimationEvent(std::string functionName, void (T::*method)(Arg));
     template <class T> void RegisterAnimationEvent(std::string functionName, void (T::*method)());
     void UnregisterAnimationEvent(std::string_view functionName);
+    // Registers now and, when the subscription ends, unregisters the name unless a later registration replaced
+    // this handler; nothing then when the receiver (a component) went first.
+    [[nodiscard]] Runtime::ScopedSubscription RegisterAnimationEventScoped(std::string functionName, Handler handler);
+    [[nodiscard]] Runtime::ScopedSubscription RegisterAnimationEventScoped(std::string functionName,
+                                                                           std::function<void()> handler);
 
     bool HandlesAnimationEvent(std::string_view functionName) const;
     // Runs the handler registered under the event's function name; false when there is none.
@@ -56,7 +63,8 @@ private:
     struct NameHash : std::hash<std::string_view> {
         using is_transparent = void;
     };
-    std::unordered_map<std::string, Handler, NameHash, std::equal_to<>> _handlers;
+    // Shared so that a scoped registration can tell its own handler from a later one of the same name.
+    std::unordered_map<std::string, std::shared_ptr<const Handler>, NameHash, std::equal_to<>> _handlers;
 };
 
 template <class T> T& AnimationEventReceiver::Self() {

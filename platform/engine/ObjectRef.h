@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/engine/Object.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <concepts>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -57,5 +59,15 @@ private:
     std::shared_ptr<Object::Anchor> _anchor;
     T* _pointer = nullptr;
 };
+
+// The scoped form of a registry's Register…/Unregister… pair: a subscription that calls `unregister(registry)`
+// when it is reset or destroyed, and nothing when the registry (an engine object, or an interface a component
+// implements) was destroyed first. Register before making it.
+template <class T, class F> [[nodiscard]] Runtime::ScopedSubscription ScopedSubscriptionOn(T& registry, F unregister) {
+    return Runtime::ScopedSubscription([ref = ObjectRef<T>(&registry), unregister = std::move(unregister)] {
+        if (T* live = ref.Get())
+            unregister(*live);
+    });
+}
 
 } // namespace Engine

@@ -20,11 +20,10 @@ void Toggle::SetGraphic(Graphic* graphic) {
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (ToggleGroup* old = _group.Get())
-        old->UnregisterToggle(*this);
+    _groupMembership.Reset();
     _group = group;
     if (group) {
-        group->RegisterToggle(*this);
+        _groupMembership = group->RegisterToggleScoped(*this);
         if (_isOn)
             group->NotifyToggleOn(*this);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -40,6 +41,8 @@ private:
     UIEvent<bool> _onValueChanged;
     Engine::ObjectRef<Graphic> _graphic;
     Engine::ObjectRef<ToggleGroup> _group;
+    // Its registration with _group.
+    Runtime::ScopedSubscription _groupMembership;
 };
 
 } // namespace Engine::UI

@@ -41,4 +41,9 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
     std::erase_if(_toggles, [&](const Engine::ObjectRef<Toggle>& each) { return each.Get() == &toggle || !each; });
 }
 
+Runtime::ScopedSubscription ToggleGroup::RegisterToggleScoped(Toggle& toggle) {
+    RegisterToggle(toggle);
+    return Engine::ScopedSubscriptionOn(*this, [&toggle](ToggleGroup& group) { group.UnregisterToggle(toggle); });
+}
+
 } // namespace Engine::UI

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // Called by Toggle::SetGroup.
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);
+    // Registers now and unregisters when the subscription ends; nothing then when the group went first.
+    [[nodiscard]] Runtime::ScopedSubscription RegisterToggleScoped(Toggle& toggle);
 
 private:
     bool _allowSwitchOff = false;

@@ -1,13 +1,8 @@
 #include "ui/map/MiningBuildingButton.h"
 
-#include "data/views/UnlockContentInfo.h"
-
 #include "core/time/GameDateTime.h"
 
 namespace UI::Map {
-
-using UI::Metagame::EntityRefresher;
-using UI::Metagame::OperationType;
 
 void MiningBuildingButton::SetIcons(Engine::UI::SpriteRef noResources, Engine::UI::SpriteRef hasResources,
                                     Engine::UI::SpriteRef fullResources) {
@@ -24,40 +19,31 @@ void MiningBuildingButton::SetTypes(Data::MapScreenState windowType, ::Metagame:
 }
 
 void MiningBuildingButton::Start() {
-    Register(OperationType::Register);
+    _refreshSubscription =
+        _registrRefreshEvent.RegisterEntityRefresher(_entityType, this, &MiningBuildingButton::Refresh);
+    _unlockSubscription = _registrRefreshEvent.RegisterEntityRefresher(_unlockContentRefreshs, this,
+                                                                       &MiningBuildingButton::RefreshUnlock);
     if (auto* hasNew = _hasNew.Get())
         hasNew->sceneObject().SetActive(false);
 }
 
 void MiningBuildingButton::OnDestroy() {
     StopAllCoroutines();
-    Register(OperationType::Unregister);
+    _refreshSubscription.Reset();
+    _unlockSubscription.Reset();
 }
 
-void MiningBuildingButton::Register(OperationType operationType) {
-    using Self = MiningBuildingButton;
-    _registrRefreshEvent.Invoke(operationType, _entityType, EntityRefresher::Bind(this, &Self::Refresh));
-    _registrRefreshEvent.Invoke(operationType, _unlockContentRefreshs,
-                                EntityRefresher::Bind(this, &Self::RefreshUnlock));
-}
-
-void MiningBuildingButton::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
+void MiningBuildingButton::Refresh(const ::Metagame::MiningRefreshInfo& info) {
     StopAllCoroutines();
-    const auto* mining = dynamic_cast<const ::Metagame::MiningRefreshInfo*>(info.get());
-    if (!mining)
-        return;
-    _mRefreshInfo = *mining;
+    _mRefreshInfo = info;
     _useEntityEvent.RemoveAllListeners();
-    if (auto action = mining->UseEntityAction)
+    if (auto action = info.UseEntityAction)
         _useEntityEvent.AddListener([action](::Metagame::EntityType type) { action(type); });
     Redraw();
 }
 
-void MiningBuildingButton::RefreshUnlock(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlock)
-        return;
-    _contentUnlock = unlock->Unlock;
+void MiningBuildingButton::RefreshUnlock(const ::Metagame::UnlockContentInfo& info) {
+    _contentUnlock = info.Unlock;
     Redraw();
 }
 

@@ -2,14 +2,15 @@
 
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/global/MapScreenState.h"
 #include "data/models/EntityType.h"
 #include "data/views/MiningRefreshInfo.h"
-#include "data/global/MapScreenState.h"
+#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -26,8 +27,8 @@ namespace UI::Map {
 class MiningBuildingButton : public Engine::Component {
 public:
     void OnClick();
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void RefreshUnlock(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Refresh(const ::Metagame::MiningRefreshInfo& info);
+    void RefreshUnlock(const ::Metagame::UnlockContentInfo& info);
 
     bool canTake() const { return _canTake; }
     void SetButton(Engine::UI::Button* button) { button_ = button; }
@@ -50,7 +51,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(UI::Metagame::OperationType operationType);
     void Redraw();
     void SetIcon(const Engine::UI::SpriteRef& icon);
     Engine::Routine WaitCanTake(double seconds);
@@ -74,6 +74,9 @@ private:
     std::int32_t _storageLimit = -1;
     std::optional<::Metagame::MiningRefreshInfo> _mRefreshInfo;
     bool _contentUnlock = false;
+    // Through _registrRefreshEvent, which they refer to.
+    Runtime::ScopedSubscription _refreshSubscription;
+    Runtime::ScopedSubscription _unlockSubscription;
 };
 
 } // namespace UI::Map

@@ -3,19 +3,18 @@
 #include "ui/map/SwitchCurrencyEvent.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
-#include "data/views/BaseRefreshInfo.h"
 #include "data/models/EntityType.h"
+#include "data/views/SwitchRefreshInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/runtime/Record.h"
-
-#include <memory>
+#include "platform/runtime/ScopedSubscription.h"
 
 namespace UI::Map {
 
 // Switches the views of the timed events on or off as their records arrive; every one starts switched off.
 class SwitcherEntityView : public Engine::Component {
 public:
-    void Switch(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Switch(const ::Metagame::SwitchRefreshInfo& info);
 
     void SetEntityType(::Metagame::EntityType entityType) { _entityType = entityType; }
     UI::Metagame::RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
@@ -33,6 +32,8 @@ private:
     UI::Metagame::RegisterRefreshEvent _registrRefreshEvent;
     SwitchCurrencyEvent _enableEvent;
     SwitchCurrencyEvent _disableEvent;
+    // Through _registrRefreshEvent, which it refers to.
+    Runtime::ScopedSubscription _switchSubscription;
 };
 
 } // namespace UI::Map

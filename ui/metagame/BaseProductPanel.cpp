@@ -16,15 +16,12 @@ void BaseProductPanel::Init(IUpgradeBuildingView::RegisterRefresh registerRefres
 void BaseProductPanel::Start() {
     UnlockContentWindow::Start();
     // The controller the lockable base found when the panel was created.
-    if (auto* controller = GetComponentInParent<MetaGameUIController>()) {
-        _registeredWith = controller;
-        controller->RegisterEntityRefresher(OperationType::Register, _entityType, refresher());
-    }
+    if (auto* controller = GetComponentInParent<MetaGameUIController>())
+        _refreshSubscription = controller->RegisterEntityRefresherScoped(_entityType, refresher());
 }
 
 void BaseProductPanel::OnDestroy() {
-    if (auto* controller = _registeredWith.Get())
-        controller->RegisterEntityRefresher(OperationType::Unregister, _entityType, refresher());
+    _refreshSubscription.Reset();
     StopAllCoroutines();
     // The lockable base's steps too, so no callback of a destroyed panel stays in the registry.
     UnlockContentWindow::OnDestroy();

@@ -9,14 +9,11 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace UI::Metagame {
-class MetaGameUIController;
-}
 
 namespace UI::Metagame::Windows::MainWindow {
 
@@ -55,7 +52,7 @@ private:
     std::string _levelFormat;
     Engine::ObjectRef<Engine::Transform> _image;
     std::function<void()> _refreshAction;
-    Engine::ObjectRef<MetaGameUIController> _registeredWith;
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow

@@ -1,32 +1,24 @@
 #include "ui/metagame/ChangerUnlockContentView.h"
 
-#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 
 void ChangerUnlockContentView::Start() {
-    Register(OperationType::Register);
+    for (const auto entityType : _unlockContentRefreshs)
+        _unlockSubscriptions.push_back(
+            _registrRefreshEvent.RegisterEntityRefresher(entityType, this, &ChangerUnlockContentView::UnlockRefresh));
 }
 
 void ChangerUnlockContentView::OnDestroy() {
-    Register(OperationType::Unregister);
+    _unlockSubscriptions.clear();
 }
 
-void ChangerUnlockContentView::Register(OperationType operationType) {
-    for (const auto entityType : _unlockContentRefreshs)
-        _registrRefreshEvent.Invoke(operationType, entityType,
-                                    EntityRefresher::Bind(this, &ChangerUnlockContentView::UnlockRefreshEntry));
-}
-
-void ChangerUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* content = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!content)
-        return;
+void ChangerUnlockContentView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
     if (auto* icon = _icon.Get())
-        icon->sceneObject().SetActive(content->Unlock);
+        icon->sceneObject().SetActive(info.Unlock);
     if (auto* lock = _lock.Get())
-        lock->sceneObject().SetActive(!content->Unlock);
+        lock->sceneObject().SetActive(!info.Unlock);
 }
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 
-#include <memory>
 #include <vector>
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -17,7 +17,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // Shows the icon of a feature while it is unlocked and a lock while it is not.
 class ChangerUnlockContentView : public Engine::Component {
 public:
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -38,13 +38,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(OperationType operationType);
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
     Engine::ObjectRef<Engine::UI::Image> _icon;
     Engine::ObjectRef<Engine::UI::Image> _lock;
     std::vector<::Metagame::EntityType> _unlockContentRefreshs;
     RegisterRefreshEvent _registrRefreshEvent;
+    // One per entity type, through _registrRefreshEvent.
+    std::vector<Runtime::ScopedSubscription> _unlockSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

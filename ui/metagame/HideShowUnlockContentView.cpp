@@ -1,6 +1,5 @@
 #include "ui/metagame/HideShowUnlockContentView.h"
 
-#include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
@@ -10,24 +9,19 @@ namespace UI::Metagame::Windows::MainWindow::View {
 void HideShowUnlockContentView::Start() {
     if (auto* content = _content.Get())
         content->sceneObject().SetActive(false);
-    Register(OperationType::Register);
+    for (const auto entityType : _unlockContentEntityTypes)
+        _unlockSubscriptions.push_back(
+            _registrRefreshEvent.RegisterEntityRefresher(entityType, this, &HideShowUnlockContentView::UnlockRefresh));
 }
 
 void HideShowUnlockContentView::OnDestroy() {
-    Register(OperationType::Unregister);
+    _unlockSubscriptions.clear();
 }
 
-void HideShowUnlockContentView::Register(OperationType operationType) {
-    for (const auto entityType : _unlockContentEntityTypes)
-        _registrRefreshEvent.Invoke(operationType, entityType,
-                                    EntityRefresher::Bind(this, &HideShowUnlockContentView::UnlockRefreshEntry));
-}
-
-void HideShowUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* content = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!content || !content->Unlock)
+void HideShowUnlockContentView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
+    if (!info.Unlock)
         return;
-    if (std::find(_unlockContentEntityTypes.begin(), _unlockContentEntityTypes.end(), content->EntityType) ==
+    if (std::find(_unlockContentEntityTypes.begin(), _unlockContentEntityTypes.end(), info.EntityType) ==
         _unlockContentEntityTypes.end())
         return;
     if (auto* shown = _content.Get())

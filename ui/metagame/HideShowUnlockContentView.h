@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
 #include "data/models/EntityType.h"
@@ -8,8 +8,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 
-#include <memory>
 #include <vector>
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -17,7 +17,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // Hides its content until one of its features is unlocked; nothing hides it again while the view lives.
 class HideShowUnlockContentView : public Engine::Component {
 public:
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -35,12 +35,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(OperationType operationType);
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
     Engine::ObjectRef<Engine::Transform> _content;
     std::vector<::Metagame::EntityType> _unlockContentEntityTypes;
     RegisterRefreshEvent _registrRefreshEvent;
+    // One per entity type, through _registrRefreshEvent.
+    std::vector<Runtime::ScopedSubscription> _unlockSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

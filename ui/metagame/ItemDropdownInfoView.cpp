@@ -1,8 +1,5 @@
 #include "ui/metagame/ItemDropdownInfoView.h"
 
-#include "ui/metagame/RefreshItemInfo.h"
-#include "ui/metagame/SwitchCurrencyInfo.h"
-
 #include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
@@ -44,19 +41,15 @@ void ItemDropdownInfoView::Start() {
 }
 
 void ItemDropdownInfoView::Init() {
-    Register(OperationType::Register);
+    for (const CurrencyItemInfo& entry : _currencyItemInfo)
+        _refreshSubscriptions.push_back(
+            _registrRefreshEvent.RegisterEntityRefresher(entry.EntityType, this, &ItemDropdownInfoView::Refresh));
+    _refreshSubscriptions.push_back(_registrRefreshEvent.RegisterEntityRefresher(
+        _switchCurrencyEntityType, this, &ItemDropdownInfoView::SwitchCurrencyType));
 }
 
 void ItemDropdownInfoView::OnDestroy() {
-    Register(OperationType::Unregister);
-}
-
-void ItemDropdownInfoView::Register(OperationType operation) {
-    for (const CurrencyItemInfo& entry : _currencyItemInfo)
-        _registrRefreshEvent.Invoke(operation, entry.EntityType,
-                                    EntityRefresher::Bind(this, &ItemDropdownInfoView::Refresh));
-    _registrRefreshEvent.Invoke(operation, _switchCurrencyEntityType,
-                                EntityRefresher::Bind(this, &ItemDropdownInfoView::SwitchCurrencyType));
+    _refreshSubscriptions.clear();
 }
 
 int ItemDropdownInfoView::FindEntry(::Metagame::EntityType entityType) const {
@@ -99,30 +92,24 @@ void ItemDropdownInfoView::Select(int optionPosition) {
     dropdown->SetValue(optionPosition);
 }
 
-void ItemDropdownInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& refreshInfo) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(refreshInfo.get());
-    if (!item)
-        return;
-    const int entryIndex = FindEntry(item->ItemEntityType);
+void ItemDropdownInfoView::Refresh(const RefreshItemInfo& item) {
+    const int entryIndex = FindEntry(item.ItemEntityType);
     if (entryIndex < 0)
         return;
     const int position = GetOptionIndex(entryIndex);
     if (position < 0)
         return;
     CurrencyItemInfo& entry = _currencyItemInfo[static_cast<std::size_t>(entryIndex)];
-    RefreshDeltaValueText(entry, item->Value);
-    entry.Value = item->Value;
+    RefreshDeltaValueText(entry, item.Value);
+    entry.Value = item.Value;
     Engine::UI::OptionData& option = *_dropdown.Get()->options()[static_cast<std::size_t>(position)];
     option.image = entry.CurrencySprite;
-    option.text = std::to_string(item->Value);
+    option.text = std::to_string(item.Value);
     Select(position);
 }
 
-void ItemDropdownInfoView::SwitchCurrencyType(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const SwitchCurrencyInfo*>(info.get());
-    if (!record)
-        return;
-    const int entryIndex = FindEntry(record->CurrencyEntityType);
+void ItemDropdownInfoView::SwitchCurrencyType(const SwitchCurrencyInfo& info) {
+    const int entryIndex = FindEntry(info.CurrencyEntityType);
     if (entryIndex < 0)
         return;
     const int position = GetOptionIndex(entryIndex);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ui/metagame/DeltaValueEffect.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/MetaGameUIEvents.h"
+#include "ui/metagame/RefreshItemInfo.h"
+#include "ui/metagame/SwitchCurrencyInfo.h"
 
-#include "data/views/BaseRefreshInfo.h"
 #include "data/models/EntityType.h"
 #include "data/tables/GameEventType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/OptionData.h"
@@ -46,9 +47,9 @@ public:
 class ItemDropdownInfoView : public Engine::Component {
 public:
     virtual void Init();
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& refreshInfo);
+    virtual void Refresh(const RefreshItemInfo& item);
 
-    void SwitchCurrencyType(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void SwitchCurrencyType(const SwitchCurrencyInfo& info);
     // Adds the event currency's option at its place in list order; an option already there stays the only one.
     void StartEvent(::Metagame::MetagameTablesData::Events::GameEventType gameEventType);
     void FinishedEvent(::Metagame::MetagameTablesData::Events::GameEventType gameEventType);
@@ -77,7 +78,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(OperationType operation);
     int FindEntry(::Metagame::EntityType entityType) const;
     void Select(int optionPosition);
     bool HasDeltaTexts() const { return _deltaValueText.size() == 2; }
@@ -99,6 +99,8 @@ private:
     RegisterRefreshEvent _registrRefreshEvent;
     // One fade per delta text: a new fade replaces the running one.
     std::array<Engine::Tween::Handle, 2> _deltaFades;
+    // Through _registrRefreshEvent: the currencies' in their order, then the switch's.
+    std::vector<Runtime::ScopedSubscription> _refreshSubscriptions;
 };
 
 } // namespace UI::Metagame::View

@@ -1,7 +1,5 @@
 #include "ui/metagame/ItemInfoView.h"
 
-#include "ui/metagame/RefreshItemInfo.h"
-
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
@@ -35,19 +33,16 @@ void ItemInfoView::Start() {
 }
 
 void ItemInfoView::Init() {
-    _registrRefreshEvent.Invoke(OperationType::Register, _entityType, refresher());
+    _refreshSubscription = _registrRefreshEvent.RegisterEntityRefresher(_entityType, this, &ItemInfoView::Refresh);
 }
 
 void ItemInfoView::OnDestroy() {
-    _registrRefreshEvent.Invoke(OperationType::Unregister, _entityType, refresher());
+    _refreshSubscription.Reset();
 }
 
-void ItemInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(info.get());
-    if (!item)
-        return;
-    SetCount(item->Value);
-    ShowChangeValue(item->Value);
+void ItemInfoView::Refresh(const RefreshItemInfo& item) {
+    SetCount(item.Value);
+    ShowChangeValue(item.Value);
 }
 
 void ItemInfoView::SetCount(std::int32_t value) {

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/DeltaValueEffect.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/MetaGameUIEvents.h"
+#include "ui/metagame/RefreshItemInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/LocalizedText.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace UI::Metagame::View {
 class ItemInfoView : public Engine::Component {
 public:
     virtual void Init();
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void Refresh(const RefreshItemInfo& item);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -50,8 +49,6 @@ protected:
     void SetCount(std::int32_t value);
 
 private:
-    EntityRefresher refresher() { return EntityRefresher::Bind(this, &ItemInfoView::RefreshEntry); }
-    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
     bool HasDeltaTexts() const { return _deltaValueText.size() == 2; }
     std::size_t TakeDeltaText();
     Engine::Routine ShowDeltaValue(std::size_t index, std::int32_t newValue, std::int32_t oldValue);
@@ -73,6 +70,8 @@ private:
     bool _inited = false;
     // One fade per delta text: a new fade replaces the running one instead of fighting it.
     std::array<Engine::Tween::Handle, 2> _deltaFades;
+    // Through _registrRefreshEvent, which it refers to.
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::View

@@ -1,7 +1,5 @@
 #include "ui/metagame/LimitItemInfoView.h"
 
-#include "ui/metagame/RefreshItemInfo.h"
-
 #include <string>
 
 namespace UI::Metagame::View {
@@ -15,28 +13,23 @@ void LimitItemInfoView::SetLimitViews(Engine::UI::LocalizedText* limitText, Engi
 
 void LimitItemInfoView::Init() {
     ItemInfoView::Init();
-    _registrRefreshLimitEvent.Invoke(OperationType::Register, _limitEntityType, limitRefresher());
+    _limitSubscription =
+        _registrRefreshLimitEvent.RegisterEntityRefresher(_limitEntityType, this, &LimitItemInfoView::RefreshLimit);
 }
 
 void LimitItemInfoView::OnDestroy() {
     ItemInfoView::OnDestroy();
-    _registrRefreshLimitEvent.Invoke(OperationType::Unregister, _limitEntityType, limitRefresher());
+    _limitSubscription.Reset();
 }
 
-void LimitItemInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(info.get());
-    if (!item)
-        return;
-    _count = item->Value;
+void LimitItemInfoView::Refresh(const RefreshItemInfo& item) {
+    _count = item.Value;
     Drow();
     ShowChangeValue(_count);
 }
 
-void LimitItemInfoView::RefreshLimit(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(info.get());
-    if (!item)
-        return;
-    _maxCount = item->Value;
+void LimitItemInfoView::RefreshLimit(const RefreshItemInfo& item) {
+    _maxCount = item.Value;
     Drow();
 }
 

@@ -11,8 +11,8 @@ namespace UI::Metagame::View {
 class LimitItemInfoView : public ItemInfoView {
 public:
     void Init() override;
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) override;
-    void RefreshLimit(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Refresh(const RefreshItemInfo& item) override;
+    void RefreshLimit(const RefreshItemInfo& item);
 
     RegisterRefreshEvent& registrRefreshLimitEvent() { return _registrRefreshLimitEvent; }
 
@@ -29,7 +29,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    EntityRefresher limitRefresher() { return EntityRefresher::Bind(this, &LimitItemInfoView::RefreshLimit); }
     void Drow();
 
     Engine::ObjectRef<Engine::UI::LocalizedText> _limitText;
@@ -39,6 +38,8 @@ private:
     RegisterRefreshEvent _registrRefreshLimitEvent;
     std::int32_t _count = 0;
     std::int32_t _maxCount = 0;
+    // Through _registrRefreshLimitEvent, which it refers to.
+    Runtime::ScopedSubscription _limitSubscription;
 };
 
 } // namespace UI::Metagame::View

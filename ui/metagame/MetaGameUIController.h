@@ -32,16 +32,17 @@
 #include "ui/metagame/SimpleDialog.h"
 
 #include "core/asyncs/Promise.h"
+#include "data/global/FromScreen.h"
+#include "data/global/MapScreenState.h"
 #include "data/models/EntityType.h"
 #include "data/models/ItemType.h"
 #include "data/models/Price.h"
-#include "data/global/FromScreen.h"
-#include "data/global/MapScreenState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Button.h"
 
 #include <functional>
@@ -78,6 +79,13 @@ public:
                                   const EntityRefresher& refresher) {
         for (const auto entityType : entityTypes)
             RegisterEntityRefresher(operationType, entityType, refresher);
+    }
+    // Registers `view`'s `refresh` for the records of the type that are a T (see MakeEntityRefresher: others are
+    // logged once and not delivered) until the subscription ends.
+    template <class T, class View>
+    [[nodiscard]] Runtime::ScopedSubscription RegisterEntityRefresher(::Metagame::EntityType entityType, View* view,
+                                                                      void (View::*refresh)(const T&)) {
+        return RegisterEntityRefresherScoped(entityType, MakeEntityRefresher(entityType, view, refresh));
     }
     // Calls the type's callbacks, as registered when the call began, in order; nothing when there are none. A
     // callback that throws stops the rest and the error reaches the caller.

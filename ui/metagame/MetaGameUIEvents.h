@@ -3,10 +3,11 @@
 #include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/OperationType.h"
 
-#include "data/models/EntityType.h"
-#include "data/models/ItemType.h"
 #include "data/global/FromScreen.h"
 #include "data/global/MapScreenState.h"
+#include "data/models/EntityType.h"
+#include "data/models/ItemType.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/UIEvent.h"
 
 #include <cstdint>
@@ -40,7 +41,23 @@ class RefreshEquipmentItemEvent final : public Engine::UI::UIEvent<std::shared_p
 class UseEntityEvent final : public Engine::UI::UIEvent<::Metagame::EntityType> {};
 class OpenWindowWithFromEvent final : public Engine::UI::UIEvent<Data::MapScreenState, Data::FromScreen> {};
 class OpenWindowEvent final : public Engine::UI::UIEvent<Data::MapScreenState> {};
+// Bound by the scene to the refresh registry's RegisterEntityRefresher. Its scoped forms invoke Register now and
+// Unregister with the same callback when the subscription ends; the subscription refers to this event, so the
+// event's owner keeps it.
 class RegisterRefreshEvent final : public Engine::UI::UIEvent<OperationType, ::Metagame::EntityType, EntityRefresher> {
+public:
+    [[nodiscard]] Runtime::ScopedSubscription RegisterEntityRefresherScoped(::Metagame::EntityType entityType,
+                                                                            const EntityRefresher& refresher) {
+        Invoke(OperationType::Register, entityType, refresher);
+        return Runtime::ScopedSubscription(
+            [this, entityType, refresher] { Invoke(OperationType::Unregister, entityType, refresher); });
+    }
+    // See MakeEntityRefresher.
+    template <class T, class View>
+    [[nodiscard]] Runtime::ScopedSubscription RegisterEntityRefresher(::Metagame::EntityType entityType, View* view,
+                                                                      void (View::*refresh)(const T&)) {
+        return RegisterEntityRefresherScoped(entityType, MakeEntityRefresher(entityType, view, refresh));
+    }
 };
 class RegisterRefreshByEntityIDEvent final : public Engine::UI::UIEvent<OperationType, std::string, EntityRefresher> {};
 class RefreshRaidInfoEvent final : public Engine::UI::UIEvent<std::shared_ptr<::Metagame::RaidMissionsInfo>> {};

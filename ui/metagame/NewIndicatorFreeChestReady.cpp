@@ -1,7 +1,6 @@
 #include "ui/metagame/NewIndicatorFreeChestReady.h"
 
 #include "core/time/GameDateTime.h"
-#include "data/views/StoreProductViewInfo.h"
 #include "data/views/TimeGetInfo.h"
 #include "platform/runtime/TimeSpan.h"
 
@@ -12,21 +11,19 @@ void NewIndicatorFreeChestReady::SetNewsViews(std::vector<SimpleNewsIndicatorVie
 }
 
 void NewIndicatorFreeChestReady::Start() {
-    _registrRefreshEvent.Invoke(OperationType::Register, _entityType,
-                                EntityRefresher::Bind(this, &NewIndicatorFreeChestReady::Refresh));
+    _refreshSubscription =
+        _registrRefreshEvent.RegisterEntityRefresher(_entityType, this, &NewIndicatorFreeChestReady::Refresh);
 }
 
 void NewIndicatorFreeChestReady::OnDestroy() {
-    _registrRefreshEvent.Invoke(OperationType::Unregister, _entityType,
-                                EntityRefresher::Bind(this, &NewIndicatorFreeChestReady::Refresh));
+    _refreshSubscription.Reset();
 }
 
-void NewIndicatorFreeChestReady::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* product = dynamic_cast<const ::Metagame::Store::StoreProductViewInfo*>(info.get());
-    if (!product || !product->GettingItemInfo ||
-        product->GettingItemInfo->PriceType != ::Metagame::MetagameTablesData::PriceType::Time)
+void NewIndicatorFreeChestReady::Refresh(const ::Metagame::Store::StoreProductViewInfo& product) {
+    if (!product.GettingItemInfo ||
+        product.GettingItemInfo->PriceType != ::Metagame::MetagameTablesData::PriceType::Time)
         return;
-    const auto* timer = dynamic_cast<const ::Metagame::Store::TimeGetInfo*>(product->GettingItemInfo.get());
+    const auto* timer = dynamic_cast<const ::Metagame::Store::TimeGetInfo*>(product.GettingItemInfo.get());
     if (!timer)
         return;
     // The newer record decides; the wait of an earlier one must not light the badges later.

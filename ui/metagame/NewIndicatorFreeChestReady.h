@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/StoreProductViewInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 #include "ui/metagame/SimpleNewsIndicatorView.h"
 
@@ -9,8 +9,8 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 
-#include <memory>
 #include <vector>
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -19,7 +19,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // then steps the badges up; each new record replaces the wait of the one before, so a stale timer never fires.
 class NewIndicatorFreeChestReady : public Engine::Component {
 public:
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Refresh(const ::Metagame::Store::StoreProductViewInfo& product);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
     bool hasNews() const { return _hasNews; }
@@ -44,6 +44,8 @@ private:
     ::Metagame::EntityType _entityType = ::Metagame::EntityType::Unknown;
     bool _hasNews = false;
     Engine::Coroutine _waitRoutine;
+    // Through _registrRefreshEvent, which it refers to.
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -2,7 +2,6 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/views/IUnlockInfo.h"
 #include "data/tables/MetagameDataUtils.h"
 #include "platform/engine/SceneObject.h"
 
@@ -29,19 +28,14 @@ void NewsIndicatorByEquipmentTypeView::Init() {
     auto* found = controller();
     if (!found)
         return;
+    // Any record of a currency only asks for a recount.
     for (const auto entityType : _entityTypeRefreshs)
-        found->RegisterEntityRefresher(
-            OperationType::Register, entityType,
-            EntityRefresher::Bind(this, &NewsIndicatorByEquipmentTypeView::CurrencyRefreshEntry));
-    _currencyRegistered = true;
+        _currencySubscriptions.push_back(found->RegisterEntityRefresherScoped(
+            entityType, EntityRefresher::Bind(this, &NewsIndicatorByEquipmentTypeView::CurrencyRefresh)));
 }
 
 void NewsIndicatorByEquipmentTypeView::OnDestroy() {
-    if (auto* found = controller(); found && _currencyRegistered)
-        for (const auto entityType : _entityTypeRefreshs)
-            found->RegisterEntityRefresher(
-                OperationType::Unregister, entityType,
-                EntityRefresher::Bind(this, &NewsIndicatorByEquipmentTypeView::CurrencyRefreshEntry));
+    _currencySubscriptions.clear();
     NewsIndicatorView::OnDestroy();
 }
 
@@ -54,24 +48,21 @@ void NewsIndicatorByEquipmentTypeView::SetHeroType(::Metagame::HeroType heroType
     RefreshIndicator();
 }
 
-void NewsIndicatorByEquipmentTypeView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const ::Metagame::IUnlockInfo*>(info.get());
-    if (!record)
-        return;
-    const EquipmentType slot = MetagameDataUtils::GetEquipmentTypeByItemType(record->GetItemType());
+void NewsIndicatorByEquipmentTypeView::Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) {
+    const EquipmentType slot = MetagameDataUtils::GetEquipmentTypeByItemType(info->GetItemType());
     if (slot == EquipmentType::Unknown || slot != _equipmentType)
         return;
     // Bound to the record, so they answer with the item's state whenever the badge is recomputed.
-    auto equiped = [info, record] { return record->IsEquiped(); };
-    auto canUpgrade = [info, record] { return record->CanUpgrade(); };
-    const std::string id = record->GetID();
+    auto equiped = [info] { return info->IsEquiped(); };
+    auto canUpgrade = [info] { return info->CanUpgrade(); };
+    const std::string id = info->GetID();
     auto found = std::find_if(_newsEquipItemInfos.begin(), _newsEquipItemInfos.end(),
                               [&](const NewsEquipItemInfo& item) { return item.ItemID == id; });
     if (found != _newsEquipItemInfos.end()) {
         found->Equiped = std::move(equiped);
         found->CanBeEquiped = std::move(canUpgrade);
     } else {
-        _newsEquipItemInfos.emplace_back(id, record->GetItemType(), std::move(equiped), std::move(canUpgrade));
+        _newsEquipItemInfos.emplace_back(id, info->GetItemType(), std::move(equiped), std::move(canUpgrade));
     }
     NewsIndicatorView::Refresh(info);
 }

@@ -6,6 +6,7 @@
 
 #include "data/tables/EquipmentType.h"
 #include "data/tables/HeroType.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Text.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 class NewsIndicatorByEquipmentTypeView : public NewsIndicatorView, public IHeroSetter {
 public:
     void Init() override;
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) override;
+    void Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) override;
     void RefreshIndicator() override;
     void SetHeroType(::Metagame::HeroType heroType) override;
     void CurrencyRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
@@ -45,7 +46,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void CurrencyRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { CurrencyRefresh(info); }
     void ShowNew(bool shown);
     void ShowUpgrade(bool shown);
 
@@ -56,7 +56,8 @@ private:
     Engine::ObjectRef<Engine::UI::Image> _newBeUpgradedIndicator;
     std::vector<::Metagame::EntityType> _entityTypeRefreshs;
     std::vector<NewsEquipItemInfo> _newsEquipItemInfos;
-    bool _currencyRegistered = false;
+    // One per currency entity type, in their order.
+    std::vector<Runtime::ScopedSubscription> _currencySubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -9,7 +9,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // The item badge of one item type; records of other types are ignored.
 class NewsIndicatorByItemTypeView : public NewsIndicatorView {
 public:
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) override;
+    void Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) override;
 
     ::Metagame::MetagameTablesData::ItemType ItemType = ::Metagame::MetagameTablesData::ItemType::Unknown;
 

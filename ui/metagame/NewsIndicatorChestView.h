@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/ChestSlotInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/ChestStateInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 
@@ -8,9 +9,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 
-#include <memory>
 #include <vector>
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -19,12 +20,12 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // waits to start unlocking while no other chest unlocks (only one unlocks at a time).
 class NewsIndicatorChestView : public Engine::Component {
 public:
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void Refresh(::Metagame::EntityType entityType, const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void RefreshSlot1(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void RefreshSlot2(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void RefreshSlot3(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
-    void RefreshSlot4(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
+    void Refresh(::Metagame::EntityType entityType, const ::Metagame::Chests::ChestSlotInfo& info);
+    void RefreshSlot1(const ::Metagame::Chests::ChestSlotInfo& info);
+    void RefreshSlot2(const ::Metagame::Chests::ChestSlotInfo& info);
+    void RefreshSlot3(const ::Metagame::Chests::ChestSlotInfo& info);
+    void RefreshSlot4(const ::Metagame::Chests::ChestSlotInfo& info);
     void RefreshIndicator();
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
@@ -41,14 +42,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(OperationType operationType);
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
     Engine::ObjectRef<Engine::UI::Image> _newIndicator;
     RegisterRefreshEvent _registrRefreshEvent;
     ::Metagame::EntityType _unlockContentRefresh = ::Metagame::EntityType::Unknown;
     bool unlock = false;
     std::vector<ChestStateInfo> _chestStates;
+    // Through _registrRefreshEvent: the four slots', then the unlock's.
+    std::vector<Runtime::ScopedSubscription> _refreshSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

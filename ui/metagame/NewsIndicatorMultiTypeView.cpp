@@ -1,25 +1,18 @@
 #include "ui/metagame/NewsIndicatorMultiTypeView.h"
 
-#include "data/views/IUnlockInfo.h"
-#include "data/views/UnlockContentInfo.h"
-
 namespace UI::Metagame::Windows::MainWindow::View {
 
 void NewsIndicatorMultiTypeView::Start() {
-    Register(OperationType::Register);
+    for (const auto entityType : _entityTypeRefreshs)
+        _refreshSubscriptions.push_back(
+            _registrRefreshEvent.RegisterEntityRefresher(entityType, this, &NewsIndicatorMultiTypeView::Refresh));
+    _refreshSubscriptions.push_back(_registrRefreshEvent.RegisterEntityRefresher(
+        _unlockContentRefresh, this, &NewsIndicatorMultiTypeView::UnlockRefresh));
     Init();
 }
 
 void NewsIndicatorMultiTypeView::OnDestroy() {
-    Register(OperationType::Unregister);
-}
-
-void NewsIndicatorMultiTypeView::Register(OperationType operationType) {
-    for (const auto entityType : _entityTypeRefreshs)
-        _registrRefreshEvent.Invoke(operationType, entityType,
-                                    EntityRefresher::Bind(this, &NewsIndicatorMultiTypeView::RefreshEntry));
-    _registrRefreshEvent.Invoke(operationType, _unlockContentRefresh,
-                                EntityRefresher::Bind(this, &NewsIndicatorMultiTypeView::UnlockRefreshEntry));
+    _refreshSubscriptions.clear();
 }
 
 void NewsIndicatorMultiTypeView::Init() {
@@ -27,11 +20,8 @@ void NewsIndicatorMultiTypeView::Init() {
         image->SetEnabled(false);
 }
 
-void NewsIndicatorMultiTypeView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const ::Metagame::IUnlockInfo*>(info.get());
-    if (!record)
-        return;
-    UpdateNewsItems(_newIndicateIDs, *record);
+void NewsIndicatorMultiTypeView::Refresh(const ::Metagame::IUnlockInfo& info) {
+    UpdateNewsItems(_newIndicateIDs, info);
     RefreshIndicator();
 }
 
@@ -40,11 +30,8 @@ void NewsIndicatorMultiTypeView::RefreshIndicator() {
         image->SetEnabled(_unlock && static_cast<int>(_newIndicateIDs.size()) > _baseCount);
 }
 
-void NewsIndicatorMultiTypeView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlock)
-        return;
-    _unlock = unlock->Unlock;
+void NewsIndicatorMultiTypeView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
+    _unlock = info.Unlock;
     RefreshIndicator();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/IUnlockInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/MetaGameUIEvents.h"
 #include "ui/metagame/NewsItemInfo.h"
 
@@ -8,9 +9,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 
-#include <memory>
 #include <vector>
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -19,9 +20,9 @@ namespace UI::Metagame::Windows::MainWindow::View {
 class NewsIndicatorMultiTypeView : public Engine::Component {
 public:
     virtual void Init();
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void Refresh(const ::Metagame::IUnlockInfo& info);
     virtual void RefreshIndicator();
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -43,10 +44,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Register(OperationType operationType);
-    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
     Engine::ObjectRef<Engine::UI::Image> _newIndicator;
     std::vector<::Metagame::EntityType> _entityTypeRefreshs;
     ::Metagame::EntityType _unlockContentRefresh = ::Metagame::EntityType::Unknown;
@@ -54,6 +51,8 @@ private:
     int _baseCount = 0;
     std::vector<NewsItemInfo> _newIndicateIDs;
     bool _unlock = false;
+    // Through _registrRefreshEvent: the item types' in their order, then the unlock's.
+    std::vector<Runtime::ScopedSubscription> _refreshSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -2,35 +2,24 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/views/UnlockContentInfo.h"
-
-#include <algorithm>
-
 namespace UI::Metagame::Windows::MainWindow::View {
 
 void NewsIndicatorUnlockContentView::Start() {
     auto* found = GetComponentInParent<MetaGameUIController>(true);
-    _metaGameUIController = found;
     SetIndicator(false);
     if (!found)
         return;
-    found->RegisterEntityRefreshers(OperationType::Register, _unlockContentRefreshs,
-                                    EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    for (const auto entityType : _unlockContentRefreshs)
+        _unlockSubscriptions.push_back(
+            found->RegisterEntityRefresher(entityType, this, &NewsIndicatorUnlockContentView::UnlockRefresh));
 }
 
 void NewsIndicatorUnlockContentView::OnDestroy() {
-    auto* found = _metaGameUIController.Get();
-    if (!found)
-        return;
-    found->RegisterEntityRefreshers(OperationType::Unregister, _unlockContentRefreshs,
-                                    EntityRefresher::Bind(this, &NewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    _unlockSubscriptions.clear();
 }
 
-void NewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlock)
-        return;
-    UpdateUnlockContentNews(_newIndicateEntity, *unlock);
+void NewsIndicatorUnlockContentView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
+    UpdateUnlockContentNews(_newIndicateEntity, info);
     RefreshIndicator();
 }
 

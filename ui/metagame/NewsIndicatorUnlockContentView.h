@@ -1,21 +1,16 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/NewsEntityInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 
-#include <memory>
 #include <vector>
-
-namespace UI::Metagame {
-class MetaGameUIController;
-}
 
 namespace UI::Metagame::Windows::MainWindow::View {
 
@@ -23,7 +18,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // (none there: it subscribes to nothing and stays off).
 class NewsIndicatorUnlockContentView : public Engine::Component {
 public:
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
     virtual void RefreshIndicator();
 
     const std::vector<NewsEntityInfo>& newIndicateEntity() const { return _newIndicateEntity; }
@@ -45,10 +40,10 @@ protected:
     Engine::ObjectRef<Engine::UI::Image> _newIndicator;
     std::vector<::Metagame::EntityType> _unlockContentRefreshs;
     std::vector<NewsEntityInfo> _newIndicateEntity;
-    Engine::ObjectRef<MetaGameUIController> _metaGameUIController;
 
 private:
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
+    // One per entity type, in their order.
+    std::vector<Runtime::ScopedSubscription> _unlockSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -2,8 +2,6 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include "data/views/IUnlockInfo.h"
-#include "data/views/UnlockContentInfo.h"
 #include "platform/runtime/Log.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
@@ -19,22 +17,15 @@ void NewsIndicatorView::Start() {
         Init();
         return;
     }
-    found->RegisterEntityRefresher(OperationType::Register, _entityTypeRefresh,
-                                   EntityRefresher::Bind(this, &NewsIndicatorView::RefreshEntry));
-    found->RegisterEntityRefresher(OperationType::Register, _unlockContentRefresh,
-                                   EntityRefresher::Bind(this, &NewsIndicatorView::UnlockRefreshEntry));
-    _registered = true;
+    _refreshSubscription = found->RegisterEntityRefresher(_entityTypeRefresh, this, &NewsIndicatorView::Refresh);
+    _unlockSubscription =
+        found->RegisterEntityRefresher(_unlockContentRefresh, this, &NewsIndicatorView::UnlockRefresh);
     Init();
 }
 
 void NewsIndicatorView::OnDestroy() {
-    auto* found = controller();
-    if (!found || !_registered)
-        return;
-    found->RegisterEntityRefresher(OperationType::Unregister, _entityTypeRefresh,
-                                   EntityRefresher::Bind(this, &NewsIndicatorView::RefreshEntry));
-    found->RegisterEntityRefresher(OperationType::Unregister, _unlockContentRefresh,
-                                   EntityRefresher::Bind(this, &NewsIndicatorView::UnlockRefreshEntry));
+    _refreshSubscription.Reset();
+    _unlockSubscription.Reset();
 }
 
 MetaGameUIController* NewsIndicatorView::controller() const {
@@ -45,11 +36,8 @@ void NewsIndicatorView::Init() {
     SetIndicator(false);
 }
 
-void NewsIndicatorView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const ::Metagame::IUnlockInfo*>(info.get());
-    if (!record)
-        return;
-    UpdateNewsItems(_newIndicateIDs, *record);
+void NewsIndicatorView::Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) {
+    UpdateNewsItems(_newIndicateIDs, *info);
     RefreshIndicator();
 }
 
@@ -57,11 +45,8 @@ void NewsIndicatorView::RefreshIndicator() {
     SetIndicator(_unlock && static_cast<int>(_newIndicateIDs.size()) > _baseCount);
 }
 
-void NewsIndicatorView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlock)
-        return;
-    _unlock = unlock->Unlock;
+void NewsIndicatorView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
+    _unlock = info.Unlock;
     RefreshIndicator();
 }
 

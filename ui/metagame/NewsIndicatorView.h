@@ -1,13 +1,14 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
+#include "data/views/IUnlockInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/NewsItemInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 
 #include <memory>
@@ -27,9 +28,10 @@ namespace UI::Metagame::Windows::MainWindow::View {
 class NewsIndicatorView : public Engine::Component {
 public:
     virtual void Init();
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    // The item records of the entity type, never null; held by the badges that ask them again later.
+    virtual void Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info);
     virtual void RefreshIndicator();
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
 
     const std::vector<NewsItemInfo>& newIndicateIDs() const { return _newIndicateIDs; }
 
@@ -61,10 +63,8 @@ protected:
     Engine::ObjectRef<MetaGameUIController> _metagameUIContorller;
 
 private:
-    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
-    bool _registered = false;
+    Runtime::ScopedSubscription _refreshSubscription;
+    Runtime::ScopedSubscription _unlockSubscription;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

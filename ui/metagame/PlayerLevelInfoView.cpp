@@ -1,7 +1,5 @@
 #include "ui/metagame/PlayerLevelInfoView.h"
 
-#include "ui/metagame/RefreshItemInfo.h"
-
 #include "platform/tween/Tweens.h"
 
 #include <string>
@@ -9,19 +7,19 @@
 namespace UI::Metagame::View {
 
 void PlayerLevelInfoView::Start() {
-    _registrRefreshEvent.Invoke(OperationType::Register, _entityType, refresher());
+    _refreshSubscription =
+        _registrRefreshEvent.RegisterEntityRefresher(_entityType, this, &PlayerLevelInfoView::Refresh);
 }
 
 void PlayerLevelInfoView::OnDestroy() {
-    _registrRefreshEvent.Invoke(OperationType::Unregister, _entityType, refresher());
+    _refreshSubscription.Reset();
 }
 
-void PlayerLevelInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(info.get());
+void PlayerLevelInfoView::Refresh(const RefreshItemInfo& item) {
     auto* text = _countText.Get();
-    if (!item || !text)
+    if (!text)
         return;
-    const std::string value = std::to_string(item->Value);
+    const std::string value = std::to_string(item.Value);
     if (!_inited) {
         text->SetText(value);
     } else {

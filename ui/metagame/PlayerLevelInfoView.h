@@ -1,24 +1,22 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/MetaGameUIEvents.h"
+#include "ui/metagame/RefreshItemInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Text.h"
-
-#include <memory>
 
 namespace UI::Metagame::View {
 
 // The player's level number; a change fades the old number out after a delay and the new one in, on real time.
 class PlayerLevelInfoView : public Engine::Component {
 public:
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void Refresh(const RefreshItemInfo& item);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -35,8 +33,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    EntityRefresher refresher() { return EntityRefresher::Bind(this, &PlayerLevelInfoView::RefreshEntry); }
-    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
     Engine::Tween::Handle FadeText(float alpha);
 
     Engine::ObjectRef<Engine::UI::Text> _countText;
@@ -46,6 +42,8 @@ private:
     RegisterRefreshEvent _registrRefreshEvent;
     bool _inited = false;
     Engine::Tween::Handle _curTweener;
+    // Through _registrRefreshEvent, which it refers to.
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::View

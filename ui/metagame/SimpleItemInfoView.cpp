@@ -1,7 +1,5 @@
 #include "ui/metagame/SimpleItemInfoView.h"
 
-#include "ui/metagame/RefreshItemInfo.h"
-
 #include "platform/engine/Transform.h"
 
 #include <string>
@@ -9,23 +7,19 @@
 namespace UI::Metagame::View {
 
 void SimpleItemInfoView::Start() {
-    if (auto* parent = transform().parent())
-        _entityRefreshProvider = parent->sceneObject().GetComponentInParent<IEntityRefreshProvider>();
-    if (auto* provider = _entityRefreshProvider.Get())
-        provider->RegisterEntityRefresher(OperationType::Register, _entityType, refresher());
+    auto* parent = transform().parent();
+    if (auto* provider = parent ? parent->sceneObject().GetComponentInParent<IEntityRefreshProvider>() : nullptr)
+        _refreshSubscription = provider->RegisterEntityRefresherScoped(
+            _entityType, MakeEntityRefresher(_entityType, this, &SimpleItemInfoView::Refresh));
 }
 
 void SimpleItemInfoView::OnDestroy() {
-    if (auto* provider = _entityRefreshProvider.Get())
-        provider->RegisterEntityRefresher(OperationType::Unregister, _entityType, refresher());
+    _refreshSubscription.Reset();
 }
 
-void SimpleItemInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* item = dynamic_cast<const RefreshItemInfo*>(info.get());
-    if (!item)
-        return;
+void SimpleItemInfoView::Refresh(const RefreshItemInfo& item) {
     if (auto* text = _countText.Get())
-        text->SetText(std::to_string(item->Value));
+        text->SetText(std::to_string(item.Value));
 }
 
 } // namespace UI::Metagame::View

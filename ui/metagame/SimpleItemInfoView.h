@@ -1,22 +1,21 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/IEntityRefreshProvider.h"
+#include "ui/metagame/RefreshItemInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Text.h"
-
-#include <memory>
 
 namespace UI::Metagame::View {
 
 // A plain counter that registers with the nearest refresh provider above it.
 class SimpleItemInfoView : public Engine::Component {
 public:
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    void Refresh(const RefreshItemInfo& item);
 
     // Editor values.
     void SetCountText(Engine::UI::Text* countText) { _countText = countText; }
@@ -29,11 +28,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    EntityRefresher refresher() { return EntityRefresher::Bind(this, &SimpleItemInfoView::Refresh); }
-
     Engine::ObjectRef<Engine::UI::Text> _countText;
     ::Metagame::EntityType _entityType = ::Metagame::EntityType::Unknown;
-    Engine::ObjectRef<IEntityRefreshProvider> _entityRefreshProvider;
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::View

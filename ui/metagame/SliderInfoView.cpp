@@ -1,7 +1,5 @@
 #include "ui/metagame/SliderInfoView.h"
 
-#include "ui/metagame/RefreshSliderInfo.h"
-
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
@@ -24,31 +22,30 @@ void SliderInfoView::Start() {
 }
 
 void SliderInfoView::Init() {
-    _registrRefreshEvent.Invoke(OperationType::Register, _entityType, refresher());
+    _refreshSubscription = _registrRefreshEvent.RegisterEntityRefresher(_entityType, this, &SliderInfoView::Refresh);
 }
 
 void SliderInfoView::OnDestroy() {
-    _registrRefreshEvent.Invoke(OperationType::Unregister, _entityType, refresher());
+    _refreshSubscription.Reset();
 }
 
-void SliderInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const RefreshSliderInfo*>(info.get());
+void SliderInfoView::Refresh(const RefreshSliderInfo& record) {
     auto* slider = _slider.Get();
-    if (!record || !slider)
+    if (!slider)
         return;
-    if (record->MaxValue) {
+    if (record.MaxValue) {
         _curTweener.Kill();
         slider->SetValue(0.0f);
         ShowValueText(false);
         _inited = true;
         return;
     }
-    const float value = record->ValueMax != 0.0f ? record->Value / record->ValueMax : 0.0f;
+    const float value = record.ValueMax != 0.0f ? record.Value / record.ValueMax : 0.0f;
     if (!_inited) {
         slider->SetValue(value);
     } else {
         _curTweener.Kill();
-        if (!record->LevelChange) {
+        if (!record.LevelChange) {
             _curTweener = MoveSlider(value, _timeAnimation).SetDelay(_delay);
         } else {
             const float current = slider->value();
@@ -67,7 +64,7 @@ void SliderInfoView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>&
         }
     }
     if (auto* text = _textValue.Get())
-        text->SetText(FormatValue(record->Value, record->ValueMax));
+        text->SetText(FormatValue(record.Value, record.ValueMax));
     ShowValueText(true);
     _inited = true;
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
 #include "ui/metagame/MetaGameUIEvents.h"
+#include "ui/metagame/RefreshSliderInfo.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
-#include <memory>
 #include <string>
 
 namespace UI::Metagame::View {
@@ -22,7 +21,7 @@ namespace UI::Metagame::View {
 class SliderInfoView : public Engine::Component {
 public:
     virtual void Init();
-    virtual void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void Refresh(const RefreshSliderInfo& record);
 
     RegisterRefreshEvent& registrRefreshEvent() { return _registrRefreshEvent; }
 
@@ -41,8 +40,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    EntityRefresher refresher() { return EntityRefresher::Bind(this, &SliderInfoView::RefreshEntry); }
-    void RefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { Refresh(info); }
     Engine::Tween::Handle MoveSlider(float value, float duration);
     void ShowValueText(bool show);
     std::string FormatValue(float value, float valueMax) const;
@@ -57,6 +54,8 @@ private:
     float _delay = 1.0f;
     bool _inited = false;
     Engine::Tween::Handle _curTweener;
+    // Through _registrRefreshEvent, which it refers to.
+    Runtime::ScopedSubscription _refreshSubscription;
 };
 
 } // namespace UI::Metagame::View

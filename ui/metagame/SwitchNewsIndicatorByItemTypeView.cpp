@@ -1,16 +1,13 @@
 #include "ui/metagame/SwitchNewsIndicatorByItemTypeView.h"
 
-#include "data/views/IUnlockInfo.h"
-
 namespace UI::Metagame::Windows::MainWindow::View {
 
 void SwitchNewsIndicatorByItemTypeView::SetIndicatorViews(std::vector<SimpleNewsIndicatorView*> views) {
     _indicatorViews.assign(views.begin(), views.end());
 }
 
-void SwitchNewsIndicatorByItemTypeView::Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* record = dynamic_cast<const ::Metagame::IUnlockInfo*>(info.get());
-    if (!record || record->GetItemType() != ItemType)
+void SwitchNewsIndicatorByItemTypeView::Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) {
+    if (info->GetItemType() != ItemType)
         return;
     NewsIndicatorView::Refresh(info);
     auto* image = _newIndicator.Get();

@@ -12,7 +12,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // The item badge of one item type that also steps its counted badges up while it shows and down when it stops.
 class SwitchNewsIndicatorByItemTypeView : public NewsIndicatorView {
 public:
-    void Refresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) override;
+    void Refresh(const std::shared_ptr<const ::Metagame::IUnlockInfo>& info) override;
 
     void SetIndicatorViews(std::vector<SimpleNewsIndicatorView*> views);
 

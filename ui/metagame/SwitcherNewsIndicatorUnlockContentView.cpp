@@ -2,8 +2,6 @@
 
 #include "ui/metagame/MetaGameUIController.h"
 
-#include <algorithm>
-
 namespace UI::Metagame::Windows::MainWindow::View {
 
 void SwitcherNewsIndicatorUnlockContentView::SetIndicatorViews(std::vector<SimpleNewsIndicatorView*> views) {
@@ -12,28 +10,19 @@ void SwitcherNewsIndicatorUnlockContentView::SetIndicatorViews(std::vector<Simpl
 
 void SwitcherNewsIndicatorUnlockContentView::Start() {
     auto* found = GetComponentInParent<MetaGameUIController>(true);
-    _metaGameUIController = found;
     if (!found)
         return;
-    found->RegisterEntityRefreshers(
-        OperationType::Register, _unlockContentRefreshs,
-        EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    for (const auto entityType : _unlockContentRefreshs)
+        _unlockSubscriptions.push_back(
+            found->RegisterEntityRefresher(entityType, this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefresh));
 }
 
 void SwitcherNewsIndicatorUnlockContentView::OnDestroy() {
-    auto* found = _metaGameUIController.Get();
-    if (!found)
-        return;
-    found->RegisterEntityRefreshers(
-        OperationType::Unregister, _unlockContentRefreshs,
-        EntityRefresher::Bind(this, &SwitcherNewsIndicatorUnlockContentView::UnlockRefreshEntry));
+    _unlockSubscriptions.clear();
 }
 
-void SwitcherNewsIndicatorUnlockContentView::UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlock = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlock)
-        return;
-    UpdateUnlockContentNews(_newIndicateEntity, *unlock);
+void SwitcherNewsIndicatorUnlockContentView::UnlockRefresh(const ::Metagame::UnlockContentInfo& info) {
+    UpdateUnlockContentNews(_newIndicateEntity, info);
     RefreshIndicator();
 }
 

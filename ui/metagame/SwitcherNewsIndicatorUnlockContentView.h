@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/NewsEntityInfo.h"
 #include "ui/metagame/SimpleNewsIndicatorView.h"
 
@@ -8,13 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 
-#include <memory>
 #include <vector>
-
-namespace UI::Metagame {
-class MetaGameUIController;
-}
 
 namespace UI::Metagame::Windows::MainWindow::View {
 
@@ -22,7 +18,7 @@ namespace UI::Metagame::Windows::MainWindow::View {
 // none is any more. Subscribed on the UI controller among its ancestors, when there is one.
 class SwitcherNewsIndicatorUnlockContentView : public Engine::Component {
 public:
-    virtual void UnlockRefresh(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    virtual void UnlockRefresh(const ::Metagame::UnlockContentInfo& info);
     virtual void RefreshIndicator();
 
     bool hasNews() const { return _hasNews; }
@@ -41,13 +37,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    void UnlockRefreshEntry(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) { UnlockRefresh(info); }
-
     std::vector<Engine::ObjectRef<SimpleNewsIndicatorView>> _indicatorViews;
     std::vector<::Metagame::EntityType> _unlockContentRefreshs;
     std::vector<NewsEntityInfo> _newIndicateEntity;
     bool _hasNews = false;
-    Engine::ObjectRef<MetaGameUIController> _metaGameUIController;
+    // One per entity type, in their order.
+    std::vector<Runtime::ScopedSubscription> _unlockSubscriptions;
 };
 
 } // namespace UI::Metagame::Windows::MainWindow::View

@@ -1,7 +1,6 @@
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "ui/metagame/MetaGameUIController.h"
-#include "data/views/UnlockContentInfo.h"
 
 #include "services/bundles/AssetBundleUtils.h"
 
@@ -22,26 +21,23 @@ void UnlockContentWindow::SetDescriptions(Engine::UI::LocalizedText* description
 
 void UnlockContentWindow::Init() {
     BaseWindow::Init();
-    _metaGameUIController = GetComponentInParent<MetaGameUIController>();
+    auto* controller = GetComponentInParent<MetaGameUIController>();
     if (auto* lockView = _lockView.Get())
         lockView->Open();
     if (auto* unlockView = _unlockView.Get())
         unlockView->Close();
-    if (auto* controller = _metaGameUIController.Get())
-        controller->RegisterEntityRefresher(OperationType::Register, _entityUnlockType, refresher());
+    if (controller)
+        _contentStateSubscription =
+            controller->RegisterEntityRefresher(_entityUnlockType, this, &UnlockContentWindow::RefreshContentState);
 }
 
 void UnlockContentWindow::OnDestroy() {
     BaseWindow::OnDestroy();
-    if (auto* controller = _metaGameUIController.Get())
-        controller->RegisterEntityRefresher(OperationType::Unregister, _entityUnlockType, refresher());
+    _contentStateSubscription.Reset();
 }
 
-void UnlockContentWindow::RefreshContentState(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info) {
-    const auto* unlockInfo = dynamic_cast<const ::Metagame::UnlockContentInfo*>(info.get());
-    if (!unlockInfo)
-        return;
-    _isContentUnlock = unlockInfo->Unlock || _forceUnlockContent;
+void UnlockContentWindow::RefreshContentState(const ::Metagame::UnlockContentInfo& info) {
+    _isContentUnlock = info.Unlock || _forceUnlockContent;
     if (_isContentUnlock) {
         ShowUnlocked();
         return;
@@ -50,9 +46,9 @@ void UnlockContentWindow::RefreshContentState(const std::shared_ptr<::Metagame::
     if (auto* lockView = _lockView.Get())
         lockView->Open();
     if (auto* description = _description.Get())
-        description->SetTerm(unlockInfo->Description);
+        description->SetTerm(info.Description);
     if (auto* descriptionUnlock = _descriptionUnlock.Get())
-        descriptionUnlock->SetTerm(unlockInfo->DescriptionUnlock);
+        descriptionUnlock->SetTerm(info.DescriptionUnlock);
     if (auto* unlockView = _unlockView.Get())
         unlockView->Close();
 }

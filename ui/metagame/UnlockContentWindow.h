@@ -1,21 +1,16 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
+#include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/BaseWindow.h"
-#include "ui/metagame/IEntityRefreshProvider.h"
 
 #include "data/models/EntityType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 
-#include <memory>
 #include <string>
-
-namespace UI::Metagame {
-class MetaGameUIController;
-}
 
 namespace UI::Metagame::Windows::MainWindow {
 
@@ -24,8 +19,8 @@ namespace UI::Metagame::Windows::MainWindow {
 // its ancestors from creation to destruction. Without a controller it stays locked.
 class UnlockContentWindow : public BaseWindow {
 public:
-    // Applies an UnlockContentInfo; any other record, or none, changes nothing.
-    virtual void RefreshContentState(const std::shared_ptr<::Metagame::BaseRefreshInfo>& info);
+    // Any other record of the type, or none, changes nothing (and is logged once).
+    virtual void RefreshContentState(const ::Metagame::UnlockContentInfo& info);
 
     bool isContentUnlock() const { return _isContentUnlock; }
 
@@ -50,7 +45,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    EntityRefresher refresher() { return EntityRefresher::Bind(this, &UnlockContentWindow::RefreshContentState); }
     void ShowUnlocked();
     void LoadLockImage();
 
@@ -63,7 +57,7 @@ private:
     ::Metagame::EntityType _entityUnlockType = ::Metagame::EntityType::Unknown;
     bool _forceUnlockContent = false;
     bool _isContentUnlock = false;
-    Engine::ObjectRef<MetaGameUIController> _metaGameUIController;
+    Runtime::ScopedSubscription _contentStateSubscription;
     // Made on the first locked refresh and kept; made again only when something destroyed it.
     Engine::ObjectRef<Engine::UI::Image> _lockImage;
 };

@@ -192,6 +192,37 @@ TEST_F(InventoryTest, HooksCombinePerKeyAndOneUnregisterRemovesOneRegistration) 
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST_F(InventoryTest, AScopedHookRunsUntilItsSubscriptionEndsAndOutlivesAClearOrTheInventory) {
+    InitQuiet();
+    Counted seen;
+    const Inventory::CounterAction hook = Counter(seen);
+    const auto unlock = [this] { inventory.Unlock("Helper_Owl", Reason::UnlockItemOperation); };
+    {
+        Runtime::ScopedSubscription subscription = inventory.RegisterPreOperationActionByItemTypeScoped(
+            InventoryOperationType::Unlock, ItemType::PlayerHelperItem, hook);
+        unlock();
+        EXPECT_EQ(seen.size(), 1u);
+    }
+    unlock();
+    EXPECT_EQ(seen.size(), 1u) << "withdrawn with its subscription";
+
+    // A subscription from before a clear leaves the same hook registered after it alone.
+    Runtime::ScopedSubscription cleared = inventory.RegisterPreOperationActionByItemTypeScoped(
+        InventoryOperationType::Unlock, ItemType::PlayerHelperItem, hook);
+    inventory.UnregisterPreOperationActions();
+    inventory.RegisterPreOperationActionByItemType(OperationType::Register, InventoryOperationType::Unlock,
+                                                   ItemType::PlayerHelperItem, hook);
+    cleared.Reset();
+    unlock();
+    EXPECT_EQ(seen.size(), 2u);
+
+    auto doomed = std::make_unique<Inventory>(model);
+    Runtime::ScopedSubscription outlived =
+        doomed->RegisterPreOperationActionByItemTypeScoped(InventoryOperationType::Add, ItemType::CurrencyGold, hook);
+    doomed.reset();
+    outlived.Reset(); // the inventory went first: nothing to withdraw
+}
+
 TEST_F(InventoryTest, AnUpgradableItemsCountIsItsLevel) {
     InitQuiet();
     const auto* item = tables.GetGameItem("Alesha_Weapon_1");

@@ -199,5 +199,23 @@ TEST_F(PaymentsTest, OpeningAStoreChestTellsTheStoreChestHookFirst) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(PaymentsTest, AScopedStoreChestHookIsToldUntilItsSubscriptionEndsAndOutlivesTheInventory) {
+    int told = 0;
+    const Inventory::OpenStoreChestAction hook = [&told](const IncrementCounterInfo&) { ++told; };
+    const InventoryItemSet nothing;
+    Hold("Currency_Emerald", 20);
+    {
+        Runtime::ScopedSubscription subscription = inventory.RegisterOperationOpenStoreChestActionScoped(hook);
+        EXPECT_TRUE(inventory.OpenStoreChestItems(Of({{CurrencyType::Emerald, 10}}), nothing, Reason::BuyChestInStore));
+    }
+    EXPECT_TRUE(inventory.OpenStoreChestItems(Of({{CurrencyType::Emerald, 10}}), nothing, Reason::BuyChestInStore));
+    EXPECT_EQ(told, 1);
+
+    auto doomed = std::make_unique<Inventory>(model);
+    Runtime::ScopedSubscription outlived = doomed->RegisterOperationOpenStoreChestActionScoped(hook);
+    doomed.reset();
+    outlived.Reset(); // the inventory went first: nothing to withdraw
+}
+
 } // namespace
 } // namespace Metagame::Inventory::Testing

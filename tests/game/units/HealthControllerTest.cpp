@@ -459,5 +459,68 @@ TEST_F(HealthControllerTest, DebuffListenersHearEveryUpdateAndTheHeldOneOnRegist
     EXPECT_FALSE(health->ShowBuffs());
 }
 
+TEST(HealthControllerScopedTest, EachScopedRegistrationLastsAsLongAsItsSubscriptionAndOutlivesTheController) {
+    Halvo::Testing::TestWorld world;
+    Engine::Physics2D::RegisterPhysicsComponents();
+    struct Case {
+        const char* name;
+        std::function<Runtime::ScopedSubscription(HealthController&, int&)> subscribe;
+    };
+    const std::vector<Case> cases{
+        {"damage",
+         [](HealthController& h, int& calls) {
+             return h.RegisterReceiveDamageActionScoped(HealthController::ReceiveDamageAction(
+                 [&calls](Engine::Vector3, Engine::Vector3, const ChangeHPInfo&) { ++calls; }));
+         }},
+        {"fraction",
+         [](HealthController& h, int& calls) {
+             return h.RegisterReceiveDamageActionScoped(
+                 HealthController::HealthFractionAction([&calls](float) { ++calls; }));
+         }},
+        {"death", [](HealthController& h, int& calls) { return h.RegisterDeadActionScoped([&calls] { ++calls; }); }},
+        {"healing",
+         [](HealthController& h, int& calls) {
+             return h.RegisterHasHealingFuncScoped([&calls] {
+                 ++calls;
+                 return false;
+             });
+         }},
+        {"change",
+         [](HealthController& h, int& calls) {
+             return h.RegisterChangeDamageFuncScoped([&calls](ChangeHPInfo& r) -> ChangeHPInfo& {
+                 ++calls;
+                 return r;
+             });
+         }},
+        {"debuff", [](HealthController& h,
+                      int& calls) { return h.RegisterDebuffActionScoped([&calls](const DebuffInfo&) { ++calls; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* unit = Engine::SceneObject::Create(c.name);
+        auto* body = unit->AddComponent<Engine::Physics2D::BoxCollider2D>();
+        auto* health = unit->AddComponent<HealthController>();
+        // A deadly hit and a debuff: every listener kind hears one of them once.
+        const auto strike = [&] {
+            health->SetHealthPoints(10.0f);
+            ChangeHPInfo record(nullptr, ReasonChangeHP::Enemy, TypeChangeHP::Decrease, 100.0f, 1.0f,
+                                FlyDamageSideType::Back);
+            health->ReciveChangerHP(record, body);
+            health->UpdateDebuff(DebuffInfo(DebuffState::Work, DebuffType::Poison));
+        };
+        int calls = 0;
+        Runtime::ScopedSubscription subscription = c.subscribe(*health, calls);
+        strike();
+        EXPECT_EQ(calls, 1);
+        subscription.Reset();
+        strike();
+        EXPECT_EQ(calls, 1) << "heard after its subscription ended";
+
+        Runtime::ScopedSubscription outlived = c.subscribe(*health, calls);
+        Engine::Object::DestroyImmediate(unit);
+        outlived.Reset(); // the controller went first: nothing to withdraw
+    }
+}
+
 } // namespace
 } // namespace Game::Units

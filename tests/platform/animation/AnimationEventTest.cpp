@@ -130,4 +130,27 @@ TEST_F(AnimationEventTest, PlayingAnotherStateFromAnEventStopsTheUpdateThere) {
     EXPECT_TRUE(receiver.calls.empty()) << "Spawn's later event belongs to a state already left";
 }
 
+TEST_F(AnimationEventTest, AScopedHandlerGoesWithItsSubscriptionUnlessALaterOneReplacedIt) {
+    auto& receiver = *Engine::SceneObject::Create("hero")->AddComponent<Receiver>();
+    AnimationEvent hit;
+    hit.functionName = "hit";
+    {
+        Runtime::ScopedSubscription subscription =
+            receiver.RegisterAnimationEventScoped("hit", [&] { receiver.calls.push_back("hit"); });
+        EXPECT_TRUE(receiver.ReceiveAnimationEvent(hit));
+    }
+    EXPECT_FALSE(receiver.HandlesAnimationEvent("hit"));
+
+    Runtime::ScopedSubscription replaced =
+        receiver.RegisterAnimationEventScoped("hit", [&] { receiver.calls.push_back("old"); });
+    receiver.RegisterAnimationEvent("hit", [&] { receiver.calls.push_back("new"); });
+    replaced.Reset();
+    EXPECT_TRUE(receiver.ReceiveAnimationEvent(hit));
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"hit", "new"}));
+
+    Runtime::ScopedSubscription outlived = receiver.RegisterAnimationEventScoped("hit", [] {});
+    Object::DestroyImmediate(&receiver.sceneObject());
+    outlived.Reset(); // the receiver went first: nothing to withdraw
+}
+
 } // namespace

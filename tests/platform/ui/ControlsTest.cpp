@@ -90,6 +90,32 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
+TEST_F(ControlsTest, AToggleBelongsToOneGroupAtATimeAndLeavesItWhenItGoes) {
+    auto* first = Make<ToggleGroup>("First");
+    auto* second = Make<ToggleGroup>("Second");
+    auto* toggle = Make<Toggle>("Dot");
+    toggle->SetIsOn(true);
+    toggle->SetGroup(first);
+    toggle->SetGroup(second);
+    EXPECT_TRUE(first->ActiveToggles().empty()) << "it left the first group";
+    EXPECT_EQ(second->ActiveToggles(), std::vector<Toggle*>{toggle});
+
+    Engine::Object::DestroyImmediate(&second->sceneObject());
+    toggle->SetGroup(first); // leaving a group that is gone does nothing
+    EXPECT_EQ(first->ActiveToggles(), std::vector<Toggle*>{toggle});
+
+    auto* other = Make<Toggle>("Other");
+    other->SetIsOnWithoutNotify(true);
+    {
+        Runtime::ScopedSubscription membership = first->RegisterToggleScoped(*other);
+        EXPECT_EQ(first->ActiveToggles().size(), 2u);
+    }
+    EXPECT_EQ(first->ActiveToggles(), std::vector<Toggle*>{toggle}) << "withdrawn with its subscription";
+    Runtime::ScopedSubscription outlived = first->RegisterToggleScoped(*other);
+    Engine::Object::DestroyImmediate(&first->sceneObject());
+    outlived.Reset(); // the group went first: nothing to withdraw
+}
+
 TEST_F(ControlsTest, InputFieldFiltersTypingByContentType) {
     auto* field = Make<InputField>("Count");
     auto* shown = Make<Text>("Text", &field->sceneObject());

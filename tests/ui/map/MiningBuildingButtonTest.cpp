@@ -56,6 +56,8 @@ protected:
         mine->openWindowEvent().AddListener([this](Data::MapScreenState state) { openedWindows.push_back(state); });
         scenario.Tick();
     }
+    // The button leaves the refresher map while the map is still there.
+    ~MiningBuildingButtonTest() override { Engine::Object::DestroyImmediate(&mine->sceneObject()); }
 
     // A level holding `limit`, collectable from `minTake`, making `speed` per hour; `count` produced so far.
     void Push(int count, int minTake, float speed, int limit, TimeSpan sinceTake, int held = 0, int storage = 100) {

@@ -50,6 +50,8 @@ protected:
         object->SetActive(true);
         world.Tick();
     }
+    // The view leaves the registry map while the map is still there.
+    ~ItemDropdownInfoViewTest() override { Engine::Object::DestroyImmediate(&view->sceneObject()); }
 
     void Count(EntityType type, int value) {
         registry.at(type)(std::make_shared<UI::Metagame::RefreshItemInfo>("id", type, value));

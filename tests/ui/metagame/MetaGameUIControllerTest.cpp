@@ -3,6 +3,7 @@
 #include "ui/metagame/MetaGameUIEvents.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Metagame::BaseRefreshInfo;
@@ -171,14 +173,101 @@ TEST(MetaGameUIEvents, ARegisterRefreshEventReachesTheRegistryThroughItsBoundLis
     auto* controller = Engine::SceneObject::Create("ui")->AddComponent<MetaGameUIController>();
     UI::Metagame::RegisterRefreshEvent event;
     // What the scene data binds.
-    event.AddPersistentListener(
-        UI::Metagame::RegisterRefreshEvent::Listener::Bind(controller, &MetaGameUIController::RegisterEntityRefresher));
+    event.AddPersistentListener(UI::Metagame::RegisterRefreshEvent::Listener::Bind(
+        static_cast<UI::Metagame::IEntityRefreshProvider*>(controller),
+        &UI::Metagame::IEntityRefreshProvider::RegisterEntityRefresher));
     Journal journal;
     View view{"view", &journal};
     event.Invoke(OperationType::Register, EntityType::Ferma, view.refresher());
     controller->Refresh(EntityType::Ferma,
                         std::make_shared<Metagame::UnlockContentInfo>(EntityType::Ferma, false, true, "", ""));
     EXPECT_EQ(journal, (Journal{"view:record"}));
+}
+
+namespace {
+
+// A view of unlock records, for the typed registrations: notes the records it is handed by reference and keeps the
+// last one it is handed as a shared record.
+struct UnlockView {
+    Journal* journal;
+    std::shared_ptr<const Metagame::UnlockContentInfo> kept;
+    void Refresh(const Metagame::UnlockContentInfo& info) { journal->push_back(info.Unlock ? "unlocked" : "locked"); }
+    void Keep(const std::shared_ptr<const Metagame::UnlockContentInfo>& info) { kept = info; }
+};
+
+std::shared_ptr<Metagame::UnlockContentInfo> FermaUnlock(bool unlock) {
+    return std::make_shared<Metagame::UnlockContentInfo>(EntityType::Ferma, false, unlock, "", "");
+}
+
+} // namespace
+
+TEST_F(MetaGameUIControllerTest, AScopedRefresherStaysWhileItsSubscriptionLastsAndOutlivesTheController) {
+    {
+        Runtime::ScopedSubscription subscription =
+            controller->RegisterEntityRefresherScoped(EntityType::ChestSlot_1, a.refresher());
+        controller->Refresh(EntityType::ChestSlot_1, record);
+        EXPECT_EQ(journal, (Journal{"a:record"}));
+    }
+    EXPECT_FALSE(controller->GetEntityTypeRefresher(EntityType::ChestSlot_1)) << "withdrawn with its subscription";
+
+    Runtime::ScopedSubscription outlived =
+        controller->RegisterEntityRefresherScoped(EntityType::ChestSlot_1, b.refresher());
+    Engine::Object::DestroyImmediate(&controller->sceneObject());
+    outlived.Reset(); // the registry went first: nothing to withdraw
+}
+
+TEST_F(MetaGameUIControllerTest, ATypedRefresherGetsItsRecordsAndLogsOtherOnesOncePerRegistration) {
+    Runtime::LogCapture log;
+    UnlockView view{&journal, nullptr};
+    Runtime::ScopedSubscription byReference =
+        controller->RegisterEntityRefresher(EntityType::Ferma, &view, &UnlockView::Refresh);
+    Runtime::ScopedSubscription shared =
+        controller->RegisterEntityRefresher(EntityType::Ferma, &view, &UnlockView::Keep);
+    controller->Refresh(EntityType::Ferma, FermaUnlock(true));
+    const auto last = FermaUnlock(false);
+    controller->Refresh(EntityType::Ferma, last);
+    EXPECT_EQ(journal, (Journal{"unlocked", "locked"}));
+    EXPECT_EQ(view.kept, last) << "the shared form hands over the record itself";
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
+
+    for (int time = 0; time < 3; ++time) {
+        controller->Refresh(EntityType::Ferma, record);
+        controller->Refresh(EntityType::Ferma, nullptr);
+    }
+    EXPECT_EQ(journal.size(), 2u) << "other records and none are not delivered";
+    EXPECT_EQ(view.kept, last);
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 2u) << "once per registration";
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "Ferma"));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "UnlockContentInfo"));
+
+    byReference.Reset();
+    shared.Reset();
+    EXPECT_FALSE(controller->GetEntityTypeRefresher(EntityType::Ferma));
+}
+
+TEST(MetaGameUIEvents, AScopedRegistrationThroughTheEventUnregistersTheSameCallbackWhenItEnds) {
+    Halvo::Testing::TestWorld world;
+    UI::Metagame::RegisterRefreshEvent event;
+    std::vector<std::pair<OperationType, EntityType>> invoked;
+    EntityRefresher registered;
+    event.AddListener([&](OperationType operation, EntityType type, EntityRefresher refresher) {
+        invoked.emplace_back(operation, type);
+        if (operation == OperationType::Register)
+            registered = refresher;
+        else
+            EXPECT_TRUE(refresher == registered) << "the callback it registered";
+    });
+    Journal journal;
+    UnlockView view{&journal, nullptr};
+    {
+        Runtime::ScopedSubscription subscription =
+            event.RegisterEntityRefresher(EntityType::Ferma, &view, &UnlockView::Refresh);
+        registered(FermaUnlock(true));
+        EXPECT_EQ(journal, (Journal{"unlocked"}));
+    }
+    EXPECT_EQ(invoked,
+              (std::vector<std::pair<OperationType, EntityType>>{{OperationType::Register, EntityType::Ferma},
+                                                                 {OperationType::Unregister, EntityType::Ferma}}));
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "data/views/UnlockContentInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +244,86 @@ TEST_F(NewsBadgesTest, ADestroyedBadgeLeavesTheRegistry) {
     scenario.Tick();
     EXPECT_FALSE(controller->GetEntityTypeRefresher(EntityType::LaboratoryItem));
     EXPECT_FALSE(controller->GetEntityTypeRefresher(EntityType::LaboratoryUnlock));
+}
+
+TEST_F(NewsBadgesTest, EveryKindOfBadgeLeavesEachOfItsEntityTypesWhenDestroyed) {
+    using Types = std::vector<EntityType>;
+    struct Case {
+        const char* name;
+        std::function<Engine::Component*()> make;
+        Types types;
+    };
+    const std::vector<Case> cases{
+        {"multi type",
+         [this] {
+             auto* badge = MakeBadge<NewsIndicatorMultiTypeView>("multi");
+             badge->SetEntityTypes({EntityType::LaboratoryItem, EntityType::EquipmentItem}, EntityType::SmithyUnlock);
+             return badge;
+         },
+         {EntityType::LaboratoryItem, EntityType::EquipmentItem, EntityType::SmithyUnlock}},
+        {"chests",
+         [this] {
+             auto* badge = MakeBadge<NewsIndicatorChestView>("chests");
+             badge->SetUnlockContentRefresh(EntityType::TreasuryUnlock);
+             return badge;
+         },
+         {EntityType::ChestSlot_1, EntityType::ChestSlot_2, EntityType::ChestSlot_3, EntityType::ChestSlot_4,
+          EntityType::TreasuryUnlock}},
+        {"features",
+         [this] {
+             auto* badge = MakeBadge<NewsIndicatorUnlockContentView>("features");
+             badge->SetUnlockContentRefreshs({EntityType::MiningUnlock, EntityType::FermaUnlock});
+             return badge;
+         },
+         {EntityType::MiningUnlock, EntityType::FermaUnlock}},
+        {"counted features",
+         [this] {
+             auto* badge = MakeBadge<SwitcherNewsIndicatorUnlockContentView>("counted features");
+             badge->SetUnlockContentRefreshs({EntityType::RaidsUnlock});
+             return badge;
+         },
+         {EntityType::RaidsUnlock}},
+        {"equipment slot",
+         [this] {
+             auto* badge = MakeBadge<NewsIndicatorByEquipmentTypeView>("slot");
+             badge->SetEntityTypes(EntityType::EquipmentItem, EntityType::SmithyUnlock);
+             badge->SetCurrencyEntityTypes({EntityType::CurrencyGold, EntityType::CurrencyMetal});
+             return badge;
+         },
+         {EntityType::EquipmentItem, EntityType::SmithyUnlock, EntityType::CurrencyGold, EntityType::CurrencyMetal}},
+        {"icon",
+         [this] {
+             auto* badge = MakeBadge<ChangerUnlockContentView>("icon");
+             badge->SetUnlockContentRefreshs({EntityType::StoreUnlock, EntityType::RaidsUnlock});
+             return badge;
+         },
+         {EntityType::StoreUnlock, EntityType::RaidsUnlock}},
+        {"hidden content",
+         [this] {
+             auto* badge = MakeBadge<HideShowUnlockContentView>("hidden");
+             badge->SetUnlockContentEntityTypes({EntityType::LaboratoryUnlock});
+             return badge;
+         },
+         {EntityType::LaboratoryUnlock}},
+        {"free chest",
+         [this] {
+             auto* badge = MakeBadge<NewIndicatorFreeChestReady>("free chest");
+             badge->SetEntityType(EntityType::StoreStashPlace_1);
+             return badge;
+         },
+         {EntityType::StoreStashPlace_1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Component* badge = c.make();
+        scenario.Tick();
+        for (const EntityType type : c.types)
+            EXPECT_TRUE(controller->GetEntityTypeRefresher(type)) << Runtime::EnumName(type);
+        Engine::Object::Destroy(&badge->sceneObject());
+        scenario.Tick();
+        for (const EntityType type : c.types)
+            EXPECT_FALSE(controller->GetEntityTypeRefresher(type)) << Runtime::EnumName(type);
+    }
 }
 
 TEST_F(NewsBadgesTest, TheHeroBadgeShowsTheNewsOfTheShiftedHeroWrappingAtTheBounds) {

@@ -104,9 +104,8 @@ TEST_F(UnlockContentWindowTest, StartsLockedAndFollowsTheRecordsOfItsType) {
     EXPECT_FALSE(unlockView->IsOpenedSelf());
     EXPECT_EQ(description->term(), "Lab/Locked");
 
-    window->RefreshContentState(std::make_shared<Metagame::BaseRefreshInfo>());
-    window->RefreshContentState(nullptr);
     controller->Refresh(EntityType::LaboratoryUnlock, std::make_shared<Metagame::BaseRefreshInfo>());
+    controller->Refresh(EntityType::LaboratoryUnlock, nullptr);
     EXPECT_TRUE(lockView->IsOpenedSelf()) << "other records change nothing";
 }
 

@@ -158,6 +158,25 @@ TEST_F(WeaponScene, ReceiversGetAPrivateCopyAndTheSideLandsInTheSharedRecord) {
     EXPECT_EQ(right->GetLastAttackLeftSide(), FlyDamageSideType::Right);
 }
 
+TEST_F(WeaponScene, AScopedChangeFunctionWorksWhileItsSubscriptionLastsAndOutlivesTheWeapon) {
+    const ChangeHPFunc doubled = [](ChangeHPInfo& outgoing) -> ChangeHPInfo& {
+        outgoing.ChangeHP *= 2.0f;
+        return outgoing;
+    };
+    HealthController* right = Unit("right");
+    MoveTo(right, 1.0f);
+    {
+        Runtime::ScopedSubscription subscription = weapon->RegisterChangeAttackFuncScoped(doubled);
+        weapon->SetEnable(true);
+    }
+    weapon->SetEnable(true);
+    EXPECT_EQ(TakeJournal(), (Journal{"right 20", "right 10"}));
+
+    Runtime::ScopedSubscription outlived = weapon->RegisterChangeAttackFuncScoped(doubled);
+    MakeWeapon("{}");
+    outlived.Reset(); // the old weapon went first: nothing to withdraw
+}
+
 TEST_F(WeaponScene, BlockedDamagedAndPeaceModeReportWhatTheLastSwitchingDid) {
     HealthController* enemy = Unit("enemy");
     MoveTo(enemy, 1.0f);
