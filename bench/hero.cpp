@@ -50,7 +50,7 @@ public:
     Level() {
         Runtime::ResetHooks::RunAll();
         Engine::MainThreadContext::Main().BindToCurrentThread();
-        Testing::RegisterLevelTypes();
+        Game::Player::RegisterTypes();
         Engine::Time::SetFixedDeltaTime(stepSeconds);
         if (const auto loaded = Testing::LoadTestLevel(); !loaded.Ok())
             throw std::runtime_error(loaded.message());

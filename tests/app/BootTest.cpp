@@ -1,16 +1,11 @@
 #include "data/global/IntroStatisticsModel.h"
-#include "data/loading/LoadingRegistration.h"
+#include "data/loading/Registration.h"
 #include "data/root/GlobalData.h"
-#include "data/root/RootRegistration.h"
-#include "data/startup/StartupRegistration.h"
 
-#include "core/app/CoreAssets.h"
-#include "core/connectivity/CheckInternetConfig.h"
 #include "core/scenes/DefaultScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
 #include "services/bundles/AssetBundleUtils.h"
-#include "services/download/DownloadConfig.h"
-#include "ui/map/MapRegistration.h"
+#include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
@@ -42,14 +37,9 @@ protected:
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Halvo::Core::App::RegisterCoreAssets();
-        Halvo::Core::CheckInternetConfig::RegisterAssetType();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
-        Data::RegisterRootTypes();
+        Data::Loading::RegisterTypes();
+        UI::Map::RegisterTypes();
         UI::Utils::InstallPriceParsers();
-        UI::Map::RegisterMapTypes();
-        Data::RegisterStartupTypes();
-        Data::RegisterLoadingTypes();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
     }

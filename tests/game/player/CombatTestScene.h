@@ -2,7 +2,6 @@
 
 #include "game/player/Player.h"
 #include "game/sources/utilites/PhysicsUtils.h"
-#include "game/units/weapons/Registration.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/SceneObject.h"
@@ -90,7 +89,6 @@ protected:
     explicit CombatTest(bool parkMachine = true)
         : _parkMachine(parkMachine) {
         RegisterHeroTypes();
-        Units::Weapons::RegisterTypes();
         heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
         GiveStamina(settings, 100.0f);
         std::string error;

@@ -11,13 +11,11 @@
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ReceiveDamageState.h"
 #include "game/player/ReviveState.h"
-#include "game/units/weapons/Registration.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Random.h"
-#include "platform/skeleton/Registration.h"
 #include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/TestLevel.h"
 
@@ -69,8 +67,6 @@ constexpr const char* SkeletonTemplateJson = R"({"objects": [{"name": "HeroSkele
 class HeroScenarioTest : public TestLevel {
 protected:
     HeroScenarioTest() {
-        Engine::Skeleton::RegisterTypes();
-        Units::Weapons::RegisterTypes();
         Engine::ComponentRegistry::Register<ScriptedAnimator>("HeroScenario.Animator");
         Runtime::Random::Shared().InitState(20261229);
         std::string error;

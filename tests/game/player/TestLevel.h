@@ -11,10 +11,8 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
-#include "platform/terrain/TerrainComponents.h"
 #include "tests/common/TestWorld.h"
 #include "tests/game/player/TestLevelSetup.h"
 
@@ -60,7 +58,7 @@ protected:
     static constexpr double kStep = 0.02;
 
     TestLevel() {
-        RegisterLevelTypes();
+        RegisterTypes();
         Engine::Time::SetFixedDeltaTime(kStep);
         const auto loaded = LoadTestLevel();
         EXPECT_TRUE(loaded.Ok()) << loaded.message();

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "game/hooks/Registration.h"
-#include "game/level/Registration.h"
 #include "game/player/Registration.h"
-#include "game/units/Registration.h"
-#include "game/utilites/Registration.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/Template.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
-#include "platform/terrain/TerrainComponents.h"
 
 #include <filesystem>
 #include <fstream>
@@ -46,17 +40,6 @@ inline void ApplyCollisionMatrix() {
         for (const char* other : others)
             Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(layer), LayerMask::NameToLayer(other),
                                                     false);
-}
-
-// The component types of the level and the hero.
-inline void RegisterLevelTypes() {
-    Engine::Physics2D::RegisterPhysicsComponents();
-    Engine::Terrain::RegisterTerrainComponents();
-    Hooks::RegisterTypes();
-    Game::Level::RegisterTypes();
-    Units::RegisterTypes();
-    Utilites::RegisterTypes();
-    RegisterTypes();
 }
 
 inline std::string ReadFixtureText(const std::filesystem::path& file) {
