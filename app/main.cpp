@@ -1,10 +1,5 @@
 #include "core/app/BuildInfoAsset.h"
-#include "core/app/CoreAssets.h"
-#include "core/connectivity/CheckInternetConfig.h"
-#include "data/tables/Registration.h"
-#include "data/loading/LoadingRegistration.h"
-#include "data/root/RootRegistration.h"
-#include "data/startup/StartupRegistration.h"
+#include "data/loading/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -12,11 +7,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Registration.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
-#include "services/download/DownloadConfig.h"
-#include "ui/map/MapRegistration.h"
+#include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include <charconv>
@@ -140,17 +133,11 @@ int main(int argc, char** argv) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     // The packages packed with the build, such as the map's parts ("global_map").
     Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
-    Halvo::Core::App::RegisterCoreAssets();
-    Halvo::Core::CheckInternetConfig::RegisterAssetType();
-    Halvo::Download::DownloadConfig::RegisterAssetType();
-    Metagame::MetagameTablesData::RegisterTypes();
+    // The start-up scenes and the map scene, with every type of the libraries below them.
+    Data::Loading::RegisterTypes();
+    UI::Map::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
-    Engine::Render::RegisterComponents();
-    UI::Map::RegisterMapTypes();
-    Data::RegisterRootTypes();
-    Data::RegisterStartupTypes();
-    Data::RegisterLoadingTypes();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)

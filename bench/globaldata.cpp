@@ -7,7 +7,7 @@
 // BM_SaveGame: one save of the started state into its user file, beside BM_StateJson, the state's JSON text alone.
 
 #include "data/root/GlobalData.h"
-#include "data/root/RootRegistration.h"
+#include "data/root/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include "services/bundles/AssetBundleUtils.h"
@@ -34,7 +34,7 @@ struct Setup {
     Setup() {
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         previousSink = Runtime::Log::SetSink([](const Runtime::LogEntry&) {});
-        Data::RegisterRootTypes();
+        Data::Root::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Runtime::Json json;
         std::string error;

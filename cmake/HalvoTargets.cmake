@@ -6,9 +6,13 @@ set(HALVO_WARNINGS -Wall -Wextra
 
 # halvo_library(<name> DIR <folder> [DEPS <targets>...])
 # One static library from the sources of one folder (not its subfolders). Folders are added by hand, files
-# are picked up by glob so adding a file needs no change here.
+# are picked up by glob so adding a file needs no change here. Each library is also listed in
+# <build>/halvo_libraries.txt, one line "<name> <folder> <deps>...", which tools/checks reads.
 function(halvo_library name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
+    list(JOIN ARG_DEPS " " deps)
+    set_property(GLOBAL APPEND PROPERTY HALVO_LIBRARY_LINES "${name} ${folder} ${deps}")
     file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
     file(GLOB headers CONFIGURE_DEPENDS "${ARG_DIR}/*.h")
     if(NOT sources)
@@ -62,3 +66,12 @@ function(halvo_fuzzer name)
     endif()
     set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
 endfunction()
+
+# Writes <build>/halvo_libraries.txt once every folder has declared its libraries (deferred to the end of the
+# top-level CMakeLists.txt); written only when it changes.
+function(halvo_write_library_list)
+    get_property(lines GLOBAL PROPERTY HALVO_LIBRARY_LINES)
+    list(JOIN lines "\n" text)
+    file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/halvo_libraries.txt" CONTENT "${text}\n" @ONLY)
+endfunction()
+cmake_language(DEFER CALL halvo_write_library_list)

@@ -3,7 +3,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "ui/map/DragWrapper.h"
-#include "ui/map/MapRegistration.h"
+#include "ui/map/Registration.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::SilenceLog();
     static Engine::TestDataRoot root;
     static const bool registered = [] {
-        UI::Map::RegisterMapTypes();
+        UI::Map::RegisterTypes();
         return true;
     }();
     (void)registered;

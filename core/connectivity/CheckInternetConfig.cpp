@@ -1,14 +1,9 @@
 #include "core/connectivity/CheckInternetConfig.h"
 
 #include "core/connectivity/InternetReachability.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SystemInfo.h"
 
 namespace Halvo::Core {
-
-void CheckInternetConfig::RegisterAssetType() {
-    Engine::Resources::RegisterType<CheckInternetConfig>("CheckInternetConfig");
-}
 
 std::string CheckInternetConfig::FormatWithTickCount(const std::string& url) {
     const std::string ticks = std::to_string(Engine::Environment::TickCount());

@@ -19,9 +19,6 @@ public:
     // The shipped instance, under the content folder: adverts, support and download all check through it.
     static constexpr const char* resourcePath = "Halvo.Core/CheckInternetConfig";
 
-    // Resources::RegisterType under "CheckInternetConfig"; call it at start-up.
-    static void RegisterAssetType();
-
     CheckInternetConfig() = default;
     CheckInternetConfig(std::string checkInternetUrl, int checkInternetTimeout)
         : _checkInternetUrl(std::move(checkInternetUrl))

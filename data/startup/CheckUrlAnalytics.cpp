@@ -6,17 +6,12 @@
 #include "services/analytics/HalvoAnalytics.h"
 
 #include "core/asyncs/TaskExtension.h"
-#include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
 
 #include <exception>
 #include <memory>
 
 namespace Data {
-
-void CheckUrlAnalytics::RegisterAssetType() {
-    Engine::Resources::RegisterType<CheckUrlAnalytics>("CheckUrlAnalytics");
-}
 
 void CheckUrlAnalytics::SetCheck(Halvo::Core::CheckInternetConfig* checkInternet, std::string checkUrl,
                                  std::string eventName, int checkTimeout) {

@@ -19,9 +19,6 @@ public:
     static constexpr const char* DefaultCheckUrl = "https://vk.com/";
     static constexpr const char* DefaultEventName = "check_vk_uri";
 
-    // Resources::RegisterType under "CheckUrlAnalytics"; call it at start-up.
-    static void RegisterAssetType();
-
     // Fire and forget.
     void RunCheck();
     Engine::Task<> Check();

@@ -3,6 +3,10 @@
 #include "data/tables/MetagameData.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
+#include "platform/ui/Registration.h"
+#include "services/bundles/Registration.h"
+#include "services/download/Registration.h"
+#include "services/notifications/Registration.h"
 
 #include <string>
 
@@ -10,6 +14,10 @@ namespace Metagame::MetagameTablesData {
 
 void RegisterTypes() {
     Engine::Render::RegisterTypes();
+    Engine::UI::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
+    Halvo::Download::RegisterTypes();
+    Halvo::LocalNotifications::RegisterTypes();
     Engine::Resources::RegisterType<MetagameData>(std::string(MetagameDataTypeName));
     Engine::Resources::RegisterType<MetagameAssetBundleProxy>(std::string(MetagameAssetBundleProxyTypeName));
 }

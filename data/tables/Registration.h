@@ -8,8 +8,9 @@ namespace Metagame::MetagameTablesData {
 inline constexpr std::string_view MetagameDataTypeName = "MetagameData";
 inline constexpr std::string_view MetagameAssetBundleProxyTypeName = "MetagameAssetBundleProxy";
 
-// Registers the data asset types the configuration tables are read with: the tables asset, its proxy, and the
-// sprite and texture assets their rows load. Call it once at start-up; calling it again does nothing.
+// Registers the data asset types the configuration tables are read with: the tables asset and its proxy, with the
+// types of the libraries their rows use (the sprite and texture assets they load, the UI, bundle, download and
+// notification types). Call it once at start-up; calling it again does nothing.
 void RegisterTypes();
 
 } // namespace Metagame::MetagameTablesData

@@ -3,7 +3,8 @@
 namespace Game::Level {
 
 // Registers the level objects with Engine::ComponentRegistry ("PlatformMover", "PlatformAttacher",
-// "BeamStopCollider"), so that scene files can hold them. Calling again does nothing.
+// "BeamStopCollider"), with the physics components they move and collide through, so that scene files can hold them.
+// Calling again does nothing.
 void RegisterTypes();
 
 } // namespace Game::Level

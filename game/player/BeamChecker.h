@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/ColliderList.h"
+#include "game/player/Player.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vector.h"
@@ -8,8 +9,6 @@
 #include "platform/physics2d/Collision2D.h"
 
 namespace Game::Player {
-
-class Player;
 
 // Catches the beam (any path terrain) the airborne hero falls or moves into and keeps it until nothing is left in
 // its trigger. Its box stretches upward for a frame in which the hero fell farther than the box is tall, so a fast

@@ -1,5 +1,8 @@
 #include "game/player/Registration.h"
 
+#include "data/tables/Registration.h"
+#include "game/hooks/Registration.h"
+#include "game/level/Registration.h"
 #include "game/player/AttackChecker.h"
 #include "game/player/BaseChecker.h"
 #include "game/player/BeamChecker.h"
@@ -22,13 +25,32 @@
 #include "game/player/SuperAttackBehaviour.h"
 #include "game/player/UnitsCollider.h"
 #include "game/player/WallChecker.h"
+#include "game/units/Registration.h"
+#include "game/units/weapons/Registration.h"
+#include "game/utilites/Registration.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics2d/Registration.h"
+#include "platform/render/Registration.h"
+#include "platform/skeleton/Registration.h"
+#include "platform/terrain/Registration.h"
 #include "platform/ui/PersistentCall.h"
+#include "platform/ui/Registration.h"
 
 namespace Game::Player {
 
 void RegisterTypes() {
+    Metagame::MetagameTablesData::RegisterTypes();
+    Game::Hooks::RegisterTypes();
+    Game::Level::RegisterTypes();
+    Game::Units::RegisterTypes();
+    Game::Utilites::RegisterTypes();
+    Game::Units::Weapons::RegisterTypes();
+    Engine::Physics2D::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::Skeleton::RegisterTypes();
+    Engine::Terrain::RegisterTypes();
+    Engine::UI::RegisterTypes();
     Engine::ComponentRegistry::Register<Player>("Player");
     Engine::ComponentRegistry::Register<PlayerController>("PlayerController");
     Engine::ComponentRegistry::Register<PlayerSpawnPoint>("PlayerSpawnPoint");

@@ -2,10 +2,12 @@
 
 #include "game/units/HealthController.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics2d/Registration.h"
 
 namespace Game::Units {
 
 void RegisterTypes() {
+    Engine::Physics2D::RegisterTypes();
     Engine::ComponentRegistry::Register<HealthController>("HealthController");
 }
 

@@ -14,11 +14,17 @@
 #include "game/utilites/ZOrder.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/physics2d/Registration.h"
+#include "platform/render/Registration.h"
 #include "platform/ui/PersistentCall.h"
+#include "platform/ui/Registration.h"
 
 namespace Game::Utilites {
 
 void RegisterTypes() {
+    Engine::Physics2D::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::UI::RegisterTypes();
     Engine::ComponentRegistry::Register<EventSchedule>("EventSchedule");
     Engine::ComponentRegistry::Register<TriggerActivator>("TriggerActivator");
     Engine::ComponentRegistry::Register<HUDSwitcher>("HUDSwitcher");

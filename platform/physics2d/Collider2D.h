@@ -50,7 +50,7 @@ public:
     // The shape in world space.
     ColliderShape WorldShape() const;
 
-    // Serialised in scene and template files (see PhysicsComponents.h); the derived colliders add their own.
+    // Serialised in scene and template files (see Registration.h); the derived colliders add their own.
     HALVO_FIELDS(Collider2D, HALVO_FIELD(_isTrigger, "isTrigger"), HALVO_FIELD(_offset, "offset"))
 
 protected:

@@ -20,7 +20,7 @@ public:
     // Whether a contact starting with `normal` (platform to other body, world space) is solid.
     bool AcceptsContact(float normalX, float normalY) const;
 
-    // Serialised in scene and template files (see PhysicsComponents.h).
+    // Serialised in scene and template files (see Registration.h).
     HALVO_FIELDS(PlatformEffector2D, HALVO_FIELD(_useOneWay, "useOneWay"), HALVO_FIELD(_surfaceArc, "surfaceArc"))
 
 protected:

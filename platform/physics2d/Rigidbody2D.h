@@ -67,7 +67,7 @@ public:
     // kinematic body ends the step exactly there; a dynamic one may be stopped by what it hits.
     void MovePosition(Engine::Vector2 position);
 
-    // Serialised in scene and template files (see PhysicsComponents.h). The velocities are not: a body starts
+    // Serialised in scene and template files (see Registration.h). The velocities are not: a body starts
     // at rest unless game code sets them.
     HALVO_FIELDS(Rigidbody2D, HALVO_FIELD(_bodyType, "bodyType"), HALVO_FIELD(_simulated, "simulated"),
                  HALVO_FIELD(_gravityScale, "gravityScale"), HALVO_FIELD(_mass, "mass"),

@@ -14,9 +14,6 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<SpriteAsset>("Sprite");
     Engine::Resources::RegisterType<SpriteAtlas>("SpriteAtlas");
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
-}
-
-void RegisterComponents() {
     Engine::ComponentRegistry::Register<Camera>("Camera");
     Engine::ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
 }

@@ -2,10 +2,8 @@
 
 namespace Engine::Render {
 
-// Registers the library's data asset types (Sprite, Texture2D) for content files.
+// Registers the library's components (Camera, SpriteRenderer) and data asset types (Sprite, SpriteAtlas, Texture2D)
+// for scene, template and content files. Call it at start-up, before any scene loads; calling it again does nothing.
 void RegisterTypes();
-
-// Registers the components scene files name: Camera, SpriteRenderer.
-void RegisterComponents();
 
 } // namespace Engine::Render

@@ -1,6 +1,7 @@
 #include "platform/ui/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Registration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -9,7 +10,8 @@
 
 namespace Engine::UI {
 
-void RegisterComponents() {
+void RegisterTypes() {
+    Engine::Render::RegisterTypes();
     Engine::ComponentRegistry::Register<RectTransform>("RectTransform");
     Engine::ComponentRegistry::Register<Canvas>("Canvas");
     Engine::ComponentRegistry::Register<CanvasScaler>("CanvasScaler");

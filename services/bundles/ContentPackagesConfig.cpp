@@ -1,14 +1,9 @@
 #include "services/bundles/ContentPackagesConfig.h"
 
-#include "platform/engine/Resources.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Json.h"
 
 namespace Halvo::ContentPackages {
-
-void ContentPackagesConfig::RegisterAssetType() {
-    Engine::Resources::RegisterType<ContentPackagesConfig>("ContentPackagesConfig");
-}
 
 bool ContentPackagesConfig::LoadFile(const std::filesystem::path& file, std::string& error) {
     const auto text = Runtime::AtomicFile::ReadAll(file);

@@ -15,8 +15,6 @@ namespace Halvo::ContentPackages {
 // package's bundles are its name followed by `sceneBundle`, `assetBundle` or `sharedBundle`.
 class ContentPackagesConfig : public Engine::DataAsset {
 public:
-    // Resources::RegisterType under "ContentPackagesConfig".
-    static void RegisterAssetType();
     // Reads the asset file; false with the reason (nothing logged).
     bool LoadFile(const std::filesystem::path& file, std::string& error);
 

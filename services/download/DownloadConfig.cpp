@@ -5,7 +5,6 @@
 
 #include "core/utils/StreamingAssetsHelper.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/TaskCompletionSource.h"
 #include "platform/runtime/Log.h"
 
@@ -32,10 +31,6 @@ void RemoveFile(const fs::path& path) {
 
 DownloadConfig::DownloadConfig() = default;
 DownloadConfig::~DownloadConfig() = default;
-
-void DownloadConfig::RegisterAssetType() {
-    Engine::Resources::RegisterType<DownloadConfig>("DownloadConfig");
-}
 
 fs::path DownloadConfig::bundlesDownloadPath() {
     return Engine::Application::persistentDataPath() / "AssetBundles";

@@ -36,9 +36,6 @@ public:
     DownloadConfig();
     ~DownloadConfig() override;
 
-    // Resources::RegisterType under "DownloadConfig"; call it at start-up.
-    static void RegisterAssetType();
-
     // Set by the owner, not stored in the asset: the app build (bucket version and build type), the connectivity
     // probe run before every update, and the bundle loader of LoadOrder.
     void SetBuildInfo(Core::App::BuildInfo buildInfo) { _buildInfo = std::move(buildInfo); }

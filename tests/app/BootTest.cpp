@@ -1,14 +1,14 @@
 #include "data/global/IntroStatisticsModel.h"
-#include "data/loading/LoadingRegistration.h"
 #include "data/loading/LoadingWindow.h"
+#include "data/loading/Registration.h"
 #include "data/root/GlobalData.h"
-#include "data/root/RootRegistration.h"
+#include "data/root/Registration.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
-#include "data/startup/StartupRegistration.h"
+#include "data/startup/Registration.h"
 
 #include "LocalSite.h"
 
-#include "core/app/CoreAssets.h"
+#include "core/app/Registration.h"
 #include "core/connectivity/CheckInternetConfig.h"
 #include "core/scenes/DefaultScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
@@ -19,7 +19,7 @@
 #include "services/support/FeedbackSmtpConfig.h"
 #include "services/support/SmtpPassword.h"
 #include "services/users/HalvoStorage.h"
-#include "ui/map/MapRegistration.h"
+#include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
@@ -60,14 +60,14 @@ protected:
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Halvo::Core::App::RegisterCoreAssets();
+        Halvo::Core::App::RegisterTypes();
         Halvo::Core::CheckInternetConfig::RegisterAssetType();
         Halvo::Download::DownloadConfig::RegisterAssetType();
-        Data::RegisterRootTypes();
+        Data::Root::RegisterTypes();
         UI::Utils::InstallPriceParsers();
-        UI::Map::RegisterMapTypes();
-        Data::RegisterStartupTypes();
-        Data::RegisterLoadingTypes();
+        UI::Map::RegisterTypes();
+        Data::Startup::RegisterTypes();
+        Data::Loading::RegisterTypes();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/framework/FullScreenUI.h"
+
 #include "platform/engine/ObjectRef.h"
 
 namespace UI {
-
-class FullScreenUI;
 
 // A full-screen part of the interface became visible or hidden.
 struct FullScreenEvent {

@@ -15,12 +15,12 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
+#include "platform/physics2d/Registration.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Random.h"
 #include "platform/skeleton/Registration.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/terrain/TerrainComponents.h"
+#include "platform/terrain/Registration.h"
 #include "tests/common/battle/ScriptedHeroAnimator.h"
 
 #include <cmath>
@@ -62,8 +62,8 @@ void ApplyCollisionMatrix() {
 }
 
 void RegisterBattleTypes() {
-    Engine::Physics2D::RegisterPhysicsComponents();
-    Engine::Terrain::RegisterTerrainComponents();
+    Engine::Physics2D::RegisterTypes();
+    Engine::Terrain::RegisterTypes();
     Engine::Skeleton::RegisterTypes();
     ::Game::Hooks::RegisterTypes();
     ::Game::Level::RegisterTypes();

@@ -1,4 +1,4 @@
-#include "core/app/CoreAssets.h"
+#include "core/app/Registration.h"
 
 #include "core/app/AppBundleIdConfig.h"
 #include "core/app/AppUrlsConfig.h"
@@ -24,7 +24,7 @@ using Engine::Resources;
 
 class CoreAssetsTest : public testing::Test {
 protected:
-    CoreAssetsTest() { RegisterCoreAssets(); }
+    CoreAssetsTest() { RegisterTypes(); }
 
     void UseShippedContent() {
         Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
@@ -77,7 +77,7 @@ TEST_F(CoreAssetsTest, FieldsAreReadByTheirStoredNamesOverTheDefaults) {
 }
 
 TEST_F(CoreAssetsTest, TypesAreKnownByTheirNames) {
-    RegisterCoreAssets(); // again: nothing changes
+    RegisterTypes(); // again: nothing changes
     for (const char* name : {"BuildInfo", "AppVersionConfig", "AppBundleIdConfig", "AppUrlsConfig"})
         EXPECT_NE(Resources::FindType(name), nullptr) << name;
     EXPECT_EQ(Resources::FindType("BuildInfo")->type, std::type_index(typeid(BuildInfoAsset)));

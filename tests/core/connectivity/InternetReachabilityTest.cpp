@@ -2,6 +2,7 @@
 
 #include "core/connectivity/CheckInternetConfig.h"
 #include "core/connectivity/InternetTestService.h"
+#include "core/connectivity/Registration.h"
 #include "core/patterns/ServiceLocator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
@@ -106,8 +107,8 @@ TEST_F(InternetReachabilityTest, ServiceBindsItselfAndChecksThroughItsConfig) {
 TEST_F(InternetReachabilityTest, TheShippedConfigIsKnownByNameAndBustsCachesWithinFiveSeconds) {
     const Engine::TestDataRoot root;
     Halvo::Testing::TestWorld world;
-    CheckInternetConfig::RegisterAssetType();
-    CheckInternetConfig::RegisterAssetType(); // again: nothing changes
+    RegisterTypes();
+    RegisterTypes(); // again: nothing changes
     Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
     const auto* shipped = Engine::Resources::Load<CheckInternetConfig>(CheckInternetConfig::resourcePath);
     ASSERT_NE(shipped, nullptr);

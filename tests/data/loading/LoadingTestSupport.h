@@ -4,14 +4,11 @@
 #include "tests/data/startup/StartupTestSupport.h"
 
 #include "data/loading/IMusicManager.h"
-#include "data/loading/LoadingRegistration.h"
 #include "data/loading/LoadingWindow.h"
+#include "data/loading/Registration.h"
 #include "data/root/GlobalData.h"
-#include "data/root/RootRegistration.h"
 #include "data/startup/DownloadController.h"
-#include "data/startup/StartupRegistration.h"
 
-#include "core/app/CoreAssets.h"
 #include "services/bundles/AssetBundleUtils.h"
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
@@ -73,11 +70,7 @@ protected:
     LoadingFixture() {
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Halvo::Core::App::RegisterCoreAssets();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
-        Data::RegisterRootTypes();
-        Data::RegisterStartupTypes();
-        Data::RegisterLoadingTypes();
+        Data::Loading::RegisterTypes();
         Engine::ComponentRegistry::Register<FakeMusic>("FakeMusic");
         Engine::ComponentRegistry::Register<SceneStart>("SceneStart");
         Engine::SceneFile::InstallSceneLoader();

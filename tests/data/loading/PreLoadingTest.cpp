@@ -1,5 +1,6 @@
 #include "data/loading/AtlasLoader.h"
 #include "data/loading/PreLoadingWindow.h"
+#include "data/loading/Registration.h"
 
 #include "data/startup/DownloadController.h"
 #include "services/bundles/AssetBundleUtils.h"
@@ -41,7 +42,7 @@ protected:
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         Engine::PackagedContent::InstallSceneLoader();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
+        Data::Loading::RegisterTypes();
         EXPECT_TRUE(Runtime::AtomicFile::WriteAll(
             Engine::Application::contentPath() / "Halvo.Download" / "DownloadConfig.asset.json",
             R"({"_bundlesUri": "http://127.0.0.1:9/none", "_loadingOrder": ["default"]})"));

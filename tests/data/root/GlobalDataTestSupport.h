@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/root/GlobalData.h"
-#include "data/root/RootRegistration.h"
+#include "data/root/Registration.h"
 
 #include "services/bundles/AssetBundleUtils.h"
 #include "services/users/HalvoStorage.h"
@@ -81,7 +81,7 @@ protected:
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        RegisterRootTypes();
+        Root::RegisterTypes();
         Runtime::Json json;
         EXPECT_TRUE(Runtime::ParseJson(R"({"_assetName": "MetagameData"})", json).Ok());
         std::string error;

@@ -4,11 +4,11 @@
 #include "data/startup/DownloadController.h"
 #include "data/startup/DownloadSliderView.h"
 #include "data/startup/DownloadUI.h"
+#include "data/startup/Registration.h"
 
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
 
-#include "core/app/CoreAssets.h"
 #include "core/asyncs/TaskExtension.h"
 #include "core/scenes/DefaultScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
@@ -53,7 +53,7 @@ std::vector<std::string> Names(const std::vector<Halvo::Testing::ReportedEvent>&
 class DownloadControllerTest : public testing::Test {
 protected:
     void SetUp() override {
-        Halvo::Download::DownloadConfig::RegisterAssetType();
+        Data::Startup::RegisterTypes();
         ASSERT_TRUE(Runtime::AtomicFile::WriteAll(
             Engine::Application::contentPath() / "Halvo.Download" / "DownloadConfig.asset.json",
             R"({"_bundlesUri": ")" + server.baseUrl() + R"(", "bufferCapacity": 1})"));
@@ -171,7 +171,6 @@ TEST_F(DownloadControllerTest, AnAppUpdateIsAskedForOncePerAttemptAndThePlayerCa
     server.Put(std::string(Bucket) + "files.manifest", "forbidden", 403);
     ASSERT_TRUE(Runtime::AtomicFile::WriteAll(Engine::Application::contentPath() / "AppUrls.asset.json",
                                               R"({"_androidUrl": "market://details?id=halvo", "_defaultUrl": "x"})"));
-    Halvo::Core::App::RegisterCoreAssets();
     controller->SetAppUrls(Engine::Resources::Load<Halvo::Core::App::AppUrlsConfig>("AppUrls"));
     dialog->answers = {DialogResult::Ok, DialogResult::Ok};
 

@@ -5,7 +5,6 @@
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/LayerMask.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "tests/common/TestWorld.h"
 
@@ -21,7 +20,6 @@ protected:
     static constexpr double kStep = 0.02;
 
     LevelObjectsScene() {
-        Engine::Physics2D::RegisterPhysicsComponents();
         RegisterTypes();
         Engine::Time::SetFixedDeltaTime(kStep);
     }

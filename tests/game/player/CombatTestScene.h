@@ -2,7 +2,6 @@
 
 #include "game/player/Player.h"
 #include "game/sources/utilites/PhysicsUtils.h"
-#include "game/units/weapons/Registration.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -46,7 +45,6 @@ protected:
     explicit CombatTest(bool parkMachine = true)
         : _parkMachine(parkMachine) {
         RegisterHeroTypes();
-        Units::Weapons::RegisterTypes();
         heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
         Halvo::Testing::GiveStamina(settings, 100.0f);
         std::string error;

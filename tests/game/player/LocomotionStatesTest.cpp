@@ -1,4 +1,3 @@
-#include "game/level/Registration.h"
 #include "game/player/BeamStopChecker.h"
 #include "game/player/JumpState.h"
 #include "game/player/RollState.h"
@@ -160,7 +159,6 @@ constexpr const char* BeamStopHeroJson = R"({"objects": [{"name": "Hero", "compo
                {"name": "Far", "components": [{"type": "BeamStopCollider", "id": 4}]}]}]})";
 
 TEST_F(LocomotionStatesTest, TheBeamStopBlocksWhenBothProbesLoseTheBeamAndReleasesWhenBothFindIt) {
-    Game::Level::RegisterTypes();
     auto hero = Testing::ReadTemplate(BeamStopHeroJson, "BeamStopHero.prefab.json");
     ASSERT_NE(hero, nullptr);
     Engine::SceneObject* object = Engine::Object::Instantiate(hero.get());

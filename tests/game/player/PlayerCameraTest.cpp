@@ -1,7 +1,6 @@
 #include "game/player/Player.h"
 
 #include "game/utilites/CameraShake.h"
-#include "game/utilites/Registration.h"
 #include "game/utilites/Spring.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -34,7 +33,6 @@ class PlayerCameraTest : public ::testing::Test {
 protected:
     PlayerCameraTest() {
         Testing::RegisterHeroTypes();
-        Utilites::RegisterTypes();
         heroTemplate = Testing::ReadTemplate(HeroWithSpringJson, "Hero.prefab.json");
         Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MissionCamera");
         cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);

@@ -2,7 +2,6 @@
 
 #include "game/player/CatalogueIconLoader.h"
 #include "game/player/PlayerInventoryAdapter.h"
-#include "game/units/weapons/Registration.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -80,7 +79,6 @@ class PlayerConsumablesTest : public Metagame::Inventory::Testing::InventoryTest
 protected:
     PlayerConsumablesTest() {
         Testing::RegisterHeroTypes();
-        Units::Weapons::RegisterTypes();
         auto bomb = Engine::Template::Read(BombTemplateJson, "Bomb.prefab.json");
         EXPECT_TRUE(bomb.Ok()) << bomb.message();
         Engine::Resources::AddOverride("Tests/Bomb", std::move(bomb.value()));

@@ -7,7 +7,6 @@
 #include "game/player/ResurrectEffect.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/Registration.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/common/Scenario.h"
 #include "tests/game/player/PlayerTestScene.h"
@@ -35,10 +34,7 @@ SceneObject* Child(SceneObject* parent, const std::string& name) {
 
 class PresentationTest : public ::testing::Test {
 protected:
-    PresentationTest() {
-        Testing::RegisterHeroTypes();
-        Engine::Render::RegisterComponents();
-    }
+    PresentationTest() { Testing::RegisterHeroTypes(); }
     void Frame(int frames = 1) { scenario.Tick(kFrame, frames); }
     void Seconds(double seconds) { Frame(static_cast<int>(seconds / kFrame + 0.5)); }
 

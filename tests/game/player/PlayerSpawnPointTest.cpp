@@ -33,7 +33,6 @@ class PlayerSpawnPointTest : public ::testing::Test {
 protected:
     PlayerSpawnPointTest() {
         Testing::RegisterHeroTypes();
-        Engine::ComponentRegistry::Register<Engine::Render::SpriteRenderer>("SpriteRenderer");
         std::string error;
         auto data = Engine::Skeleton::SkeletonData::FromJson(SkeletonDataJson, error);
         EXPECT_NE(data, nullptr) << error;

@@ -2,12 +2,9 @@
 
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
-#include "game/units/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
-#include "platform/physics2d/PhysicsComponents.h"
-#include "platform/skeleton/Registration.h"
 #include "tests/game/player/PlayerTestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +23,6 @@ inline constexpr const char* HeroTemplateJson = R"({"objects": [{"name": "Hero",
                                 "_physicsController": {"ref": 3}, "_normalGravity": 2, "_slideOnWallGravity": 0.5}}]}]})";
 
 inline void RegisterHeroTypes() {
-    Engine::Physics2D::RegisterPhysicsComponents();
-    Engine::Skeleton::RegisterTypes();
-    Units::RegisterTypes();
     RegisterTypes();
     Engine::ComponentRegistry::Register<BodyDouble>("BodyDouble");
 }

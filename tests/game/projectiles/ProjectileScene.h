@@ -5,13 +5,11 @@
 #include "game/projectiles/Registration.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
-#include "game/units/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/runtime/Log.h"
@@ -44,11 +42,9 @@ inline Halvo::Testing::Frames Within(int limit) {
 class ProjectileScene : public ::testing::Test {
 protected:
     ProjectileScene() {
-        Engine::Physics2D::RegisterPhysicsComponents();
+        Projectiles::RegisterTypes();
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystem>("ParticleSystem");
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystemRenderer>("ParticleSystemRenderer");
-        Units::RegisterTypes();
-        Projectiles::RegisterTypes();
         thrown = &Engine::SceneObject::Create("Thrown")->transform();
         pools.emplace(thrown);
         proto = Template("Arrow", R"({"UseRandom": false, "ChangeHP": 10})");

@@ -9,10 +9,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
-#include "platform/skeleton/Registration.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/TestWorld.h"
 
@@ -76,8 +74,6 @@ constexpr const char* kSkeletonJson = R"({"bones": [{"name": "root"}], "animatio
 class LeverTest : public ::testing::Test {
 protected:
     LeverTest() {
-        Engine::Physics2D::RegisterPhysicsComponents();
-        Engine::Skeleton::RegisterTypes();
         RegisterTypes();
         std::string error;
         skeletonData = Engine::Skeleton::SkeletonData::FromJson(kSkeletonJson, error);

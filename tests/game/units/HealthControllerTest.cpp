@@ -6,7 +6,6 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@ using Assets::Sources::Game::Utilites::PhysicsUtils;
 class HealthControllerTest : public ::testing::Test {
 protected:
     HealthControllerTest() {
-        Engine::Physics2D::RegisterPhysicsComponents();
+        RegisterTypes();
         unit = Engine::SceneObject::Create("Unit");
         body = unit->AddComponent<Engine::Physics2D::BoxCollider2D>();
         health = unit->AddComponent<HealthController>();
@@ -243,7 +242,6 @@ constexpr const char* kBoss = R"({"objects": [{"name": "Boss", "components": [
 class HealthControllerSceneTest : public ::testing::Test {
 protected:
     HealthControllerSceneTest() {
-        Engine::Physics2D::RegisterPhysicsComponents();
         RegisterTypes();
         auto read = Engine::Template::Read(kBoss, "Boss.prefab.json");
         EXPECT_TRUE(read.Ok()) << read.message();
@@ -461,7 +459,7 @@ TEST_F(HealthControllerTest, DebuffListenersHearEveryUpdateAndTheHeldOneOnRegist
 
 TEST(HealthControllerScopedTest, EachScopedRegistrationLastsAsLongAsItsSubscriptionAndOutlivesTheController) {
     Halvo::Testing::TestWorld world;
-    Engine::Physics2D::RegisterPhysicsComponents();
+    Engine::Physics2D::RegisterTypes();
     struct Case {
         const char* name;
         std::function<Runtime::ScopedSubscription(HealthController&, int&)> subscribe;

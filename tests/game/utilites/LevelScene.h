@@ -7,7 +7,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"
@@ -25,10 +24,7 @@ using Assets::Sources::Game::Utilites::PhysicsUtils;
 // level file would hold them, and movers are kinematic boxes placed by hand.
 class LevelScene : public ::testing::Test {
 protected:
-    LevelScene() {
-        Engine::Physics2D::RegisterPhysicsComponents();
-        RegisterTypes();
-    }
+    LevelScene() { RegisterTypes(); }
 
     // The one root object of a template's text, cloned at `x`.
     Engine::SceneObject* Place(const std::string& text, float x = 0.0f) {

@@ -23,8 +23,8 @@ using Engine::Vector3;
 namespace {
 
 TEST(PhysicsComponentsTest, RegistersEveryComponentUnderItsClassNameOnce) {
-    Engine::Physics2D::RegisterPhysicsComponents();
-    EXPECT_NO_THROW(Engine::Physics2D::RegisterPhysicsComponents());
+    Engine::Physics2D::RegisterTypes();
+    EXPECT_NO_THROW(Engine::Physics2D::RegisterTypes());
     const std::pair<const char*, std::type_index> expected[] = {
         {"BoxCollider2D", typeid(BoxCollider2D)},   {"CircleCollider2D", typeid(CircleCollider2D)},
         {"EdgeCollider2D", typeid(EdgeCollider2D)}, {"PolygonCollider2D", typeid(PolygonCollider2D)},

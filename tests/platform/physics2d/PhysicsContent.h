@@ -4,7 +4,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics2d/PhysicsComponents.h"
+#include "platform/physics2d/Registration.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"
 
@@ -21,7 +21,7 @@ namespace PhysicsTest {
 class PhysicsContentTest : public ::testing::Test {
 protected:
     PhysicsContentTest() {
-        Engine::Physics2D::RegisterPhysicsComponents();
+        Engine::Physics2D::RegisterTypes();
         Engine::Resources::ResetForTests();
         Engine::SceneFile::InstallSceneLoader();
     }

@@ -31,7 +31,6 @@ class SpriteRendererFileTest : public ::testing::Test {
 protected:
     SpriteRendererFileTest() {
         Engine::Render::RegisterTypes();
-        Engine::Render::RegisterComponents();
         Write("Art/Ground.asset.json", R"({"texture": "Art/ground", "width": 64, "height": 32, "pixelsPerUnit": 16})");
     }
 

@@ -1,4 +1,4 @@
-#include "platform/terrain/TerrainComponents.h"
+#include "platform/terrain/Registration.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
@@ -22,7 +22,7 @@ namespace {
 
 class TerrainComponentsTest : public ::testing::Test {
 protected:
-    TerrainComponentsTest() { Engine::Terrain::RegisterTerrainComponents(); }
+    TerrainComponentsTest() { Engine::Terrain::RegisterTypes(); }
 
     Runtime::Status<Engine::ContentStatus> Load(const std::string& fields) {
         std::string text = R"({"objects": [{"name": "Ground", "layer": 2,

@@ -143,7 +143,7 @@ TEST_F(ScreenshotTest, SpritesDrawBySortingLayerThenOrderThroughTheCamera) {
 
 // A scene file naming a sprite the content lacks: one unit of checker at the renderer, the error logged.
 TEST_F(ScreenshotTest, ASpriteAFileNamesButTheContentLacksDrawsAsTheChecker) {
-    Engine::Render::RegisterComponents();
+    Engine::Render::RegisterTypes();
     Engine::Screen::SetSize(160, 120);
     const auto file = Engine::Application::contentPath() / "Scenes/Hole.scene.json";
     std::filesystem::create_directories(file.parent_path());

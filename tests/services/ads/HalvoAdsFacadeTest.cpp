@@ -1,7 +1,7 @@
-#include "services/ads/AdsRegistration.h"
+#include "services/ads/HalvoAdsFacade.h"
 #include "services/ads/HalvoAds.h"
 #include "services/ads/HalvoAdsDummy.h"
-#include "services/ads/HalvoAdsFacade.h"
+#include "services/ads/Registration.h"
 
 #include "AdsTestSupport.h"
 
@@ -39,7 +39,7 @@ private:
 
 class HalvoAdsFacadeTest : public Testing::AdsTest {
 protected:
-    HalvoAdsFacadeTest() { RegisterAdsTypes(); }
+    HalvoAdsFacadeTest() { RegisterTypes(); }
     ~HalvoAdsFacadeTest() override { HalvoAds::ShowedRewardedVideoAction.Clear(); }
 
     static std::unique_ptr<HalvoAdsConfig> Config(std::vector<PlacementInfo> placements) {

@@ -1,5 +1,5 @@
-#include "services/ads/AdsRegistration.h"
 #include "services/ads/HalvoAds.h"
+#include "services/ads/Registration.h"
 
 #include "AdsTestSupport.h"
 
@@ -23,8 +23,7 @@ namespace {
 class HalvoAdsInternetCheckTest : public Testing::AdsTest {
 protected:
     HalvoAdsInternetCheckTest() {
-        RegisterAdsTypes();
-        Core::CheckInternetConfig::RegisterAssetType();
+        RegisterTypes();
         Engine::Net::Reachability::Set(Engine::Net::NetworkReachability::ReachableViaLocalAreaNetwork);
         Engine::Environment::SetTickSource([] { return 4242; });
         server.Route("/ping", ::Halvo::Testing::HttpServer::Reply{.body = "pong"});

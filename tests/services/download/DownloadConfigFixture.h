@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/download/DownloadConfig.h"
+#include "services/download/Registration.h"
 
 #include "ContentServer.h"
 #include "DownloadTestSupport.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         Engine::MainThreadContext::Main().BindToCurrentThread();
         Engine::MainThreadContext::Main().Clear();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
+        Halvo::Download::RegisterTypes();
         const auto asset = Engine::Application::contentPath() / "Halvo.Download" / "DownloadConfig.asset.json";
         ASSERT_TRUE(Runtime::AtomicFile::WriteAll(asset, R"({"_bundlesUri": ")" + server.baseUrl() +
                                                              R"(", "bufferCapacity": 1})"));

@@ -118,7 +118,7 @@ TEST(DownloadConfigAssetTest, TheSampleConfigLoadsWithItsDefaults) {
     Engine::TestDataRoot root;
     const char* source = std::getenv("HALVO_SOURCE_DIR");
     Engine::Application::SetContentPath(std::filesystem::path(source ? source : HALVO_SOURCE_DIR) / "content");
-    DownloadConfig::RegisterAssetType();
+    Halvo::Download::RegisterTypes();
     Runtime::LogCapture log;
     auto* config = Engine::Resources::Load<DownloadConfig>("Halvo.Download/DownloadConfig");
     ASSERT_NE(config, nullptr) << (log.Messages().empty() ? "" : log.Messages().front());

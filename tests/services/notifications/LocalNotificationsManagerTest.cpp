@@ -1,6 +1,6 @@
 #include "services/notifications/LocalNotificationsManager.h"
 #include "services/notifications/NotificationsController.h"
-#include "services/notifications/NotificationsRegistration.h"
+#include "services/notifications/Registration.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
@@ -62,7 +62,7 @@ class LocalNotificationsTest : public ::testing::Test {
 protected:
     LocalNotificationsTest() {
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
-        RegisterNotificationsTypes();
+        RegisterTypes();
     }
 
     NotificationsController* MakeController() {

@@ -1,7 +1,7 @@
 #include "services/support/FeedbackSmtpConfig.h"
 #include "services/support/MailAddress.h"
+#include "services/support/Registration.h"
 #include "services/support/SmtpPassword.h"
-#include "services/support/SupportTypes.h"
 
 #include "SupportTestSupport.h"
 
@@ -183,7 +183,7 @@ TEST_F(FeedbackSmtpConfigTest, BadServerSettingIsLoggedNotThrown) {
 }
 
 TEST_F(FeedbackSmtpConfigTest, LoadsFromContentWithoutAPasswordField) {
-    Halvo::Support::RegisterSupportTypes();
+    Halvo::Support::RegisterTypes();
     const auto file = Engine::Application::contentPath() / "Halvo.Support" / "Mail.asset.json";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << R"({"_fromAddress": "feedback@example.org", "_toAddress": "support@example.org",

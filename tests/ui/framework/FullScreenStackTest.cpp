@@ -1,10 +1,10 @@
 #include "ui/framework/FullScreenStack.h"
 #include "ui/framework/CanvasActivator.h"
 #include "ui/framework/CanvasGroupActivator.h"
-#include "ui/framework/FrameworkRegistration.h"
 #include "ui/framework/FullScreenEventsInjector.h"
 #include "ui/framework/FullScreenTrigger.h"
 #include "ui/framework/FullScreenUI.h"
+#include "ui/framework/Registration.h"
 #include "ui/framework/SceneObjectActivator.h"
 
 #include "core/patterns/Installer.h"
@@ -166,8 +166,8 @@ TEST(Activators, SwitchTheirPartAndIgnoreAMissingOne) {
 TEST(FrameworkRegistration, AFullScreenPartFromSceneDataSwitchesItsActivators) {
     Halvo::Testing::TestWorld world;
     Runtime::LogCapture log;
-    UI::RegisterFrameworkTypes();
-    UI::RegisterFrameworkTypes(); // again is harmless
+    UI::RegisterTypes();
+    UI::RegisterTypes(); // again is harmless
     auto read = Engine::Template::Read(
         R"({"objects": [{"name": "Window", "components": [
                 {"type": "SceneObjectActivator", "id": 2, "fields": {"_root": {"ref": 3}}},

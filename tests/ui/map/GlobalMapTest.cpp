@@ -2,9 +2,9 @@
 #include "ui/map/GlobalMapController.h"
 #include "ui/map/GlobalMapPart.h"
 #include "ui/map/GlobalMapView.h"
-#include "ui/map/MapRegistration.h"
 #include "ui/map/MissionButton.h"
 #include "ui/map/MissionButtonSpawner.h"
+#include "ui/map/Registration.h"
 #include "ui/map/StorylineMissionView.h"
 
 #include "services/bundles/AssetBundleUtils.h"
@@ -39,7 +39,7 @@ std::string Part(float width, int chapter) {
 class GlobalMapControllerTest : public ::testing::Test {
 protected:
     GlobalMapControllerTest() {
-        UI::Map::RegisterMapTypes();
+        UI::Map::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
@@ -125,7 +125,7 @@ TEST_F(GlobalMapControllerTest, WithoutItsBundleTheContentStillSpansAndScenePoin
 
 TEST(GlobalMapViewTest, EveryPositionGetsAMissionViewInPlaceOfItsChildren) {
     Halvo::Testing::Scenario scenario;
-    UI::Map::RegisterMapTypes();
+    UI::Map::RegisterTypes();
     auto* proto = Engine::SceneObject::Create("proto")->AddComponent<UI::Map::StorylineMissionView>();
     proto->transform().SetLocalPosition({1.0f, 2.0f, 0.0f});
     auto* a = Engine::SceneObject::Create("a");

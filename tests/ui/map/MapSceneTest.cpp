@@ -1,7 +1,7 @@
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
-#include "ui/map/MapRegistration.h"
 #include "ui/map/MissionButton.h"
+#include "ui/map/Registration.h"
 #include "ui/map/StorylineUIController.h"
 
 #include "services/bundles/AssetBundleUtils.h"
@@ -13,7 +13,6 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/Registration.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Format.h"
 #include "platform/window/GameWindow.h"
@@ -105,9 +104,7 @@ float Share(const Engine::Window::PixelImage& frame, Engine::Vector3 centre, int
 class MapSceneTest : public ::testing::Test {
 protected:
     MapSceneTest() {
-        Engine::Render::RegisterTypes();
-        Engine::Render::RegisterComponents();
-        UI::Map::RegisterMapTypes();
+        UI::Map::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::Application::SetContentPath(Content);

@@ -1,8 +1,8 @@
-#include "ui/map/MapRegistration.h"
 #include "ui/map/RaidBarView.h"
 #include "ui/map/RaidUIView.h"
 #include "ui/map/RaidView.h"
 #include "ui/map/RaidViewController.h"
+#include "ui/map/Registration.h"
 #include "ui/map/SwitcherEntityView.h"
 
 #include "tests/ui/map/MapTestSupport.h"
@@ -153,7 +153,7 @@ std::shared_ptr<RaidMissionInfo> Raid(int site, int difficulty, Metagame::HeroTy
 class RaidSitesTest : public ::testing::Test {
 protected:
     RaidSitesTest() {
-        UI::Map::RegisterMapTypes();
+        UI::Map::RegisterTypes();
         Engine::Screen::SetSize(800, 400);
         auto* cameraObject = Engine::SceneObject::Create("camera");
         camera = cameraObject->AddComponent<Engine::Render::Camera>();

@@ -1,6 +1,6 @@
-#include "ui/map/MapRegistration.h"
 #include "ui/map/MissionButton.h"
 #include "ui/map/MissionButtonSpawner.h"
+#include "ui/map/Registration.h"
 #include "ui/map/StorylineMissionView.h"
 #include "ui/map/StorylineUIController.h"
 
@@ -38,7 +38,7 @@ std::shared_ptr<BattleMissionInfo> Battle(const std::string& id) {
 class StorylineMapTest : public ::testing::Test {
 protected:
     StorylineMapTest() {
-        UI::Map::RegisterMapTypes();
+        UI::Map::RegisterTypes();
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystem>("ParticleSystem");
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystemRenderer>("ParticleSystemRenderer");
         Engine::Screen::SetSize(800, 400);
@@ -220,7 +220,7 @@ TEST_F(StorylineMapTest, PositionsOutsideTheListAreTheOrigin) {
 
 TEST(MissionButtonSpawnerTest, SpawnsOneButtonWithTheIdsOfEveryFormatterInOrder) {
     Halvo::Testing::TestWorld world;
-    UI::Map::RegisterMapTypes();
+    UI::Map::RegisterTypes();
     auto* proto = Engine::SceneObject::Create("proto")->AddComponent<MissionButton>();
     auto* spawnerObject = Engine::SceneObject::Create("spawner");
     spawnerObject->transform().SetPosition({5.0f, 6.0f, 0.0f});

@@ -1,15 +1,14 @@
 #include "WindowTestSupport.h"
 
-#include "ui/metagame/MetaGameUIController.h"
-#include "ui/metagame/MetagameUIRegistration.h"
 #include "data/views/UnlockContentInfo.h"
+#include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/Registration.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackageWriter.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
@@ -36,7 +35,7 @@ namespace {
 class UnlockContentWindowTest : public ::testing::Test {
 protected:
     UnlockContentWindowTest() {
-        Engine::ComponentRegistry::Register<Engine::UI::Image>("Image");
+        UI::Metagame::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         Engine::PackagedContent::InstallAssetResolver();
         Engine::PackageWriter writer("default");
@@ -149,7 +148,6 @@ TEST_F(UnlockContentWindowTest, WithoutAControllerAboveItAWindowStaysLocked) {
 }
 
 TEST_F(UnlockContentWindowTest, AWindowFromSceneDataWakesWithItsEditorValuesAndRegisters) {
-    UI::Metagame::RegisterMetagameUITypes();
     Runtime::LogCapture log;
     auto read = Engine::Template::Read(
         R"({"objects": [{"name": "Map", "components": [{"type": "MetaGameUIController", "fields": {"_fadeTime": 0.5}}],

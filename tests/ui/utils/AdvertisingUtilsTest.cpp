@@ -1,10 +1,10 @@
 #include "ui/utils/AdvertisingUtils.h"
 
-#include "services/ads/AdsRegistration.h"
 #include "services/ads/HalvoAds.h"
 #include "services/ads/HalvoAdsConfig.h"
 #include "services/ads/HalvoAdsFacade.h"
 #include "services/ads/IHalvoAdsModule.h"
+#include "services/ads/Registration.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
@@ -68,7 +68,7 @@ class AdvertisingUtilsTest : public ::testing::Test {
 protected:
     AdvertisingUtilsTest() {
         Engine::Sdk::Ads::Mediation::Reset();
-        Halvo::Ads::RegisterAdsTypes();
+        Halvo::Ads::RegisterTypes();
     }
     ~AdvertisingUtilsTest() override { Engine::Sdk::Ads::Mediation::Reset(); }
 

@@ -5,9 +5,8 @@
 #include "HalvoAdsExample.h"
 #include "PoorManLogger.h"
 
-#include "services/ads/AdsRegistration.h"
+#include "services/ads/Registration.h"
 
-#include "core/connectivity/CheckInternetConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
@@ -38,8 +37,7 @@ int main(int argc, char** argv) {
     }
     Engine::MainThreadContext::Main().BindToCurrentThread();
     Engine::Application::SetContentPath(argv[1]);
-    Halvo::Ads::RegisterAdsTypes();
-    Halvo::Core::CheckInternetConfig::RegisterAssetType();
+    Halvo::Ads::RegisterTypes();
     Engine::Sdk::Ads::MediationSdk& sdk = Engine::Sdk::Ads::Mediation::Instance();
 
     Engine::SceneObject* logView = Engine::SceneObject::Create("PoorManLogger");

@@ -3,7 +3,6 @@
 #include "data/tables/LaboratoryItem.h"
 #include "game/units/weapons/BombWeapon.h"
 #include "platform/render/ParticleSystemRenderer.h"
-#include "platform/render/Registration.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +45,6 @@ constexpr const char* BombTemplateJson = R"({"objects": [{"name": "Bomb", "activ
 class BombWeaponTest : public WeaponScene {
 protected:
     BombWeaponTest() {
-        Engine::Render::RegisterComponents();
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystem>("ParticleSystem");
         Engine::ComponentRegistry::Register<Engine::Render::ParticleSystemRenderer>("ParticleSystemRenderer");
         auto read = Engine::Template::Read(BombTemplateJson, "Bomb.prefab.json");

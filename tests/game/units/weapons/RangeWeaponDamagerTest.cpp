@@ -1,7 +1,6 @@
 #include "WeaponScene.h"
 
 #include "game/projectiles/ProjectilePools.h"
-#include "game/projectiles/Registration.h"
 #include "game/units/weapons/RangeWeaponDamager.h"
 #include "platform/physics2d/CircleCollider2D.h"
 
@@ -19,7 +18,6 @@ using Engine::Behaviour::TransformRef;
 class RangeWeaponDamagerTest : public WeaponScene {
 protected:
     RangeWeaponDamagerTest() {
-        Projectiles::RegisterTypes();
         thrown = &Engine::SceneObject::Create("Thrown")->transform();
         pools.emplace(thrown);
         Engine::SceneObject* arrow = Engine::SceneObject::Create("Arrow");

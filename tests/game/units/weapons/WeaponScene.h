@@ -2,7 +2,6 @@
 
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
-#include "game/units/Registration.h"
 #include "game/units/weapons/Registration.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -10,7 +9,6 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
-#include "platform/physics2d/PhysicsComponents.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
@@ -42,8 +40,6 @@ inline Halvo::Testing::Frames Within(int limit) {
 class WeaponScene : public ::testing::Test {
 protected:
     WeaponScene() {
-        Engine::Physics2D::RegisterPhysicsComponents();
-        Units::RegisterTypes();
         Weapons::RegisterTypes();
         record = std::make_shared<ChangeHPInfo>(nullptr, ReasonChangeHP::Player, TypeChangeHP::Decrease, 10.0f, 10.0f,
                                                 nullptr);

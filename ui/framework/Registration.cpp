@@ -1,4 +1,4 @@
-#include "ui/framework/FrameworkRegistration.h"
+#include "ui/framework/Registration.h"
 
 #include "ui/framework/CanvasActivator.h"
 #include "ui/framework/CanvasFixer.h"
@@ -12,10 +12,12 @@
 #include "ui/framework/SceneObjectActivator.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/Registration.h"
 
 namespace UI {
 
-void RegisterFrameworkTypes() {
+void RegisterTypes() {
+    Engine::UI::RegisterTypes();
     Engine::ComponentRegistry::Register<LeftPanelVisibleEventInjector>("LeftPanelVisibleEventInjector");
     Engine::ComponentRegistry::Register<RightPanelVisibleEventInjector>("RightPanelVisibleEventInjector");
     Engine::ComponentRegistry::Register<FullScreenEventsInjector>("FullScreenEventsInjector");

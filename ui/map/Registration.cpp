@@ -1,4 +1,4 @@
-#include "ui/map/MapRegistration.h"
+#include "ui/map/Registration.h"
 
 #include "ui/map/BuildingButton.h"
 #include "ui/map/CameraScroller.h"
@@ -18,17 +18,24 @@
 #include "ui/map/StorylineUIController.h"
 #include "ui/map/SwitcherEntityView.h"
 
+#include "data/startup/Registration.h"
+#include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/PersistentCall.h"
 #include "platform/ui/Registration.h"
+#include "services/bundles/Registration.h"
+#include "ui/metagame/Registration.h"
 
 namespace UI::Map {
 
-void RegisterMapTypes() {
-    // The map's scene and part templates are made of these.
-    Engine::Render::RegisterComponents();
-    Engine::UI::RegisterComponents();
+void RegisterTypes() {
+    Data::Startup::RegisterTypes();
+    ::Metagame::MetagameTablesData::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::UI::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
+    UI::Metagame::RegisterTypes();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GlobalMapController>("GlobalMapController");
     ComponentRegistry::Register<GlobalMapPart>("GlobalMapPart");

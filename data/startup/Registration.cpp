@@ -1,4 +1,4 @@
-#include "data/startup/StartupRegistration.h"
+#include "data/startup/Registration.h"
 
 #include "data/startup/CheckSaveFoldersAnalyticsRunner.h"
 #include "data/startup/CheckUrlAnalytics.h"
@@ -7,18 +7,31 @@
 #include "data/startup/DownloadSliderView.h"
 #include "data/startup/DownloadUI.h"
 
+#include "core/app/Registration.h"
+#include "core/connectivity/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Registration.h"
+#include "services/bundles/Registration.h"
+#include "services/download/Registration.h"
+#include "services/support/Registration.h"
 
-namespace Data {
+namespace Data::Startup {
 
-void RegisterStartupTypes() {
+void RegisterTypes() {
+    Halvo::Core::App::RegisterTypes();
+    Halvo::Core::RegisterTypes();
+    Engine::UI::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
+    Halvo::Download::RegisterTypes();
+    Halvo::Support::RegisterTypes();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<DownloadController>("DownloadController");
     ComponentRegistry::Register<DownloadSliderView>("DownloadSliderView");
     ComponentRegistry::Register<DownloadUI>("DownloadUI");
     ComponentRegistry::Register<CheckSaveFoldersAnalyticsRunner>("CheckSaveFoldersAnalyticsRunner");
     ComponentRegistry::Register<CheckUrlAnalyticsRunner>("CheckUrlAnalyticsRunner");
-    CheckUrlAnalytics::RegisterAssetType();
+    Engine::Resources::RegisterType<CheckUrlAnalytics>("CheckUrlAnalytics");
 }
 
-} // namespace Data
+} // namespace Data::Startup

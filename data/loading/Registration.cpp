@@ -1,4 +1,4 @@
-#include "data/loading/LoadingRegistration.h"
+#include "data/loading/Registration.h"
 
 #include "data/loading/AtlasLoader.h"
 #include "data/loading/IntroView.h"
@@ -6,14 +6,27 @@
 #include "data/loading/LoadingWindowVisibleAnimator.h"
 #include "data/loading/PreLoadingWindow.h"
 
+#include "core/app/Registration.h"
 #include "data/global/StartSceneConfig.h"
-
+#include "data/root/Registration.h"
+#include "data/startup/Registration.h"
+#include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/Registration.h"
+#include "platform/ui/Registration.h"
+#include "services/bundles/Registration.h"
 
-namespace Data {
+namespace Data::Loading {
 
-void RegisterLoadingTypes() {
+void RegisterTypes() {
+    Halvo::Core::App::RegisterTypes();
+    Root::RegisterTypes();
+    Startup::RegisterTypes();
+    Metagame::MetagameTablesData::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::UI::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<IntroView>("IntroView");
     ComponentRegistry::Register<PreLoadingWindow>("PreLoadingWindow");
@@ -23,4 +36,4 @@ void RegisterLoadingTypes() {
     Engine::Resources::RegisterType<StartSceneConfig>("StartSceneConfig");
 }
 
-} // namespace Data
+} // namespace Data::Loading

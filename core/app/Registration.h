@@ -4,6 +4,6 @@ namespace Halvo::Core::App {
 
 // Names the core library's data asset types for Resources ("BuildInfo", "AppVersionConfig", "AppBundleIdConfig",
 // "AppUrlsConfig"). Call it once at start-up, before loading them; calling it again does nothing.
-void RegisterCoreAssets();
+void RegisterTypes();
 
 } // namespace Halvo::Core::App

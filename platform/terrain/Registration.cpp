@@ -1,11 +1,13 @@
-#include "platform/terrain/TerrainComponents.h"
+#include "platform/terrain/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics2d/Registration.h"
 #include "platform/terrain/TerrainPath.h"
 
 namespace Engine::Terrain {
 
-void RegisterTerrainComponents() {
+void RegisterTypes() {
+    Engine::Physics2D::RegisterTypes();
     Engine::ComponentRegistry::Register<TerrainPath>("TerrainPath");
 }
 

@@ -1,13 +1,19 @@
-#include "services/support/SupportTypes.h"
+#include "services/support/Registration.h"
 
 #include "services/support/FeedbackInformationCenterConfig.h"
 #include "services/support/FeedbackSmtpConfig.h"
 
+#include "core/app/Registration.h"
+#include "core/connectivity/Registration.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Registration.h"
 
 namespace Halvo::Support {
 
-void RegisterSupportTypes() {
+void RegisterTypes() {
+    Core::App::RegisterTypes();
+    Core::RegisterTypes();
+    Engine::UI::RegisterTypes();
     Engine::Resources::RegisterType<FeedbackSmtpConfig>("FeedbackSmtpConfig");
     Engine::Resources::RegisterType<FeedbackInformationCenterConfig>("FeedbackInformationCenterConfig");
 }

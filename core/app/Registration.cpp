@@ -1,4 +1,4 @@
-#include "core/app/CoreAssets.h"
+#include "core/app/Registration.h"
 
 #include "core/app/AppBundleIdConfig.h"
 #include "core/app/AppUrlsConfig.h"
@@ -8,7 +8,7 @@
 
 namespace Halvo::Core::App {
 
-void RegisterCoreAssets() {
+void RegisterTypes() {
     Engine::Resources::RegisterType<App::BuildInfoAsset>("BuildInfo");
     Engine::Resources::RegisterType<App::AppVersionConfig>("AppVersionConfig");
     Engine::Resources::RegisterType<App::AppBundleIdConfig>("AppBundleIdConfig");

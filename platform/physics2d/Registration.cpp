@@ -1,4 +1,4 @@
-#include "platform/physics2d/PhysicsComponents.h"
+#include "platform/physics2d/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -10,7 +10,7 @@
 
 namespace Engine::Physics2D {
 
-void RegisterPhysicsComponents() {
+void RegisterTypes() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
     ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");

@@ -1,4 +1,4 @@
-#include "ui/metagame/MetagameUIRegistration.h"
+#include "ui/metagame/Registration.h"
 
 #include "ui/metagame/BaseProductPanel.h"
 #include "ui/metagame/BaseWindow.h"
@@ -19,11 +19,25 @@
 #include "ui/metagame/SliderInfoView.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
+#include "data/startup/Registration.h"
+#include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/render/Registration.h"
+#include "platform/ui/Registration.h"
+#include "services/bundles/Registration.h"
+#include "services/notifications/Registration.h"
+#include "ui/framework/Registration.h"
 
 namespace UI::Metagame {
 
-void RegisterMetagameUITypes() {
+void RegisterTypes() {
+    Data::Startup::RegisterTypes();
+    ::Metagame::MetagameTablesData::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::UI::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
+    Halvo::LocalNotifications::RegisterTypes();
+    UI::RegisterTypes();
     Engine::ComponentRegistry::Register<Windows::MainWindow::BaseWindow>("BaseWindow");
     Engine::ComponentRegistry::Register<Windows::MainWindow::UnlockContentWindow>("UnlockContentWindow");
     Engine::ComponentRegistry::Register<MetaGameUIController>("MetaGameUIController");

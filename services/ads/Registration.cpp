@@ -1,13 +1,15 @@
-#include "services/ads/AdsRegistration.h"
+#include "services/ads/Registration.h"
 
 #include "services/ads/AdsPlacement.h"
 #include "services/ads/HalvoAdsConfig.h"
 
+#include "core/connectivity/Registration.h"
 #include "platform/engine/Resources.h"
 
 namespace Halvo::Ads {
 
-void RegisterAdsTypes() {
+void RegisterTypes() {
+    Core::RegisterTypes();
     Engine::Resources::RegisterType<HalvoAdsConfig>("HalvoAdsConfig");
     Engine::Resources::RegisterType<AdsPlacement>("AdsPlacement");
 }

@@ -1,4 +1,4 @@
-#include "services/notifications/NotificationsRegistration.h"
+#include "services/notifications/Registration.h"
 
 #include "services/notifications/NotificationCondition.h"
 #include "services/notifications/NotificationConditionsController.h"
@@ -10,7 +10,7 @@
 
 namespace Halvo::LocalNotifications {
 
-void RegisterNotificationsTypes() {
+void RegisterTypes() {
     Engine::Resources::RegisterType<NotificationCondition>("NotificationCondition");
     Engine::ComponentRegistry::Register<PushNotificationManager>("PushNotificationManager");
     Engine::ComponentRegistry::Register<NotificationConditionNone>("NotificationConditionNone");

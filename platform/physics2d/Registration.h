@@ -1,8 +1,8 @@
 #pragma once
 
 // Registers the physics components with Engine::ComponentRegistry under their class names, so that scene files
-// and templates can hold them and Object::Instantiate can copy them. Call once at start-up, before any scene
-// loads; calling again does nothing.
+// and templates can hold them and Object::Instantiate can copy them. Call it at start-up, before any scene loads;
+// calling it again does nothing.
 //
 // Their "fields" in a file (any left out keep the constructor's value; vectors are [x, y]):
 //   every collider        "isTrigger": bool, "offset": [x, y]
@@ -17,6 +17,6 @@
 // logged as the object wakes and replaced by the default, so that the level still loads.
 namespace Engine::Physics2D {
 
-void RegisterPhysicsComponents();
+void RegisterTypes();
 
 } // namespace Engine::Physics2D

@@ -1,32 +1,38 @@
-#include "data/root/RootRegistration.h"
+#include "data/root/Registration.h"
 
 #include "data/root/GlobalData.h"
 #include "data/root/TriggerAnalytics.h"
 
+#include "core/connectivity/Registration.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/tables/Registration.h"
 #include "services/cloud/UserCloudController.h"
-#include "services/notifications/NotificationsRegistration.h"
-#include "services/support/SupportTypes.h"
+#include "services/support/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/physics2d/Registration.h"
+#include "services/ads/Registration.h"
+#include "services/notifications/Registration.h"
 
-namespace Data {
+namespace Data::Root {
 
-void RegisterRootTypes() {
+void RegisterTypes() {
+    Halvo::Core::RegisterTypes();
     Metagame::MetagameTablesData::RegisterTypes();
+    Engine::Physics2D::RegisterTypes();
+    Halvo::Ads::RegisterTypes();
+    Halvo::LocalNotifications::RegisterTypes();
     Engine::ComponentRegistry::Register<GlobalData>("GlobalData");
     Engine::ComponentRegistry::Register<TriggerAnalytics>("TriggerAnalytics");
     // What the loading scene carries beside the root: the save exception reporter with its mailer, the cloud save
     // controller and the notifications manager.
     Engine::ComponentRegistry::Register<HalvoUserModelEventsReporter>("HalvoUserModelEventsReporter");
     Engine::ComponentRegistry::Register<Halvo::Cloud::UserCloudController>("UserCloudController");
-    Halvo::Support::RegisterSupportTypes();
-    Halvo::LocalNotifications::RegisterNotificationsTypes();
+    Halvo::Support::RegisterTypes();
     Engine::Resources::RegisterType<IntroStatisticsModel>("IntroStatisticsModel");
     Engine::Resources::RegisterType<MissionProgressModel>("MissionProgressModel");
     Engine::Resources::RegisterType<ModifiersInfo>("ModifiersInfo");
 }
 
-} // namespace Data
+} // namespace Data::Root
