@@ -60,14 +60,9 @@ protected:
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Halvo::Core::App::RegisterTypes();
-        Halvo::Core::CheckInternetConfig::RegisterAssetType();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
-        Data::Root::RegisterTypes();
-        UI::Utils::InstallPriceParsers();
-        UI::Map::RegisterTypes();
-        Data::Startup::RegisterTypes();
         Data::Loading::RegisterTypes();
+        UI::Map::RegisterTypes();
+        UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
     }

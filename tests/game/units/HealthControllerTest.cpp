@@ -6,6 +6,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
+#include "platform/physics2d/Registration.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
