@@ -33,8 +33,6 @@ public:
 
     // Exact invariant text with the value's places: "149", "2.50", "-12.345"; '.' as the decimal mark.
     std::string ToString() const;
-    // The count of decimal places the value carries.
-    int scale() const { return _scale; }
     // The nearest double when the mantissa has at most 15 digits; within a unit in the last place otherwise.
     double ToDouble() const;
 

@@ -150,8 +150,11 @@ protected:
     }();
 };
 
+// Each save writes the user file, then the cloud copy; a child reports a save once both are written. So after a
+// kill each of them holds the save being written or its own last one: the last reported save, or, before any report,
+// what it held after the last kill (the cloud copy may lag one save behind the file after a kill between the two).
 TEST_F(SaveCrashTest, AKillAtAnyPointOfASaveLeavesTheLastSaveOrTheOneBeforeReadable) {
-    // The first save of the player, with an item so that the game writes it.
+    // The first save of the player, with an item so that the game writes it, and its cloud copy.
     {
         SaveLoadData first;
         first.GetInventory()->Items().push_back(
@@ -159,9 +162,15 @@ TEST_F(SaveCrashTest, AKillAtAnyPointOfASaveLeavesTheLastSaveOrTheOneBeforeReada
         UserSaveConfig config;
         config.ResetData(first);
         ASSERT_TRUE(config.Save());
+        Halvo::Cloud::CloudArgs args(Identity);
+        args.token = token;
+        const auto uploaded = Cloud(OpenCloud()).Save(args);
+        ASSERT_TRUE(uploaded.IsCompletedSuccessfully() &&
+                    uploaded.GetResult() == Halvo::Cloud::SavingStatus::Succeeded);
     }
     std::mt19937 random(20260101);
-    std::int32_t saved = 0;
+    std::int32_t file = 0;
+    std::int32_t copy = 0;
     for (int kill = 0; kill < 200; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         int pipe[2];
@@ -173,18 +182,17 @@ TEST_F(SaveCrashTest, AKillAtAnyPointOfASaveLeavesTheLastSaveOrTheOneBeforeReada
             SaveInALoop(pipe[1]);
         }
         ::close(pipe[1]);
-        // Past a few saves, then at some point of the next.
-        std::int32_t reported = saved;
-        for (int wait = std::uniform_int_distribution<int>(1, 3)(random); wait > 0; --wait) {
-            const std::optional<std::int32_t> next = NextReport(pipe[0]);
-            if (!next) {
+        // At some point of the first save, or of the one after it.
+        std::optional<std::int32_t> reported;
+        for (int wait = std::uniform_int_distribution<int>(0, 1)(random); wait > 0; --wait) {
+            reported = NextReport(pipe[0]);
+            if (!reported) {
                 ::kill(child, SIGKILL);
                 int status = 0;
                 ::waitpid(child, &status, 0);
                 ::close(pipe[0]);
                 FAIL() << "the saving child stopped with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
             }
-            reported = *next;
         }
         volatile int spun = 0;
         for (int spin = std::uniform_int_distribution<int>(0, 2'000'000)(random); spin > 0; --spin)
@@ -194,23 +202,26 @@ TEST_F(SaveCrashTest, AKillAtAnyPointOfASaveLeavesTheLastSaveOrTheOneBeforeReada
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with " << WEXITSTATUS(status);
         for (std::optional<std::int32_t> late = NextReport(pipe[0]); late; late = NextReport(pipe[0]))
-            reported = *late;
+            reported = late;
         ::close(pipe[0]);
 
-        const std::optional<std::int32_t> file = SavesInUserFile();
-        ASSERT_TRUE(file) << "the user file does not read";
-        EXPECT_TRUE(*file == reported || *file == reported + 1) << *file << " saves, " << reported << " reported";
-        const std::optional<std::int32_t> copy = SavesInCloudCopy();
-        ASSERT_TRUE(copy) << "the cloud copy does not read";
-        EXPECT_TRUE(*copy == reported || *copy == reported + 1) << *copy << " saves, " << reported << " reported";
+        const std::int32_t writing = reported.value_or(file) + 1;
+        const std::optional<std::int32_t> fileNow = SavesInUserFile();
+        ASSERT_TRUE(fileNow) << "the user file does not read";
+        EXPECT_TRUE(*fileNow == writing - 1 || *fileNow == writing) << *fileNow << " saves, writing " << writing;
+        const std::optional<std::int32_t> copyNow = SavesInCloudCopy();
+        ASSERT_TRUE(copyNow) << "the cloud copy does not read";
+        EXPECT_TRUE(*copyNow == reported.value_or(copy) || *copyNow == writing)
+            << *copyNow << " saves, writing " << writing;
         ASSERT_FALSE(HasFailure());
-        saved = *file;
+        file = *fileNow;
+        copy = *copyNow;
     }
 
     // The game itself starts from the last save.
     GlobalData& data = Create();
     data.InitBaseData();
-    EXPECT_EQ(data.GetStorylineValue(Counter), saved);
+    EXPECT_EQ(data.GetStorylineValue(Counter), file);
 }
 
 } // namespace
