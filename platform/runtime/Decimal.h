@@ -27,8 +27,9 @@ public:
     static std::optional<Decimal> Parse(std::string_view text);
 
     // The shortest text that reads back as `value`, rounded to at most `maxFraction` fraction digits, half
-    // away from zero; a double carries no places of its own, so the result has no trailing zeros. Throws std::invalid_argument for a value that is not finite or a maxFraction outside
-    // 0..18, std::overflow_error when the value does not fit.
+    // away from zero; a double carries no places of its own, so the result has no trailing zeros. Throws
+    // std::invalid_argument for a value that is not finite or a maxFraction outside 0..18, std::overflow_error when the
+    // value does not fit.
     static Decimal FromDouble(double value, int maxFraction = MaxScale);
 
     // Exact invariant text with the value's places: "149", "2.50", "-12.345"; '.' as the decimal mark.

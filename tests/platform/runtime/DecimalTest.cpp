@@ -36,7 +36,7 @@ TEST(Decimal, ParseKeepsThePlacesWritten) {
         {"9223372036854775807", "9223372036854775807"},
         {"-9.223372036854775807", "-9.223372036854775807"},
         {"1.50000000000000000000000", "1.500000000000000000"}, // zeros beyond 18 places are dropped
-        {"9223372036854775807.00", "9223372036854775807"},        // and zeros the mantissa can't hold
+        {"9223372036854775807.00", "9223372036854775807"},     // and zeros the mantissa can't hold
         {"", nullptr},
         {" 1", nullptr},
         {"1 ", nullptr},
