@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Log.h"
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -147,13 +150,41 @@ bool Application::QuitRequested() {
     return Current().quitRequested;
 }
 
+namespace {
+
+constexpr std::string_view TestRootPrefix = "halvo-test-";
+
+// A process killed mid-test (a sanitizer abort, a time-out, a crash test's child) never runs the destructor that
+// removes its folder; the next test data root removes the folders of processes that are gone.
+void RemoveFoldersOfEndedTests(const std::filesystem::path& temporary) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(temporary, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(TestRootPrefix))
+            continue;
+        const char* first = name.data() + TestRootPrefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [rest, parsed] = std::from_chars(first, last, pid);
+        if (parsed != std::errc() || rest == last || *rest != '-' || pid <= 0)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) {
+            std::error_code removed;
+            std::filesystem::remove_all(entry->path(), removed);
+        }
+    }
+}
+
+} // namespace
+
 TestDataRoot::TestDataRoot()
     : _saved(std::make_unique<Application::State>(Application::Current())) {
+    RemoveFoldersOfEndedTests(std::filesystem::temp_directory_path());
     std::random_device random;
     std::error_code ec;
     do {
         _path = std::filesystem::temp_directory_path() /
-                ("halvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+                (std::string(TestRootPrefix) + std::to_string(::getpid()) + "-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(_path, ec) && !ec);
     if (ec)
         throw std::runtime_error("TestDataRoot: cannot create " + _path.string() + ": " + ec.message() +

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Engine::Application;
 using Engine::TestDataRoot;
 namespace fs = std::filesystem;
@@ -75,6 +78,40 @@ TEST(Application, DefaultDataRootComesFromTheEnvironment) {
         ScopedEnv own("HALVO_DATA_DIR", c.own), xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
         EXPECT_EQ(Application::dataRoot(), c.expected) << c.expected;
     }
+}
+
+TEST(Application, TestDataRootRemovesTheFoldersOfEndedTestsOnly) {
+    // A child that makes its folder and ends without its destructor, as a killed test does.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* left = new TestDataRoot;
+        const std::string path = left->path().string();
+        const bool written = ::write(pipe[1], path.data(), path.size()) == static_cast<ssize_t>(path.size());
+        _exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string leftBehind(4096, '\0');
+    const ssize_t read = ::read(pipe[0], leftBehind.data(), leftBehind.size());
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(read, 0);
+    leftBehind.resize(static_cast<std::size_t>(read));
+    ASSERT_TRUE(fs::is_directory(leftBehind));
+
+    // A folder of this running process looks the same but must stay.
+    const fs::path live = fs::temp_directory_path() / ("halvo-test-" + std::to_string(::getpid()) + "-live");
+    fs::create_directory(live);
+    {
+        TestDataRoot root;
+        EXPECT_FALSE(fs::exists(leftBehind));
+        EXPECT_TRUE(fs::is_directory(live));
+    }
+    fs::remove_all(live);
 }
 
 TEST(Application, StreamingAndContentPathsAreSetSeparately) {
