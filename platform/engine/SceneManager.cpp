@@ -316,15 +316,26 @@ void SceneManager::UnloadNow(const StatePtr& scene, bool pickActive) {
     }
 }
 
-// Objects that callbacks create in the dying scene are freed without callbacks.
+// Objects that callbacks create in the dying scene, or move into it, are freed without callbacks. The roots go front
+// first, each leaving the list as it goes, so a root's turn is found without a search; one that callbacks moved
+// ahead of the cursor is found by a last pass.
 void SceneManager::DestroyRoots(SceneState& scene) {
-    std::vector<ObjectRef<SceneObject>> roots;
-    for (auto& root : scene.roots)
-        roots.emplace_back(root.get());
+    auto& roots = scene.roots;
     for (auto& root : roots)
-        if (auto* object = root.Get())
-            Detail::Lifecycle::DestroyNow(*object);
-    scene.roots.clear();
+        root->_dueForUnload = true;
+    std::size_t next = 0;
+    auto nextDue = [&]() -> SceneObject* {
+        for (int pass = 0; pass < 2; ++pass, next = 0)
+            for (; next < roots.size(); ++next)
+                if (SceneObject* root = roots[next].get(); root->_dueForUnload && !root->_destroying)
+                    return root;
+        return nullptr;
+    };
+    while (SceneObject* root = nextDue()) {
+        root->_dueForUnload = false;
+        Detail::Lifecycle::DestroyNow(*root);
+    }
+    roots.clear();
 }
 
 void SceneManager::DestroyAllObjects() {
