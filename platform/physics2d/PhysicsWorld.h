@@ -15,13 +15,13 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace Engine {
+class SceneObject;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Physics2D {
 class Collider2D;
@@ -30,6 +30,20 @@ class Collider2D;
 namespace Engine::Physics2D::Detail {
 
 struct BodyRecord;
+
+// The z angle of a transform's world rotation, worked out again only when the rotation changed: poses are read
+// every step and seldom turn.
+struct AngleMemo {
+    Engine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f}; // none: no rotation is the zero quaternion
+    float degrees = 0.0f;
+    float Of(const Engine::Quaternion& now) {
+        if (now.x != rotation.x || now.y != rotation.y || now.z != rotation.z || now.w != rotation.w) {
+            rotation = now;
+            degrees = now.eulerAngles().z;
+        }
+        return degrees;
+    }
+};
 
 // Where a collider's fixtures were built: rebuilt when any of it changes.
 struct FixtureKey {
@@ -48,6 +62,8 @@ struct ColliderRecord {
     FixtureKey built;
     int layer = 0;
     bool trigger = false;
+    AngleMemo angle;
+    ReceiverCache receivers;
 };
 
 struct BodyRecord {
@@ -61,6 +77,7 @@ struct BodyRecord {
     bool moving = false;
     Engine::Vector2 moveTarget;
     b2Vec2 keptVelocity{0.0f, 0.0f};
+    AngleMemo angle; // of the transform the body follows
 };
 
 class PhysicsWorld final : public b2ContactFilter, public b2ContactListener {
@@ -105,6 +122,10 @@ public:
     static ColliderRecord* RecordOf(const b2Fixture* fixture);
     // A live record's collider, or null.
     static Collider2D* ColliderOf(const b2Fixture* fixture);
+    // The receivers found on the collider's object, or null for a collider outside the world.
+    static ReceiverCache* ReceiversOf(Collider2D& collider);
+    // The nearest enabled Rigidbody2D on the object or an ancestor (Collider2D::attachedRigidbody).
+    Rigidbody2D* AttachedRigidbody(const Engine::SceneObject& object);
     b2World& world() { return _world; }
     ContactTracker& contacts() { return _contacts; }
     const std::vector<std::unique_ptr<ColliderRecord>>& colliders() const { return _colliders; }
@@ -136,6 +157,10 @@ private:
     void WriteBack();
     BodyRecord* TargetBody(ColliderRecord& record);
     BodyRecord* StaticBodyOf(ColliderRecord& record);
+    // What the object's enabled Rigidbody2Ds are: none (null), one, or several (Several), from an index kept
+    // since bodies last came or went.
+    Rigidbody2D* RigidbodyOn(const Engine::SceneObject& object);
+    static Rigidbody2D* Several();
 
     b2World _world;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
@@ -144,10 +169,17 @@ private:
     std::array<std::uint32_t, LayerMask::kLayerCount> _layerMasks{};
     std::set<std::pair<int, int>> _ignoredPairs;
     bool _filtersDirty = false;
-    // One-way platforms: contacts begun this step and still undecided, and contacts passing through.
-    std::unordered_set<b2Contact*> _undecided;
-    std::unordered_set<b2Contact*> _passing;
-    std::unordered_map<b2Contact*, std::pair<b2Vec2, b2Vec2>> _beginVelocities;
+    // One-way platforms: contacts begun this step and still undecided, and contacts passing through. Few at a time,
+    // so plain lists that keep their room from step to step.
+    std::vector<b2Contact*> _undecided;
+    std::vector<b2Contact*> _passing;
+    struct Begun {
+        b2Contact* contact;
+        std::pair<b2Vec2, b2Vec2> velocities;
+    };
+    std::vector<Begun> _beginVelocities;
+    std::unordered_map<const Engine::SceneObject*, Rigidbody2D*> _rigidbodies;
+    bool _rigidbodiesDirty = true;
     std::weak_ptr<int> _loopToken;
     Engine::Subscription _fixedStep;
 };
