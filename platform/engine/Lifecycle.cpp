@@ -80,10 +80,11 @@ template <class Ref> void Lifecycle::CollectComponents(SceneObject& object, std:
         CollectComponents(*child, out);
 }
 
+// Only the Transform, always the first component, has none: an object with more components has callbacks, and the
+// Transform itself need not be looked at (a bare root is one cache line less to bring in).
 bool Lifecycle::HasCallbacks(const SceneObject& object) {
-    for (auto& component : object._components)
-        if (component->_callbacks)
-            return true;
+    if (object._components.size() > 1)
+        return true;
     for (auto& child : object._children)
         if (HasCallbacks(*child))
             return true;
