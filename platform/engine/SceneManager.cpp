@@ -272,9 +272,11 @@ void SceneManager::Activate(AsyncOperation& operation) {
     }
     {
         LoadingScope loading(*scene);
+        // A bare root has nothing to wake; it gets no weak handle either, which would cost it an anchor.
         std::vector<ObjectRef<SceneObject>> roots;
         for (auto& root : scene->roots)
-            roots.emplace_back(root.get());
+            if (root->_components.size() > 1 || !root->_children.empty())
+                roots.emplace_back(root.get());
         for (auto& root : roots)
             if (root)
                 Detail::Lifecycle::RefreshSubtree(*root);
@@ -331,7 +333,16 @@ void SceneManager::DestroyRoots(SceneState& scene) {
                     return root;
         return nullptr;
     };
+    // A large scene's roots lie all over the heap: the ones a few turns ahead are asked for early, so that freeing
+    // one does not wait on memory.
+    constexpr std::size_t ahead = 8;
     while (SceneObject* root = nextDue()) {
+        if (next + ahead < roots.size()) {
+            __builtin_prefetch(roots[next + ahead].get());
+            const SceneObject& soon = *roots[next + ahead / 2];
+            if (!soon._components.empty())
+                __builtin_prefetch(soon._components.front().get());
+        }
         root->_dueForUnload = false;
         Detail::Lifecycle::DestroyNow(*root);
     }
