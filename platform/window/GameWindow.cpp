@@ -125,6 +125,7 @@ void GameWindow::Draw() {
     Painter painter(*_renderer, width, height);
     _world.Draw(painter, *_textures);
     _canvas->Draw(painter, *_textures, CanvasDrawList::Collect());
+    painter.Flush();
     _text->EndFrame();
     if (_window) {
         if (_keepFrames)

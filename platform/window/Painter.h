@@ -21,24 +21,45 @@ struct Vertex {
     Engine::Vector2 uv;
 };
 
+// A quad as the painter sent it to the renderer: corners bottom-left, top-left, top-right, bottom-right in the
+// renderer's coordinates (y down), with their texture coordinates, its colour and the clip it was drawn under.
+struct PaintedQuad {
+    SDL_Texture* texture = nullptr;
+    std::array<SDL_FPoint, 4> corners{};
+    std::array<SDL_FPoint, 4> uv{};
+    SDL_Color color{};
+    std::optional<SDL_Rect> clip;
+};
+
 // Draws triangles on an SDL renderer in screen points: logical pixels from the lower left corner, the space
-// of the cameras' screen points and of root canvases. Colours are blended by their alpha.
+// of the cameras' screen points and of root canvases. Colours are blended by their alpha. Consecutive triangles of
+// one texture go to SDL in one call; they are sent before anything else is drawn or the clip changes, and at
+// Flush (or when the painter goes).
 class Painter {
 public:
     Painter(SDL_Renderer& renderer, int width, int height);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     int width() const { return _width; }
     int height() const { return _height; }
 
     // Fills the whole drawing area with the colour, opaque.
     void Fill(Engine::Color color);
-    // Corners bottom-left, top-left, top-right, bottom-right, with their texture coordinates in that order.
+    // Corners bottom-left, top-left, top-right, bottom-right, with their texture coordinates in that order. A quad
+    // wholly outside the drawing area is left out.
     void Quad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color, SDL_Texture* texture = nullptr,
               const std::array<Engine::Vector2, 4>& uv = FullUv);
     // Triangles of three vertices each.
     void Triangles(std::span<const Vertex> vertices, SDL_Texture* texture);
     // Drawing is limited to `clip` (screen points) until set again; none lifts the limit.
     void SetClip(std::optional<Engine::Rect> clip);
+    // Sends what is still held back.
+    void Flush();
+    // Keeps every quad drawn from now on in `quads`, for a benchmark to draw the same quads another way (null: no
+    // more).
+    void RecordQuads(std::vector<PaintedQuad>* quads) { _recorded = quads; }
 
     static constexpr std::array<Engine::Vector2, 4> FullUv{Engine::Vector2{0.0f, 1.0f}, Engine::Vector2{0.0f, 0.0f},
                                                            Engine::Vector2{1.0f, 0.0f}, Engine::Vector2{1.0f, 1.0f}};
@@ -47,7 +68,12 @@ private:
     SDL_Renderer& _renderer;
     int _width;
     int _height;
-    std::vector<SDL_Vertex> _buffer;
+    // The triangles held back, all of one texture.
+    std::vector<SDL_Vertex> _batch;
+    SDL_Texture* _batchTexture = nullptr;
+    std::vector<PaintedQuad>* _recorded = nullptr;
+    std::optional<SDL_Rect> _clip;
+    bool _clipSet = false; // whether _clip is what the renderer has
 };
 
 } // namespace Engine::Window
