@@ -36,7 +36,8 @@ private:
     std::vector<b2Fixture*>& _found;
 };
 
-template <class Receiver> void Collect(std::vector<Engine::ObjectRef<Receiver>>& into, const Engine::SceneObject& object) {
+template <class Receiver>
+void Collect(std::vector<Engine::ObjectRef<Receiver>>& into, const Engine::SceneObject& object) {
     into.clear();
     for (Receiver* receiver : object.GetComponents<Receiver>())
         into.emplace_back(receiver);
@@ -51,7 +52,7 @@ struct ContactTracker::Buffers {
     std::vector<Found> triggers;
     std::vector<Found> merged;
     std::vector<ContactPoint2D> points;
-    std::vector<bool> entered; // per found pair: new this step
+    std::vector<bool> entered;  // per found pair: new this step
     std::vector<Tracked> ended; // the pairs of the exit events
     std::vector<Event> events;
     std::vector<Tracked> next;
@@ -142,9 +143,8 @@ void ContactTracker::FindSolid(PhysicsWorld& world, Buffers& step) const {
     }
     // The contacts of one pair of colliders merge in contact-list order: their points in turn, the velocities of
     // the last one that began this step, else of the last one.
-    std::sort(step.touches.begin(), step.touches.end(), [](const Touch& x, const Touch& y) {
-        return x.key != y.key ? x.key < y.key : x.order < y.order;
-    });
+    std::sort(step.touches.begin(), step.touches.end(),
+              [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
     for (const Touch& touch : step.touches) {
         if (step.found.empty() || step.found.back().key != touch.key) {
             Found& entry = step.found.emplace_back();
@@ -302,8 +302,10 @@ void ContactTracker::Deliver(const Event& event, Buffers& step) {
         return;
     }
     for (bool toA : {true, false}) {
-        // Looked up again for each side: a receiver may have ended the pair (an enter or stay then stops).
-        std::size_t index = Find(event.key);
+        // Looked up again for each side: a receiver may have ended the pair (an enter or stay then stops). Unless
+        // a receiver changed the pairs, the pair stands where the update put it, at its found index.
+        std::size_t index =
+            event.index < _pairs.size() && _pairs[event.index].key == event.key ? event.index : Find(event.key);
         if (index == _pairs.size())
             return;
         Pair& pair = _pairs[index].pair;

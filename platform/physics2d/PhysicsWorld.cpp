@@ -174,6 +174,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
     rigidbody._record = record.get();
     _bodies.push_back(std::move(record));
     _rigidbodiesDirty = true;
+    ++_bodiesGeneration;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
@@ -184,38 +185,46 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
     record->rigidbody = nullptr;
     record->removed = true;
     _rigidbodiesDirty = true;
+    ++_bodiesGeneration;
 }
 
-Rigidbody2D* PhysicsWorld::Several() {
-    static Rigidbody2D* const several = reinterpret_cast<Rigidbody2D*>(&g_alive);
-    return several;
-}
-
-Rigidbody2D* PhysicsWorld::RigidbodyOn(const Engine::SceneObject& object) {
+const PhysicsWorld::RigidbodiesOn* PhysicsWorld::RigidbodiesOf(const Engine::SceneObject& object) {
+    auto byObject = [](const auto& entry, const Engine::SceneObject* wanted) { return entry.first < wanted; };
     if (_rigidbodiesDirty) {
         _rigidbodies.clear();
         for (auto& record : _bodies)
-            if (record->rigidbody) {
-                auto [it, added] = _rigidbodies.emplace(&record->rigidbody->sceneObject(), record->rigidbody);
-                if (!added)
-                    it->second = Several();
-            }
+            if (record->rigidbody)
+                _rigidbodies.push_back({&record->rigidbody->sceneObject(), RigidbodiesOn{record->rigidbody}});
+        // Stable: the first of an object's bodies in the list stays first.
+        std::stable_sort(_rigidbodies.begin(), _rigidbodies.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _rigidbodies.size(); ++i) {
+            if (kept > 0 && _rigidbodies[kept - 1].first == _rigidbodies[i].first)
+                _rigidbodies[kept - 1].second.several = true;
+            else
+                _rigidbodies[kept++] = _rigidbodies[i];
+        }
+        _rigidbodies.resize(kept);
         _rigidbodiesDirty = false;
     }
-    auto found = _rigidbodies.find(&object);
-    return found == _rigidbodies.end() ? nullptr : found->second;
+    auto found = std::lower_bound(_rigidbodies.begin(), _rigidbodies.end(), &object, byObject);
+    return found != _rigidbodies.end() && found->first == &object ? &found->second : nullptr;
 }
 
 Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Engine::SceneObject& object) {
     for (const Engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        Rigidbody2D* only = RigidbodyOn(t->sceneObject());
-        if (only == Several()) {
-            for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
-                if (rigidbody->isActiveAndEnabled())
-                    return rigidbody;
-        } else if (only && only->isActiveAndEnabled()) {
-            return only;
+        const RigidbodiesOn* on = RigidbodiesOf(t->sceneObject());
+        if (!on)
+            continue;
+        if (!on->several) {
+            if (on->first->isActiveAndEnabled())
+                return on->first;
+            continue;
         }
+        for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
+            if (rigidbody->isActiveAndEnabled())
+                return rigidbody;
     }
     return nullptr;
 }
@@ -267,6 +276,7 @@ void PhysicsWorld::DropRemoved() {
     std::erase_if(_bodies, [this](const std::unique_ptr<BodyRecord>& body) {
         if (!body->removed)
             return false;
+        ++_bodiesGeneration;
         for (auto& record : _colliders) {
             if (record->body != body.get())
                 continue;
@@ -293,6 +303,7 @@ void PhysicsWorld::CreateBody(BodyRecord& record) {
     def.linearVelocity = ToB2(rigidbody._velocity);
     def.angularVelocity = Radians(rigidbody._angularVelocity);
     record.body = _world.CreateBody(&def);
+    ++_bodiesGeneration;
     record.syncedPosition = pose.position;
     record.syncedAngle = pose.angle;
     record.massDirty = true;
@@ -323,14 +334,17 @@ void PhysicsWorld::SyncPose(BodyRecord& record) {
 
 BodyRecord* PhysicsWorld::TargetBody(ColliderRecord& record) {
     for (Engine::Transform* t = &record.collider->transform(); t; t = t->parent()) {
-        Rigidbody2D* only = RigidbodyOn(t->sceneObject());
-        if (only == Several()) {
-            for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
-                if (rigidbody->_record && rigidbody->_record->body)
-                    return rigidbody->_record;
-        } else if (only && only->_record->body) {
-            return only->_record;
+        const RigidbodiesOn* on = RigidbodiesOf(t->sceneObject());
+        if (!on)
+            continue;
+        if (!on->several) {
+            if (on->first->_record->body)
+                return on->first->_record;
+            continue;
         }
+        for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
+            if (rigidbody->_record && rigidbody->_record->body)
+                return rigidbody->_record;
     }
     return StaticBodyOf(record);
 }
@@ -355,7 +369,12 @@ BodyRecord* PhysicsWorld::StaticBodyOf(ColliderRecord& record) {
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     if (!record.collider)
         return;
-    BodyRecord* target = TargetBody(record);
+    // A collider that moves with a body on its own object keeps it until bodies come or go: no ancestor can be
+    // nearer.
+    const bool kept = record.body && record.targetGeneration == _bodiesGeneration && record.body->rigidbody &&
+                      &record.body->rigidbody->sceneObject() == &record.collider->sceneObject();
+    BodyRecord* target = kept ? record.body : TargetBody(record);
+    record.targetGeneration = _bodiesGeneration;
     if (record.body != target) {
         DestroyFixtures(record);
         if (record.body && record.body->owner == &record) {

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -64,6 +63,7 @@ struct ColliderRecord {
     bool trigger = false;
     AngleMemo angle;
     ReceiverCache receivers;
+    std::uint64_t targetGeneration = ~std::uint64_t{0}; // the bodies' generation `body` was found in
 };
 
 struct BodyRecord {
@@ -157,10 +157,13 @@ private:
     void WriteBack();
     BodyRecord* TargetBody(ColliderRecord& record);
     BodyRecord* StaticBodyOf(ColliderRecord& record);
-    // What the object's enabled Rigidbody2Ds are: none (null), one, or several (Several), from an index kept
-    // since bodies last came or went.
-    Rigidbody2D* RigidbodyOn(const Engine::SceneObject& object);
-    static Rigidbody2D* Several();
+    // The enabled Rigidbody2Ds of an object, from an index kept since bodies last came or went.
+    struct RigidbodiesOn {
+        Rigidbody2D* first = nullptr;
+        bool several = false; // then they are looked up on the object, in component order
+    };
+    // Null when the object has none.
+    const RigidbodiesOn* RigidbodiesOf(const Engine::SceneObject& object);
 
     b2World _world;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
@@ -178,8 +181,11 @@ private:
         std::pair<b2Vec2, b2Vec2> velocities;
     };
     std::vector<Begun> _beginVelocities;
-    std::unordered_map<const Engine::SceneObject*, Rigidbody2D*> _rigidbodies;
+    // Sorted by object: a few dozen entries, searched several times a step.
+    std::vector<std::pair<const Engine::SceneObject*, RigidbodiesOn>> _rigidbodies;
     bool _rigidbodiesDirty = true;
+    // Counts the times rigid bodies came, went or got their Box2D body.
+    std::uint64_t _bodiesGeneration = 0;
     std::weak_ptr<int> _loopToken;
     Engine::Subscription _fixedStep;
 };
