@@ -92,8 +92,7 @@ benchmark::Counter PerItem(std::size_t count) {
                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-template <class P, class Complete>
-void RunBatch(benchmark::State& state, std::size_t stateBytes, Complete complete) {
+template <class P, class Complete> void RunBatch(benchmark::State& state, std::size_t stateBytes, Complete complete) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::size_t resumed = 0;
     std::vector<P> batch;
@@ -108,8 +107,9 @@ void RunBatch(benchmark::State& state, std::size_t stateBytes, Complete complete
             complete(promise);
         batch.clear();
     }
-    state.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(Bench::Allocations() - before) / static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(Bench::Allocations() - before) / static_cast<double>(count),
+                           benchmark::Counter::kAvgIterations);
     state.counters["per_promise"] = PerItem(count);
     state.counters["state_bytes"] = static_cast<double>(stateBytes);
     if (resumed != count * static_cast<std::size_t>(state.iterations()))
@@ -119,7 +119,9 @@ void RunBatch(benchmark::State& state, std::size_t stateBytes, Complete complete
 // The engine's promise through the same two calls as the minimal one.
 class EnginePromise {
 public:
-    void OnCompleted(std::function<void()> continuation) { _promise.GetAwaiter()->OnCompleted(std::move(continuation)); }
+    void OnCompleted(std::function<void()> continuation) {
+        _promise.GetAwaiter()->OnCompleted(std::move(continuation));
+    }
     void SetResult() const { _promise.SetResult(); }
 
 private:

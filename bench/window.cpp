@@ -167,9 +167,9 @@ void Copy(SDL_Renderer& renderer, const PaintedQuad& quad) {
     if (std::fabs(angle) < 1e-3 && !mirrored && !flipped)
         SDL_RenderCopyF(&renderer, quad.texture, &source, &target);
     else
-        SDL_RenderCopyExF(&renderer, quad.texture, &source, &target, angle, nullptr,
-                          static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
-                                                        (flipped ? SDL_FLIP_VERTICAL : 0)));
+        SDL_RenderCopyExF(
+            &renderer, quad.texture, &source, &target, angle, nullptr,
+            static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) | (flipped ? SDL_FLIP_VERTICAL : 0)));
     SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(quad.texture, 255);
 }

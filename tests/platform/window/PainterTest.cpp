@@ -9,8 +9,8 @@
 
 using Engine::Color;
 using Engine::Vector2;
-using Engine::Window::Painter;
 using Engine::Window::PaintedQuad;
+using Engine::Window::Painter;
 
 namespace {
 
