@@ -10,10 +10,10 @@
 
 #include "core/app/CoreAssets.h"
 #include "core/connectivity/CheckInternetConfig.h"
-#include "data/Registration.h"
 #include "data/loading/LoadingRegistration.h"
 #include "data/root/RootRegistration.h"
 #include "data/startup/StartupRegistration.h"
+#include "data/tables/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
