@@ -31,10 +31,12 @@ struct PaintedQuad {
     std::optional<SDL_Rect> clip;
 };
 
-// Draws triangles on an SDL renderer in screen points: logical pixels from the lower left corner, the space
-// of the cameras' screen points and of root canvases. Colours are blended by their alpha. Consecutive triangles of
-// one texture go to SDL in one call; they are sent before anything else is drawn or the clip changes, and at
-// Flush (or when the painter goes).
+// Draws quads and triangles on an SDL renderer in screen points: logical pixels from the lower left corner, the
+// space of the cameras' screen points and of root canvases. Colours are blended by their alpha. A rectangular quad
+// whose texture runs along its edges in whole texels goes through SDL's texture copy (turned or mirrored: the
+// rotated copy; without a texture and unturned: a rect fill); what else is drawn goes through SDL's geometry call,
+// consecutive triangles of one texture in one call. Those are sent before anything else is drawn or the clip
+// changes, and at Flush (or when the painter goes).
 class Painter {
 public:
     Painter(SDL_Renderer& renderer, int width, int height);
@@ -48,7 +50,8 @@ public:
     // Fills the whole drawing area with the colour, opaque.
     void Fill(Engine::Color color);
     // Corners bottom-left, top-left, top-right, bottom-right, with their texture coordinates in that order. A quad
-    // wholly outside the drawing area is left out.
+    // wholly outside the drawing area is left out. The copy picks the texels of a scaled texture a little
+    // differently from the geometry call: edges may move by a texel.
     void Quad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color, SDL_Texture* texture = nullptr,
               const std::array<Engine::Vector2, 4>& uv = FullUv);
     // Triangles of three vertices each.
@@ -65,6 +68,10 @@ public:
                                                            Engine::Vector2{1.0f, 0.0f}, Engine::Vector2{1.0f, 1.0f}};
 
 private:
+    // Draws the quad (renderer coordinates) through the texture copy or a rect fill if it is one they can draw.
+    bool Copy(const std::array<SDL_FPoint, 4>& corners, SDL_Color color, SDL_Texture* texture,
+              const std::array<Engine::Vector2, 4>& uv);
+
     SDL_Renderer& _renderer;
     int _width;
     int _height;
