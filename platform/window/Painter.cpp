@@ -41,7 +41,10 @@ void Painter::Fill(Engine::Color color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(&_renderer, c.r, c.g, c.b, 255);
     const SDL_Rect all{0, 0, _width, _height};
+    // Opaque: a plain fill, which SDL does without blending each pixel.
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(&_renderer, &all);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::Quad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color, SDL_Texture* texture,
