@@ -68,7 +68,8 @@ public:
                                                            Engine::Vector2{1.0f, 0.0f}, Engine::Vector2{1.0f, 1.0f}};
 
 private:
-    // Draws the quad (renderer coordinates) through the texture copy or a rect fill if it is one they can draw.
+    // Draws the quad (corners in renderer coordinates) through the texture copy or a rect fill; false, having drawn
+    // nothing, when it is not one they can draw.
     bool Copy(const std::array<SDL_FPoint, 4>& corners, SDL_Color color, SDL_Texture* texture,
               const std::array<Engine::Vector2, 4>& uv);
 

@@ -39,6 +39,14 @@ protected:
             names.push_back(root->name());
         return names;
     }
+    // Loads the scene additively, then unloads it, the journal holding only what the unload recorded.
+    void LoadThenUnload(const char* path) {
+        SceneManager::LoadScene(path, LoadSceneMode::Additive);
+        world.Tick();
+        journal.clear();
+        SceneManager::UnloadSceneAsync(path);
+        world.Tick();
+    }
     TestWorld world;
     Journal journal;
 };
@@ -97,11 +105,7 @@ TEST_F(SceneManagerTest, UnloadTearsDownTheRootsInOrderEachGoneBeforeTheNext) {
             };
         }
     });
-    SceneManager::LoadScene(roots, LoadSceneMode::Additive);
-    world.Tick();
-    journal.clear();
-    SceneManager::UnloadSceneAsync(roots);
-    world.Tick();
+    LoadThenUnload(roots);
     EXPECT_EQ(Only(journal, {"disable", "destroy"}),
               (Journal{"disable:R1", "destroy:R1", "disable:R2", "destroy:R2", "disable:R3", "destroy:R3"}));
     EXPECT_EQ(seen, (Journal{"R1R2R3", "R2R3", "R3"}));
@@ -122,11 +126,7 @@ TEST_F(SceneManagerTest, UnloadCallbacksMayDestroyLaterRootsAndMoveObjectsIntoTh
             kid->transform().SetParent(nullptr);
         };
     });
-    SceneManager::LoadScene(roots, LoadSceneMode::Additive);
-    world.Tick();
-    journal.clear();
-    SceneManager::UnloadSceneAsync(roots);
-    world.Tick();
+    LoadThenUnload(roots);
     EXPECT_EQ(Only(journal, {"disable", "destroy"}),
               (Journal{"disable:R1", "disable:Kid", "destroy:R1", "disable:R3", "destroy:R3", "destroy:Kid",
                        "disable:R2", "destroy:R2"}));
