@@ -327,22 +327,15 @@ TEST(PainterTest, QuadsDrawTheirTexturesTurnedMirroredAndTinted) {
     }
 }
 
+const std::array<Vector2, 4> Skewed{Vector2{2, 2}, Vector2{4, 12}, Vector2{14, 12}, Vector2{12, 2}};
+const std::array<Vector2, 4> TurnedSquare{Vector2{26, 3}, Vector2{20, 12}, Vector2{29, 18}, Vector2{35, 9}};
+
 // A quad that samples between texels, or is no rectangle, goes through the geometry call as it is.
 TEST(PainterTest, QuadsTheCopyCannotDrawGoThroughTheGeometryCall) {
     const std::vector<CopyCase> quads = {
         {"between texels", Box(10, 10, 6, 4), BetweenTexels, Color::white(), true, nullptr},
-        {"skewed",
-         {Vector2{2, 2}, Vector2{4, 12}, Vector2{14, 12}, Vector2{12, 2}},
-         Painter::FullUv,
-         {1, 1, 1, 0.8f},
-         true,
-         nullptr},
-        {"turned plain colour",
-         {Vector2{26, 3}, Vector2{20, 12}, Vector2{29, 18}, Vector2{35, 9}},
-         Painter::FullUv,
-         {0.2f, 0.9f, 0.4f, 0.7f},
-         false,
-         nullptr},
+        {"skewed", Skewed, Painter::FullUv, {1, 1, 1, 0.8f}, true, nullptr},
+        {"turned plain colour", TurnedSquare, Painter::FullUv, {0.2f, 0.9f, 0.4f, 0.7f}, false, nullptr},
     };
     Target target;
     {
