@@ -1,8 +1,9 @@
 // The frame loop and scene unloads.
 //
-// BM_Frame ticks N objects that carry one trivial component each; its peer BM_PlainVirtualLoop makes the same three
-// virtual calls (fixed step, update, late update) on N heap objects in three plain loops. per_object is the cost of
-// one object in one frame.
+// BM_Frame ticks N objects that carry one trivial component each; its peers make the same three virtual calls (fixed
+// step, update, late update) on N heap objects in three plain loops: BM_OneClassVirtualLoop on objects of one class,
+// as the engine's are, and BM_PlainVirtualLoop on two classes taken in turn, whose calls the processor cannot
+// predict. per_object is the cost of one object in one frame.
 //
 // BM_SceneUnload unloads an additive scene of N bare roots; per_root stays flat when the unload is linear.
 
@@ -68,7 +69,6 @@ public:
     virtual void LateUpdate() = 0;
 };
 
-// Two classes taken in turn, so that the compiler can't turn the calls into direct ones.
 template <int Kind> class PlainTrivial final : public Callbacks {
 public:
     int calls = 0;
@@ -77,12 +77,19 @@ public:
     void LateUpdate() override { calls += Kind; }
 };
 
-void BM_PlainVirtualLoop(benchmark::State& state) {
+// Made through this call, which the compiler may not see through, so that it can't prove a class and call directly.
+[[gnu::noinline]] std::unique_ptr<Callbacks> MakePlain(std::size_t index, bool twoClasses) {
+    if (twoClasses && index % 2)
+        return std::make_unique<PlainTrivial<2>>();
+    return std::make_unique<PlainTrivial<1>>();
+}
+
+void RunPlainLoop(benchmark::State& state, bool twoClasses) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<std::unique_ptr<Callbacks>> objects;
     for (std::size_t i = 0; i < count; ++i)
-        objects.push_back(i % 2 ? std::unique_ptr<Callbacks>(std::make_unique<PlainTrivial<1>>())
-                                : std::unique_ptr<Callbacks>(std::make_unique<PlainTrivial<2>>()));
+        objects.push_back(MakePlain(i, twoClasses));
+    benchmark::DoNotOptimize(objects.data());
     for (auto _ : state) {
         for (auto& object : objects)
             object->FixedUpdate();
@@ -93,6 +100,14 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["per_object"] = PerItem(count);
+}
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    RunPlainLoop(state, true);
+}
+
+void BM_OneClassVirtualLoop(benchmark::State& state) {
+    RunPlainLoop(state, false);
 }
 
 void BM_SceneUnload(benchmark::State& state) {
@@ -121,4 +136,5 @@ void BM_SceneUnload(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneClassVirtualLoop)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SceneUnload)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -64,7 +64,7 @@ public:
             throw std::invalid_argument(
                 "Promise::SetException: the error is empty; pass std::current_exception() or std::make_exception_ptr");
         auto state = Checked();
-        state->Release();
+        state->awaiter.ReleaseTokens();
         state->awaiter.CompleteWithException(std::move(error));
     }
 
@@ -72,7 +72,7 @@ public:
     // (result form: with the default value). A recorded error is kept. Whatever the state; repeatable.
     void Terminate() const {
         auto state = Checked();
-        state->Release();
+        state->awaiter.ReleaseTokens();
         state->awaiter.TerminateInternal();
         state->awaiter.CompleteWithResult({});
     }
@@ -90,14 +90,16 @@ public:
         requires std::is_void_v<T>
     {
         const auto& state = Checked();
-        state->self = state;
-        return state->finish;
+        auto& extras = state->awaiter.Extras();
+        extras.self = state;
+        return extras.finish;
     }
     void ReportFinish() const
         requires std::is_void_v<T>
     {
         auto state = Checked();
-        state->finish.Raise(*this);
+        if (auto* extras = state->awaiter.ExtrasIfMade())
+            extras->finish.Raise(*this);
     }
 
     // Plain form: a promise that completes on a later pass of the main thread's queue, never within the call.
@@ -136,10 +138,10 @@ public:
             else
                 throw std::invalid_argument("Promise<T>::WithToken: the token is empty; pass a token");
         }
-        auto& state = *Checked();
-        if (!state.onCancel) state.onCancel = CancelHandler(_state);
-        state.tokens.push_back(token);
-        token.cancel().Subscribe(state.onCancel);
+        auto& extras = Checked()->awaiter.Extras();
+        if (!extras.onCancel) extras.onCancel = CancelHandler(_state);
+        extras.tokens.push_back(token);
+        token.cancel().Subscribe(extras.onCancel);
         return *this;
     }
     // On a temporary the handle moves on, so `co_await Start().WithToken(token)` leaves nothing behind in the frame.
@@ -164,7 +166,7 @@ private:
     void Complete(Value value) const {
         auto state = Checked(); // a continuation may drop the handle this was called through
         if (state->awaiter.IsTerminated()) return;
-        state->Release();
+        state->awaiter.ReleaseTokens();
         state->awaiter.CompleteWithResult(std::move(value));
     }
 
@@ -189,24 +191,27 @@ struct PromiseFinish<void> {
     // Set by whoever reaches `finish`, so that a dispatch can hand its subscribers the promise. Only then: a weak
     // reference to itself in every promise would cost every promise two more reference-count updates.
     std::weak_ptr<PromiseState<void>> self;
+    std::vector<Continuation> moreContinuations; // after the awaiter's first, in the order they registered
 };
 
-// One allocation per promise: the promise's own fields and its awaiter.
+// What few promises use: the terminate event, terminate listeners after the first, cancellation tokens and, for
+// the plain form, the finish event and more than one continuation. Kept apart so that the shared state of a
+// promise with one continuation and one wait at a time stays small (a batch of them stays in the cache).
 template <class T>
-struct PromiseState : PromiseFinish<T> {
-    PromiseAwaiter<T> awaiter{*this};
+struct PromiseExtras : PromiseFinish<T> {
+    Runtime::Event<> terminate;
+    std::vector<std::weak_ptr<ITerminatePromiseListener>> moreListeners;
     std::vector<PromiseCancellationToken> tokens; // emptied on completion and termination, not when cut off
     Runtime::Delegate<void()> onCancel;           // the one handler given to every token, so each can remove it
+};
+
+// One allocation per promise: the awaiter, which holds all of the promise's fields.
+template <class T>
+struct PromiseState {
+    PromiseAwaiter<T> awaiter;
 
     // A promise that goes while still attached leaves no handler behind in long-lived tokens.
-    ~PromiseState() { Release(); }
-
-    // Detaches from every token.
-    void Release() {
-        if (tokens.empty()) return;
-        auto attached = std::exchange(tokens, {});
-        for (const auto& token : attached) token.cancel().Unsubscribe(onCancel);
-    }
+    ~PromiseState() { awaiter.ReleaseTokens(); }
 };
 
 } // namespace Detail

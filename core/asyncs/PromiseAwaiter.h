@@ -2,13 +2,13 @@
 
 #include "core/asyncs/IAsyncAwaiter.h"
 #include "core/asyncs/ITerminatePromiseListener.h"
+#include "core/asyncs/PromiseCancellationToken.h"
 #include "core/asyncs/PromiseSynchronizationContext.h"
 #include "platform/runtime/Event.h"
 #include "platform/runtime/VoidType.h"
 
 #include <any>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -38,36 +38,8 @@ protected:
 // What a promise stores as its result: nothing (Runtime::VoidType) for the plain form.
 template <class T> using PromiseValue = std::conditional_t<std::is_void_v<T>, Runtime::VoidType, T>;
 
-// The continuations of a plain promise, in the order they registered. Most promises get just one, which is kept
-// in place rather than in an allocated list.
-class ContinuationList {
-public:
-    std::size_t size() const { return _first ? 1 + _more.size() : 0; }
-    Continuation& operator[](std::size_t index) { return index == 0 ? _first : _more[index - 1]; }
-    void push_back(Continuation continuation) {
-        if (!_first)
-            _first = std::move(continuation);
-        else
-            _more.push_back(std::move(continuation));
-    }
-    // Puts the continuations of `from` from `index` on back ahead of the ones this list holds.
-    void Restore(ContinuationList& from, std::size_t index) {
-        ContinuationList restored;
-        for (std::size_t i = index; i < from.size(); ++i)
-            restored.push_back(std::move(from[i]));
-        for (std::size_t i = 0; i < size(); ++i)
-            restored.push_back(std::move((*this)[i]));
-        *this = std::move(restored);
-    }
-
-private:
-    Continuation _first; // empty only while the list is
-    std::vector<Continuation> _more;
-};
-
-// A plain promise can be awaited from several places at once, and all resume in the order they registered;
-// a result promise is awaited from one place, so it keeps a single continuation.
-template <class T> using ContinuationSlot = std::conditional_t<std::is_void_v<T>, ContinuationList, Continuation>;
+// The parts of a promise that most promises never use, made on first use (Promise.h).
+template <class T> struct PromiseExtras;
 
 } // namespace Detail
 
@@ -77,8 +49,7 @@ template <class T> using ContinuationSlot = std::conditional_t<std::is_void_v<T>
 // Main thread only.
 template <class T = void> class PromiseAwaiter final : public IAsyncAwaiter<T>, public ITerminatePromiseListener {
 public:
-    explicit PromiseAwaiter(Detail::PromiseState<T>& promise)
-        : _promise(promise) {}
+    PromiseAwaiter() = default;
     PromiseAwaiter(const PromiseAwaiter&) = delete;
     PromiseAwaiter& operator=(const PromiseAwaiter&) = delete;
 
@@ -102,40 +73,56 @@ public:
     void RemoveCompleteListeners();
 
     // Raised on every termination of the promise, direct or through the cascade.
-    Runtime::Event<>& terminate() { return _terminate; }
+    Runtime::Event<>& terminate() { return Extras().terminate; }
 
 private:
     friend class Promise<T>;
     friend class PromiseCompletionSource<T>;
+    friend struct Detail::PromiseState<T>;
     using Value = Detail::PromiseValue<T>;
+    using Listener = std::weak_ptr<ITerminatePromiseListener>;
 
     static void SetSource(const Promise<T>& promise, Detail::PromiseTerminateHook* source) {
         promise._state->awaiter._source = source;
     }
+    Detail::PromiseExtras<T>& Extras() {
+        if (!_extras)
+            _extras = std::make_unique<Detail::PromiseExtras<T>>();
+        return *_extras;
+    }
+    Detail::PromiseExtras<T>* ExtrasIfMade() const { return _extras.get(); }
+    bool OneListenerAtMost() const { return !_extras || _extras->moreListeners.empty(); }
     void CompleteWithResult(Value value);
     void CompleteWithException(std::exception_ptr error);
     void TerminateInternal();
     static void InvokeContinuationInSynchronizationContext(const std::any& state);
     void RunContinuations();
+    // Detaches from every cancellation token.
+    void ReleaseTokens();
 
-    Runtime::Event<> _terminate;
-    [[no_unique_address]] Value _result{};
+    // Most promises get one continuation and, as routines, wait on one operation at a time: those are kept in
+    // place, the rest in the extras.
     std::exception_ptr _exception;
-    Detail::ContinuationSlot<T> _continuation;
-    Detail::PromiseState<T>& _promise; // the state this awaiter lives in
-    std::vector<std::weak_ptr<ITerminatePromiseListener>> _terminateListeners;
+    Continuation _continuation; // plain form: the first one; empty only while none is registered
+    Listener _listener;         // the first terminate listener, while _hasListener
+    std::unique_ptr<Detail::PromiseExtras<T>> _extras;
     Detail::PromiseTerminateHook* _source = nullptr; // the completion source, while it lives
+    bool _hasListener = false;
     bool _isTerminated = false;
     bool _isCompleted = false;
+    [[no_unique_address]] Value _result{}; // last: a small result fills the flags' padding
 };
 
 template <class T> void PromiseAwaiter<T>::OnCompleted(Continuation continuation) {
     if (!continuation)
         throw std::invalid_argument("PromiseAwaiter::OnCompleted: the continuation is empty; pass a callable");
-    if constexpr (std::is_void_v<T>)
-        _continuation.push_back(std::move(continuation));
-    else
-        _continuation = std::move(continuation);
+    if constexpr (std::is_void_v<T>) {
+        if (_continuation) {
+            Extras().moreContinuations.push_back(std::move(continuation));
+            return;
+        }
+    }
+    _continuation = std::move(continuation);
 }
 
 template <class T> T PromiseAwaiter<T>::GetResult() {
@@ -149,15 +136,33 @@ template <class T>
 void PromiseAwaiter<T>::AddTerminateListener(const std::shared_ptr<ITerminatePromiseListener>& listener) {
     if (!listener)
         throw std::invalid_argument("AddTerminateListener: the listener is null; pass the awaiter of a wait");
-    _terminateListeners.push_back(listener);
+    if (!_hasListener) {
+        _listener = listener;
+        _hasListener = true;
+    } else {
+        Extras().moreListeners.push_back(listener);
+    }
 }
 
 template <class T> void PromiseAwaiter<T>::RemoveCompleteListeners() {
-    for (auto index = _terminateListeners.size(); index-- > 0;) {
-        auto listener = _terminateListeners[index].lock();
-        if (!listener || listener->IsCompleted())
-            _terminateListeners.erase(_terminateListeners.begin() + index);
+    auto stale = [](const Listener& entry) {
+        auto listener = entry.lock();
+        return !listener || listener->IsCompleted();
+    };
+    if (!_hasListener)
+        return;
+    if (!OneListenerAtMost())
+        std::erase_if(_extras->moreListeners, stale);
+    if (!stale(_listener))
+        return;
+    if (OneListenerAtMost()) {
+        _listener.reset();
+        _hasListener = false;
+        return;
     }
+    auto& more = _extras->moreListeners;
+    _listener = std::move(more.front());
+    more.erase(more.begin());
 }
 
 template <class T> void PromiseAwaiter<T>::CompleteWithResult(Value value) {
@@ -177,9 +182,20 @@ template <class T> void PromiseAwaiter<T>::TerminateInternal() {
     _isTerminated = true;
     if (_source)
         _source->OnPromiseTerminated();
-    _terminate.Raise();
+    if (_extras)
+        _extras->terminate.Raise();
+    if (!_hasListener)
+        return;
     // A listener may register more listeners here while being terminated; walk the list as it was.
-    auto listeners = _terminateListeners;
+    if (OneListenerAtMost()) {
+        if (auto listener = Listener(_listener).lock())
+            listener->OnTerminatePromise();
+        return;
+    }
+    std::vector<Listener> listeners;
+    listeners.reserve(1 + _extras->moreListeners.size());
+    listeners.push_back(_listener);
+    listeners.insert(listeners.end(), _extras->moreListeners.begin(), _extras->moreListeners.end());
     for (const auto& entry : listeners) {
         if (auto listener = entry.lock())
             listener->OnTerminatePromise();
@@ -189,8 +205,8 @@ template <class T> void PromiseAwaiter<T>::TerminateInternal() {
 template <class T> void PromiseAwaiter<T>::InvokeContinuationInSynchronizationContext(const std::any& state) {
     auto* self = std::any_cast<PromiseAwaiter*>(state);
     if constexpr (std::is_void_v<T>) {
-        if (!self->_promise.finish.Empty())
-            self->_promise.finish.Raise(Promise<T>(self->_promise.self.lock()));
+        if (auto* extras = self->_extras.get(); extras && !extras->finish.Empty())
+            extras->finish.Raise(Promise<T>(extras->self.lock()));
     }
     self->RunContinuations();
 }
@@ -199,26 +215,42 @@ template <class T> void PromiseAwaiter<T>::InvokeContinuationInSynchronizationCo
 // repeated from inside a continuation finds nothing to run again.
 template <class T> void PromiseAwaiter<T>::RunContinuations() {
     if constexpr (std::is_void_v<T>) {
-        if (_continuation.size() == 1) {
-            auto only = std::exchange(_continuation[0], nullptr);
-            only();
+        if (_extras && !_extras->moreContinuations.empty()) {
+            std::vector<Continuation> pending;
+            pending.reserve(1 + _extras->moreContinuations.size());
+            pending.push_back(std::exchange(_continuation, nullptr));
+            for (auto& continuation : std::exchange(_extras->moreContinuations, {}))
+                pending.push_back(std::move(continuation));
+            for (std::size_t index = 0; index < pending.size(); ++index) {
+                try {
+                    pending[index]();
+                } catch (...) {
+                    // The ones that have not run yet stay registered, ahead of any registered meanwhile.
+                    std::vector<Continuation> registered;
+                    if (_continuation)
+                        registered.push_back(std::exchange(_continuation, nullptr));
+                    for (auto& continuation : std::exchange(_extras->moreContinuations, {}))
+                        registered.push_back(std::move(continuation));
+                    for (std::size_t rest = index + 1; rest < pending.size(); ++rest)
+                        OnCompleted(std::move(pending[rest]));
+                    for (auto& continuation : registered)
+                        OnCompleted(std::move(continuation));
+                    throw;
+                }
+            }
             return;
         }
-        auto pending = std::exchange(_continuation, {});
-        for (std::size_t index = 0; index < pending.size(); ++index) {
-            try {
-                pending[index]();
-            } catch (...) {
-                // The ones that have not run yet stay registered, ahead of any registered meanwhile.
-                _continuation.Restore(pending, index + 1);
-                throw;
-            }
-        }
-    } else {
-        auto pending = std::exchange(_continuation, nullptr);
-        if (pending)
-            pending();
     }
+    if (auto only = std::exchange(_continuation, nullptr))
+        only();
+}
+
+template <class T> void PromiseAwaiter<T>::ReleaseTokens() {
+    if (!_extras || _extras->tokens.empty())
+        return;
+    auto attached = std::exchange(_extras->tokens, {});
+    for (const auto& token : attached)
+        token.cancel().Unsubscribe(_extras->onCancel);
 }
 
 } // namespace Halvo::Core::Asyncs

@@ -26,8 +26,9 @@ struct LifecycleState {
     std::vector<ObjectRef<Component>> added; // added during a frame; joins at its end
     std::vector<ObjectRef<Component>> starts;
     std::vector<DestroyRequest> destroys;
-    // Emptied buffers of RefreshSubtree, one per nesting level reached so far.
+    // Emptied buffers of RefreshSubtree and DestroyObject, one per nesting level reached so far.
     std::vector<std::vector<ObjectRef<Component>>> spareBuffers;
+    std::vector<std::vector<ObjectRef<SceneObject>>> spareObjectBuffers;
 };
 
 LifecycleState& State() {
@@ -44,6 +45,31 @@ template <class... P, class... A> void Invoke(Component& component, void (Compon
     }
 }
 
+// A buffer taken from a list of emptied ones for the scope's life and given back empty, keeping its capacity.
+template <class T> class SpareBuffer {
+public:
+    explicit SpareBuffer(std::vector<std::vector<T>>& spares)
+        : _spares(spares) {
+        if (!spares.empty()) {
+            _buffer = std::move(spares.back());
+            spares.pop_back();
+        }
+    }
+    ~SpareBuffer() {
+        _buffer.clear();
+        _spares.push_back(std::move(_buffer));
+    }
+    SpareBuffer(const SpareBuffer&) = delete;
+    SpareBuffer& operator=(const SpareBuffer&) = delete;
+
+    std::vector<T>& operator*() { return _buffer; }
+    std::vector<T>* operator->() { return &_buffer; }
+
+private:
+    std::vector<std::vector<T>>& _spares;
+    std::vector<T> _buffer;
+};
+
 } // namespace
 
 template <class Ref> void Lifecycle::CollectComponents(SceneObject& object, std::vector<Ref>& out) {
@@ -52,6 +78,17 @@ template <class Ref> void Lifecycle::CollectComponents(SceneObject& object, std:
             out.emplace_back(component.get());
     for (auto& child : object._children)
         CollectComponents(*child, out);
+}
+
+// Only the Transform, always the first component, has none: an object with more components has callbacks, and the
+// Transform itself need not be looked at (a bare root is one cache line less to bring in).
+bool Lifecycle::HasCallbacks(const SceneObject& object) {
+    if (object._components.size() > 1)
+        return true;
+    for (auto& child : object._children)
+        if (HasCallbacks(*child))
+            return true;
+    return false;
 }
 
 void Lifecycle::CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneObject>>& out) {
@@ -119,17 +156,11 @@ void Lifecycle::Reconcile(Component& component) {
 // Every SetActive comes here, often each frame (a recycling list shows and hides its slots), so the collected
 // handles go to a reused buffer; a toggle from inside a callback takes another one.
 void Lifecycle::RefreshSubtree(SceneObject& root) {
-    std::vector<ObjectRef<Component>> components;
-    if (auto& spare = State().spareBuffers; !spare.empty()) {
-        components = std::move(spare.back());
-        spare.pop_back();
-    }
-    CollectComponents(root, components);
-    for (auto& ref : components)
+    SpareBuffer components(State().spareBuffers);
+    CollectComponents(root, *components);
+    for (auto& ref : *components)
         if (auto* component = ref.Get())
             Reconcile(*component);
-    components.clear();
-    State().spareBuffers.push_back(std::move(components));
 }
 
 void Lifecycle::ScheduleDestroy(Object& object, double delay) {
@@ -175,34 +206,40 @@ void Lifecycle::DestroyComponent(Component& component) {
 
 // The object's components, then its children's, depth first: OnDisable for all, then OnDestroy for all.
 void Lifecycle::DestroyObject(SceneObject& root) {
-    std::vector<ObjectRef<SceneObject>> objects;
-    CollectObjects(root, objects);
-    std::vector<ObjectRef<Component>> components;
-    for (auto& ref : objects) {
+    // With no callback to run nothing can intervene: the subtree just goes (most roots of an unloaded scene).
+    if (!HasCallbacks(root)) {
+        root._destroying = true;
+        root.Detach();
+        return;
+    }
+    SpareBuffer objects(State().spareObjectBuffers);
+    CollectObjects(root, *objects);
+    SpareBuffer components(State().spareBuffers);
+    for (auto& ref : *objects) {
         ref->_destroying = true;
         for (auto& component : ref->_components)
             if (component->_callbacks && !component->_destroying) {
                 component->_destroying = true;
-                components.emplace_back(component.get());
+                components->emplace_back(component.get());
             }
     }
-    for (auto& ref : components) {
+    for (auto& ref : *components) {
         Component* component = ref.Get();
         if (!component || !component->_activeAndEnabled)
             continue;
         component->_activeAndEnabled = false;
         Invoke(*component, &Component::OnDisable);
     }
-    for (auto& ref : components)
+    for (auto& ref : *components)
         if (auto* component = ref.Get())
             RoutineScheduler::StopAll(*component);
-    for (auto& ref : components) {
+    for (auto& ref : *components) {
         Component* component = ref.Get();
         if (component && component->_awoken)
             Invoke(*component, &Component::OnDestroy);
     }
-    if (objects.front())
-        objects.front()->Detach();
+    if (objects->front())
+        objects->front()->Detach();
 }
 
 void Lifecycle::RunStarts() {

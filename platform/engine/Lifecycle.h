@@ -46,6 +46,7 @@ private:
     static void List(Component& component);
     template <class Ref> static void CollectComponents(SceneObject& object, std::vector<Ref>& out);
     static void CollectObjects(SceneObject& object, std::vector<ObjectRef<SceneObject>>& out);
+    static bool HasCallbacks(const SceneObject& object);
     static void DestroyComponent(Component& component);
     static void DestroyObject(SceneObject& object);
 };

@@ -21,12 +21,12 @@ int NextInstanceId() {
 } // namespace
 
 Object::Object(std::string name)
-    : _anchor(std::make_shared<Anchor>(Anchor{this}))
-    , _name(std::move(name))
+    : _name(std::move(name))
     , _instanceId(NextInstanceId()) {}
 
 Object::~Object() {
-    _anchor->object = nullptr;
+    if (_anchor)
+        _anchor->object = nullptr;
 }
 
 void Object::Destroy(Object* object, double delay) {

@@ -9,6 +9,7 @@ namespace Engine {
 namespace Detail {
 class Lifecycle;
 }
+class SceneManager;
 class SceneObject;
 class Template;
 class Transform;
@@ -74,16 +75,23 @@ protected:
 private:
     template <class> friend class ObjectRef;
     friend class Detail::Lifecycle;
-    friend class Resources; // counts the weak handles on cached assets
+    friend class SceneManager; // unloads skip roots already being destroyed
+    friend class Resources;    // counts the weak handles on cached assets
 
-    // Cleared when the object is freed; weak handles share it.
+    // Cleared when the object is freed; weak handles share it. Made for the first handle: most objects never get
+    // one, and an object without it is smaller and quicker to make and free.
     struct Anchor {
         Object* object;
     };
+    const std::shared_ptr<Anchor>& anchor() const {
+        if (!_anchor)
+            _anchor = std::make_shared<Anchor>(Anchor{const_cast<Object*>(this)});
+        return _anchor;
+    }
 
     static std::vector<Object*> LoadedComponents(bool includeInactive);
 
-    std::shared_ptr<Anchor> _anchor;
+    mutable std::shared_ptr<Anchor> _anchor;
     std::string _name;
     int _instanceId;
     // Set once its teardown began: callbacks and a second destroy no longer apply.

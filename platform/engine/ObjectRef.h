@@ -28,7 +28,7 @@ public:
             base = dynamic_cast<Object*>(object);
         if (!base)
             throw std::logic_error("ObjectRef: the pointer is not an engine Object; hold it as a plain pointer");
-        _anchor = base->_anchor;
+        _anchor = base->anchor();
     }
     template <class U>
     requires(std::convertible_to<U*, T*> && !std::same_as<U, T>) ObjectRef(const ObjectRef<U>& other)

@@ -187,7 +187,7 @@ void Resources::UnloadUnusedAssets() {
     for (bool freed = true; freed;) {
         freed = false;
         for (auto it = entries.begin(); it != entries.end();) {
-            if (!it->second.pinned && it->second.asset->_anchor.use_count() == 1) {
+            if (!it->second.pinned && it->second.asset->_anchor.use_count() <= 1) {
                 auto asset = std::move(it->second.asset);
                 it = entries.erase(it);
                 asset.reset();

@@ -272,9 +272,11 @@ void SceneManager::Activate(AsyncOperation& operation) {
     }
     {
         LoadingScope loading(*scene);
+        // A bare root has nothing to wake; it gets no weak handle either, which would cost it an anchor.
         std::vector<ObjectRef<SceneObject>> roots;
         for (auto& root : scene->roots)
-            roots.emplace_back(root.get());
+            if (root->_components.size() > 1 || !root->_children.empty())
+                roots.emplace_back(root.get());
         for (auto& root : roots)
             if (root)
                 Detail::Lifecycle::RefreshSubtree(*root);
@@ -316,15 +318,35 @@ void SceneManager::UnloadNow(const StatePtr& scene, bool pickActive) {
     }
 }
 
-// Objects that callbacks create in the dying scene are freed without callbacks.
+// Objects that callbacks create in the dying scene, or move into it, are freed without callbacks. The roots go front
+// first, each leaving the list as it goes, so a root's turn is found without a search; one that callbacks moved
+// ahead of the cursor is found by a last pass.
 void SceneManager::DestroyRoots(SceneState& scene) {
-    std::vector<ObjectRef<SceneObject>> roots;
-    for (auto& root : scene.roots)
-        roots.emplace_back(root.get());
+    auto& roots = scene.roots;
     for (auto& root : roots)
-        if (auto* object = root.Get())
-            Detail::Lifecycle::DestroyNow(*object);
-    scene.roots.clear();
+        root->_dueForUnload = true;
+    std::size_t next = 0;
+    auto nextDue = [&]() -> SceneObject* {
+        for (int pass = 0; pass < 2; ++pass, next = 0)
+            for (; next < roots.size(); ++next)
+                if (SceneObject* root = roots[next].get(); root->_dueForUnload && !root->_destroying)
+                    return root;
+        return nullptr;
+    };
+    // A large scene's roots lie all over the heap: the ones a few turns ahead are asked for early, so that freeing
+    // one does not wait on memory.
+    constexpr std::size_t ahead = 8;
+    while (SceneObject* root = nextDue()) {
+        if (next + ahead < roots.size()) {
+            __builtin_prefetch(roots[next + ahead].get());
+            const SceneObject& soon = *roots[next + ahead / 2];
+            if (!soon._components.empty())
+                __builtin_prefetch(soon._components.front().get());
+        }
+        root->_dueForUnload = false;
+        Detail::Lifecycle::DestroyNow(*root);
+    }
+    roots.clear();
 }
 
 void SceneManager::DestroyAllObjects() {

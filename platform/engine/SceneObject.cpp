@@ -30,6 +30,14 @@ SceneObject* ComponentConstruction::Take() {
 }
 } // namespace Detail
 
+namespace {
+std::uint64_t g_componentChanges = 0;
+} // namespace
+
+std::uint64_t SceneObject::componentChanges() {
+    return g_componentChanges;
+}
+
 SceneObject::SceneObject(std::string name)
     : Object(std::move(name)) {
     Detail::ComponentConstruction construction(*this);
@@ -122,6 +130,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     ObjectRef<Component> alive(raw);
     _components.push_back(std::move(component));
+    ++g_componentChanges;
     Detail::Lifecycle::Register(*raw);
     return alive.Get();
 }
@@ -133,6 +142,7 @@ std::unique_ptr<Component> SceneObject::RemoveComponent(Component& component) {
         return nullptr;
     auto owned = std::move(*it);
     _components.erase(it);
+    ++g_componentChanges;
     return owned;
 }
 
@@ -153,6 +163,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Detail::SceneState* scene) {
     SceneObject& placed = *object;
     placed._parent = parent;
+    placed._dueForUnload = false;
     if (placed._scene != scene)
         placed.SetSceneRecursive(scene);
     if (parent)

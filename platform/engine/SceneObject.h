@@ -4,6 +4,7 @@
 #include "platform/engine/Scene.h"
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ public:
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // Counts the components added to and removed from objects since the process started, so that what keeps an
+    // object's components found once can tell when to look again.
+    static std::uint64_t componentChanges();
+
 private:
     friend class Transform;
     friend class Scene;
@@ -103,6 +108,8 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    // A root of a scene being unloaded that the unload has yet to destroy; cleared when the object moves.
+    bool _dueForUnload = false;
 };
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {

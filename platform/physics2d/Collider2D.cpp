@@ -37,11 +37,7 @@ void Collider2D::SetOffset(Engine::Vector2 offset) {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    for (Engine::Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
-            if (rigidbody->isActiveAndEnabled())
-                return rigidbody;
-    return nullptr;
+    return PhysicsWorld::Get().AttachedRigidbody(sceneObject());
 }
 
 ColliderShape Collider2D::WorldShape() const {

@@ -38,10 +38,16 @@ struct Pose {
     Vector2 scale;
 };
 
-Pose PoseOf(const Engine::Transform& transform) {
+Pose PoseOf(const Engine::Transform& transform, AngleMemo& angle) {
     Engine::Vector3 position = transform.position();
     Engine::Vector3 scale = transform.lossyScale();
-    return {{position.x, position.y}, transform.eulerAngles().z, {scale.x, scale.y}};
+    return {{position.x, position.y}, angle.Of(transform.rotation()), {scale.x, scale.y}};
+}
+
+// Position and angle only, for a body.
+Pose PlaceOf(const Engine::Transform& transform, AngleMemo& angle) {
+    Engine::Vector3 position = transform.position();
+    return {{position.x, position.y}, angle.Of(transform.rotation()), {1.0f, 1.0f}};
 }
 
 // Tolerant enough for the round trip body -> transform -> body through a parent chain.
@@ -167,6 +173,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
     record->rigidbody = &rigidbody;
     rigidbody._record = record.get();
     _bodies.push_back(std::move(record));
+    _rigidbodiesDirty = true;
+    ++_bodiesGeneration;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
@@ -176,6 +184,53 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
     rigidbody._record = nullptr;
     record->rigidbody = nullptr;
     record->removed = true;
+    _rigidbodiesDirty = true;
+    ++_bodiesGeneration;
+}
+
+const PhysicsWorld::RigidbodiesOn* PhysicsWorld::RigidbodiesOf(const Engine::SceneObject& object) {
+    auto byObject = [](const auto& entry, const Engine::SceneObject* wanted) { return entry.first < wanted; };
+    if (_rigidbodiesDirty) {
+        _rigidbodies.clear();
+        for (auto& record : _bodies)
+            if (record->rigidbody)
+                _rigidbodies.push_back({&record->rigidbody->sceneObject(), RigidbodiesOn{record->rigidbody}});
+        // Stable: the first of an object's bodies in the list stays first.
+        std::stable_sort(_rigidbodies.begin(), _rigidbodies.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _rigidbodies.size(); ++i) {
+            if (kept > 0 && _rigidbodies[kept - 1].first == _rigidbodies[i].first)
+                _rigidbodies[kept - 1].second.several = true;
+            else
+                _rigidbodies[kept++] = _rigidbodies[i];
+        }
+        _rigidbodies.resize(kept);
+        _rigidbodiesDirty = false;
+    }
+    auto found = std::lower_bound(_rigidbodies.begin(), _rigidbodies.end(), &object, byObject);
+    return found != _rigidbodies.end() && found->first == &object ? &found->second : nullptr;
+}
+
+Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Engine::SceneObject& object) {
+    for (const Engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        const RigidbodiesOn* on = RigidbodiesOf(t->sceneObject());
+        if (!on)
+            continue;
+        if (!on->several) {
+            if (on->first->isActiveAndEnabled())
+                return on->first;
+            continue;
+        }
+        for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
+            if (rigidbody->isActiveAndEnabled())
+                return rigidbody;
+    }
+    return nullptr;
+}
+
+ReceiverCache* PhysicsWorld::ReceiversOf(Collider2D& collider) {
+    return collider._record ? &collider._record->receivers : nullptr;
 }
 
 // Flush.
@@ -221,6 +276,7 @@ void PhysicsWorld::DropRemoved() {
     std::erase_if(_bodies, [this](const std::unique_ptr<BodyRecord>& body) {
         if (!body->removed)
             return false;
+        ++_bodiesGeneration;
         for (auto& record : _colliders) {
             if (record->body != body.get())
                 continue;
@@ -236,7 +292,7 @@ void PhysicsWorld::DropRemoved() {
 
 void PhysicsWorld::CreateBody(BodyRecord& record) {
     Rigidbody2D& rigidbody = *record.rigidbody;
-    Pose pose = PoseOf(rigidbody.transform());
+    Pose pose = PlaceOf(rigidbody.transform(), record.angle);
     b2BodyDef def;
     def.type = ToBodyType(rigidbody._bodyType);
     def.position = ToB2(pose.position);
@@ -247,6 +303,7 @@ void PhysicsWorld::CreateBody(BodyRecord& record) {
     def.linearVelocity = ToB2(rigidbody._velocity);
     def.angularVelocity = Radians(rigidbody._angularVelocity);
     record.body = _world.CreateBody(&def);
+    ++_bodiesGeneration;
     record.syncedPosition = pose.position;
     record.syncedAngle = pose.angle;
     record.massDirty = true;
@@ -267,7 +324,7 @@ void PhysicsWorld::ApplyPending(BodyRecord& record) {
 void PhysicsWorld::SyncPose(BodyRecord& record) {
     if (!record.body || (!record.rigidbody && !record.owner))
         return;
-    Pose pose = PoseOf(SourceTransform(record));
+    Pose pose = PlaceOf(SourceTransform(record), record.angle);
     if (Near(pose.position, record.syncedPosition) && NearAngle(pose.angle, record.syncedAngle))
         return;
     record.body->SetTransform(ToB2(pose.position), Radians(pose.angle));
@@ -276,10 +333,19 @@ void PhysicsWorld::SyncPose(BodyRecord& record) {
 }
 
 BodyRecord* PhysicsWorld::TargetBody(ColliderRecord& record) {
-    for (Engine::Transform* t = &record.collider->transform(); t; t = t->parent())
+    for (Engine::Transform* t = &record.collider->transform(); t; t = t->parent()) {
+        const RigidbodiesOn* on = RigidbodiesOf(t->sceneObject());
+        if (!on)
+            continue;
+        if (!on->several) {
+            if (on->first->_record->body)
+                return on->first->_record;
+            continue;
+        }
         for (Rigidbody2D* rigidbody : t->sceneObject().GetComponents<Rigidbody2D>())
             if (rigidbody->_record && rigidbody->_record->body)
                 return rigidbody->_record;
+    }
     return StaticBodyOf(record);
 }
 
@@ -288,7 +354,7 @@ BodyRecord* PhysicsWorld::StaticBodyOf(ColliderRecord& record) {
         return record.body;
     auto body = std::make_unique<BodyRecord>();
     body->owner = &record;
-    Pose pose = PoseOf(record.collider->transform());
+    Pose pose = PlaceOf(record.collider->transform(), body->angle);
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(pose.position);
@@ -303,7 +369,12 @@ BodyRecord* PhysicsWorld::StaticBodyOf(ColliderRecord& record) {
 void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     if (!record.collider)
         return;
-    BodyRecord* target = TargetBody(record);
+    // A collider that moves with a body on its own object keeps it until bodies come or go: no ancestor can be
+    // nearer.
+    const bool kept = record.body && record.targetGeneration == _bodiesGeneration && record.body->rigidbody &&
+                      &record.body->rigidbody->sceneObject() == &record.collider->sceneObject();
+    BodyRecord* target = kept ? record.body : TargetBody(record);
+    record.targetGeneration = _bodiesGeneration;
     if (record.body != target) {
         DestroyFixtures(record);
         if (record.body && record.body->owner == &record) {
@@ -313,13 +384,18 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
         record.body = target;
     }
     Collider2D& collider = *record.collider;
-    Pose pose = PoseOf(collider.transform());
     FixtureKey key;
     key.body = target;
-    key.scale = pose.scale;
     key.version = collider._geometryVersion;
-    if (target->owner != &record) {
-        Pose bodyPose = PoseOf(SourceTransform(*target));
+    const Engine::Transform& bodyTransform = SourceTransform(*target);
+    if (target->owner == &record || &bodyTransform == &collider.transform()) {
+        // On the body's own object: no offset (what the difference of the two poses gives).
+        Engine::Vector3 scale = collider.transform().lossyScale();
+        key.scale = {scale.x, scale.y};
+    } else {
+        Pose pose = PoseOf(collider.transform(), record.angle);
+        Pose bodyPose = PlaceOf(bodyTransform, target->angle);
+        key.scale = pose.scale;
         key.position = Rotate(pose.position - bodyPose.position, -bodyPose.angle);
         key.angle = pose.angle - bodyPose.angle;
     }
@@ -569,29 +645,51 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return LayersCollide(recordA->layer, recordB->layer) && !PairIgnored(recordA->id, recordB->id);
 }
 
+namespace {
+
+// Removes `contact` from an unordered list; whether it was there.
+bool Erase(std::vector<b2Contact*>& list, b2Contact* contact) {
+    auto it = std::find(list.begin(), list.end(), contact);
+    if (it == list.end())
+        return false;
+    *it = list.back();
+    list.pop_back();
+    return true;
+}
+
+} // namespace
+
 const std::pair<b2Vec2, b2Vec2>* PhysicsWorld::BeginVelocities(b2Contact* contact) const {
-    auto it = _beginVelocities.find(contact);
-    return it == _beginVelocities.end() ? nullptr : &it->second;
+    for (const Begun& begun : _beginVelocities)
+        if (begun.contact == contact)
+            return &begun.velocities;
+    return nullptr;
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
-    _undecided.insert(contact);
-    _beginVelocities[contact] = {contact->GetFixtureA()->GetBody()->GetLinearVelocity(),
-                                 contact->GetFixtureB()->GetBody()->GetLinearVelocity()};
+    _undecided.push_back(contact);
+    std::pair<b2Vec2, b2Vec2> velocities{contact->GetFixtureA()->GetBody()->GetLinearVelocity(),
+                                         contact->GetFixtureB()->GetBody()->GetLinearVelocity()};
+    for (Begun& begun : _beginVelocities)
+        if (begun.contact == contact) {
+            begun.velocities = velocities;
+            return;
+        }
+    _beginVelocities.push_back({contact, velocities});
 }
 
 void PhysicsWorld::EndContact(b2Contact* contact) {
-    _undecided.erase(contact);
-    _passing.erase(contact);
-    _beginVelocities.erase(contact);
+    Erase(_undecided, contact);
+    Erase(_passing, contact);
+    std::erase_if(_beginVelocities, [contact](const Begun& begun) { return begun.contact == contact; });
 }
 
 void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
-    if (_passing.contains(contact)) {
+    if (std::find(_passing.begin(), _passing.end(), contact) != _passing.end()) {
         contact->SetEnabled(false);
         return;
     }
-    if (!_undecided.erase(contact))
+    if (!Erase(_undecided, contact))
         return;
     // A contact is judged once, as it begins: a body half way through a one-way platform keeps passing.
     auto effectorOf = [](const b2Fixture* fixture) -> const PlatformEffector2D* {
@@ -608,7 +706,7 @@ void PhysicsWorld::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*
                  (!effectorB || effectorB->AcceptsContact(-manifold.normal.x, -manifold.normal.y));
     if (solid)
         return;
-    _passing.insert(contact);
+    _passing.push_back(contact);
     contact->SetEnabled(false);
 }
 

@@ -14,14 +14,13 @@
 #include <cstdint>
 #include <memory>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace Engine {
+class SceneObject;
 class Transform;
-}
+} // namespace Engine
 
 namespace Engine::Physics2D {
 class Collider2D;
@@ -30,6 +29,20 @@ class Collider2D;
 namespace Engine::Physics2D::Detail {
 
 struct BodyRecord;
+
+// The z angle of a transform's world rotation, worked out again only when the rotation changed: poses are read
+// every step and seldom turn.
+struct AngleMemo {
+    Engine::Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f}; // none: no rotation is the zero quaternion
+    float degrees = 0.0f;
+    float Of(const Engine::Quaternion& now) {
+        if (now.x != rotation.x || now.y != rotation.y || now.z != rotation.z || now.w != rotation.w) {
+            rotation = now;
+            degrees = now.eulerAngles().z;
+        }
+        return degrees;
+    }
+};
 
 // Where a collider's fixtures were built: rebuilt when any of it changes.
 struct FixtureKey {
@@ -48,6 +61,9 @@ struct ColliderRecord {
     FixtureKey built;
     int layer = 0;
     bool trigger = false;
+    AngleMemo angle;
+    ReceiverCache receivers;
+    std::uint64_t targetGeneration = ~std::uint64_t{0}; // the bodies' generation `body` was found in
 };
 
 struct BodyRecord {
@@ -61,6 +77,7 @@ struct BodyRecord {
     bool moving = false;
     Engine::Vector2 moveTarget;
     b2Vec2 keptVelocity{0.0f, 0.0f};
+    AngleMemo angle; // of the transform the body follows
 };
 
 class PhysicsWorld final : public b2ContactFilter, public b2ContactListener {
@@ -105,6 +122,10 @@ public:
     static ColliderRecord* RecordOf(const b2Fixture* fixture);
     // A live record's collider, or null.
     static Collider2D* ColliderOf(const b2Fixture* fixture);
+    // The receivers found on the collider's object, or null for a collider outside the world.
+    static ReceiverCache* ReceiversOf(Collider2D& collider);
+    // The nearest enabled Rigidbody2D on the object or an ancestor (Collider2D::attachedRigidbody).
+    Rigidbody2D* AttachedRigidbody(const Engine::SceneObject& object);
     b2World& world() { return _world; }
     ContactTracker& contacts() { return _contacts; }
     const std::vector<std::unique_ptr<ColliderRecord>>& colliders() const { return _colliders; }
@@ -136,6 +157,13 @@ private:
     void WriteBack();
     BodyRecord* TargetBody(ColliderRecord& record);
     BodyRecord* StaticBodyOf(ColliderRecord& record);
+    // The enabled Rigidbody2Ds of an object, from an index kept since bodies last came or went.
+    struct RigidbodiesOn {
+        Rigidbody2D* first = nullptr;
+        bool several = false; // then they are looked up on the object, in component order
+    };
+    // Null when the object has none.
+    const RigidbodiesOn* RigidbodiesOf(const Engine::SceneObject& object);
 
     b2World _world;
     std::vector<std::unique_ptr<ColliderRecord>> _colliders;
@@ -144,10 +172,20 @@ private:
     std::array<std::uint32_t, LayerMask::kLayerCount> _layerMasks{};
     std::set<std::pair<int, int>> _ignoredPairs;
     bool _filtersDirty = false;
-    // One-way platforms: contacts begun this step and still undecided, and contacts passing through.
-    std::unordered_set<b2Contact*> _undecided;
-    std::unordered_set<b2Contact*> _passing;
-    std::unordered_map<b2Contact*, std::pair<b2Vec2, b2Vec2>> _beginVelocities;
+    // One-way platforms: contacts begun this step and still undecided, and contacts passing through. Few at a time,
+    // so plain lists that keep their room from step to step.
+    std::vector<b2Contact*> _undecided;
+    std::vector<b2Contact*> _passing;
+    struct Begun {
+        b2Contact* contact;
+        std::pair<b2Vec2, b2Vec2> velocities;
+    };
+    std::vector<Begun> _beginVelocities;
+    // Sorted by object: a few dozen entries, searched several times a step.
+    std::vector<std::pair<const Engine::SceneObject*, RigidbodiesOn>> _rigidbodies;
+    bool _rigidbodiesDirty = true;
+    // Counts the times rigid bodies came, went or got their Box2D body.
+    std::uint64_t _bodiesGeneration = 0;
     std::weak_ptr<int> _loopToken;
     Engine::Subscription _fixedStep;
 };

@@ -189,8 +189,8 @@ void CanvasPainter::DrawImage(Painter& painter, TextureStore& textures, const En
     }
     const Vertex corners[4] = {vertex({part.xMin(), part.yMin()}), vertex({part.xMin(), part.yMax()}),
                                vertex({part.xMax(), part.yMax()}), vertex({part.xMax(), part.yMin()})};
-    const Vertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
-    painter.Triangles(triangles, texture);
+    painter.Quad({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, color, texture,
+                 {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv});
 }
 
 } // namespace Engine::Window

@@ -119,12 +119,18 @@ void GameWindow::SyncScreen() {
 void GameWindow::Draw() {
     const int width = Engine::Screen::width(), height = Engine::Screen::height();
     SDL_RenderSetLogicalSize(_renderer.get(), width, height);
-    // Clears the whole target, bars included; the first camera then fills the logical area.
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(_renderer.get());
+    // The world's painter fills the logical area first; only the bars around it, where the output is larger, are
+    // cleared, which clears the whole target.
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(_renderer.get(), &outputWidth, &outputHeight) != 0 || outputWidth != width ||
+        outputHeight != height) {
+        SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(_renderer.get());
+    }
     Painter painter(*_renderer, width, height);
     _world.Draw(painter, *_textures);
     _canvas->Draw(painter, *_textures, CanvasDrawList::Collect());
+    painter.Flush();
     _text->EndFrame();
     if (_window) {
         if (_keepFrames)

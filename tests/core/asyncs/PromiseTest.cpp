@@ -148,3 +148,27 @@ TEST(Promise, PruningRemovesOnlyCompletedListenersAndKeepsTheOrder) {
     promise.GetAwaiter()->OnTerminatePromise();
     EXPECT_EQ(order, (std::vector<std::string>{"first", "last"}));
 }
+
+// A batch of pending promises stays in the cache: the state of one with one continuation and one wait holds them in
+// place, and only what few promises use (more continuations, tokens, terminate subscribers) goes elsewhere.
+TEST(Promise, TheSharedStateOfAPlainPromiseStaysSmall) {
+    EXPECT_LE(sizeof(Detail::PromiseState<void>), 96u);
+    EXPECT_LE(sizeof(Detail::PromiseState<int>), 96u);
+}
+
+TEST(Promise, ContinuationsAndListenersBeyondTheFirstRunInTheOrderTheyRegistered) {
+    Promise<> promise;
+    std::vector<std::string> order;
+    for (const char* name : {"a", "b", "c"})
+        promise.GetAwaiter()->OnCompleted([&order, name] { order.push_back(name); });
+    Promise<> first, second;
+    promise.AddTerminateListener(first.GetAwaiter());
+    promise.AddTerminateListener(second.GetAwaiter());
+    first.terminate().Subscribe([&order] { order.push_back("first"); });
+    second.terminate().Subscribe([&order] { order.push_back("second"); });
+    first.SetResult();
+    promise.RemoveCompleteListeners();
+
+    promise.Terminate();
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "a", "b", "c"}));
+}

@@ -39,6 +39,14 @@ protected:
             names.push_back(root->name());
         return names;
     }
+    // Loads the scene additively, then unloads it, the journal holding only what the unload recorded.
+    void LoadThenUnload(const char* path) {
+        SceneManager::LoadScene(path, LoadSceneMode::Additive);
+        world.Tick();
+        journal.clear();
+        SceneManager::UnloadSceneAsync(path);
+        world.Tick();
+    }
     TestWorld world;
     Journal journal;
 };
@@ -97,14 +105,32 @@ TEST_F(SceneManagerTest, UnloadTearsDownTheRootsInOrderEachGoneBeforeTheNext) {
             };
         }
     });
-    SceneManager::LoadScene(roots, LoadSceneMode::Additive);
-    world.Tick();
-    journal.clear();
-    SceneManager::UnloadSceneAsync(roots);
-    world.Tick();
+    LoadThenUnload(roots);
     EXPECT_EQ(Only(journal, {"disable", "destroy"}),
               (Journal{"disable:R1", "destroy:R1", "disable:R2", "destroy:R2", "disable:R3", "destroy:R3"}));
     EXPECT_EQ(seen, (Journal{"R1R2R3", "R2R3", "R3"}));
+}
+
+// Roots a callback destroys meanwhile are not torn down twice; an object it moves into the dying scene is freed
+// with it, without callbacks of its own beyond those of the subtree it left.
+TEST_F(SceneManagerTest, UnloadCallbacksMayDestroyLaterRootsAndMoveObjectsIntoTheDyingScene) {
+    const char* roots = "Scenes/Roots";
+    ObjectRef<SceneObject> kid;
+    SceneManager::RegisterScene(roots, [&](Scene& scene) {
+        auto* first = scene.CreateObject("R1")->AddComponent<Halvo::Testing::Recorder>(journal);
+        kid = &Recorded(journal, "Kid", &first->sceneObject())->sceneObject();
+        Recorded(journal, "R2");
+        Recorded(journal, "R3");
+        first->onDestroy = [scene, &kid] {
+            Object::DestroyImmediate(scene.GetRootGameObjects().back());
+            kid->transform().SetParent(nullptr);
+        };
+    });
+    LoadThenUnload(roots);
+    EXPECT_EQ(Only(journal, {"disable", "destroy"}),
+              (Journal{"disable:R1", "disable:Kid", "destroy:R1", "disable:R3", "destroy:R3", "destroy:Kid",
+                       "disable:R2", "destroy:R2"}));
+    EXPECT_TRUE(kid == nullptr);
 }
 
 TEST_F(SceneManagerTest, SingleLoadReplacesEverySceneButThePersistentOne) {

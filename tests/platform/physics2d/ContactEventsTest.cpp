@@ -67,6 +67,19 @@ TEST_F(ContactEventsTest, TeleportGivesEnterThenStayEachStepThenExit) {
     EXPECT_FALSE(probeBox->IsTouching(*targetBox));
 }
 
+// Each collider's receivers are found once and looked up again whenever components come or go.
+TEST_F(ContactEventsTest, ReceiversAddedOrRemovedDuringAContactAreHeardFromTheNextStep) {
+    Overlap();
+    Step();
+    journal.clear();
+    Journal added;
+    target->AddComponent<ContactLog>(added);
+    Engine::Object::DestroyImmediate(probeLog);
+    Step();
+    EXPECT_EQ(journal, (Journal{kStays[1]}));
+    EXPECT_EQ(added, (Journal{kStays[1]}));
+}
+
 struct BeginCase {
     const char* name;
     std::function<void(ContactEventsTest&)> apart;    // a state where the two do not touch

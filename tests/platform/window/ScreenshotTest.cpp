@@ -299,7 +299,7 @@ TEST_F(CanvasScreenshotTest, CanvasesDrawImagesFillsTextsControlsAndClippedScrol
     EXPECT_EQ(At(frame, 215, 145), "#333340ff");
     EXPECT_EQ(At(frame, 243, 155), "#ffffffff") << "radial 90 from the lower left corner, clockwise: the upper half";
     EXPECT_EQ(At(frame, 275, 125), "#333340ff");
-    EXPECT_EQ(At(frame, 300, 130), "#98989eff") << "a canvas group's alpha";
+    EXPECT_EQ(At(frame, 300, 130), "#99999fff") << "a canvas group's alpha";
     EXPECT_EQ(At(frame, 100, 66), "#00cc00ff") << "slider fill to 0.7";
     EXPECT_EQ(At(frame, 125, 66), "#666666ff");
     EXPECT_EQ(At(frame, 166, 66), "#ffff00ff") << "the check of the toggle that is on";
