@@ -225,8 +225,6 @@ public:
     void SetPurchaseMessages(std::shared_ptr<IPurchaseMessages> messages) { _purchaseMessages = std::move(messages); }
     void SetIAPFader(Windows::MainWindow::BaseWindow* fader) { _iapFader = fader; }
     void SetFadeTime(float fadeTime) { _fadeTime = fadeTime; }
-    void SetStoryDialog(IStoryDialog* storyDialog) { _storyDialog = storyDialog; }
-    void SetPremiumAccessWindow(IPremiumAccessWindow* window) { _premiumAccessWindow = window; }
 
     HALVO_FIELDS(
         MetaGameUIController, HALVO_FIELD(_storylineUIController, "_storylineUIController"),
