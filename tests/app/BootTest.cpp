@@ -143,9 +143,11 @@ TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMissio
     }
     EXPECT_EQ(data->GetPlayerSettings(3), nullptr);
     // Nothing else went wrong on the way; the level has no root yet to set its finish action.
-    for (const Runtime::LogEntry& entry : quiet.Entries())
-        if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception)
+    for (const Runtime::LogEntry& entry : quiet.Entries()) {
+        if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception) {
             EXPECT_NE(entry.message.find("set no finish action"), std::string::npos) << entry.message;
+        }
+    }
     // The language is chosen among the shipped terms' languages, whatever the device says.
     using Engine::Localization::LocalizationManager;
     const std::vector<std::string> languages = LocalizationManager::Languages();
