@@ -1,5 +1,6 @@
 #include "core/app/BuildInfoAsset.h"
 #include "data/loading/Registration.h"
+#include "game/player/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -133,8 +134,10 @@ int main(int argc, char** argv) {
     Engine::MainThreadContext::Main().BindToCurrentThread();
     // The packages packed with the build, such as the map's parts ("global_map").
     Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
-    // The start-up scenes and the map scene, with every type of the libraries below them.
+    // The start-up scenes with the heroes' settings they hold, and the map scene, with every type of the libraries
+    // below them.
     Data::Loading::RegisterTypes();
+    Game::Player::RegisterTypes();
     UI::Map::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();

@@ -3,6 +3,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vector.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/Record.h"
+
+#include <memory>
+#include <string>
 
 namespace Sound {
 
@@ -10,7 +15,13 @@ namespace Sound {
 struct SoundModel {
     // Whether callers play it looping.
     bool Loop = false;
+
+    HALVO_FIELDS(SoundModel, HALVO_FIELD(Loop, "Loop"))
 };
+
+// A description authored inline in a settings asset: null for none, else its fields.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const SoundModel>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<const SoundModel>& value);
 
 // The scene's sound manager, implemented by the sound subsystem's manager component. Callers test Instance()
 // for none before every use.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/loading/IMusicManager.h"
+#include "data/global/IMusicManager.h"
 #include "data/loading/LoadingWindowVisibleAnimator.h"
 
 #include "data/global/MissionProgressModel.h"

@@ -7,8 +7,8 @@
 #include "data/root/SaveViewData.h"
 #include "data/root/UserSettingsConfig.h"
 
-#include "data/tables/ISubscriptionsHelper.h"
-#include "data/tables/MetagameData.h"
+#include "data/global/IGameAuthProvider.h"
+#include "data/global/IMusicManager.h"
 #include "data/global/IPlayerSettingsModel.h"
 #include "data/global/IntroStatisticsModel.h"
 #include "data/global/MapScreenState.h"
@@ -17,6 +17,8 @@
 #include "data/inventory/Inventory.h"
 #include "data/saves/SaveLoad.h"
 #include "data/saves/UserSaveConfig.h"
+#include "data/tables/ISubscriptionsHelper.h"
+#include "data/tables/MetagameData.h"
 
 #include "core/connectivity/CheckInternetConfig.h"
 #include "data/tables/IAPProducts.h"
@@ -64,6 +66,7 @@ public:
     std::string _brumolaAppKey;
     Engine::ObjectRef<MissionProgressModel> _gameSettingsModel;
     std::vector<Engine::ObjectRef<IPlayerSettingsModel>> _playerSettingsModels;
+    Engine::ObjectRef<IMusicManager> _musicManager;
     Engine::ObjectRef<Halvo::LocalNotifications::PushNotificationManager> _pushNotificationManager;
     Engine::ObjectRef<Halvo::Cloud::UserCloudController> _cloudController;
     Engine::ObjectRef<ModifiersInfo> _modifiersInfo;
@@ -84,6 +87,7 @@ public:
                  HALVO_FIELD(_metagameProxy, "_metagameProxy"), HALVO_FIELD(_brumolaAppKey, "_brumolaAppKey"),
                  HALVO_FIELD(_gameSettingsModel, "_gameSettingsModel"),
                  HALVO_FIELD(_playerSettingsModels, "_playerSettingsModels"),
+                 HALVO_FIELD(_musicManager, "_musicManager"),
                  HALVO_FIELD(_pushNotificationManager, "_pushNotificationManager"),
                  HALVO_FIELD(_cloudController, "_cloudController"), HALVO_FIELD(_checkInternet, "_checkInternet"),
                  HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
@@ -137,10 +141,14 @@ public:
         return _pushNotificationController.get();
     }
     IPlayerSettingsModel* GetPlayerSettings(int index);
+    IMusicManager* GetMusicManager() { return _musicManager.Get(); }
     IUserSettingsConfig* userSettings() { return _settings.get(); }
     ModifiersInfo* GetModifiersInfo() { return _modifiersInfo.Get(); }
     Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();
     void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
+    // The sign-in window and popups of the screen that set itself here; none once it is gone.
+    UI::Metagame::IGameAuthProvider* gameAuthProvider() { return _gameAuthProvider.Get(); }
+    void SetGameAuthProvider(UI::Metagame::IGameAuthProvider* provider) { _gameAuthProvider = provider; }
 
     // What the save-conflict dialog's save views read (their _data); null while the tables are not loaded.
     std::shared_ptr<const Halvo::Cloud::ISaveViewData> GetSaveViewData();
@@ -174,6 +182,7 @@ private:
 
     std::unique_ptr<SaveLoad> _saveLoad;
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
+    Engine::ObjectRef<UI::Metagame::IGameAuthProvider> _gameAuthProvider;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
     std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
     std::shared_ptr<const Halvo::Cloud::ISaveViewData> _saveViewData;

@@ -90,7 +90,7 @@ std::size_t PlayerSettingsModel::ResetEquipmentViews() {
             ++withoutMaterial;
             continue;
         }
-        proto.Material->SetMainTexture(proto.DefaultTexture);
+        proto.Material->SetMainTexture(proto.defaultTexture());
     }
     Equipments.clear();
     return withoutMaterial;
@@ -201,7 +201,7 @@ void PlayerSettingsModel::Clear() {
         if (proto.EquipmentType != Metagame::EquipmentType::Weapon)
             EraseFirst(Skins, Runtime::EnumName(proto.EquipmentType));
         if (proto.Material)
-            proto.Material->SetMainTexture(proto.DefaultTexture);
+            proto.Material->SetMainTexture(proto.defaultTexture());
     }
 }
 

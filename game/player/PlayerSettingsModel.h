@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/tables/GameItem.h"
-#include "data/models/InventoryItem.h"
 #include "data/global/IPlayerSettingsModel.h"
+#include "data/models/InventoryItem.h"
+#include "data/tables/GameItem.h"
 #include "game/player/Equipment.h"
 #include "game/player/EquipmentProto.h"
 #include "game/player/HitInfo.h"
@@ -10,8 +10,11 @@
 #include "game/player/SoundModelInfo.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"
+#include "platform/engine/VectorJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonInstance.h"
 
@@ -89,6 +92,14 @@ public:
     std::vector<SoundModelInfo>& SoundModelInfos() { return _soundModelInfos; }
     void SetMinMaxPeriodPlayPhrase(Engine::Vector2 range) { _minMaxPeriodPlayPhrase = range; }
     double NextPlayPeriodSoundTime() const { return _nextPlayPeriodSoundTime; }
+
+    // The authored settings; the phrase pause's end and the sound lookup are run-time state.
+    HALVO_FIELDS(PlayerSettingsModel, HALVO_FIELD(Values, "Values"), HALVO_FIELD(SkeletonTemplate, "SkeletonTemplate"),
+                 HALVO_FIELD(ExtraSettingsTemplate, "ExtraSettingsTemplate"),
+                 HALVO_FIELD(IndexSuperAttack, "IndexSuperAttack"), HALVO_FIELD(Skins, "Skins"),
+                 HALVO_FIELD(Equipments, "Equipments"), HALVO_FIELD(EquipmentProtos, "EquipmentProtos"),
+                 HALVO_FIELD(HitInfos, "HitInfos"), HALVO_FIELD(_soundModelInfos, "_soundModelInfos"),
+                 HALVO_FIELD(_minMaxPeriodPlayPhrase, "_minMaxPeriodPlayPhrase"))
 
 private:
     PlayerSettingsValue* FindValue(Data::IPlayerSettingsModel::ValueType type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Record.h"
 
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ struct PlayerSettingsValue {
     float Min = 10.0f;
     float Max = 100.0f;
     float Value = 10.0f;
+
+    HALVO_FIELDS(PlayerSettingsValue, HALVO_FIELD(Type, "Type"), HALVO_FIELD(Title, "Title"), HALVO_FIELD(Min, "Min"),
+                 HALVO_FIELD(Max, "Max"), HALVO_FIELD(Value, "Value"))
 };
 
 } // namespace Game::Player

@@ -19,6 +19,7 @@
 #include "game/player/PhysicsController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerSettingsModel.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/ResurrectEffect.h"
 #include "game/player/RollStopChecker.h"
@@ -30,6 +31,7 @@
 #include "game/utilites/Registration.h"
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
 #include "platform/skeleton/Registration.h"
@@ -76,6 +78,8 @@ void RegisterTypes() {
     Engine::StateMachineBehaviour::Register<AnimationUtils::SuperAttackBehaviour>("SuperAttackBehaviour");
     // The on-ground sensor's event calls it.
     Engine::UI::PersistentMethods::Register("OnGroundAction", &Player::OnGroundAction);
+    // The heroes' settings assets.
+    Engine::Resources::RegisterType<PlayerSettingsModel>("PlayerSettingsModel");
 }
 
 } // namespace Game::Player

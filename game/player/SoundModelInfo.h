@@ -3,6 +3,7 @@
 #include "core/adapters/SoundManager.h"
 #include "game/player/PlayerSoundType.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Record.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,9 @@ struct SoundModelInfo {
     Game::Player::PlayerSoundType PlayerSoundType = Game::Player::PlayerSoundType::Attack1;
     std::shared_ptr<const Sound::SoundModel> SoundModel;
     Game::Player::PlayType PlayType = Game::Player::PlayType::PlayByPeriod;
+
+    HALVO_FIELDS(SoundModelInfo, HALVO_FIELD(PlayerSoundType, "PlayerSoundType"), HALVO_FIELD(SoundModel, "SoundModel"),
+                 HALVO_FIELD(PlayType, "PlayType"))
 };
 
 } // namespace Game::Player

@@ -5,6 +5,8 @@
 #include "data/root/Registration.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/startup/Registration.h"
+#include "game/player/PlayerSettingsModel.h"
+#include "game/player/Registration.h"
 
 #include "LocalSite.h"
 
@@ -20,6 +22,7 @@
 #include "services/support/SmtpPassword.h"
 #include "services/users/HalvoStorage.h"
 #include "ui/map/Registration.h"
+#include "ui/metagame/MetaGameUIController.h"
 #include "ui/utils/PriceUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
@@ -61,6 +64,7 @@ protected:
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Data::Loading::RegisterTypes();
+        Game::Player::RegisterTypes();
         UI::Map::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();
@@ -125,6 +129,25 @@ TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMissio
     EXPECT_EQ(data->GetGameSettings()->MissionID, "01_001_Mission");
     EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Scenes/Loading/Loading").isLoaded())
         << "the loading scene stays beside the level";
+    // The loading scene's root holds the three heroes' settings assets, with the hero table's health and the
+    // stamina settings written into them.
+    const float health[] = {320.0f, 380.0f, 450.0f};
+    for (int hero = 0; hero < 3; ++hero) {
+        SCOPED_TRACE(hero);
+        auto* settings = dynamic_cast<Game::Player::PlayerSettingsModel*>(data->GetPlayerSettings(hero));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_FLOAT_EQ(settings->GetValue(Game::Player::PlayerSettingsValueType::HP, 0.0f), health[hero]);
+        EXPECT_FLOAT_EQ(settings->GetValue(Game::Player::PlayerSettingsValueType::RollPerSP, 0.0f), 20.0f);
+        EXPECT_EQ(settings->Skins, (std::vector<std::string>{"Weapon", "Boots"}));
+        EXPECT_EQ(settings->EquipmentProtos.size(), 5u);
+    }
+    EXPECT_EQ(data->GetPlayerSettings(3), nullptr);
+    // Nothing else went wrong on the way; the level has no root yet to set its finish action.
+    for (const Runtime::LogEntry& entry : quiet.Entries()) {
+        if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception) {
+            EXPECT_NE(entry.message.find("set no finish action"), std::string::npos) << entry.message;
+        }
+    }
     // The language is chosen among the shipped terms' languages, whatever the device says.
     using Engine::Localization::LocalizationManager;
     const std::vector<std::string> languages = LocalizationManager::Languages();
@@ -201,6 +224,13 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
     EXPECT_TRUE(controller->GetUserCloudConfig().isSync);
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception), 0u)
         << ::testing::PrintToString(log.Messages());
+    // The map scene's root carries the UI controller with its popup service and the shipped texts.
+    auto* ui = Engine::Object::FindObjectOfType<UI::Metagame::MetaGameUIController>();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->simpleDialog(), nullptr);
+    EXPECT_EQ(ui->GetSettingStringParametr(UI::Metagame::MetagameTextSettingType::LoadData).term, "Popups/LoadData");
+    ui->OpenPopup(UI::Metagame::MetagameTextSettingType::NotIntertetAccess);
+    EXPECT_TRUE(ui->IsOpenedPopup());
 }
 
 // A save that fails while the game runs: the loading scene's reporter sends the failure to analytics and mails it

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/metagame/LocalizedString.h"
-#include "ui/metagame/MetagameTextSettingType.h"
 #include "ui/metagame/TextSetting.h"
 
+#include "data/global/MetagameTextSettingType.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/runtime/Record.h"
 

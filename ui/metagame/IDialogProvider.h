@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ui/metagame/LocalizedString.h"
-#include "ui/metagame/MetagameTextSettingType.h"
+
+#include "data/global/MetagameTextSettingType.h"
 
 #include <functional>
 

@@ -438,6 +438,43 @@ void MetaGameUIController::OpenResearchRequirementsDialog(
         dialog->Open(std::move(info), std::move(finishAction));
 }
 
+void MetaGameUIController::SetAssetBundleFinishLoadAction(std::function<void()> action) {
+    if (auto* controller = _downloadController.Get()) {
+        controller->SetAssetBundleFinishLoadAction(std::move(action));
+        return;
+    }
+    Runtime::Log::Error("MetaGameUIController: no download controller to run the action after a content download");
+}
+
+void MetaGameUIController::InitStoryDialog(const Engine::TextAsset* textAsset,
+                                           IStoryDialog::SetStorylineAction setStorylineAction,
+                                           IStoryDialog::GetStorylineAction getStorylineAction,
+                                           std::function<void()> dialogFinishAction, std::function<void()> madeChoise) {
+    if (!textAsset)
+        return;
+    auto* dialog = _storyDialog.Get();
+    if (!dialog) {
+        Runtime::Log::Error("MetaGameUIController: no story dialog for the story '" + textAsset->name() + "'");
+        return;
+    }
+    dialog->StartDialog(*textAsset, std::move(setStorylineAction), std::move(getStorylineAction),
+                        std::move(dialogFinishAction), std::move(madeChoise));
+}
+
+void MetaGameUIController::RefreshPremiumAccessWindow(const std::shared_ptr<::Metagame::PremiumAccessInfo>& info) {
+    if (auto* window = _premiumAccessWindow.Get())
+        window->Refresh(info);
+    else
+        Runtime::Log::Error("MetaGameUIController: no premium access window to refresh");
+}
+
+void MetaGameUIController::OpenPremiumAccessWindow() {
+    if (auto* window = _premiumAccessWindow.Get())
+        window->OpenWithFade();
+    else
+        Runtime::Log::Error("MetaGameUIController: no premium access window to open");
+}
+
 void MetaGameUIController::Start() {
     if (auto* closeButton = _closeButton.Get())
         closeButton->Open(View::StateCloseButton::ToHome);

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
 #include "data/startup/DownloadController.h"
+#include "data/views/BaseRefreshInfo.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/DailyGiftPopup.h"
 #include "ui/metagame/GameTextSettings.h"
 #include "ui/metagame/GameWarningType.h"
+#include "ui/metagame/IAdsFader.h"
 #include "ui/metagame/ICameraScroller.h"
 #include "ui/metagame/IChestFlyEffect.h"
+#include "ui/metagame/IChestInfoPopup.h"
 #include "ui/metagame/IChestOpeningWindow.h"
 #include "ui/metagame/ICloseButton.h"
 #include "ui/metagame/IDialogProvider.h"
@@ -16,16 +18,17 @@
 #include "ui/metagame/IGlobalMapProvider.h"
 #include "ui/metagame/IMainWindowProvider.h"
 #include "ui/metagame/INoSpaceInStoragePopup.h"
+#include "ui/metagame/IPremiumAccessWindow.h"
 #include "ui/metagame/IPurchaseMessages.h"
 #include "ui/metagame/IQuestsWindow.h"
 #include "ui/metagame/IResearchCompleteDialog.h"
 #include "ui/metagame/IResearchRequirementsDialog.h"
 #include "ui/metagame/IShortMoneyPopup.h"
+#include "ui/metagame/IStoryDialog.h"
 #include "ui/metagame/IStorylineMissionPositions.h"
 #include "ui/metagame/LocalizedString.h"
 #include "ui/metagame/MainWindow.h"
 #include "ui/metagame/MetaGameUIEvents.h"
-#include "ui/metagame/MetagameTextSettingType.h"
 #include "ui/metagame/OperationType.h"
 #include "ui/metagame/PlayerLevelRewardInfo.h"
 #include "ui/metagame/PlayerLevelRewardWindow.h"
@@ -33,13 +36,17 @@
 
 #include "core/asyncs/Promise.h"
 #include "data/global/FromScreen.h"
+#include "data/global/IAuthProvidersWindow.h"
+#include "data/global/IGameAuthProvider.h"
 #include "data/global/MapScreenState.h"
+#include "data/global/MetagameTextSettingType.h"
 #include "data/models/EntityType.h"
 #include "data/models/ItemType.h"
 #include "data/models/Price.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
@@ -59,9 +66,12 @@ namespace UI::Metagame {
 //
 // It also routes map-screen states to their windows (a main window tab, the quest book, or a camera move), with an
 // optional veto before a change, and offers the popup service of the map screen over the shared simple dialog.
+// It holds the map screen's shared windows and hands them out.
 class MetaGameUIController : public Engine::Component,
                              public IEntityRefreshProvider,
+                             public IGameAuthProvider,
                              public IDialogProvider,
+                             public IChestInfoProvider,
                              public IMainWindowProvider,
                              public IGlobalMapProvider,
                              public Data::IDownloadControllerProvider {
@@ -139,7 +149,7 @@ public:
     Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type, float waitTime);
     // The row's title over the given text (or the row's own text); completes when it is dismissed.
     Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type, LocalizedString text);
-    Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type);
+    Halvo::Core::Asyncs::Promise<> ShowPopup(MetagameTextSettingType type) override;
     // Shows the popup while the task runs and at least `waitTime` seconds of game time (scaled, as the game clock
     // runs), then fades it out; the task's result passes through. A failed task fades the popup out at once and
     // its error passes through. Without a row: the default result at once.
@@ -174,6 +184,23 @@ public:
 
     Windows::MainWindow::SimpleDialog* simpleDialog() const { return _simpleDialog.Get(); }
 
+    // The shared windows, each none when the scene has none.
+    IStorylineMissionPositions* GetStorylineUIController() const { return _storylineUIController.Get(); }
+    IChestInfoPopup* GetChestInfoPopup() override { return _chestInfoPopup.Get(); }
+    View::ICloseButton* GetCloseButton() const { return _closeButton.Get(); }
+    Windows::MainWindow::BaseWindow* GetQuestButton() const { return _questButton.Get(); }
+    IAdsFader* GetAdsFader() const { return _adsFader.Get(); }
+    IAuthProvidersWindow* GetAuthProvidersWindow() override { return _authProvidersWindow.Get(); }
+
+    // Run by the download controller each time a download of content packages has finished loading.
+    void SetAssetBundleFinishLoadAction(std::function<void()> action);
+    // Starts the story dialog with the story of the asset; nothing without one.
+    void InitStoryDialog(const Engine::TextAsset* textAsset, IStoryDialog::SetStorylineAction setStorylineAction,
+                         IStoryDialog::GetStorylineAction getStorylineAction, std::function<void()> dialogFinishAction,
+                         std::function<void()> madeChoise);
+    void RefreshPremiumAccessWindow(const std::shared_ptr<::Metagame::PremiumAccessInfo>& info);
+    void OpenPremiumAccessWindow();
+
     // Scene wiring.
     void SetCloseButton(View::ICloseButton* closeButton) { _closeButton = closeButton; }
     void SetChestFlyEffect(IChestFlyEffect* chestFlyEffect) { _chestFlyEffect = chestFlyEffect; }
@@ -194,26 +221,28 @@ public:
                     Windows::MainWindow::IResearchCompleteDialog* researchComplete,
                     Windows::MainWindow::IResearchRequirementsDialog* researchRequirements);
     void SetScrollButtons(Engine::UI::Button* toStorylineBattle, Engine::UI::Button* toRaidBattle);
-    void SetTextSettings(std::shared_ptr<GameTextSettings> textSettings) { _textSettings = std::move(textSettings); }
+    void SetTextSettings(GameTextSettings* textSettings) { _textSettings = textSettings; }
     void SetPurchaseMessages(std::shared_ptr<IPurchaseMessages> messages) { _purchaseMessages = std::move(messages); }
     void SetIAPFader(Windows::MainWindow::BaseWindow* fader) { _iapFader = fader; }
     void SetFadeTime(float fadeTime) { _fadeTime = fadeTime; }
 
-    HALVO_FIELDS(MetaGameUIController, HALVO_FIELD(_storylineUIController, "_storylineUIController"),
-                 HALVO_FIELD(_chestFlyEffect, "_chestFlyEffect"), HALVO_FIELD(_mainWindow, "_mainWindow"),
-                 HALVO_FIELD(_questsWindow, "_questsWindow"),
-                 HALVO_FIELD(_playerLevelRewardWindow, "_playerLevelRewardWindow"),
-                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_shortMoneyDialog, "_shortMoneyDialog"),
-                 HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
-                 HALVO_FIELD(_notificationsPopup, "_notificationsPopup"),
-                 HALVO_FIELD(_dailyGiftPopup, "_dailyGiftPopup"), HALVO_FIELD(_chestOpening, "_chestOpening"),
-                 HALVO_FIELD(_researchCompleteDialog, "_researchCompleteDialog"),
-                 HALVO_FIELD(_researchRequirementsDialog, "_researchRequirementsDialog"),
-                 HALVO_FIELD(_closeButton, "_closeButton"),
-                 HALVO_FIELD(_scrollToStorylineBattle, "_scrollToStorylineBattle"),
-                 HALVO_FIELD(_scrollToRaidBattle, "_scrollToRaidBattle"),
-                 HALVO_FIELD(_cameraScroller, "_cameraScroller"), HALVO_FIELD(_iapFader, "_iapFader"),
-                 HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_downloadController, "_downloadController"))
+    HALVO_FIELDS(
+        MetaGameUIController, HALVO_FIELD(_storylineUIController, "_storylineUIController"),
+        HALVO_FIELD(_chestFlyEffect, "_chestFlyEffect"), HALVO_FIELD(_mainWindow, "_mainWindow"),
+        HALVO_FIELD(_questsWindow, "_questsWindow"), HALVO_FIELD(_playerLevelRewardWindow, "_playerLevelRewardWindow"),
+        HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_shortMoneyDialog, "_shortMoneyDialog"),
+        HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
+        HALVO_FIELD(_notificationsPopup, "_notificationsPopup"), HALVO_FIELD(_dailyGiftPopup, "_dailyGiftPopup"),
+        HALVO_FIELD(_chestOpening, "_chestOpening"), HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
+        HALVO_FIELD(_premiumAccessWindow, "_premiumAccessWindow"),
+        HALVO_FIELD(_researchCompleteDialog, "_researchCompleteDialog"),
+        HALVO_FIELD(_researchRequirementsDialog, "_researchRequirementsDialog"),
+        HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_questButton, "_questButton"),
+        HALVO_FIELD(_storyDialog, "_storyDialog"), HALVO_FIELD(_scrollToStorylineBattle, "_scrollToStorylineBattle"),
+        HALVO_FIELD(_scrollToRaidBattle, "_scrollToRaidBattle"), HALVO_FIELD(_cameraScroller, "_cameraScroller"),
+        HALVO_FIELD(_textSettings, "_textSettings"), HALVO_FIELD(_iapFader, "_iapFader"),
+        HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_downloadController, "_downloadController"),
+        HALVO_FIELD(_adsFader, "_adsFader"), HALVO_FIELD(_authProvidersWindow, "_authProvidersWindow"))
 
 protected:
     void Start() override;
@@ -244,16 +273,22 @@ private:
     Engine::ObjectRef<Windows::MainWindow::IGameWarningPopup> _notificationsPopup;
     Engine::ObjectRef<Windows::DailyGiftPopup> _dailyGiftPopup;
     Engine::ObjectRef<Windows::MainWindow::IChestOpeningWindow> _chestOpening;
+    Engine::ObjectRef<IChestInfoPopup> _chestInfoPopup;
+    Engine::ObjectRef<IPremiumAccessWindow> _premiumAccessWindow;
     Engine::ObjectRef<Windows::MainWindow::IResearchCompleteDialog> _researchCompleteDialog;
     Engine::ObjectRef<Windows::MainWindow::IResearchRequirementsDialog> _researchRequirementsDialog;
     Engine::ObjectRef<View::ICloseButton> _closeButton;
+    Engine::ObjectRef<Windows::MainWindow::BaseWindow> _questButton;
+    Engine::ObjectRef<IStoryDialog> _storyDialog;
     Engine::ObjectRef<Engine::UI::Button> _scrollToStorylineBattle;
     Engine::ObjectRef<Engine::UI::Button> _scrollToRaidBattle;
     Engine::ObjectRef<Engine::Component> _cameraScroller;
-    std::shared_ptr<GameTextSettings> _textSettings;
+    Engine::ObjectRef<GameTextSettings> _textSettings;
     std::shared_ptr<IPurchaseMessages> _purchaseMessages;
     Engine::ObjectRef<Windows::MainWindow::BaseWindow> _iapFader;
     Engine::ObjectRef<Data::DownloadController> _downloadController;
+    Engine::ObjectRef<IAdsFader> _adsFader;
+    Engine::ObjectRef<IAuthProvidersWindow> _authProvidersWindow;
     float _fadeTime = 0.3f;
     RefreshRaidInfoEvent _radeFillEvent;
     RefreshHeroInfoEvent _heroFillEvent;

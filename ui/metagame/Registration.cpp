@@ -3,8 +3,10 @@
 #include "ui/metagame/BaseProductPanel.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/BottomTab.h"
+#include "ui/metagame/ChooseLaboratoryItemView.h"
 #include "ui/metagame/CloseButton.h"
 #include "ui/metagame/DailyGiftPopup.h"
+#include "ui/metagame/GameTextSettings.h"
 #include "ui/metagame/ItemInfoView.h"
 #include "ui/metagame/LimitItemInfoView.h"
 #include "ui/metagame/MainWindow.h"
@@ -17,11 +19,13 @@
 #include "ui/metagame/SimpleDialog.h"
 #include "ui/metagame/SimpleItemInfoView.h"
 #include "ui/metagame/SliderInfoView.h"
+#include "ui/metagame/TopBar.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
 #include "data/startup/Registration.h"
 #include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
@@ -56,6 +60,10 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<View::SliderInfoView>("SliderInfoView");
     Engine::ComponentRegistry::Register<View::RenderTextureService>("RenderTextureService");
     Engine::ComponentRegistry::Register<MapScreenStateChecker>("MapScreenStateChecker");
+    // The top bar, the laboratory's item choice and the popups' texts.
+    Engine::ComponentRegistry::Register<View::TopBar>("TopBar");
+    Engine::ComponentRegistry::Register<View::ChooseLaboratoryItemView>("ChooseLaboratoryItemView");
+    Engine::Resources::RegisterType<GameTextSettings>("GameTextSettings");
 }
 
 } // namespace UI::Metagame

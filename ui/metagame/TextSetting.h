@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/metagame/LocalizedString.h"
-#include "ui/metagame/MetagameTextSettingType.h"
 
+#include "data/global/MetagameTextSettingType.h"
 #include "platform/runtime/Record.h"
 
 #include <string>

@@ -74,11 +74,15 @@ void RegisterBattleTypes() {
     Engine::ComponentRegistry::Register<ScriptedHeroAnimator>("Battle.HeroAnimator");
 }
 
-std::unique_ptr<Engine::Template> ReadTemplate(std::string_view file) {
+std::string ReadFixture(std::string_view file) {
     std::ifstream in(FixturePath(file), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    auto read = Engine::Template::Read(text.str(), std::string(file));
+    return text.str();
+}
+
+std::unique_ptr<Engine::Template> ReadTemplate(std::string_view file) {
+    auto read = Engine::Template::Read(ReadFixture(file), std::string(file));
     if (!read.Ok())
         throw std::runtime_error("BattleScenario: " + std::string(file) + " does not read: " + read.message());
     return std::move(read.value());
@@ -113,14 +117,15 @@ BattleScenario::BattleScenario() {
     if (!skeletonData)
         throw std::runtime_error("BattleScenario: the hero's skeleton data does not read: " + error);
     Engine::Resources::AddOverride("Heroes/BattleHero", std::move(skeletonData));
-    _skeletonTemplate = ReadTemplate("HeroSkeleton.prefab.json");
-    _settings.SkeletonTemplate = _skeletonTemplate.get();
-    GiveStamina(_settings, 100.0f);
-    if (!Runtime::ReadValue(Runtime::Json::parse(R"([
-            {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}}])"),
-                            _settings.HitInfos, error))
-        throw std::runtime_error("BattleScenario: the hero's hit infos do not read: " + error);
-    _settings.HitInfos[0].DamageInfo()->ChangeHP = 10.0f;
+    // The settings asset names its skeleton template by path, as the heroes' assets in the content do.
+    Engine::Resources::AddOverride("Battle/HeroSkeleton", ReadTemplate("HeroSkeleton.prefab.json"));
+    const std::string settingsFile = "HeroSettings.asset.json";
+    const std::string settingsText = ReadFixture(settingsFile);
+    auto settings = Engine::AssetTypeOf<::Game::Player::PlayerSettingsModel>().read(
+        Runtime::Bytes(settingsText.begin(), settingsText.end()), settingsFile, error);
+    _settings.reset(dynamic_cast<::Game::Player::PlayerSettingsModel*>(settings.release()));
+    if (!_settings)
+        throw std::runtime_error("BattleScenario: the hero's settings do not read: " + error);
 
     Engine::SceneObject* cameraObject = Engine::SceneObject::Create("MissionCamera");
     cameraObject->SetTag(Engine::Render::Camera::MainCameraTag);
@@ -148,7 +153,7 @@ Player* BattleScenario::SpawnHero(Engine::Vector2 feet, const std::function<void
         if (onSpawn)
             onSpawn(spawned);
     });
-    _game.settings = &_settings;
+    _game.settings = _settings.get();
     const Engine::ObjectRef<::Game::Player::PlayerSpawnPoint> live(spawnPoint);
     StepUntil([&live] { return live && live->player(); }, 5);
     return live ? live->player() : nullptr;

@@ -45,9 +45,10 @@ void GiveStamina(::Game::Player::PlayerSettingsModel& settings, float start);
 // On construction: a fresh Scenario, the log captured, the battle's component types registered, fixed steps of
 // StepTime seconds, the shared random seeded, the level loaded and the hero's templates read; a perspective mission
 // camera (the main camera); the mission controller double naming the hero template and the camera, with the HUD
-// facade double and an inventory double without emeralds. The hero's settings hold 100 stamina points, the skeleton
-// and one hit info (Attack, 10 points a blow); the mission chooses them in SpawnHero. A fixture that does not load
-// throws std::runtime_error.
+// facade double and an inventory double without emeralds. The hero's settings are the asset
+// fixtures/HeroSettings.asset.json: 100 stamina points (a roll costs 50), the skeleton template (by the path
+// "Battle/HeroSkeleton") and one hit info (Attack, 10 points a blow); the mission chooses them in SpawnHero. A
+// fixture that does not load throws std::runtime_error.
 class BattleScenario {
 public:
     static constexpr double StepTime = 0.02;
@@ -93,7 +94,7 @@ public:
     GUIControllerDouble& hud() { return _game.gui; }
     InventoryDouble& inventory() { return *_game.inventoryDouble; }
     StatisticsDouble& statistics() { return _statistics; }
-    ::Game::Player::PlayerSettingsModel& settings() { return _settings; }
+    ::Game::Player::PlayerSettingsModel& settings() { return *_settings; }
     const Engine::Template& heroTemplate() const { return *_heroTemplate; }
     Engine::Render::Camera& camera() { return *_camera; }
 
@@ -101,8 +102,7 @@ private:
     Scenario _scenario;
     Runtime::LogCapture _log;
     std::unique_ptr<Engine::Template> _heroTemplate;
-    std::unique_ptr<Engine::Template> _skeletonTemplate;
-    ::Game::Player::PlayerSettingsModel _settings;
+    std::unique_ptr<::Game::Player::PlayerSettingsModel> _settings;
     GameControllerDouble _game;
     StatisticsDouble _statistics;
     Engine::Render::Camera* _camera = nullptr;

@@ -3,7 +3,7 @@
 #include "tests/data/startup/LocalBucket.h"
 #include "tests/data/startup/StartupTestSupport.h"
 
-#include "data/loading/IMusicManager.h"
+#include "data/global/IMusicManager.h"
 #include "data/loading/LoadingWindow.h"
 #include "data/loading/Registration.h"
 #include "data/root/GlobalData.h"

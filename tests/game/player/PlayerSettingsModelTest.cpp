@@ -1,10 +1,11 @@
 #include "game/player/PlayerSettingsModel.h"
 
+#include "data/models/InventoryItem.h"
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/GameItem.h"
-#include "data/models/InventoryItem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/render/TextureAsset.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/Scenario.h"
 #include "tests/game/player/PlayerTestDoubles.h"
@@ -137,7 +138,7 @@ protected:
         for (auto [type, material] :
              {std::pair{EquipmentType::Cuirass, cuirassMaterial}, std::pair{EquipmentType::Scapular, scapularMaterial},
               std::pair{EquipmentType::Weapon, weaponMaterial}})
-            model.EquipmentProtos.push_back({type, material, defaultTexture});
+            model.EquipmentProtos.push_back({type, material, &plain});
         armourRow.SetSkinTexture(std::make_shared<TextureLoaderWrapper>(armourTexture));
         armour.ItemDataList() = {&armourRow};
         std::string error;
@@ -171,8 +172,9 @@ protected:
     std::shared_ptr<Engine::Render::Material> cuirassMaterial = MaterialNamed("Cuirass");
     std::shared_ptr<Engine::Render::Material> scapularMaterial = MaterialNamed("Scapular");
     std::shared_ptr<Engine::Render::Material> weaponMaterial = MaterialNamed("Weapon");
-    std::shared_ptr<Engine::Render::Texture2D> defaultTexture =
-        std::make_shared<Engine::Render::Texture2D>("plain", 4, 4);
+    // The slots' look without an item.
+    Engine::Render::TextureAsset plain;
+    std::shared_ptr<Engine::Render::Texture2D> defaultTexture = plain.texture();
     std::shared_ptr<Engine::Render::Texture2D> armourTexture =
         std::make_shared<Engine::Render::Texture2D>("armour", 4, 4);
     EquipmentItem armourRow;
@@ -205,7 +207,7 @@ TEST_F(PlayerEquipmentTest, ResettingTheViewsPutsTheDefaultsBackAndCountsSlotsWi
     worn.SetEquiped(true);
     model.SetEquipment(worn, armour);
     cuirassMaterial->SetMainTexture(armourTexture);
-    model.EquipmentProtos.push_back({EquipmentType::Boots, nullptr, defaultTexture});
+    model.EquipmentProtos.push_back({EquipmentType::Boots, nullptr, &plain});
 
     Data::IPlayerSettingsModel& settings = model;
     EXPECT_EQ(settings.ResetEquipmentViews(), 1u);

@@ -41,7 +41,7 @@ protected:
             {MetagameTextSettingType::OpenChest, "chest_title", "chest_text"},
             {MetagameTextSettingType::OpenChest, "second_row", "never_used"},
         });
-        controller->SetTextSettings(texts);
+        controller->SetTextSettings(texts.get());
         controller->SetSimpleDialog(parts.dialog);
         scenario.Tick();
     }

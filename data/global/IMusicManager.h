@@ -4,8 +4,8 @@
 
 namespace Data {
 
-// The loading scene's music player, as the loading window uses it. The battle presentation's MusicManager
-// component implements it; until it exists, tests stand in for it.
+// The music player of the loading scene, which the loading window and the global data root hold. The battle
+// presentation's MusicManager component implements it; until it exists, tests stand in for it.
 class IMusicManager {
 public:
     virtual ~IMusicManager() = default;
