@@ -9,6 +9,8 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "ui/effects/Registration.h"
+#include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
@@ -136,6 +138,8 @@ int main(int argc, char** argv) {
     // The start-up scenes and the map scene, with every type of the libraries below them.
     Data::Loading::RegisterTypes();
     UI::Map::RegisterTypes();
+    UI::Effects::RegisterTypes();
+    UI::Elements::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
     const auto* build =

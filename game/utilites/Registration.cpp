@@ -1,5 +1,6 @@
 #include "game/utilites/Registration.h"
 
+#include "game/utilites/BaseOrderInstaller.h"
 #include "game/utilites/CameraBorder.h"
 #include "game/utilites/CameraShake.h"
 #include "game/utilites/EventSchedule.h"
@@ -12,6 +13,7 @@
 #include "game/utilites/TestCompression.h"
 #include "game/utilites/TriggerActivator.h"
 #include "game/utilites/ZOrder.h"
+#include "game/sources/utilites/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
@@ -39,6 +41,8 @@ void RegisterTypes() {
     Engine::UI::PersistentMethods::Register("Apply", &SpringSetter::Apply);
     Engine::UI::PersistentMethods::Register("Reset", &SpringSetter::Reset);
     Engine::Resources::RegisterType<GameLogger>("GameLogger");
+    Assets::Sources::Game::Utilites::RegisterTypes();
+    Engine::ComponentRegistry::Register<BaseOrderInstaller>("BaseOrderInstaller");
 }
 
 } // namespace Game::Utilites

@@ -88,8 +88,15 @@ std::unique_ptr<Object> ReadDataAsset(const Runtime::Bytes& contents, const std:
     return asset;
 }
 
+template <class T> std::string WriteDataAsset(const Object& asset) {
+    Runtime::Json document = Runtime::Json::object();
+    if constexpr (Runtime::IsRecord<T>)
+        Runtime::WriteValue(document, static_cast<const T&>(asset));
+    return Runtime::DumpJson(document);
+}
+
 template <class T> AssetType DataAssetType(std::string name) {
-    return {std::move(name), std::type_index(typeid(T)), ".asset.json", &ReadDataAsset<T>};
+    return {std::move(name), std::type_index(typeid(T)), ".asset.json", &ReadDataAsset<T>, &WriteDataAsset<T>};
 }
 
 } // namespace Detail

@@ -7,6 +7,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/ui/Text.h"
+#include "platform/runtime/Record.h"
 
 #include <string>
 
@@ -31,6 +32,8 @@ public:
         _text = text;
         _baseText = baseText;
     }
+
+    HALVO_FIELDS(ChangeTextWithCallback, HALVO_FIELD(_playParticleEffect, "_playParticleEffect"), HALVO_FIELD(_baseText, "_baseText"), HALVO_FIELD(_text, "_text"), HALVO_FIELD(_enable, "_enable"), HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Canvas.h"
+#include "platform/runtime/Record.h"
 #include "ui/framework/IEventListener.h"
 #include "ui/framework/LeftPanelVisibleEvent.h"
 
@@ -21,6 +22,8 @@ public:
     void OnSmithyItemsNavigationEvent(LeftPanelVisibleEvent e);
 
     void SetCanvas(Engine::UI::Canvas* canvas) { _canvas = canvas; }
+
+    HALVO_FIELDS(LeftSidePanelSwitcher, HALVO_FIELD(_canvas, "_canvas"))
 
 private:
     Engine::ObjectRef<Engine::UI::Canvas> _canvas;

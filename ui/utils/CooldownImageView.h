@@ -5,6 +5,7 @@
 #include "platform/tween/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/runtime/Record.h"
 
 namespace UI::Utils {
 
@@ -29,6 +30,8 @@ public:
         _startValue = startValue;
         _endValue = endValue;
     }
+
+    HALVO_FIELDS(CooldownImageView, HALVO_FIELD(_progressImage, "_progressImage"), HALVO_FIELD(_button, "_button"), HALVO_FIELD(_duration, "_duration"), HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_startValue, "_startValue"), HALVO_FIELD(_endValue, "_endValue"))
 
 protected:
     void Start() override;

@@ -5,6 +5,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Record.h"
+#include "platform/engine/VectorJson.h"
 
 namespace UI::Utils {
 
@@ -16,6 +18,8 @@ public:
     void SetTransform(Engine::Transform* followed) { _transform = followed; }
     void SetOffset(Engine::Vector3 offset) { _offset = offset; }
     void SetFromWorldToUI(bool fromWorldToUI) { _fromWorldToUI = fromWorldToUI; }
+
+    HALVO_FIELDS(PositionCopier, HALVO_FIELD(_transform, "_transform"), HALVO_FIELD(_offset, "_offset"), HALVO_FIELD(_fromWorldToUI, "_fromWorldToUI"), HALVO_FIELD(_camera, "_camera"))
 
 protected:
     void Start() override;

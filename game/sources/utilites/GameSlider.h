@@ -7,10 +7,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Enum.h"
 #include "platform/tween/Handle.h"
+#include "platform/runtime/Record.h"
 
 #include <functional>
 #include <memory>
 #include <string_view>
+#include "platform/engine/ColorJson.h"
 
 namespace Assets::Sources::Game::Utilites {
 
@@ -39,6 +41,8 @@ public:
     Engine::Color GetColor(ColorType colorType) const;
     void Pause();
     void Play();
+
+    HALVO_FIELDS(GameSlider, HALVO_FIELD(_background, "_background"), HALVO_FIELD(_slider, "_slider"), HALVO_FIELD(_redColor, "_redColor"), HALVO_FIELD(_greenColor, "_greenColor"))
 
 protected:
     void Start() override;
