@@ -46,6 +46,8 @@ public:
     template <class T> static void Register(std::string name);
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
+    // Every registered type, by name.
+    static std::vector<const Type*> All();
 
 private:
     static void Add(Type type);

@@ -220,6 +220,15 @@ const AssetType* Resources::FindType(std::type_index type) {
     return found == types.byType.end() ? nullptr : found->second.get();
 }
 
+std::vector<const AssetType*> Resources::RegisteredTypes() {
+    auto& types = TheTypes();
+    std::vector<const AssetType*> named;
+    for (const auto& [name, type] : types.byName)
+        if (types.named.contains(type->type))
+            named.push_back(type);
+    return named;
+}
+
 // A type first met unregistered gets its C++ name; registering it later renames it.
 const AssetType& Resources::AddType(AssetType type, bool named) {
     auto& types = TheTypes();

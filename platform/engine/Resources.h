@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace Engine {
 
@@ -57,6 +58,8 @@ public:
     template <LoadableAsset T> static void RegisterType(std::string name);
     static const AssetType* FindType(std::string_view name);
     static const AssetType* FindType(std::type_index type);
+    // The types registered by name (RegisterType and the built-in ones), by name.
+    static std::vector<const AssetType*> RegisteredTypes();
 
     // Asked for asset references. The default resolves the default package (an empty one or "default") to
     // TryLoad(name); an empty resolver restores it.
