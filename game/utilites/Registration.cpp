@@ -1,5 +1,6 @@
 #include "game/utilites/Registration.h"
 
+#include "game/sources/utilites/Registration.h"
 #include "game/utilites/BaseOrderInstaller.h"
 #include "game/utilites/CameraBorder.h"
 #include "game/utilites/CameraShake.h"
@@ -13,7 +14,6 @@
 #include "game/utilites/TestCompression.h"
 #include "game/utilites/TriggerActivator.h"
 #include "game/utilites/ZOrder.h"
-#include "game/sources/utilites/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

@@ -28,8 +28,7 @@ public:
 
     HALVO_FIELDS(TriggerActivator, HALVO_FIELD(_exceptTrigger, "_exceptTrigger"),
                  HALVO_FIELD(_includeLayers, "_includeLayers"), HALVO_FIELD(_layers, "_layers"),
-                 HALVO_FIELD(_enterEvent, "_enterEvent"),
-                 HALVO_FIELD(_exitEvent, "_exitEvent"))
+                 HALVO_FIELD(_enterEvent, "_enterEvent"), HALVO_FIELD(_exitEvent, "_exitEvent"))
 
 protected:
     void Awake() override;

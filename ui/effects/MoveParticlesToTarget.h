@@ -39,7 +39,10 @@ public:
         _resourceMaterial = std::move(material);
     }
 
-    HALVO_FIELDS(MoveParticlesToTarget, HALVO_FIELD(_target, "_target"), HALVO_FIELD(_particleSystem, "_particleSystem"), HALVO_FIELD(_backgroundParticleSystem, "_backgroundParticleSystem"), HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
+    HALVO_FIELDS(MoveParticlesToTarget, HALVO_FIELD(_target, "_target"),
+                 HALVO_FIELD(_particleSystem, "_particleSystem"),
+                 HALVO_FIELD(_backgroundParticleSystem, "_backgroundParticleSystem"),
+                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
 
 protected:
     void Awake() override;

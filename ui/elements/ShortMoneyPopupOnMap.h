@@ -27,7 +27,7 @@ public:
 
     HALVO_FIELDS_DERIVED(ShortMoneyPopupOnMap, BaseWindow, HALVO_FIELD(_text, "_text"),
                          HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_toStoreButton, "_toStoreButton"),
-                 HALVO_FIELD(_openWindowEvent, "_openWindowEvent"))
+                         HALVO_FIELD(_openWindowEvent, "_openWindowEvent"))
 
 protected:
     void Init() override;

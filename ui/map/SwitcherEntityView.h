@@ -22,8 +22,7 @@ public:
     SwitchCurrencyEvent& disableEvent() { return _disableEvent; }
 
     HALVO_FIELDS(SwitcherEntityView, HALVO_FIELD(_entityType, "_entityType"),
-                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"),
-                 HALVO_FIELD(_enableEvent, "_enableEvent"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"), HALVO_FIELD(_enableEvent, "_enableEvent"),
                  HALVO_FIELD(_disableEvent, "_disableEvent"))
 
 protected:

@@ -9,13 +9,13 @@
 #include "data/tables/GameEventType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/render/SpriteJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/OptionData.h"
-#include "platform/render/SpriteJson.h"
 #include "platform/ui/Sprite.h"
-#include "platform/runtime/Record.h"
 
 #include <array>
 #include <cstdint>
@@ -77,7 +77,14 @@ public:
     void SetSwitchCurrencyEntityType(::Metagame::EntityType entityType) { _switchCurrencyEntityType = entityType; }
     const std::vector<CurrencyItemInfo>& currencyItemInfo() const { return _currencyItemInfo; }
 
-    HALVO_FIELDS(ItemDropdownInfoView, HALVO_FIELD(_dropdown, "_dropdown"), HALVO_FIELD(_deltaValueText, "_deltaValueText"), HALVO_FIELD(_incrementFormat, "_incrementFormat"), HALVO_FIELD(_decrementFormat, "_decrementFormat"), HALVO_FIELD(_fadeOutShowDeltaValueTime, "_fadeOutShowDeltaValueTime"), HALVO_FIELD(_idleShowDeltaValueTime, "_idleShowDeltaValueTime"), HALVO_FIELD(_fadeInShowDeltaValueTime, "_fadeInShowDeltaValueTime"), HALVO_FIELD(_currencyItemInfo, "_currencyItemInfo"), HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
+    HALVO_FIELDS(ItemDropdownInfoView, HALVO_FIELD(_dropdown, "_dropdown"),
+                 HALVO_FIELD(_deltaValueText, "_deltaValueText"), HALVO_FIELD(_incrementFormat, "_incrementFormat"),
+                 HALVO_FIELD(_decrementFormat, "_decrementFormat"),
+                 HALVO_FIELD(_fadeOutShowDeltaValueTime, "_fadeOutShowDeltaValueTime"),
+                 HALVO_FIELD(_idleShowDeltaValueTime, "_idleShowDeltaValueTime"),
+                 HALVO_FIELD(_fadeInShowDeltaValueTime, "_fadeInShowDeltaValueTime"),
+                 HALVO_FIELD(_currencyItemInfo, "_currencyItemInfo"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Awake() override;

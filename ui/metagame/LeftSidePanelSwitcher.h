@@ -3,9 +3,9 @@
 #include "core/patterns/IInject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Canvas.h"
-#include "platform/runtime/Record.h"
 #include "ui/framework/IEventListener.h"
 #include "ui/framework/LeftPanelVisibleEvent.h"
 

@@ -24,7 +24,7 @@ public:
     HALVO_FIELDS_DERIVED(LimitItemInfoView, ItemInfoView, HALVO_FIELD(_limitText, "_limitText"),
                          HALVO_FIELD(_slider, "_slider"), HALVO_FIELD(_limitEntityType, "_limitEntityType"),
                          HALVO_FIELD(_fullAlert, "_fullAlert"),
-                 HALVO_FIELD(_registrRefreshLimitEvent, "_registrRefreshLimitEvent"))
+                         HALVO_FIELD(_registrRefreshLimitEvent, "_registrRefreshLimitEvent"))
 
 protected:
     void OnDestroy() override;

@@ -46,7 +46,7 @@ public:
                          HALVO_FIELD(_herbageGroup, "_herbageGroup"),
                          HALVO_FIELD(_cancelButtonGroup, "_cancelButtonGroup"), HALVO_FIELD(_ok, "_ok"),
                          HALVO_FIELD(_cancel, "_cancel"),
-                 HALVO_FIELD(_openUpgradeStorageWindowEvent, "_openUpgradeStorageWindowEvent"))
+                         HALVO_FIELD(_openUpgradeStorageWindowEvent, "_openUpgradeStorageWindowEvent"))
 
 protected:
     void OnDestroy() override;

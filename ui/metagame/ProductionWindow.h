@@ -54,7 +54,7 @@ public:
                          HALVO_FIELD(_rightBuildingName, "_rightBuildingName"), HALVO_FIELD(_panels, "_panels"),
                          HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_newsIndicators, "_newsIndicators"),
                          HALVO_FIELD(_seenEntityTypes, "_seenEntityTypes"),
-                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
+                         HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/Button.h"
 #include "platform/runtime/Record.h"
+#include "platform/ui/Button.h"
 
 namespace UI::Utils {
 

@@ -2,10 +2,10 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/runtime/Record.h"
 
 namespace UI::Utils {
 
@@ -31,7 +31,9 @@ public:
         _endValue = endValue;
     }
 
-    HALVO_FIELDS(CooldownImageView, HALVO_FIELD(_progressImage, "_progressImage"), HALVO_FIELD(_button, "_button"), HALVO_FIELD(_duration, "_duration"), HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_startValue, "_startValue"), HALVO_FIELD(_endValue, "_endValue"))
+    HALVO_FIELDS(CooldownImageView, HALVO_FIELD(_progressImage, "_progressImage"), HALVO_FIELD(_button, "_button"),
+                 HALVO_FIELD(_duration, "_duration"), HALVO_FIELD(_fadeTime, "_fadeTime"),
+                 HALVO_FIELD(_startValue, "_startValue"), HALVO_FIELD(_endValue, "_endValue"))
 
 protected:
     void Start() override;

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/runtime/Record.h"
+#include "platform/ui/RectTransform.h"
 
 #include <functional>
 
@@ -20,7 +20,9 @@ public:
     void SetSwitchTime(float seconds) { _switchTime = seconds; }
     void SetAnimationBlocker(Engine::Component* blocker) { _animationBlocker = blocker; }
 
-    HALVO_FIELDS(PinpongScreenAnimation, HALVO_FIELD(_elementFirst, "_elementFirst"), HALVO_FIELD(_switchTime, "_switchTime"), HALVO_FIELD(_animationBlocker, "_animationBlocker"), HALVO_FIELD(_posX, "_posX"))
+    HALVO_FIELDS(PinpongScreenAnimation, HALVO_FIELD(_elementFirst, "_elementFirst"),
+                 HALVO_FIELD(_switchTime, "_switchTime"), HALVO_FIELD(_animationBlocker, "_animationBlocker"),
+                 HALVO_FIELD(_posX, "_posX"))
 
 protected:
     void Start() override;

@@ -14,7 +14,8 @@ public:
     void SetUseWhenLess(bool use) { _useWhenLess = use; }
     void SetBaseRatio(float ratio) { _baseRatio = ratio; }
 
-    HALVO_FIELDS(WidgetSizer, HALVO_FIELD(_useWhenMore, "_useWhenMore"), HALVO_FIELD(_useWhenLess, "_useWhenLess"), HALVO_FIELD(_baseRatio, "_baseRatio"))
+    HALVO_FIELDS(WidgetSizer, HALVO_FIELD(_useWhenMore, "_useWhenMore"), HALVO_FIELD(_useWhenLess, "_useWhenLess"),
+                 HALVO_FIELD(_baseRatio, "_baseRatio"))
 
 protected:
     void Start() override;
