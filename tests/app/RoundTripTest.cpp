@@ -138,8 +138,9 @@ TEST(RoundTrip, EveryRegisteredDataAssetReadsAndWritesItsFileBack) {
             std::string error;
             auto asset = type->read(Runtime::Bytes(text.begin(), text.end()), type->name, error);
             Json written;
-            if (asset)
+            if (asset) {
                 EXPECT_TRUE(Runtime::ParseJson(type->write(*asset), written).Ok()) << type->name;
+            }
             return written;
         };
         const Json defaults = readThenWrite(Json::object());
