@@ -10,6 +10,8 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
+#include "ui/effects/Registration.h"
+#include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
@@ -139,6 +141,8 @@ int main(int argc, char** argv) {
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
     UI::Map::RegisterTypes();
+    UI::Effects::RegisterTypes();
+    UI::Elements::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
     const auto* build =

@@ -4,6 +4,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Renderer.h"
+#include "platform/runtime/Record.h"
 
 namespace Game::Utilites {
 
@@ -20,6 +21,8 @@ public:
     // Every renderer of `parent` and its descendants on active objects takes the base renderer's sorting layer and
     // adds its sorting order to its own; nothing without a base renderer or a parent.
     static void SetSortingOrderFromObject(const Engine::Render::Renderer* baseRenderer, Engine::Transform* parent);
+
+    HALVO_FIELDS(BaseOrderInstaller, HALVO_FIELD(_baseRenderer, "_baseRenderer"))
 
 private:
     Engine::ObjectRef<Engine::Render::Renderer> _baseRenderer;

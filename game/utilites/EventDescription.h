@@ -23,7 +23,7 @@ public:
 
     HALVO_FIELDS(EventDescription, HALVO_FIELD(Weight, "Weight"), HALVO_FIELD(Duration, "Duration"),
                  HALVO_FIELD(RandomDuration, "RandomDuration"), HALVO_FIELD(MinDuration, "MinDuration"),
-                 HALVO_FIELD(MaxDuration, "MaxDuration"))
+                 HALVO_FIELD(MaxDuration, "MaxDuration"), HALVO_FIELD(_event, "_event"))
 
 private:
     std::shared_ptr<Engine::UI::UIEvent<>> _event = std::make_shared<Engine::UI::UIEvent<>>();

@@ -1,5 +1,7 @@
 #include "game/utilites/Registration.h"
 
+#include "game/sources/utilites/Registration.h"
+#include "game/utilites/BaseOrderInstaller.h"
 #include "game/utilites/CameraBorder.h"
 #include "game/utilites/CameraShake.h"
 #include "game/utilites/EventSchedule.h"
@@ -39,6 +41,8 @@ void RegisterTypes() {
     Engine::UI::PersistentMethods::Register("Apply", &SpringSetter::Apply);
     Engine::UI::PersistentMethods::Register("Reset", &SpringSetter::Reset);
     Engine::Resources::RegisterType<GameLogger>("GameLogger");
+    Assets::Sources::Game::Utilites::RegisterTypes();
+    Engine::ComponentRegistry::Register<BaseOrderInstaller>("BaseOrderInstaller");
 }
 
 } // namespace Game::Utilites

@@ -27,7 +27,8 @@ public:
     void OnTriggerExit2D(Engine::Physics2D::Collider2D& other) override;
 
     HALVO_FIELDS(TriggerActivator, HALVO_FIELD(_exceptTrigger, "_exceptTrigger"),
-                 HALVO_FIELD(_includeLayers, "_includeLayers"), HALVO_FIELD(_layers, "_layers"))
+                 HALVO_FIELD(_includeLayers, "_includeLayers"), HALVO_FIELD(_layers, "_layers"),
+                 HALVO_FIELD(_enterEvent, "_enterEvent"), HALVO_FIELD(_exitEvent, "_exitEvent"))
 
 protected:
     void Awake() override;

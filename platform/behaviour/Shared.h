@@ -98,4 +98,13 @@ template <class T> bool ReadJsonValue(const Runtime::Json& in, Shared<T>& field,
     return true;
 }
 
+template <class T> void WriteJsonValue(Runtime::Json& out, const Shared<T>& field) {
+    if (field.IsLinked()) {
+        out = Runtime::Json::object();
+        out["var"] = field.variableName();
+    } else {
+        Runtime::WriteValue(out, field.Value());
+    }
+}
+
 } // namespace Engine::Behaviour

@@ -29,6 +29,8 @@ struct AssetType {
     // Builds the asset from its file's bytes; nullptr with the reason on a bad file. `file` is for messages.
     std::function<std::unique_ptr<Object>(const Runtime::Bytes& contents, const std::string& file, std::string& error)>
         read;
+    // The file's text for an asset of this type, as read takes it; empty for a type that isn't written (Template).
+    std::function<std::string(const Object& asset)> write;
 };
 
 // An asset by content package and name; an empty package is the default one.

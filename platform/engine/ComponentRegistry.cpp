@@ -43,6 +43,13 @@ const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) {
     return found == registry.byName.end() ? nullptr : found->second;
 }
 
+std::vector<const ComponentRegistry::Type*> ComponentRegistry::All() {
+    std::vector<const Type*> all;
+    for (const auto& [name, type] : TheRegistry().byName)
+        all.push_back(type);
+    return all;
+}
+
 const ComponentRegistry::Type* ComponentRegistry::Find(std::type_index type) {
     auto& registry = TheRegistry();
     auto found = registry.byType.find(type);

@@ -37,6 +37,8 @@ public:
         bool (*read)(const Runtime::Json& fields, Component& component, std::string& error);
         // Copies the serialised fields, remapping references through the map.
         void (*copy)(const Component& from, Component& to, const CloneMap& clones);
+        // The serialised fields as a JSON object, in the form read takes (references: see ObjectRefJson.h).
+        void (*write)(const Component& component, Runtime::Json& fields);
     };
 
     // Registering a type again under the same name does nothing; a name or type already registered
@@ -44,6 +46,8 @@ public:
     template <class T> static void Register(std::string name);
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
+    // Every registered type, by name.
+    static std::vector<const Type*> All();
 
 private:
     static void Add(Type type);
@@ -90,6 +94,13 @@ template <class T> bool ReadFields(const Runtime::Json& fields, Component& compo
         return true;
 }
 
+template <class T> void WriteFields(const Component& component, Runtime::Json& fields) {
+    if constexpr (Runtime::IsRecord<T>)
+        Runtime::WriteValue(fields, static_cast<const T&>(component));
+    else
+        fields = Runtime::Json::object();
+}
+
 template <class T> void CopyFields(const Component& from, Component& to, const CloneMap& clones) {
     if constexpr (Runtime::IsRecord<T>) {
         const auto& source = static_cast<const T&>(from);
@@ -113,7 +124,7 @@ template <class T> void ComponentRegistry::Register(std::string name) {
                   "ComponentRegistry::Register: give the component a default constructor");
     Add({std::move(name), std::type_index(typeid(T)),
          [](SceneObject& owner) -> Component* { return owner.AddComponent<T>(); }, &Detail::ReadFields<T>,
-         &Detail::CopyFields<T>});
+         &Detail::CopyFields<T>, &Detail::WriteFields<T>});
 }
 
 } // namespace Engine

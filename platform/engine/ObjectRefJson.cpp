@@ -16,6 +16,18 @@ ReferenceScope*& CurrentScope() {
     return current;
 }
 
+WriteScope*& CurrentWriteScope() {
+    static thread_local WriteScope* current = nullptr;
+    return current;
+}
+
+// The text each asset was last read from, by instance id (never reused), so that writing a reference gives it
+// back. A weak handle would keep the asset from UnloadUnusedAssets.
+std::unordered_map<int, Runtime::Json>& ReadAssets() {
+    static std::unordered_map<int, Runtime::Json> assets;
+    return assets;
+}
+
 const char* ExpectedReference = "expected null, {\"ref\": id} or {\"asset\": name}";
 
 Object* Fail(std::string reason, std::string& error) {
@@ -46,7 +58,10 @@ Object* ResolveAsset(const Runtime::Json& in, const AssetType* wanted, std::stri
         return Fail("the field's type doesn't say which asset to load: add \"type\" to the reference", error);
     std::string reason;
     Object* asset = Resources::Resolve(address, *type, reason);
-    return asset ? asset : Fail(reason, error);
+    if (!asset)
+        return Fail(reason, error);
+    ReadAssets().insert_or_assign(asset->GetInstanceID(), in);
+    return asset;
 }
 
 } // namespace
@@ -76,6 +91,47 @@ ReferenceScope::~ReferenceScope() {
 
 ReferenceScope* ReferenceScope::Current() {
     return CurrentScope();
+}
+
+WriteScope::WriteScope(const LocalIds* ids)
+    : _ids(ids)
+    , _previous(CurrentWriteScope()) {
+    CurrentWriteScope() = this;
+}
+
+WriteScope::~WriteScope() {
+    CurrentWriteScope() = _previous;
+}
+
+WriteScope* WriteScope::Current() {
+    return CurrentWriteScope();
+}
+
+void WriteReference(Runtime::Json& out, const Object* target) {
+    out = nullptr;
+    if (!target)
+        return;
+    WriteScope* scope = WriteScope::Current();
+    if (scope && scope->ids()) {
+        const LocalIds& ids = *scope->ids();
+        auto found = ids.find(target);
+        if (found == ids.end())
+            if (const auto* component = dynamic_cast<const Component*>(target))
+                found = ids.find(&component->sceneObject());
+        if (found != ids.end()) {
+            out = Runtime::Json::object();
+            out["ref"] = found->second;
+            return;
+        }
+    }
+    auto& assets = ReadAssets();
+    if (auto found = assets.find(target->GetInstanceID()); found != assets.end()) {
+        out = found->second;
+        return;
+    }
+    if (scope)
+        scope->Fail("'" + target->name() + "' (" + TypeName(typeid(*target)) +
+                    ") is neither in the file nor an asset read from one");
 }
 
 bool FailReference(std::string reason, std::string& error) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 // Reference fields. A component or data asset refers to other objects with ObjectRef<T> members listed in its
 // HALVO_FIELDS; in a file such a field holds
@@ -22,6 +23,9 @@
 // Local references resolve while the file's fields are read, which starts once its whole object tree exists.
 // Reading the fields of a scene, template or data asset installs a ReferenceScope; anywhere else a reference
 // field fails to read.
+// Writing a reference gives the same forms: {"ref": id} for an object the current WriteScope numbers (a component
+// it doesn't number is written as its object), the asset text it was read from for an asset, else null with
+// the scope marked failed.
 
 namespace Engine {
 namespace Detail {
@@ -49,6 +53,31 @@ private:
     ReferenceScope* _previous;
     bool _failed = false;
 };
+
+using LocalIds = std::unordered_map<const Object*, std::int64_t>;
+
+// The ids of the file being written, by object or component. Without ids only asset references can be written.
+class WriteScope {
+public:
+    explicit WriteScope(const LocalIds* ids = nullptr);
+    ~WriteScope();
+    WriteScope(const WriteScope&) = delete;
+    WriteScope& operator=(const WriteScope&) = delete;
+
+    static WriteScope* Current();
+    const LocalIds* ids() const { return _ids; }
+    // The references that could only be written as null, one reason each.
+    const std::vector<std::string>& failures() const { return _failures; }
+    void Fail(std::string reason) { _failures.push_back(std::move(reason)); }
+
+private:
+    const LocalIds* _ids;
+    WriteScope* _previous;
+    std::vector<std::string> _failures;
+};
+
+// The stored form of a reference to `target` (see above).
+void WriteReference(Runtime::Json& out, const Object* target);
 
 // The object a reference names; nullptr with the reason (and the scope marked failed) when there is none.
 // `wanted` is the field's own asset type, or nullptr when the field's type can't be loaded by itself.
@@ -82,6 +111,17 @@ template <class T> bool ReadJsonValue(const Runtime::Json& in, ObjectRef<T>& val
                                      error);
     value = ObjectRef<T>(typed);
     return true;
+}
+
+template <class T> void WriteJsonValue(Runtime::Json& out, const ObjectRef<T>& value) {
+    const Object* target = nullptr;
+    if (T* pointer = value.Get()) {
+        if constexpr (std::derived_from<T, Object>)
+            target = pointer;
+        else
+            target = dynamic_cast<const Object*>(pointer);
+    }
+    Detail::WriteReference(out, target);
 }
 
 } // namespace Engine

@@ -50,10 +50,15 @@ std::unique_ptr<Object> ReadText(const Runtime::Bytes& contents, const std::stri
     return std::make_unique<TextAsset>(std::string(), contents);
 }
 
+std::string WriteText(const Object& asset) {
+    const Runtime::Bytes& bytes = static_cast<const TextAsset&>(asset).bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 Types MakeTypes() {
     Types types;
-    for (AssetType type : {AssetType{"Template", std::type_index(typeid(Template)), ".prefab.json", &ReadTemplate},
-                           AssetType{"TextAsset", std::type_index(typeid(TextAsset)), "", &ReadText}}) {
+    for (AssetType type : {AssetType{"Template", std::type_index(typeid(Template)), ".prefab.json", &ReadTemplate, {}},
+                           AssetType{"TextAsset", std::type_index(typeid(TextAsset)), "", &ReadText, &WriteText}}) {
         auto owned = std::make_unique<AssetType>(std::move(type));
         types.byName.emplace(owned->name, owned.get());
         types.named.insert(owned->type);
@@ -213,6 +218,15 @@ const AssetType* Resources::FindType(std::type_index type) {
     auto& types = TheTypes();
     auto found = types.byType.find(type);
     return found == types.byType.end() ? nullptr : found->second.get();
+}
+
+std::vector<const AssetType*> Resources::RegisteredTypes() {
+    auto& types = TheTypes();
+    std::vector<const AssetType*> named;
+    for (const auto& [name, type] : types.byName)
+        if (types.named.contains(type->type))
+            named.push_back(type);
+    return named;
 }
 
 // A type first met unregistered gets its C++ name; registering it later renames it.

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace Engine {
 
@@ -57,6 +58,8 @@ public:
     template <LoadableAsset T> static void RegisterType(std::string name);
     static const AssetType* FindType(std::string_view name);
     static const AssetType* FindType(std::type_index type);
+    // The types registered by name (RegisterType and the built-in ones), by name.
+    static std::vector<const AssetType*> RegisteredTypes();
 
     // Asked for asset references. The default resolves the default package (an empty one or "default") to
     // TryLoad(name); an empty resolver restores it.
@@ -88,8 +91,15 @@ std::unique_ptr<Object> ReadDataAsset(const Runtime::Bytes& contents, const std:
     return asset;
 }
 
+template <class T> std::string WriteDataAsset(const Object& asset) {
+    Runtime::Json document = Runtime::Json::object();
+    if constexpr (Runtime::IsRecord<T>)
+        Runtime::WriteValue(document, static_cast<const T&>(asset));
+    return Runtime::DumpJson(document);
+}
+
 template <class T> AssetType DataAssetType(std::string name) {
-    return {std::move(name), std::type_index(typeid(T)), ".asset.json", &ReadDataAsset<T>};
+    return {std::move(name), std::type_index(typeid(T)), ".asset.json", &ReadDataAsset<T>, &WriteDataAsset<T>};
 }
 
 } // namespace Detail

@@ -5,6 +5,9 @@
 #include "platform/render/SpriteAsset.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace Engine::Render {
 
 namespace {
@@ -16,6 +19,17 @@ std::shared_ptr<Sprite> Placeholder(const std::string& name) {
         Sprite::Create(nullptr, {0.0f, 0.0f, PlaceholderPixels, PlaceholderPixels}, {0.5f, 0.5f}, PlaceholderPixels);
     sprite->SetName(name);
     return sprite;
+}
+
+// The reference each sprite was read from; the weak handle tells a live sprite from a later one at its address.
+struct ReadSprite {
+    std::weak_ptr<const Sprite> sprite;
+    Runtime::Json text;
+};
+
+std::unordered_map<const Sprite*, ReadSprite>& ReadSprites() {
+    static std::unordered_map<const Sprite*, ReadSprite> sprites;
+    return sprites;
 }
 
 std::shared_ptr<Sprite> Load(const AssetAddress& address) {
@@ -47,7 +61,24 @@ bool Read(const Runtime::Json& in, std::shared_ptr<Sprite>& value, std::string& 
         return false;
     }
     value = Load(address);
+    auto& sprites = ReadSprites();
+    // Dropping the freed sprites whenever the table has doubled keeps reads linear.
+    static std::size_t pruneAt = 64;
+    if (sprites.size() >= pruneAt) {
+        std::erase_if(sprites, [](const auto& entry) { return entry.second.sprite.expired(); });
+        pruneAt = std::max<std::size_t>(64, sprites.size() * 2);
+    }
+    sprites.insert_or_assign(value.get(), ReadSprite{value, in});
     return true;
+}
+
+void Write(Runtime::Json& out, const Sprite* sprite) {
+    out = nullptr;
+    if (!sprite)
+        return;
+    auto& sprites = ReadSprites();
+    if (auto found = sprites.find(sprite); found != sprites.end() && found->second.sprite.lock().get() == sprite)
+        out = found->second.text;
 }
 
 } // namespace
@@ -62,6 +93,14 @@ bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const Sprite>& value
         return false;
     value = std::move(read);
     return true;
+}
+
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<Sprite>& value) {
+    Write(out, value.get());
+}
+
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<const Sprite>& value) {
+    Write(out, value.get());
 }
 
 } // namespace Engine::Render

@@ -18,6 +18,8 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
+    HALVO_FIELDS(Button, HALVO_FIELD(_onClick, "onClick"))
+
 private:
     UIEvent<> _onClick;
     bool _raised = false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -106,6 +107,25 @@ template <class... Args> bool ReadJsonValue(const Runtime::Json& in, UIEvent<Arg
         return false;
     event.persistentCalls() = std::move(calls);
     return true;
+}
+
+template <class... Args> void WriteJsonValue(Runtime::Json& out, const UIEvent<Args...>& event) {
+    Runtime::WriteValue(out, event.persistentCalls());
+}
+
+// An event that copies of its holder share (a record copied by value): the same list of calls.
+template <class... Args>
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<UIEvent<Args...>>& event, std::string& error) {
+    if (!event)
+        event = std::make_shared<UIEvent<Args...>>();
+    return ReadJsonValue(in, *event, error);
+}
+
+template <class... Args> void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<UIEvent<Args...>>& event) {
+    if (event)
+        WriteJsonValue(out, *event);
+    else
+        out = Runtime::Json::array();
 }
 
 // Constrained rather than taking UIEvent<Args...>&, so that they win over the engine's plain forms for events

@@ -5,6 +5,7 @@
 #include "platform/animation/AnimationCurve.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Image.h"
 
 namespace UI::Effects {
@@ -27,6 +28,10 @@ public:
     void SetToScale(float toScale) { _toScale = toScale; }
     void SetToRotation(float degrees) { _toRotation = degrees; }
     void SetCurve(Engine::AnimationCurve curve) { _curv = std::move(curve); }
+
+    HALVO_FIELDS(BlinkEffect, HALVO_FIELD(_image, "_image"), HALVO_FIELD(_minTimeout, "_minTimeout"),
+                 HALVO_FIELD(_maxTimeout, "_maxTimeout"), HALVO_FIELD(_duration, "_duration"),
+                 HALVO_FIELD(_toScale, "_toScale"), HALVO_FIELD(_toRotation, "_toRotation"))
 
 protected:
     void Start() override;

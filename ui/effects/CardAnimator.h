@@ -6,6 +6,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 
 #include <functional>
@@ -30,6 +31,10 @@ public:
         _startAnimID = std::move(startAnimID);
         _endAnimID = std::move(endAnimID);
     }
+
+    HALVO_FIELDS(CardAnimator, HALVO_FIELD(_animator, "_animator"), HALVO_FIELD(_startAnimID, "_startAnimID"),
+                 HALVO_FIELD(_endAnimID, "_endAnimID"), HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"),
+                 HALVO_FIELD(_animPlay, "_animPlay"))
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -31,6 +32,10 @@ public:
         _text = text;
         _baseText = baseText;
     }
+
+    HALVO_FIELDS(ChangeTextWithCallback, HALVO_FIELD(_playParticleEffect, "_playParticleEffect"),
+                 HALVO_FIELD(_baseText, "_baseText"), HALVO_FIELD(_text, "_text"), HALVO_FIELD(_enable, "_enable"),
+                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
 
 protected:
     void Start() override;

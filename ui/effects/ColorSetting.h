@@ -3,6 +3,8 @@
 #include "ui/effects/ColorType.h"
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
+#include "platform/runtime/Record.h"
 
 namespace UI::Effects {
 
@@ -10,6 +12,8 @@ namespace UI::Effects {
 struct ColorSetting {
     UI::Effects::ColorType ColorType = UI::Effects::ColorType::Blue;
     Engine::Color Color;
+
+    HALVO_FIELDS(ColorSetting, HALVO_FIELD(ColorType, "ColorType"), HALVO_FIELD(Color, "Color"))
 };
 
 } // namespace UI::Effects

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
 
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     // Editor values.
     void SetBehaviours(std::vector<Engine::Component*> behaviours);
     void SetTimeDisable(float seconds) { _timeDisable = seconds; }
+
+    HALVO_FIELDS(DisablerBehaviour, HALVO_FIELD(_behaviours, "_behaviours"), HALVO_FIELD(_timeDisable, "_timeDisable"))
 
 private:
     void SetAll(bool enabled);

@@ -11,6 +11,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Record.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,11 @@ public:
     void SetResourceMaterial(std::shared_ptr<Engine::Render::Material> material) {
         _resourceMaterial = std::move(material);
     }
+
+    HALVO_FIELDS(MoveParticlesToTarget, HALVO_FIELD(_target, "_target"),
+                 HALVO_FIELD(_particleSystem, "_particleSystem"),
+                 HALVO_FIELD(_backgroundParticleSystem, "_backgroundParticleSystem"),
+                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
 
 protected:
     void Awake() override;

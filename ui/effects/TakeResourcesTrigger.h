@@ -6,6 +6,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 
@@ -19,6 +20,8 @@ public:
     void SetEffect(MoveParticlesToTarget* effect) { _effect = effect; }
     void SetTarget(Engine::Transform* target) { _target = target; }
     void SetTexture(std::shared_ptr<Engine::Render::Texture2D> texture) { _texture = std::move(texture); }
+
+    HALVO_FIELDS(TakeResourcesTrigger, HALVO_FIELD(_effect, "_effect"), HALVO_FIELD(_target, "_target"))
 
 private:
     Engine::ObjectRef<MoveParticlesToTarget> _effect;

@@ -9,8 +9,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 
+#include "platform/engine/ColorJson.h"
 #include <vector>
 
 namespace UI::Effects {
@@ -35,6 +37,10 @@ public:
     void SetParticleSystem(Engine::Render::ParticleSystem* particleSystem) { _particleSystem = particleSystem; }
     void SetAnims(Engine::Transform* anims) { _anims = anims; }
     void SetTime(float time) { _time = time; }
+
+    HALVO_FIELDS(TweensAndParticleSystemEffect, HALVO_FIELD(_colorSettings, "_colorSettings"),
+                 HALVO_FIELD(_particleSystem, "_particleSystem"), HALVO_FIELD(_anims, "_anims"),
+                 HALVO_FIELD(_time, "_time"))
 
 protected:
     void Awake() override;

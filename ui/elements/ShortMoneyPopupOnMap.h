@@ -26,7 +26,8 @@ public:
     void SetParts(Engine::UI::LocalizedText* text, Engine::UI::Button* closeButton, Engine::UI::Button* toStoreButton);
 
     HALVO_FIELDS_DERIVED(ShortMoneyPopupOnMap, BaseWindow, HALVO_FIELD(_text, "_text"),
-                         HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_toStoreButton, "_toStoreButton"))
+                         HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_toStoreButton, "_toStoreButton"),
+                         HALVO_FIELD(_openWindowEvent, "_openWindowEvent"))
 
 protected:
     void Init() override;

@@ -37,7 +37,8 @@ public:
     }
 
     HALVO_FIELDS(TabShifted, HALVO_FIELD(_rect, "_rect"), HALVO_FIELD(_shift, "_shift"),
-                 HALVO_FIELD(_shiftTime, "_shiftTime"), HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
+                 HALVO_FIELD(_shiftTime, "_shiftTime"), HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"),
+                 HALVO_FIELD(_selectedEvent, "_selectedEvent"), HALVO_FIELD(_unselectEvent, "_unselectEvent"))
 
 protected:
     void Awake() override;

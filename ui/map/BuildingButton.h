@@ -16,7 +16,8 @@ public:
     void SetWindowType(Data::MapScreenState windowType) { _windowType = windowType; }
     UI::Metagame::OpenWindowEvent& openWindowEvent() { return _openWindowEvent; }
 
-    HALVO_FIELDS(BuildingButton, HALVO_FIELD(_windowType, "_windowType"))
+    HALVO_FIELDS(BuildingButton, HALVO_FIELD(_windowType, "_windowType"),
+                 HALVO_FIELD(_openWindowEvent, "_openWindowEvent"))
 
 private:
     Data::MapScreenState _windowType{};

@@ -44,7 +44,10 @@ public:
 
     HALVO_FIELDS(MiningBuildingButton, HALVO_FIELD(button_, "button"), HALVO_FIELD(_hasNew, "_hasNew"),
                  HALVO_FIELD(_windowType, "_windowType"), HALVO_FIELD(_entityType, "_entityType"),
-                 HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"))
+                 HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"),
+                 HALVO_FIELD(_useEntityEvent, "_useEntityEvent"), HALVO_FIELD(_openWindowEvent, "_openWindowEvent"),
+                 HALVO_FIELD(_playUseEffectEvent, "_playUseEffectEvent"))
 
 protected:
     void Start() override;

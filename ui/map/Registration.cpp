@@ -26,6 +26,7 @@
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
 #include "ui/metagame/Registration.h"
+#include "ui/utils/Registration.h"
 
 namespace UI::Map {
 
@@ -36,6 +37,7 @@ void RegisterTypes() {
     Engine::UI::RegisterTypes();
     Halvo::ContentPackages::RegisterTypes();
     UI::Metagame::RegisterTypes();
+    UI::Utils::RegisterTypes();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GlobalMapController>("GlobalMapController");
     ComponentRegistry::Register<GlobalMapPart>("GlobalMapPart");
@@ -59,6 +61,9 @@ void RegisterTypes() {
     PersistentMethods::Register("BeginDrag", &CameraScroller::BeginDrag);
     PersistentMethods::Register("ProcessDrag", &CameraScroller::ProcessDrag);
     PersistentMethods::Register("EndDrag", &CameraScroller::EndDrag);
+    // Building buttons take their taps from the button beside them.
+    PersistentMethods::Register("OnClick", &BuildingButton::OnClick);
+    PersistentMethods::Register("OnClick", &MiningBuildingButton::OnClick);
 }
 
 } // namespace UI::Map

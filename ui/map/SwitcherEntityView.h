@@ -21,7 +21,9 @@ public:
     SwitchCurrencyEvent& enableEvent() { return _enableEvent; }
     SwitchCurrencyEvent& disableEvent() { return _disableEvent; }
 
-    HALVO_FIELDS(SwitcherEntityView, HALVO_FIELD(_entityType, "_entityType"))
+    HALVO_FIELDS(SwitcherEntityView, HALVO_FIELD(_entityType, "_entityType"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"), HALVO_FIELD(_enableEvent, "_enableEvent"),
+                 HALVO_FIELD(_disableEvent, "_disableEvent"))
 
 protected:
     void Start() override;

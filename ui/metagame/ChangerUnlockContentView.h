@@ -31,7 +31,8 @@ public:
     }
 
     HALVO_FIELDS(ChangerUnlockContentView, HALVO_FIELD(_icon, "_icon"), HALVO_FIELD(_lock, "_lock"),
-                 HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"))
+                 HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -41,7 +41,9 @@ public:
 
     HALVO_FIELDS(CloseButton, HALVO_FIELD(_toHomeButton, "_toHomeButton"), HALVO_FIELD(_toMapButton, "_toMapButton"),
                  HALVO_FIELD(_closeWindowButton, "_closeWindowButton"),
-                 HALVO_FIELD(_closeQuestButton, "_closeQuestButton"))
+                 HALVO_FIELD(_closeQuestButton, "_closeQuestButton"), HALVO_FIELD(_toHomeEvent, "_toHomeEvent"),
+                 HALVO_FIELD(_toMapEvent, "_toMapEvent"), HALVO_FIELD(_closeWindowEvent, "_closeWindowEvent"),
+                 HALVO_FIELD(_closeQuestEvent, "_closeQuestEvent"))
 
 protected:
     void Awake() override;

@@ -28,7 +28,8 @@ public:
     }
 
     HALVO_FIELDS(HideShowUnlockContentView, HALVO_FIELD(_content, "_content"),
-                 HALVO_FIELD(_unlockContentEntityTypes, "_unlockContentEntityTypes"))
+                 HALVO_FIELD(_unlockContentEntityTypes, "_unlockContentEntityTypes"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

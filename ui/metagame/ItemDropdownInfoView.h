@@ -9,6 +9,8 @@
 #include "data/tables/GameEventType.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/render/SpriteJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Dropdown.h"
@@ -30,6 +32,9 @@ struct CurrencyItemInfo {
     std::int32_t Value = 0;
     // The first count is shown without a delta.
     bool Inited = false;
+
+    HALVO_FIELDS(CurrencyItemInfo, HALVO_FIELD(CurrencySprite, "CurrencySprite"), HALVO_FIELD(EntityType, "EntityType"),
+                 HALVO_FIELD(Value, "Value"))
 };
 
 // A dropdown option that knows its currency entry; options are found by Index, never by position.
@@ -71,6 +76,15 @@ public:
     }
     void SetSwitchCurrencyEntityType(::Metagame::EntityType entityType) { _switchCurrencyEntityType = entityType; }
     const std::vector<CurrencyItemInfo>& currencyItemInfo() const { return _currencyItemInfo; }
+
+    HALVO_FIELDS(ItemDropdownInfoView, HALVO_FIELD(_dropdown, "_dropdown"),
+                 HALVO_FIELD(_deltaValueText, "_deltaValueText"), HALVO_FIELD(_incrementFormat, "_incrementFormat"),
+                 HALVO_FIELD(_decrementFormat, "_decrementFormat"),
+                 HALVO_FIELD(_fadeOutShowDeltaValueTime, "_fadeOutShowDeltaValueTime"),
+                 HALVO_FIELD(_idleShowDeltaValueTime, "_idleShowDeltaValueTime"),
+                 HALVO_FIELD(_fadeInShowDeltaValueTime, "_fadeInShowDeltaValueTime"),
+                 HALVO_FIELD(_currencyItemInfo, "_currencyItemInfo"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Awake() override;

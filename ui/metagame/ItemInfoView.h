@@ -40,7 +40,7 @@ public:
                  HALVO_FIELD(_fadeOutShowDeltaValueTime, "_fadeOutShowDeltaValueTime"),
                  HALVO_FIELD(_idleShowDeltaValueTime, "_idleShowDeltaValueTime"),
                  HALVO_FIELD(_fadeInShowDeltaValueTime, "_fadeInShowDeltaValueTime"),
-                 HALVO_FIELD(_entityType, "_entityType"))
+                 HALVO_FIELD(_entityType, "_entityType"), HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "core/patterns/IInject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/IEventListener.h"
@@ -21,6 +22,8 @@ public:
     void OnSmithyItemsNavigationEvent(LeftPanelVisibleEvent e);
 
     void SetCanvas(Engine::UI::Canvas* canvas) { _canvas = canvas; }
+
+    HALVO_FIELDS(LeftSidePanelSwitcher, HALVO_FIELD(_canvas, "_canvas"))
 
 private:
     Engine::ObjectRef<Engine::UI::Canvas> _canvas;

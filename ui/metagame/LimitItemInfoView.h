@@ -23,7 +23,8 @@ public:
 
     HALVO_FIELDS_DERIVED(LimitItemInfoView, ItemInfoView, HALVO_FIELD(_limitText, "_limitText"),
                          HALVO_FIELD(_slider, "_slider"), HALVO_FIELD(_limitEntityType, "_limitEntityType"),
-                         HALVO_FIELD(_fullAlert, "_fullAlert"))
+                         HALVO_FIELD(_fullAlert, "_fullAlert"),
+                         HALVO_FIELD(_registrRefreshLimitEvent, "_registrRefreshLimitEvent"))
 
 protected:
     void OnDestroy() override;

@@ -51,7 +51,8 @@ public:
 
     HALVO_FIELDS_DERIVED(MainWindow, BaseWindow, HALVO_FIELD(BottomBar, "BottomBar"),
                          HALVO_FIELD(_fadOutBottomBar, "_fadOutBottomBar"), HALVO_FIELD(_closeButton, "_closeButton"),
-                         HALVO_FIELD(_tabs, "_tabs"))
+                         HALVO_FIELD(_tabs, "_tabs"), HALVO_FIELD(_openAction, "_openAction"),
+                         HALVO_FIELD(_closeAction, "_closeAction"))
 
     Engine::ObjectRef<BaseWindow> BottomBar;
 

@@ -29,7 +29,7 @@ public:
     void SetEntityType(::Metagame::EntityType entityType) { _entityType = entityType; }
 
     HALVO_FIELDS(NewIndicatorFreeChestReady, HALVO_FIELD(_newsViews, "_newsViews"),
-                 HALVO_FIELD(_entityType, "_entityType"))
+                 HALVO_FIELD(_entityType, "_entityType"), HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -35,7 +35,8 @@ public:
     void SetUnlockContentRefresh(::Metagame::EntityType entityType) { _unlockContentRefresh = entityType; }
 
     HALVO_FIELDS(NewsIndicatorChestView, HALVO_FIELD(_newIndicator, "_newIndicator"),
-                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"))
+                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -37,7 +37,8 @@ public:
 
     HALVO_FIELDS(NewsIndicatorMultiTypeView, HALVO_FIELD(_newIndicator, "_newIndicator"),
                  HALVO_FIELD(_entityTypeRefreshs, "_entityTypeRefreshs"),
-                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"), HALVO_FIELD(_baseCount, "_baseCount"))
+                 HALVO_FIELD(_unlockContentRefresh, "_unlockContentRefresh"), HALVO_FIELD(_baseCount, "_baseCount"),
+                 HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

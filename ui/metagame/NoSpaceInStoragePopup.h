@@ -45,7 +45,8 @@ public:
     HALVO_FIELDS_DERIVED(NoSpaceInStoragePopup, BaseWindow, HALVO_FIELD(_metalGroup, "_metalGroup"),
                          HALVO_FIELD(_herbageGroup, "_herbageGroup"),
                          HALVO_FIELD(_cancelButtonGroup, "_cancelButtonGroup"), HALVO_FIELD(_ok, "_ok"),
-                         HALVO_FIELD(_cancel, "_cancel"))
+                         HALVO_FIELD(_cancel, "_cancel"),
+                         HALVO_FIELD(_openUpgradeStorageWindowEvent, "_openUpgradeStorageWindowEvent"))
 
 protected:
     void OnDestroy() override;

@@ -26,7 +26,7 @@ public:
 
     HALVO_FIELDS(PlayerLevelInfoView, HALVO_FIELD(_countText, "_countText"),
                  HALVO_FIELD(_timeAnimation, "_timeAnimation"), HALVO_FIELD(_delay, "_delay"),
-                 HALVO_FIELD(_entityType, "_entityType"))
+                 HALVO_FIELD(_entityType, "_entityType"), HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -53,7 +53,8 @@ public:
     HALVO_FIELDS_DERIVED(ProductionWindow, BaseWindow, HALVO_FIELD(_leftBuildingName, "_leftBuildingName"),
                          HALVO_FIELD(_rightBuildingName, "_rightBuildingName"), HALVO_FIELD(_panels, "_panels"),
                          HALVO_FIELD(_closeButton, "_closeButton"), HALVO_FIELD(_newsIndicators, "_newsIndicators"),
-                         HALVO_FIELD(_seenEntityTypes, "_seenEntityTypes"))
+                         HALVO_FIELD(_seenEntityTypes, "_seenEntityTypes"),
+                         HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

@@ -33,7 +33,7 @@ public:
     HALVO_FIELDS(SliderInfoView, HALVO_FIELD(_textMaxValue, "_textMaxValue"), HALVO_FIELD(_textValue, "_textValue"),
                  HALVO_FIELD(_textFormat, "_textFormat"), HALVO_FIELD(_slider, "_slider"),
                  HALVO_FIELD(_entityType, "_entityType"), HALVO_FIELD(_timeAnimation, "_timeAnimation"),
-                 HALVO_FIELD(_delay, "_delay"))
+                 HALVO_FIELD(_delay, "_delay"), HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"))
 
 protected:
     void Start() override;

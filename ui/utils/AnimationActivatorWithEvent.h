@@ -17,6 +17,9 @@ public:
     Engine::UI::UIEvent<>& event() { return _event; }
     EventWithEvent& eventWithEvent() { return _eventWithEvent; }
 
+    HALVO_FIELDS(AnimationActivatorWithEvent, HALVO_FIELD(_event, "_event"),
+                 HALVO_FIELD(_eventWithEvent, "_eventWithEvent"))
+
 protected:
     void Awake() override;
 

@@ -17,6 +17,9 @@ public:
     Engine::UI::UIEvent<>& eventMiddle() { return _eventMiddle; }
     Engine::UI::UIEvent<>& eventEnd() { return _eventEnd; }
 
+    HALVO_FIELDS(AnimatorEventActivator, HALVO_FIELD(_eventStart, "_eventStart"),
+                 HALVO_FIELD(_eventMiddle, "_eventMiddle"), HALVO_FIELD(_eventEnd, "_eventEnd"))
+
 protected:
     void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -18,6 +19,9 @@ public:
     }
 
     void Check(bool check);
+
+    HALVO_FIELDS(CheckBox, HALVO_FIELD(_animation, "_animation"), HALVO_FIELD(_fadeTime, "_fadeTime"),
+                 HALVO_FIELD(_trueImage, "_trueImage"), HALVO_FIELD(_falseImage, "_falseImage"))
 
 private:
     void Show(Engine::UI::CanvasGroup* group, bool shown, Engine::Tween::Handle& fade);

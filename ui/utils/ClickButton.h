@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 
 namespace UI::Utils {
@@ -14,6 +15,8 @@ public:
     void Click();
 
     void SetButton(Engine::UI::Button* button) { _button = button; }
+
+    HALVO_FIELDS(ClickButton, HALVO_FIELD(_button, "_button"))
 
 private:
     Engine::ObjectRef<Engine::UI::Button> _button;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,10 @@ public:
         _startValue = startValue;
         _endValue = endValue;
     }
+
+    HALVO_FIELDS(CooldownImageView, HALVO_FIELD(_progressImage, "_progressImage"), HALVO_FIELD(_button, "_button"),
+                 HALVO_FIELD(_duration, "_duration"), HALVO_FIELD(_fadeTime, "_fadeTime"),
+                 HALVO_FIELD(_startValue, "_startValue"), HALVO_FIELD(_endValue, "_endValue"))
 
 protected:
     void Start() override;

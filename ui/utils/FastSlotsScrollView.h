@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -56,6 +57,12 @@ public:
 
     // The pool (for inspection); at most ceil(S) + 1 entries.
     std::size_t PoolSize() const { return _fakeSlots.size(); }
+
+    HALVO_FIELDS(FastSlotsScrollView, HALVO_FIELD(_scrollRect, "_scrollRect"), HALVO_FIELD(_content, "_content"),
+                 HALVO_FIELD(_fakeContent, "_fakeContent"), HALVO_FIELD(_slotInViewCount, "_slotInViewCount"),
+                 HALVO_FIELD(_slotInViewSize, "_slotInViewSize"), HALVO_FIELD(_forceModify, "_forceModify"),
+                 HALVO_FIELD(_fastScrollType, "_fastScrollType"), HALVO_FIELD(_scrollTime, "_scrollTime"),
+                 HALVO_FIELD(_offsetVisible, "_offsetVisible"), HALVO_FIELD(_offsetContent, "_offsetContent"))
 
 protected:
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/RectTransform.h"
 
 #include <functional>
@@ -18,6 +19,10 @@ public:
     void SetElementFirst(Engine::UI::RectTransform* element) { _elementFirst = element; }
     void SetSwitchTime(float seconds) { _switchTime = seconds; }
     void SetAnimationBlocker(Engine::Component* blocker) { _animationBlocker = blocker; }
+
+    HALVO_FIELDS(PinpongScreenAnimation, HALVO_FIELD(_elementFirst, "_elementFirst"),
+                 HALVO_FIELD(_switchTime, "_switchTime"), HALVO_FIELD(_animationBlocker, "_animationBlocker"),
+                 HALVO_FIELD(_posX, "_posX"))
 
 protected:
     void Start() override;

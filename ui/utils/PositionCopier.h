@@ -4,7 +4,9 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
+#include "platform/engine/VectorJson.h"
 #include "platform/render/Camera.h"
+#include "platform/runtime/Record.h"
 
 namespace UI::Utils {
 
@@ -16,6 +18,9 @@ public:
     void SetTransform(Engine::Transform* followed) { _transform = followed; }
     void SetOffset(Engine::Vector3 offset) { _offset = offset; }
     void SetFromWorldToUI(bool fromWorldToUI) { _fromWorldToUI = fromWorldToUI; }
+
+    HALVO_FIELDS(PositionCopier, HALVO_FIELD(_transform, "_transform"), HALVO_FIELD(_offset, "_offset"),
+                 HALVO_FIELD(_fromWorldToUI, "_fromWorldToUI"), HALVO_FIELD(_camera, "_camera"))
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/RectTransform.h"
 
 namespace UI::Utils {
@@ -27,6 +28,11 @@ public:
     void SetAudioSourceWrapper(UI::Metagame::Windows::MainWindow::IAudioSourceWrapper* sound) {
         _audioSourceWrapper = sound;
     }
+
+    HALVO_FIELDS(SwitchScreenAnimation, HALVO_FIELD(_elementFirst, "_elementFirst"),
+                 HALVO_FIELD(_elementSecond, "_elementSecond"), HALVO_FIELD(_switchTime, "_switchTime"),
+                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"),
+                 HALVO_FIELD(_firstBaseWindow, "_firstBaseWindow"), HALVO_FIELD(_secondBaseWindow, "_secondBaseWindow"))
 
 protected:
     void Start() override;

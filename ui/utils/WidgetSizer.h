@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 namespace UI::Utils {
 
@@ -12,6 +13,9 @@ public:
     void SetUseWhenMore(bool use) { _useWhenMore = use; }
     void SetUseWhenLess(bool use) { _useWhenLess = use; }
     void SetBaseRatio(float ratio) { _baseRatio = ratio; }
+
+    HALVO_FIELDS(WidgetSizer, HALVO_FIELD(_useWhenMore, "_useWhenMore"), HALVO_FIELD(_useWhenLess, "_useWhenLess"),
+                 HALVO_FIELD(_baseRatio, "_baseRatio"))
 
 protected:
     void Start() override;

@@ -6,8 +6,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Enum.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Handle.h"
 
+#include "platform/engine/ColorJson.h"
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -39,6 +41,9 @@ public:
     Engine::Color GetColor(ColorType colorType) const;
     void Pause();
     void Play();
+
+    HALVO_FIELDS(GameSlider, HALVO_FIELD(_background, "_background"), HALVO_FIELD(_slider, "_slider"),
+                 HALVO_FIELD(_redColor, "_redColor"), HALVO_FIELD(_greenColor, "_greenColor"))
 
 protected:
     void Start() override;

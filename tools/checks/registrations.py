@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Fails when a component or data asset type of our libraries is registered nowhere.
+
+A class deriving, directly or through other classes of our tree, from Engine::Component or Engine::DataAsset can
+be named by scene, template and asset files only once its library's RegisterTypes() passes it to
+ComponentRegistry::Register<T> or Resources::RegisterType<T>. Bases that files never name, and the types listed
+under NOT_YET below, are allowed with a reason; a listed type that is registered after all is reported so that the
+list stays short.
+
+usage: registrations.py --source-dir DIR --build-dir DIR
+"""
+
+import argparse
+import os
+import re
+import sys
+
+from halvo_libraries import files_of, read_libraries, source_libraries
+
+ROOTS = {"Component": "component", "DataAsset": "data asset"}
+
+# Bases and built-ins that no file names by themselves.
+BASES = {
+    "Activator": "abstract base of the activators",
+    "BaseTabElement": "abstract base of the tabs",
+    "Collider2D": "abstract base of the colliders",
+    "EventBusInjector": "template; each event type's injector is its own class",
+    "FeedbackConfigBase": "abstract base of the support form's configurations",
+    "Graphic": "base of the drawn UI elements",
+    "HorizontalOrVerticalLayoutGroup": "base of the two layout groups",
+    "Installer": "base of the scene installers",
+    "NotificationConditionBase": "abstract base of the notification conditions",
+    "Renderer": "abstract base of the renderers",
+    "SceneStaticInjector": "abstract base of the scene injectors",
+    "Selectable": "base of the UI controls",
+    "SingletonBinder": "base of the service singletons",
+    "Transform": "built in: every object has one, read from the object's \"transform\"",
+    "UIBehaviour": "base of the UI components",
+}
+
+# Concrete types still to be given their file form. Keep this list shrinking: register a type and drop it here.
+NOT_YET = {
+    name: "not yet registered"
+    for name in (
+        # Engine components whose own fields (texts, values, clips, layouts) have no file form yet.
+        "Animator AudioListener AudioSource CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
+        "LayoutElement LocalizedText ParticleSystem ParticleSystemRenderer ScrollRect Scrollbar Slider Text "
+        "TimelinePlayer Toggle ToggleGroup TweenAnimation VerticalLayoutGroup VideoPlayer "
+        # Core adapters, promise and timeline runners, and the services' own components.
+        "AnimationEventProcessor AnimatorEventController AudioSourceAdapter EventProcessorStateMachineBehavior "
+        "HalvoAsyncAnimatorProxy HalvoAsyncCollider2DPointerClickHandlerProxy ParticlesTrigger RandomizeAnimatorSpeed "
+        "RandomizeFloatParameter TriggerEnabledEvent TriggerEnter2DProxy VisibleAnimator BasicPlannerComponent "
+        "PromiseCompleteTrigger PromiseRunnerComponent PromiseRunnerComponentProxy "
+        "PromiseSynchronizationContextComponent SynchronizationContextComponent TimelineService DestroyListener "
+        "EventBusComponent Services ServicesInstaller SpriteRendererToScreenSize WorldOrthoCameraScale "
+        "InternetTestService AnalyticsFacade AppMetricaActivator AssetBundleProxy AuthController AuthFacade "
+        "FeedBackWindow FeedbackController GameNotificationsManager GoogleAuthConfig HalvoAdsFacade HalvoAuthConfig "
+        "HalvoOAuthConfig NativeWebViewListener ResolveSaveWindow SaveView"
+    ).split()
+}
+
+CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:\s*([^{;]*?)\{", re.S)
+REGISTERED = re.compile(r"\b(?:ComponentRegistry::Register|Resources::RegisterType)\s*<\s*([\w:]+)\s*>")
+
+
+def without_comments(text):
+    return re.sub(r"//[^\n]*|/\*.*?\*/", "", text, flags=re.S)
+
+
+def base_names(bases):
+    """The last name of each base, template arguments dropped: "public Engine::UI::UIEvent<int>" is "UIEvent"."""
+    previous = None
+    while previous != bases:
+        previous, bases = bases, re.sub(r"<[^<>]*>", "", bases)
+    names = []
+    for base in bases.split(","):
+        base = re.sub(r"\b(?:public|protected|private|virtual)\b", "", base).strip()
+        if base:
+            names.append(base.split("::")[-1].strip())
+    return names
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source-dir", required=True)
+    parser.add_argument("--build-dir", required=True)
+    args = parser.parse_args()
+
+    bases, where, registered = {}, {}, set()
+    for library in source_libraries(read_libraries(args.build_dir)):
+        for path in files_of(args.source_dir, library):
+            with open(os.path.join(args.source_dir, path), encoding="utf-8", errors="replace") as file:
+                text = without_comments(file.read())
+            if path.endswith(".h"):
+                for match in CLASS.finditer(text):
+                    bases.setdefault(match.group(1), set()).update(base_names(match.group(2)))
+                    where.setdefault(match.group(1), path)
+            registered.update(name.split("::")[-1] for name in REGISTERED.findall(text))
+
+    kinds = {}
+
+    def kind_of(name, seen=()):
+        if name in ROOTS:
+            return ROOTS[name]
+        if name not in kinds:
+            kinds[name] = None
+            if name not in seen:
+                for base in sorted(bases.get(name, ())):
+                    found = kind_of(base, seen + (name,))
+                    if found:
+                        kinds[name] = found
+                        break
+        return kinds[name]
+
+    missing, stale = [], []
+    for name in sorted(bases):
+        kind = kind_of(name)
+        if not kind or name in ROOTS:
+            continue
+        allowed = name in BASES or name in NOT_YET
+        if name in registered and name in NOT_YET:
+            stale.append(name)
+        elif name not in registered and not allowed:
+            missing.append(f"{where[name]}: {kind} {name} is not registered; add it to its library's RegisterTypes()")
+    for name in stale:
+        print(f"note: {name} is registered now; drop it from NOT_YET in {os.path.basename(__file__)}")
+    for line in missing:
+        print(line)
+    if missing:
+        print(f"{len(missing)} type(s) unregistered: scene and asset files can't name them", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
