@@ -7,6 +7,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace Engine::UI {
 
@@ -17,6 +19,8 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     Engine::ComponentRegistry::Register<Image>("Image");
     Engine::ComponentRegistry::Register<Button>("Button");
+    Engine::ComponentRegistry::Register<Toggle>("Toggle");
+    Engine::ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
 }
 
 } // namespace Engine::UI

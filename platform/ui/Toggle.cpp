@@ -29,6 +29,11 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
+void Toggle::Awake() {
+    SetGraphic(_graphic.Get());
+    SetGroup(_group.Get());
+}
+
 void Toggle::OnPointerClick(PointerEventData& /*data*/) {
     if (IsActive() && IsInteractable())
         SetIsOn(!_isOn);

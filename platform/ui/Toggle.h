@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
@@ -31,7 +32,12 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
+    HALVO_FIELDS(Toggle, HALVO_FIELD(_isOn, "isOn"), HALVO_FIELD(_graphic, "graphic"), HALVO_FIELD(_group, "group"),
+                 HALVO_FIELD(_onValueChanged, "onValueChanged"))
+
 protected:
+    // A toggle read from a file shows its value and joins the group it names.
+    void Awake() override;
     void OnDestroy() override { SetGroup(nullptr); }
 
 private:

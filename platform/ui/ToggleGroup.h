@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 
 #include <vector>
@@ -30,6 +31,8 @@ public:
     void UnregisterToggle(Toggle& toggle);
     // Registers now and unregisters when the subscription ends; nothing then when the group went first.
     [[nodiscard]] Runtime::ScopedSubscription RegisterToggleScoped(Toggle& toggle);
+
+    HALVO_FIELDS(ToggleGroup, HALVO_FIELD(_allowSwitchOff, "allowSwitchOff"))
 
 private:
     bool _allowSwitchOff = false;

@@ -45,7 +45,7 @@ NOT_YET = {
         # Engine components whose own fields (texts, values, clips, layouts) have no file form yet.
         "Animator AudioListener AudioSource CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
         "LayoutElement LocalizedText ParticleSystem ParticleSystemRenderer ScrollRect Scrollbar Slider Text "
-        "TimelinePlayer Toggle ToggleGroup TweenAnimation VerticalLayoutGroup VideoPlayer "
+        "TimelinePlayer TweenAnimation VerticalLayoutGroup VideoPlayer "
         # Core adapters, promise and timeline runners, and the services' own components.
         "AnimationEventProcessor AnimatorEventController AudioSourceAdapter EventProcessorStateMachineBehavior "
         "HalvoAsyncAnimatorProxy HalvoAsyncCollider2DPointerClickHandlerProxy ParticlesTrigger RandomizeAnimatorSpeed "

@@ -1,8 +1,10 @@
+#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Registration.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -62,6 +66,28 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesChangesOnly) {
     slider->SetValue(6.6f);
     EXPECT_FLOAT_EQ(slider->value(), 7.0f);
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.7f);
+}
+
+TEST_F(ControlsTest, TogglesReadFromAFileJoinTheirGroup) {
+    Engine::UI::RegisterTypes();
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "halvo-toggles.scene.json";
+    std::ofstream(file) << R"({"objects": [{"name": "Dots", "components": [
+        {"type": "ToggleGroup", "id": 1, "fields": {"allowSwitchOff": false}},
+        {"type": "Toggle", "id": 2, "fields": {"isOn": true, "group": {"ref": 1}}},
+        {"type": "Toggle", "id": 3, "fields": {"isOn": true, "group": {"ref": 1}}}]}]})";
+    const auto loaded = Engine::SceneFile::Load(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    SceneObject* dots = SceneObject::Find("Dots");
+    ASSERT_NE(dots, nullptr);
+    auto* group = dots->GetComponent<ToggleGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->allowSwitchOff());
+    EXPECT_EQ(group->ActiveToggles().size(), 1u) << "the group keeps one of the toggles on";
+    const std::vector<Toggle*> toggles = dots->GetComponents<Toggle>();
+    ASSERT_EQ(toggles.size(), 2u);
+    EXPECT_EQ(toggles[0]->group(), group);
+    EXPECT_EQ(toggles[1]->group(), group);
 }
 
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
