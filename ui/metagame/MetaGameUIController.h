@@ -242,7 +242,9 @@ public:
         HALVO_FIELD(_scrollToRaidBattle, "_scrollToRaidBattle"), HALVO_FIELD(_cameraScroller, "_cameraScroller"),
         HALVO_FIELD(_textSettings, "_textSettings"), HALVO_FIELD(_iapFader, "_iapFader"),
         HALVO_FIELD(_fadeTime, "_fadeTime"), HALVO_FIELD(_downloadController, "_downloadController"),
-        HALVO_FIELD(_adsFader, "_adsFader"), HALVO_FIELD(_authProvidersWindow, "_authProvidersWindow"))
+        HALVO_FIELD(_adsFader, "_adsFader"), HALVO_FIELD(_authProvidersWindow, "_authProvidersWindow"),
+        HALVO_FIELD(_radeFillEvent, "_radeFillEvent"), HALVO_FIELD(_heroFillEvent, "_heroFillEvent"),
+        HALVO_FIELD(_heroInitEvent, "_heroInitEvent"))
 
 protected:
     void Start() override;

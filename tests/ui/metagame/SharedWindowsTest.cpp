@@ -9,6 +9,7 @@
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/PersistentCall.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ using UI::Metagame::MetaGameUIController;
 namespace Metagame {
 class PremiumAccessInfo {};
 class ChestFillingInfo {};
+class HeroInfo {};
 } // namespace Metagame
 
 namespace {
@@ -74,6 +76,12 @@ struct AuthWindowDouble final : Engine::Component, IAuthProvidersWindow {
     }
 };
 
+// A hero view that the map's file binds to the controller's fill event.
+struct HeroViewDouble final : Engine::Component {
+    void Fill(const std::shared_ptr<::Metagame::HeroInfo>& info) { filled.push_back(info); }
+    std::vector<std::shared_ptr<::Metagame::HeroInfo>> filled;
+};
+
 class SharedWindowsTest : public ::testing::Test {
 protected:
     SharedWindowsTest() {
@@ -83,6 +91,8 @@ protected:
         Engine::ComponentRegistry::Register<ChestInfoDouble>("Test.ChestInfoPopup");
         Engine::ComponentRegistry::Register<AdsFaderDouble>("Test.AdsFader");
         Engine::ComponentRegistry::Register<AuthWindowDouble>("Test.AuthProvidersWindow");
+        Engine::ComponentRegistry::Register<HeroViewDouble>("Test.HeroView");
+        Engine::UI::PersistentMethods::Register("Fill", &HeroViewDouble::Fill);
     }
 
     // The map screen's UI controller as a scene file wires it.
@@ -94,14 +104,16 @@ protected:
             {"type": "MetaGameUIController", "fields": {
               "_storyDialog": {"ref": 1}, "_premiumAccessWindow": {"ref": 2}, "_chestInfoPopup": {"ref": 3},
               "_adsFader": {"ref": 4}, "_authProvidersWindow": {"ref": 5}, "_questButton": {"ref": 6},
-              "_textSettings": {"asset": "UI/GameTextSettings"}}}],
+              "_textSettings": {"asset": "UI/GameTextSettings"},
+              "_heroFillEvent": [{"target": {"ref": 7}, "method": "Fill"}]}}],
           "children": [
             {"name": "Story", "components": [{"type": "Test.StoryDialog", "id": 1}]},
             {"name": "Premium", "components": [{"type": "Test.PremiumAccessWindow", "id": 2}]},
             {"name": "ChestInfo", "components": [{"type": "Test.ChestInfoPopup", "id": 3}]},
             {"name": "AdsFader", "components": [{"type": "Test.AdsFader", "id": 4}]},
             {"name": "Auth", "components": [{"type": "Test.AuthProvidersWindow", "id": 5}]},
-            {"name": "QuestButton", "components": [{"type": "BaseWindow", "id": 6}]}]}]})",
+            {"name": "QuestButton", "components": [{"type": "BaseWindow", "id": 6}]},
+            {"name": "HeroView", "components": [{"type": "Test.HeroView", "id": 7}]}]}]})",
                                            "Map.prefab.json");
         EXPECT_TRUE(read.Ok()) << read.message();
         if (!read.Ok())
@@ -135,6 +147,11 @@ TEST_F(SharedWindowsTest, AScenesControllerHandsOutTheWindowsItWasWiredWith) {
     EXPECT_EQ(auth.GetAuthProvidersWindow(), controller->GetAuthProvidersWindow());
     UI::Metagame::IChestInfoProvider& chests = *controller;
     EXPECT_EQ(chests.GetChestInfoPopup(), controller->GetChestInfoPopup());
+    // The hero views the file bound to the fill event get what the controller hands out through it.
+    auto info = std::make_shared<::Metagame::HeroInfo>();
+    controller->GetHeroFillEvent().Invoke(info);
+    ASSERT_EQ(Child<HeroViewDouble>("HeroView")->filled.size(), 1u);
+    EXPECT_EQ(Child<HeroViewDouble>("HeroView")->filled[0], info);
 }
 
 TEST_F(SharedWindowsTest, TheStoryDialogStartsWithTheStoryAndTheFiveCallbacksAndNotWithoutAStory) {
