@@ -18,24 +18,15 @@
 #include "ui/map/StorylineUIController.h"
 #include "ui/map/SwitcherEntityView.h"
 
-#include "data/startup/Registration.h"
-#include "data/tables/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/render/Registration.h"
 #include "platform/ui/PersistentCall.h"
-#include "platform/ui/Registration.h"
-#include "services/bundles/Registration.h"
 #include "ui/metagame/Registration.h"
 #include "ui/utils/Registration.h"
 
 namespace UI::Map {
 
 void RegisterTypes() {
-    Data::Startup::RegisterTypes();
-    ::Metagame::MetagameTablesData::RegisterTypes();
-    Engine::Render::RegisterTypes();
-    Engine::UI::RegisterTypes();
-    Halvo::ContentPackages::RegisterTypes();
+    // The map's windows, and the tables, start-up data and UI they stand on.
     UI::Metagame::RegisterTypes();
     UI::Utils::RegisterTypes();
     using Engine::ComponentRegistry;
