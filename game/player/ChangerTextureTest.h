@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialJson.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Record.h"
 
@@ -20,7 +21,8 @@ public:
         _textures = std::move(textures);
     }
 
-    HALVO_FIELDS(ChangerTextureTest, HALVO_FIELD(_t, "_t"), HALVO_FIELD(_index, "_index"))
+    HALVO_FIELDS(ChangerTextureTest, HALVO_FIELD(_material, "_material"), HALVO_FIELD(_t, "_t"),
+                 HALVO_FIELD(_index, "_index"))
 
 protected:
     void OnEnable() override;

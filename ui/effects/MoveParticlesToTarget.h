@@ -9,6 +9,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
+#include "platform/render/MaterialJson.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Record.h"
@@ -42,7 +43,8 @@ public:
     HALVO_FIELDS(MoveParticlesToTarget, HALVO_FIELD(_target, "_target"),
                  HALVO_FIELD(_particleSystem, "_particleSystem"),
                  HALVO_FIELD(_backgroundParticleSystem, "_backgroundParticleSystem"),
-                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"))
+                 HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"),
+                 HALVO_FIELD(_resourceMaterial, "_resourceMaterial"))
 
 protected:
     void Awake() override;
