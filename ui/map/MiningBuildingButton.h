@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/render/SpriteJson.h"
 #include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Button.h"
@@ -42,7 +43,10 @@ public:
     Engine::UI::UIEvent<>& playUseEffectEvent() { return _playUseEffectEvent; }
     UI::Metagame::OpenWindowEvent& openWindowEvent() { return _openWindowEvent; }
 
-    HALVO_FIELDS(MiningBuildingButton, HALVO_FIELD(button_, "button"), HALVO_FIELD(_hasNew, "_hasNew"),
+    HALVO_FIELDS(MiningBuildingButton, HALVO_FIELD(button_, "button"),
+                 HALVO_FIELD(_noResourcesIcon, "_noResourcesIcon"),
+                 HALVO_FIELD(_hasResourcesIcon, "_hasResourcesIcon"),
+                 HALVO_FIELD(_fullResourcesIcon, "_fullResourcesIcon"), HALVO_FIELD(_hasNew, "_hasNew"),
                  HALVO_FIELD(_windowType, "_windowType"), HALVO_FIELD(_entityType, "_entityType"),
                  HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"),
                  HALVO_FIELD(_registrRefreshEvent, "_registrRefreshEvent"),
