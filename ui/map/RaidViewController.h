@@ -34,7 +34,8 @@ public:
     void SetContent(Engine::Transform* content) { _content = content; }
     void SetProto(RaidView* proto);
 
-    HALVO_FIELDS(RaidViewController, HALVO_FIELD(_raidViews, "_raidViews"), HALVO_FIELD(_camera, "_camera"),
+    HALVO_FIELDS(RaidViewController, HALVO_FIELD(_raidViews, "_raidViews"), HALVO_FIELD(_openWindow, "_openWindow"),
+                 HALVO_FIELD(_camera, "_camera"),
                  HALVO_FIELD(_content, "_content"), HALVO_FIELD(_proto, "_proto"))
 
 protected:

@@ -46,7 +46,7 @@ public:
     void SetGlobalMapController(GlobalMapController* controller);
     void SetLibraryButton(Engine::SceneObject* libraryButton) { _libraryButton = libraryButton; }
 
-    HALVO_FIELDS(StorylineUIController, HALVO_FIELD(_camera, "_camera"), HALVO_FIELD(_parent, "_parent"),
+    HALVO_FIELDS(StorylineUIController, HALVO_FIELD(_openWindow, "_openWindow"), HALVO_FIELD(_camera, "_camera"), HALVO_FIELD(_parent, "_parent"),
                  HALVO_FIELD(_proto, "_proto"), HALVO_FIELD(_globalMapController, "_globalMapController"),
                  HALVO_FIELD(_libraryButton, "_libraryButton"))
 

@@ -2,6 +2,8 @@
 
 #include "ui/metagame/GameWarningType.h"
 
+#include "platform/render/SpriteJson.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Sprite.h"
 
 #include <string>
@@ -18,6 +20,11 @@ struct GameNotificationSetting {
     Engine::UI::SpriteRef Sprite;
     std::string LocButtonText;
     float CharacterSpacing = 0.0f;
+
+    HALVO_FIELDS(GameNotificationSetting, HALVO_FIELD(GameWarningType, "GameWarningType"),
+                 HALVO_FIELD(LocTitle, "LocTitle"), HALVO_FIELD(LocText, "LocText"), HALVO_FIELD(HasImage, "HasImage"),
+                 HALVO_FIELD(Sprite, "Sprite"), HALVO_FIELD(LocButtonText, "LocButtonText"),
+                 HALVO_FIELD(CharacterSpacing, "CharacterSpacing"))
 };
 
 } // namespace UI::Metagame::Windows::MainWindow

@@ -41,7 +41,7 @@ public:
                          HALVO_FIELD(_togglePositionWithImage, "_togglePositionWithImage"),
                          HALVO_FIELD(_togglePositionWithoutImage, "_togglePositionWithoutImage"),
                          HALVO_FIELD(_toRequestPopup, "_toRequestPopup"), HALVO_FIELD(_showPopup, "_showPopup"),
-                         HALVO_FIELD(_cancel, "_cancel"))
+                         HALVO_FIELD(_cancel, "_cancel"), HALVO_FIELD(_warningSettings, "_warningSettings"))
 
 protected:
     void Init() override;

@@ -23,7 +23,8 @@ public:
                     std::vector<Engine::ObjectRef<Halvo::Core::VisibleAnimator>> animators,
                     std::vector<Engine::ObjectRef<IVisible>> visibles);
 
-    HALVO_FIELDS(MapScreenStateChecker, HALVO_FIELD(_windows, "_windows"), HALVO_FIELD(_animators, "_animators"))
+    HALVO_FIELDS(MapScreenStateChecker, HALVO_FIELD(_windows, "_windows"), HALVO_FIELD(_animators, "_animators"),
+                 HALVO_FIELD(_visibles, "_visibles"))
 
 private:
     std::vector<Engine::ObjectRef<Metagame::Windows::MainWindow::BaseWindow>> _windows;

@@ -57,6 +57,7 @@ public:
     void ApplyMultiplier(float multiplier);
 
     HALVO_FIELDS_DERIVED(BombWeapon, WeaponDamager, HALVO_FIELD(_explosionEffect, "_explosionEffect"),
+                         HALVO_FIELD(_explosion, "_explosion"),
                          HALVO_FIELD(_order, "_order"), HALVO_FIELD(_timework, "_timework"),
                          HALVO_FIELD(_cooldown, "_cooldown"), HALVO_FIELD(_color, "_color"))
 

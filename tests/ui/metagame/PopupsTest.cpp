@@ -5,8 +5,11 @@
 #include "ui/metagame/ItemViewUtils.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/NoSpaceInStoragePopup.h"
+#include "ui/metagame/Registration.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -260,6 +263,25 @@ TEST_F(WarningPopupTest, AWarningWithoutSettingsOpensNothingAndRunsNothing) {
     EXPECT_FALSE(popup->IsOpenedSelf());
     Click(cancel);
     EXPECT_FALSE(ran);
+}
+
+TEST_F(WarningPopupTest, WarningSettingsReadFromAFileFillThePopup) {
+    UI::Metagame::RegisterTypes();
+    const Engine::ComponentRegistry::Type* type = Engine::ComponentRegistry::Find("GameWarningPopup");
+    ASSERT_NE(type, nullptr);
+    const auto fields = Runtime::Json::parse(R"({"_warningSettings": [{"GameWarningType": )" +
+                                             std::to_string(static_cast<int>(GameWarningType::NotEquipBestWeapon)) +
+                                             R"(, "LocTitle": "weapon_title", "LocText": "weapon_text",
+        "HasImage": false, "Sprite": null, "LocButtonText": "to_heroes", "CharacterSpacing": 1.5}]})");
+    std::string error;
+    ASSERT_TRUE(type->read(fields, *popup, error)) << error;
+
+    popup->Open(GameWarningType::NotEquipBestWeapon, [] {}, [] {}, [](bool) {});
+    EXPECT_TRUE(popup->IsOpenedSelf());
+    EXPECT_EQ(title->term(), "weapon_title");
+    EXPECT_EQ(locText->term(), "weapon_text");
+    EXPECT_EQ(buttonText->term(), "to_heroes");
+    EXPECT_FLOAT_EQ(text->characterSpacing(), 1.5f);
 }
 
 class SortView final : public ISortViewInfo {
