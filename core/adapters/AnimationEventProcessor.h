@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ public:
     void PlaySound(int index);
     // Gives every source PlaySound started back to the sound manager.
     void StopAllSounds();
+
+    // The registrations and started sources are run-time state, never written.
+    HALVO_FIELDS(AnimationEventProcessor, HALVO_FIELD(_soundModels, "_soundModels"))
 
 private:
     AnimationEvent* Find(const std::string& id);

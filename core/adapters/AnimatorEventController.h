@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ public:
 
     void DoorsAnimator_SetTrigger(const std::string& parametr);
     void DoorsAnimator_ResetTrigger(const std::string& parametr);
+
+    HALVO_FIELDS(AnimatorEventController, HALVO_FIELD(_animator, "_animator"))
 
 private:
     Engine::ObjectRef<Engine::Animator> _animator;

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 
 namespace Halvo::Core::Asyncs {
 
@@ -19,6 +20,8 @@ public:
         if (_source)
             _source->Stop();
     }
+
+    HALVO_FIELDS(AudioSourceAdapter, HALVO_FIELD(_source, "_source"))
 
 private:
     Engine::ObjectRef<Engine::Audio::AudioSource> _source;

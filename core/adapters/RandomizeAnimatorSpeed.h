@@ -2,6 +2,7 @@
 
 #include "core/utils/RangeFloat.h"
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 namespace Halvo::Game::AnimatorHelpers {
 
@@ -9,6 +10,8 @@ namespace Halvo::Game::AnimatorHelpers {
 class RandomizeAnimatorSpeed final : public Engine::Component {
 public:
     void SetSpeed(Core::RangeFloat speed) { _speed = speed; }
+
+    HALVO_FIELDS(RandomizeAnimatorSpeed, HALVO_FIELD(_speed, "_speed"))
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "core/utils/RangeFloat.h"
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 #include <string>
 
@@ -12,6 +13,8 @@ namespace Halvo::Game::AnimatorHelpers {
 class RandomizeFloatParameter final : public Engine::Component {
 public:
     void SetParameter(std::string parameter, Core::RangeFloat value);
+
+    HALVO_FIELDS(RandomizeFloatParameter, HALVO_FIELD(_parameter, "_parameter"), HALVO_FIELD(_value, "_value"))
 
 protected:
     void Awake() override;

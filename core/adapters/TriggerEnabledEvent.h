@@ -1,20 +1,24 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/runtime/Event.h"
+#include "platform/runtime/Record.h"
+#include "platform/ui/UIEvent.h"
 
 namespace Halvo::Core {
 
-// Raises `enable` each time the component becomes enabled.
+// Raises `enable` each time the component becomes enabled (an animation enables its object at a set moment).
+// Code adds listeners; a file binds calls to it.
 class TriggerEnabledEvent final : public Engine::Component {
 public:
-    Runtime::Event<>& enable() { return _enable; }
+    Engine::UI::UIEvent<>& enable() { return _enable; }
+
+    HALVO_FIELDS(TriggerEnabledEvent, HALVO_FIELD(_enable, "enable"))
 
 protected:
-    void OnEnable() override { _enable.Raise(); }
+    void OnEnable() override { _enable.Invoke(); }
 
 private:
-    Runtime::Event<> _enable;
+    Engine::UI::UIEvent<> _enable;
 };
 
 } // namespace Halvo::Core

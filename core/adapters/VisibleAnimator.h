@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
+#include "platform/runtime/Record.h"
 
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     Engine::Task<> SetVisibleAsync(bool value);
     // Plays the target state at once, leaving the parameter as it is.
     void SetVisibleImmediately(bool value);
+
+    HALVO_FIELDS(VisibleAnimator, HALVO_FIELD(_animator, "_animator"),
+                 HALVO_FIELD(_visibleParameter, "_visibleParameter"), HALVO_FIELD(_visibleState, "_visibleState"),
+                 HALVO_FIELD(_hiddenState, "_hiddenState"))
 
 private:
     const std::string& TargetState(bool value) const { return value ? _visibleState : _hiddenState; }

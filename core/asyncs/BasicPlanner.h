@@ -15,6 +15,8 @@
 
 namespace Halvo::Core::Asyncs::Internal {
 
+template <class Edition> class BasicPlanner;
+
 // Drives one edition's planner registry once per frame, in the per-frame pass. Lives on a persistent object.
 template <class Edition> class BasicPlannerComponent final : public Engine::Component {
 public:
@@ -27,16 +29,29 @@ public:
         if (!instance) {
             auto* object = Engine::SceneObject::Create(PlannerName);
             Engine::Object::DontDestroyOnLoad(object);
+            // Linked before it wakes, so that it does not take the edition's registry as a placed one does.
+            object->SetActive(false);
             auto* component = object->AddComponent<BasicPlannerComponent>();
             if (!component)
                 throw std::logic_error("Planner: the planner component was destroyed while being created");
             component->_context = &context;
             instance = component;
+            object->SetActive(true);
         }
         return *instance;
     }
 
 protected:
+    // One placed in a scene becomes the planner's component, kept across scene loads, unless a live one exists:
+    // then it stays idle, so the chains never advance twice in a frame.
+    void Awake() override {
+        auto& instance = Instance();
+        if (_context || instance)
+            return;
+        _context = &BasicPlanner<Edition>::Context();
+        instance = this;
+        Engine::Object::DontDestroyOnLoad(this);
+    }
     void Update() override {
         if (_context)
             _context->Update();
@@ -99,6 +114,8 @@ public:
     static void ResetForTests() { Context().ResetForTests(); }
 
 private:
+    friend class BasicPlannerComponent<Edition>;
+
     static PlannerSynchronizationContext& Context() {
         static PlannerSynchronizationContext context;
         static const Runtime::ResetHooks::Registration reset(

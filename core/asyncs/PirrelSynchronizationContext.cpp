@@ -105,14 +105,28 @@ void PirrelSynchronizationContext::Clear() {
 
 SynchronizationContextComponent* SynchronizationContextComponent::Initialize(
     PirrelSynchronizationContext& context, Engine::ObjectRef<SynchronizationContextComponent>& instance) {
-    if (instance) return nullptr;
+    if (instance) {
+        if (instance->_context) return nullptr;
+        instance->_context = &context;
+        return instance.Get();
+    }
     auto* object = Engine::SceneObject::Create(SynchronizationContextName);
     Engine::Object::DontDestroyOnLoad(object);
+    // Linked before it wakes, so that it does not take the core edition's slot as a placed one does.
+    object->SetActive(false);
     auto* component = object->AddComponent<SynchronizationContextComponent>();
     if (!component) throw std::logic_error("PirrelSynchronizationContext: its component was destroyed while being created");
     component->_context = &context;
     instance = component;
+    object->SetActive(true);
     return component;
+}
+
+void SynchronizationContextComponent::Awake() {
+    auto& instance = PirrelSynchronizationContext::Instance();
+    if (_context || instance) return;
+    instance = this;
+    Engine::Object::DontDestroyOnLoad(this);
 }
 
 void SynchronizationContextComponent::Update() {

@@ -81,6 +81,8 @@ protected:
     PirrelSynchronizationContext(std::thread::id mainThreadId, ComponentSlot& instance);
 
 private:
+    friend class SynchronizationContextComponent;
+
     PirrelSynchronizationContext(std::shared_ptr<Internal::WorkQueue> queue, std::thread::id mainThreadId);
     static ComponentSlot& Instance();
     void Enqueue(Internal::WorkRequest request);
@@ -97,11 +99,15 @@ public:
     static constexpr const char* SynchronizationContextName = "PirrelSynchronizationContext";
 
     // Creates the persistent object with the component, linked to `context`, when no live one exists, and
-    // returns it; otherwise returns null and the live one keeps its context.
+    // returns it. A live one without a context (placed in a scene) is linked to `context` and returned;
+    // otherwise returns null and the live one keeps its context.
     static SynchronizationContextComponent* Initialize(PirrelSynchronizationContext& context,
                                                        Engine::ObjectRef<SynchronizationContextComponent>& instance);
 
 protected:
+    // One placed in a scene becomes the live component of the core edition's contexts, kept across scene loads,
+    // unless a live one exists: then it stays idle. The next context created is linked to it.
+    void Awake() override;
     void Update() override;
 
 private:

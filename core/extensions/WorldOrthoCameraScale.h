@@ -3,6 +3,7 @@
 #include "core/utils/RangeFloat.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
+#include "platform/runtime/Record.h"
 
 namespace Engine::Render {
 class Camera;
@@ -25,6 +26,10 @@ public:
     void SetOrthographicSizeRange(RangeFloat range) { _orthographicSizeRange = range; }
     // A guide for level designers (the largest area worth showing); nothing reads it at run time.
     Engine::Vector2 maxRect() const { return _maxRect; }
+
+    HALVO_FIELDS(WorldOrthoCameraScale, HALVO_FIELD(_referenceHeightAspect, "_referenceHeightAspect"),
+                 HALVO_FIELD(_referenceWidthAspect, "_referenceWidthAspect"),
+                 HALVO_FIELD(_orthographicSizeRange, "_orthographicSizeRange"), HALVO_FIELD(_maxRect, "_maxRect"))
 
 protected:
     void LateUpdate() override;

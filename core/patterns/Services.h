@@ -4,6 +4,7 @@
 #include "core/patterns/ServicesInstaller.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ public:
 
     // The locator of the live Services component, or null. For immediate use.
     static ServiceLocator* locator();
+
+    HALVO_FIELDS(Services, HALVO_FIELD(_installers, "_installers"))
 
 protected:
     void Awake() override;

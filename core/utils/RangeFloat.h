@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Record.h"
+
 namespace Halvo::Core {
 
 // A designer-set min/max pair. No order between the ends is enforced; min == max makes UnLerp divide by zero.
@@ -24,6 +26,8 @@ struct RangeFloat {
     float length() const;
 
     friend bool operator==(const RangeFloat&, const RangeFloat&) = default;
+
+    HALVO_FIELDS(RangeFloat, HALVO_FIELD(min, "min"), HALVO_FIELD(max, "max"))
 };
 
 } // namespace Halvo::Core

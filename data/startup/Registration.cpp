@@ -7,6 +7,7 @@
 #include "data/startup/DownloadSliderView.h"
 #include "data/startup/DownloadUI.h"
 
+#include "core/adapters/Registration.h"
 #include "core/app/Registration.h"
 #include "core/connectivity/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -19,6 +20,7 @@
 namespace Data::Startup {
 
 void RegisterTypes() {
+    Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::App::RegisterTypes();
     Halvo::Core::RegisterTypes();
     Engine::UI::RegisterTypes();

@@ -1,3 +1,6 @@
+#include "core/adapters/Registration.h"
+#include "core/connectivity/Registration.h"
+#include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
 #include "ui/effects/Registration.h"
@@ -30,6 +33,9 @@ void RegisterEverything() {
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     Game::Player::RegisterTypes();
+    Halvo::Core::Adapters::RegisterTypes();
+    Halvo::Core::Extensions::RegisterTypes();
+    Halvo::Core::RegisterTypes();
 }
 
 // Every number, flag and text of a document, as paths into it.

@@ -11,12 +11,14 @@
 #include "ui/framework/RightPanelVisibleEvent.h"
 #include "ui/framework/SceneObjectActivator.h"
 
+#include "core/patterns/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/Registration.h"
 
 namespace UI {
 
 void RegisterTypes() {
+    Halvo::Game::Patterns::RegisterTypes();
     Engine::UI::RegisterTypes();
     Engine::ComponentRegistry::Register<LeftPanelVisibleEventInjector>("LeftPanelVisibleEventInjector");
     Engine::ComponentRegistry::Register<RightPanelVisibleEventInjector>("RightPanelVisibleEventInjector");

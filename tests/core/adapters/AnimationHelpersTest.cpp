@@ -64,7 +64,7 @@ protected:
 TEST_F(OnePurposeComponentsTest, TriggerEnabledEventRaisesOnEveryEnable) {
     auto* component = Engine::SceneObject::Create("Panel")->AddComponent<Halvo::Core::TriggerEnabledEvent>();
     int raised = 0;
-    component->enable().Subscribe([&] { ++raised; });
+    component->enable().AddListener([&] { ++raised; });
     component->SetEnabled(false);
     component->SetEnabled(true);
     component->SetEnabled(false);

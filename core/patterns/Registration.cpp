@@ -1,0 +1,16 @@
+#include "core/patterns/Registration.h"
+
+#include "core/patterns/EventBusComponent.h"
+#include "core/patterns/Services.h"
+#include "core/utils/Registration.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Halvo::Game::Patterns {
+
+void RegisterTypes() {
+    Core::Utils::RegisterTypes();
+    Engine::ComponentRegistry::Register<Services>("Services");
+    Engine::ComponentRegistry::Register<EventBusComponent>("EventBusComponent");
+}
+
+} // namespace Halvo::Game::Patterns

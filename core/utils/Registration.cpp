@@ -1,0 +1,12 @@
+#include "core/utils/Registration.h"
+
+#include "core/utils/DestroyListener.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Halvo::Core::Utils {
+
+void RegisterTypes() {
+    Engine::ComponentRegistry::Register<CoreUtils::DestroyListener>("DestroyListener");
+}
+
+} // namespace Halvo::Core::Utils
