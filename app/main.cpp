@@ -1,4 +1,5 @@
 #include "core/app/BuildInfoAsset.h"
+#include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
 #include "platform/bundles/PackagedContent.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
+    // The screen-fitting components that level scenes place.
+    Halvo::Core::Extensions::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
     const auto* build =

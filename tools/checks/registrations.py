@@ -23,6 +23,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 BASES = {
     "Activator": "abstract base of the activators",
     "BaseTabElement": "abstract base of the tabs",
+    "BasicPlannerComponent": "template; each planner edition registers its own alias",
     "Collider2D": "abstract base of the colliders",
     "EventBusInjector": "template; each event type's injector is its own class",
     "FeedbackConfigBase": "abstract base of the support form's configurations",
@@ -33,6 +34,7 @@ BASES = {
     "Renderer": "abstract base of the renderers",
     "SceneStaticInjector": "abstract base of the scene injectors",
     "Selectable": "base of the UI controls",
+    "ServicesInstaller": "abstract base of the service installers",
     "SingletonBinder": "base of the service singletons",
     "Transform": "built in: every object has one, read from the object's \"transform\"",
     "UIBehaviour": "base of the UI components",
@@ -46,14 +48,8 @@ NOT_YET = {
         "Animator AudioListener AudioSource CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
         "LayoutElement LocalizedText ParticleSystem ParticleSystemRenderer ScrollRect Scrollbar Slider Text "
         "TimelinePlayer TweenAnimation VerticalLayoutGroup VideoPlayer "
-        # Core adapters, promise and timeline runners, and the services' own components.
-        "AnimationEventProcessor AnimatorEventController AudioSourceAdapter EventProcessorStateMachineBehavior "
-        "HalvoAsyncAnimatorProxy HalvoAsyncCollider2DPointerClickHandlerProxy ParticlesTrigger RandomizeAnimatorSpeed "
-        "RandomizeFloatParameter TriggerEnabledEvent TriggerEnter2DProxy VisibleAnimator BasicPlannerComponent "
-        "PromiseCompleteTrigger PromiseRunnerComponent PromiseRunnerComponentProxy "
-        "PromiseSynchronizationContextComponent SynchronizationContextComponent TimelineService DestroyListener "
-        "EventBusComponent Services ServicesInstaller SpriteRendererToScreenSize WorldOrthoCameraScale "
-        "InternetTestService AnalyticsFacade AppMetricaActivator AssetBundleProxy AuthController AuthFacade "
+        # The services' own components.
+        "AnalyticsFacade AppMetricaActivator AssetBundleProxy AuthController AuthFacade "
         "FeedBackWindow FeedbackController GameNotificationsManager GoogleAuthConfig HalvoAdsFacade HalvoAuthConfig "
         "HalvoOAuthConfig NativeWebViewListener ResolveSaveWindow SaveView"
     ).split()
