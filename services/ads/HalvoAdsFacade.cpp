@@ -4,6 +4,8 @@
 
 #include "core/connectivity/InternetCheckAsset.h"
 
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
@@ -13,7 +15,41 @@ namespace Halvo::Ads {
 
 using Runtime::Log;
 
+namespace {
+
+// Empty until a facade wakes; the engine empties it when that one goes (a test world's reset, the app's quit).
+Engine::ObjectRef<HalvoAdsFacade>& Current() {
+    static Engine::ObjectRef<HalvoAdsFacade> facade;
+    return facade;
+}
+
+} // namespace
+
+HalvoAdsFacade* HalvoAdsFacade::current() {
+    return Current().Get();
+}
+
+void HalvoAdsFacade::Awake() {
+    Claim();
+}
+
+void HalvoAdsFacade::Claim() {
+    Engine::ObjectRef<HalvoAdsFacade>& current = Current();
+    if (current && current.Get() != this) {
+        Log::Warning("HalvoAdsFacade on '" + sceneObject().name() + "' is not used: the one on '" +
+                     current->sceneObject().name() + "' shows the adverts");
+        return;
+    }
+    current = this;
+}
+
+void HalvoAdsFacade::InitOnce() {
+    if (!_initialized)
+        Init(Engine::Resources::Load<HalvoAdsConfig>(std::string(HalvoAdsConfig::defaultConfigPath)));
+}
+
 void HalvoAdsFacade::Init(HalvoAdsConfig* config, std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet) {
+    _initialized = true;
     _config = config;
     // The configuration's text leaves out the application keys: the log goes to support mails and device logs.
     Log::Info("HalvoAdsFacade step1 init() config = " + (config ? config->ToLogText() : std::string("null")));
@@ -90,8 +126,7 @@ Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAd(const AdsPlacement& placement
     return ShowAdInternal(placement._adsModule, &info);
 }
 
-Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAdInternal(HalvoAdsModule module,
-                                                           const PlacementInfo* placementInfo) {
+Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAdInternal(HalvoAdsModule module, const PlacementInfo* placementInfo) {
     auto entry = _adsModules.find(module);
     if (entry == _adsModules.end() || !placementInfo) {
         Log::Info(Runtime::Format("adModule '{0}' not found for placementInfo", ToString(module)));

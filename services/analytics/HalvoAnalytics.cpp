@@ -1,30 +1,18 @@
 #include "services/analytics/HalvoAnalytics.h"
 
-#include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Halvo::Analytics {
 
-namespace {
-
-// Empty until first use; the engine empties it when the object goes away (a test world's reset, the app's quit).
-Engine::ObjectRef<AnalyticsFacade>& Current() {
-    static Engine::ObjectRef<AnalyticsFacade> facade;
-    return facade;
-}
-
-} // namespace
-
 AnalyticsFacade& HalvoAnalytics::Instance() {
-    Engine::ObjectRef<AnalyticsFacade>& current = Current();
-    if (current)
-        return *current;
-    Engine::SceneObject* object = Engine::SceneObject::Create("HalvoAnalytics");
-    Engine::Object::DontDestroyOnLoad(object);
-    AnalyticsFacade* facade = object->AddComponent<AnalyticsFacade>();
-    current = facade;
-    if (std::optional<HalvoAnalyticsConfig> config = HalvoAnalyticsConfig::Load())
-        facade->Init(std::move(*config));
+    AnalyticsFacade* facade = AnalyticsFacade::current();
+    if (!facade) {
+        Engine::SceneObject* object = Engine::SceneObject::Create("HalvoAnalytics");
+        Engine::Object::DontDestroyOnLoad(object);
+        facade = object->AddComponent<AnalyticsFacade>();
+        facade->Claim(); // also when its wake waits for a scene being built
+    }
+    facade->LoadConfigOnce();
     return *facade;
 }
 
@@ -41,7 +29,7 @@ void HalvoAnalytics::Init(HalvoAnalyticsConfig config) {
 }
 
 bool HalvoAnalytics::isInitialized() {
-    return static_cast<bool>(Current());
+    return AnalyticsFacade::current() != nullptr;
 }
 
 } // namespace Halvo::Analytics
