@@ -4,6 +4,9 @@
 #include "services/auth/IdentityToken.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Log.h"
+
+#include <utility>
 
 namespace Halvo::Auth {
 
@@ -17,7 +20,36 @@ Engine::Task<AuthenticationResponse> Run(std::shared_ptr<IAuthProvider> provider
     co_return response;
 }
 
+// Empty until a facade wakes; the engine empties it when that one goes (a test world's reset, the app's quit).
+Engine::ObjectRef<AuthFacade>& Current() {
+    static Engine::ObjectRef<AuthFacade> facade;
+    return facade;
+}
+
 } // namespace
+
+AuthFacade* AuthFacade::current() {
+    return Current().Get();
+}
+
+void AuthFacade::Awake() {
+    Claim();
+}
+
+void AuthFacade::Claim() {
+    Engine::ObjectRef<AuthFacade>& current = Current();
+    if (current && current.Get() != this) {
+        Runtime::Log::Warning("AuthFacade on '" + sceneObject().name() + "' is not used: the one on '" +
+                              current->sceneObject().name() + "' signs in");
+        return;
+    }
+    current = this;
+}
+
+void AuthFacade::LoadConfigOnce() {
+    if (!std::exchange(_configLoaded, true) && !config)
+        config = HalvoAuthConfig::LoadDefault();
+}
 
 Engine::Task<AuthenticationResponse> AuthFacade::Authenticate(AuthenticationRequest request) {
     AuthProviderType type = request.providerType;
@@ -40,15 +72,14 @@ IAuthFacade& HalvoAuth::facade() {
 }
 
 AuthFacade& HalvoAuth::instance() {
-    // Empty until first use; the engine empties it when the object goes (a test world's reset, the app's quit).
-    static Engine::ObjectRef<AuthFacade> current;
-    if (current)
-        return *current;
-    Engine::SceneObject* object = Engine::SceneObject::Create(ObjectName);
-    Engine::Object::DontDestroyOnLoad(object);
-    AuthFacade* facade = object->AddComponent<AuthFacade>();
-    facade->config = HalvoAuthConfig::LoadDefault();
-    current = facade;
+    AuthFacade* facade = AuthFacade::current();
+    if (!facade) {
+        Engine::SceneObject* object = Engine::SceneObject::Create(ObjectName);
+        Engine::Object::DontDestroyOnLoad(object);
+        facade = object->AddComponent<AuthFacade>();
+        facade->Claim(); // also when its wake waits for a scene being built
+    }
+    facade->LoadConfigOnce();
     return *facade;
 }
 
