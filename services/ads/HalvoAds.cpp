@@ -2,21 +2,14 @@
 
 #include "services/ads/HalvoAdsFacade.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/ProcessWide.h"
 
 namespace Halvo::Ads {
 
 IHalvoAdsFacade& HalvoAds::facade() {
-    // Made once per process; again only after the loop was reset (tests).
-    HalvoAdsFacade* facade = HalvoAdsFacade::current();
-    if (!facade) {
-        Engine::SceneObject* host = Engine::SceneObject::Create("HalvoAds");
-        Engine::Object::DontDestroyOnLoad(host);
-        facade = host->AddComponent<HalvoAdsFacade>();
-        facade->Claim(); // also when its wake waits for a scene being built
-    }
-    facade->InitOnce();
-    return *facade;
+    HalvoAdsFacade& facade = Engine::ProcessWide<HalvoAdsFacade>::GetOrCreate("HalvoAds");
+    facade.InitOnce();
+    return facade;
 }
 
 Engine::Task<AdsShowResult> HalvoAds::ShowAd() {

@@ -4,8 +4,8 @@
 
 #include "core/connectivity/InternetCheckAsset.h"
 
+#include "platform/engine/ProcessWide.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
@@ -15,32 +15,8 @@ namespace Halvo::Ads {
 
 using Runtime::Log;
 
-namespace {
-
-// Empty until a facade wakes; the engine empties it when that one goes (a test world's reset, the app's quit).
-Engine::ObjectRef<HalvoAdsFacade>& Current() {
-    static Engine::ObjectRef<HalvoAdsFacade> facade;
-    return facade;
-}
-
-} // namespace
-
-HalvoAdsFacade* HalvoAdsFacade::current() {
-    return Current().Get();
-}
-
 void HalvoAdsFacade::Awake() {
-    Claim();
-}
-
-void HalvoAdsFacade::Claim() {
-    Engine::ObjectRef<HalvoAdsFacade>& current = Current();
-    if (current && current.Get() != this) {
-        Log::Warning("HalvoAdsFacade on '" + sceneObject().name() + "' is not used: the one on '" +
-                     current->sceneObject().name() + "' shows the adverts");
-        return;
-    }
-    current = this;
+    Engine::ProcessWide<HalvoAdsFacade>::Claim(*this);
 }
 
 void HalvoAdsFacade::InitOnce() {

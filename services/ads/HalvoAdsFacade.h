@@ -17,8 +17,8 @@ namespace Halvo::Ads {
 // The adverts facade: resolves a placement from the configuration and hands the request to the module under its
 // key. Lives on the persistent scene object "HalvoAds" (see HalvoAds). Sends no analytics of its own.
 //
-// The first facade to wake is the process-wide one (HalvoAds), whether HalvoAds made it or a file placed it; one
-// waking while that one lives logs a warning and is never used in its place.
+// The first facade to wake is the process-wide one (HalvoAds, through Engine::ProcessWide), whether HalvoAds made
+// it or a file placed it.
 class HalvoAdsFacade final : public Engine::Component, public IHalvoAdsFacade {
 public:
     // Set-up, once: keeps the configuration and registers the mediation module with its keys, load time-out and
@@ -42,10 +42,6 @@ protected:
 private:
     friend class HalvoAds;
 
-    // The process-wide facade, or nullptr.
-    static HalvoAdsFacade* current();
-    // Becomes the process-wide facade when there is none.
-    void Claim();
     // On the first use through HalvoAds: set up from the asset at HalvoAdsConfig::defaultConfigPath, unless code
     // set it up already.
     void InitOnce();

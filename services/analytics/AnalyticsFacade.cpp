@@ -4,8 +4,7 @@
 #include "services/analytics/BillingEventsInvoker.h"
 #include "services/analytics/DefaultEventsInvoker.h"
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/ProcessWide.h"
 #include "platform/runtime/Log.h"
 
 #include <utility>
@@ -13,12 +12,6 @@
 namespace Halvo::Analytics {
 
 namespace {
-
-// Empty until a facade wakes; the engine empties it when that one goes (a test world's reset, the app's quit).
-Engine::ObjectRef<AnalyticsFacade>& Current() {
-    static Engine::ObjectRef<AnalyticsFacade> facade;
-    return facade;
-}
 
 Engine::Task<std::string> UserIdOf(Engine::Task<std::shared_ptr<const IUserIdResponse>> request,
                                    std::string adapterName) {
@@ -28,22 +21,8 @@ Engine::Task<std::string> UserIdOf(Engine::Task<std::shared_ptr<const IUserIdRes
 
 } // namespace
 
-AnalyticsFacade* AnalyticsFacade::current() {
-    return Current().Get();
-}
-
 void AnalyticsFacade::Awake() {
-    Claim();
-}
-
-void AnalyticsFacade::Claim() {
-    Engine::ObjectRef<AnalyticsFacade>& current = Current();
-    if (current && current.Get() != this) {
-        Runtime::Log::Warning("AnalyticsFacade on '" + sceneObject().name() + "' is not used: the one on '" +
-                              current->sceneObject().name() + "' reports the analytics");
-        return;
-    }
-    current = this;
+    Engine::ProcessWide<AnalyticsFacade>::Claim(*this);
 }
 
 void AnalyticsFacade::LoadConfigOnce() {

@@ -17,8 +17,8 @@ namespace Halvo::Analytics {
 // The analytics facade: queues reported events and hands them, oldest first, to every configured adapter once per
 // frame. Events reported before any configuration was applied wait in the queue for one.
 //
-// The first facade to wake is the process-wide one (HalvoAnalytics), whether HalvoAnalytics made it or a file
-// placed it; one waking while that one lives logs a warning and is never used in its place.
+// The first facade to wake is the process-wide one (HalvoAnalytics, through Engine::ProcessWide), whether
+// HalvoAnalytics made it or a file placed it.
 class AnalyticsFacade final : public Engine::Component, public IAnalyticsFacade {
 public:
     const HalvoAnalyticsConfig* config() const { return _config ? &*_config : nullptr; }
@@ -40,10 +40,6 @@ protected:
 private:
     friend class HalvoAnalytics;
 
-    // The process-wide facade, or nullptr.
-    static AnalyticsFacade* current();
-    // Becomes the process-wide facade when there is none.
-    void Claim();
     // On the first use through HalvoAnalytics: the configuration asset, unless one is installed already.
     void LoadConfigOnce();
 

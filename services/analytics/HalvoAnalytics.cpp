@@ -1,19 +1,13 @@
 #include "services/analytics/HalvoAnalytics.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/ProcessWide.h"
 
 namespace Halvo::Analytics {
 
 AnalyticsFacade& HalvoAnalytics::Instance() {
-    AnalyticsFacade* facade = AnalyticsFacade::current();
-    if (!facade) {
-        Engine::SceneObject* object = Engine::SceneObject::Create("HalvoAnalytics");
-        Engine::Object::DontDestroyOnLoad(object);
-        facade = object->AddComponent<AnalyticsFacade>();
-        facade->Claim(); // also when its wake waits for a scene being built
-    }
-    facade->LoadConfigOnce();
-    return *facade;
+    AnalyticsFacade& facade = Engine::ProcessWide<AnalyticsFacade>::GetOrCreate("HalvoAnalytics");
+    facade.LoadConfigOnce();
+    return facade;
 }
 
 IAnalyticsFacade& HalvoAnalytics::facade() {
@@ -29,7 +23,7 @@ void HalvoAnalytics::Init(HalvoAnalyticsConfig config) {
 }
 
 bool HalvoAnalytics::isInitialized() {
-    return AnalyticsFacade::current() != nullptr;
+    return Engine::ProcessWide<AnalyticsFacade>::current() != nullptr;
 }
 
 } // namespace Halvo::Analytics

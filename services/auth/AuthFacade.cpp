@@ -3,8 +3,7 @@
 #include "services/auth/AuthProviderSelector.h"
 #include "services/auth/IdentityToken.h"
 
-#include "platform/engine/SceneObject.h"
-#include "platform/runtime/Log.h"
+#include "platform/engine/ProcessWide.h"
 
 #include <utility>
 
@@ -20,30 +19,10 @@ Engine::Task<AuthenticationResponse> Run(std::shared_ptr<IAuthProvider> provider
     co_return response;
 }
 
-// Empty until a facade wakes; the engine empties it when that one goes (a test world's reset, the app's quit).
-Engine::ObjectRef<AuthFacade>& Current() {
-    static Engine::ObjectRef<AuthFacade> facade;
-    return facade;
-}
-
 } // namespace
 
-AuthFacade* AuthFacade::current() {
-    return Current().Get();
-}
-
 void AuthFacade::Awake() {
-    Claim();
-}
-
-void AuthFacade::Claim() {
-    Engine::ObjectRef<AuthFacade>& current = Current();
-    if (current && current.Get() != this) {
-        Runtime::Log::Warning("AuthFacade on '" + sceneObject().name() + "' is not used: the one on '" +
-                              current->sceneObject().name() + "' signs in");
-        return;
-    }
-    current = this;
+    Engine::ProcessWide<AuthFacade>::Claim(*this);
 }
 
 void AuthFacade::LoadConfigOnce() {
@@ -72,15 +51,9 @@ IAuthFacade& HalvoAuth::facade() {
 }
 
 AuthFacade& HalvoAuth::instance() {
-    AuthFacade* facade = AuthFacade::current();
-    if (!facade) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(ObjectName);
-        Engine::Object::DontDestroyOnLoad(object);
-        facade = object->AddComponent<AuthFacade>();
-        facade->Claim(); // also when its wake waits for a scene being built
-    }
-    facade->LoadConfigOnce();
-    return *facade;
+    AuthFacade& facade = Engine::ProcessWide<AuthFacade>::GetOrCreate(ObjectName);
+    facade.LoadConfigOnce();
+    return facade;
 }
 
 } // namespace Halvo::Auth

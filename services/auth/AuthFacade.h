@@ -14,8 +14,8 @@ namespace Halvo::Auth {
 // first use of that type and reused after. A successful response carries the IdentityToken of its user. Errors a
 // provider throws end the task. Frame thread only.
 //
-// The first facade to wake is the process-wide one (HalvoAuth), whether HalvoAuth made it or a file placed it; one
-// waking while that one lives logs a warning and is never used in its place.
+// The first facade to wake is the process-wide one (HalvoAuth, through Engine::ProcessWide), whether HalvoAuth made
+// it or a file placed it.
 class AuthFacade final : public Engine::Component, public IAuthFacade {
 public:
     Engine::Task<AuthenticationResponse> Authenticate(AuthenticationRequest request) override;
@@ -32,10 +32,6 @@ protected:
 private:
     friend class HalvoAuth;
 
-    // The process-wide facade, or nullptr.
-    static AuthFacade* current();
-    // Becomes the process-wide facade when there is none.
-    void Claim();
     // On the first use through HalvoAuth: the asset at HalvoAuthConfig::defaultConfigPath, unless code set one.
     void LoadConfigOnce();
     std::shared_ptr<IAuthProvider> ProviderFor(AuthProviderType type);
