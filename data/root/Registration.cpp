@@ -6,7 +6,7 @@
 #include "core/connectivity/Registration.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/tables/Registration.h"
-#include "services/cloud/UserCloudController.h"
+#include "services/cloud/Registration.h"
 #include "services/support/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
@@ -28,7 +28,7 @@ void RegisterTypes() {
     // What the loading scene carries beside the root: the save exception reporter with its mailer, the cloud save
     // controller and the notifications manager.
     Engine::ComponentRegistry::Register<HalvoUserModelEventsReporter>("HalvoUserModelEventsReporter");
-    Engine::ComponentRegistry::Register<Halvo::Cloud::UserCloudController>("UserCloudController");
+    Halvo::Cloud::RegisterTypes();
     Halvo::Support::RegisterTypes();
     Engine::Resources::RegisterType<IntroStatisticsModel>("IntroStatisticsModel");
     Engine::Resources::RegisterType<MissionProgressModel>("MissionProgressModel");

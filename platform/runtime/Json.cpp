@@ -56,7 +56,12 @@ Status<JsonStatus> ParseJson(std::string_view text, Json& out) {
     try {
         out = Json::parse(text);
     } catch (const Json::exception& error) { // a syntax error, or a number beyond a double ("1e400")
-        return {JsonStatus::Malformed, error.what()};
+        // The parser quotes the text it last read, which may be a key or a password: the position is kept, the
+        // quote dropped, as messages go to logs.
+        std::string message = error.what();
+        if (const std::size_t quote = message.find("; last read: "); quote != std::string::npos)
+            message.erase(quote);
+        return {JsonStatus::Malformed, std::move(message)};
     }
     return {};
 }

@@ -2,38 +2,14 @@
 
 #include "services/ads/HalvoAdsFacade.h"
 
-#include "platform/engine/ObjectRef.h"
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
-
-#include <string>
+#include "platform/engine/ProcessWide.h"
 
 namespace Halvo::Ads {
 
-namespace {
-
-Engine::ObjectRef<HalvoAdsFacade>& FacadeSlot() {
-    static Engine::ObjectRef<HalvoAdsFacade> facade;
-    return facade;
-}
-
-HalvoAdsFacade& CreateFacade() {
-    Engine::SceneObject* host = Engine::SceneObject::Create("HalvoAds");
-    Engine::Object::DontDestroyOnLoad(host);
-    auto* facade = host->AddComponent<HalvoAdsFacade>();
-    auto* config = Engine::Resources::Load<HalvoAdsConfig>(std::string(HalvoAdsConfig::defaultConfigPath));
-    facade->Init(config);
-    return *facade;
-}
-
-} // namespace
-
 IHalvoAdsFacade& HalvoAds::facade() {
-    // Once per process; again only after the loop was reset (tests).
-    auto& slot = FacadeSlot();
-    if (!slot)
-        slot = &CreateFacade();
-    return *slot.Get();
+    HalvoAdsFacade& facade = Engine::ProcessWide<HalvoAdsFacade>::GetOrCreate("HalvoAds");
+    facade.InitOnce();
+    return facade;
 }
 
 Engine::Task<AdsShowResult> HalvoAds::ShowAd() {
@@ -50,6 +26,8 @@ Engine::Task<AdsShowResult> HalvoAds::ShowAd(PlacementType placementType) {
     co_return result;
 }
 
-void HalvoAds::Preload(PlacementType placementType) { facade().Prelod(placementType); }
+void HalvoAds::Preload(PlacementType placementType) {
+    facade().Prelod(placementType);
+}
 
 } // namespace Halvo::Ads

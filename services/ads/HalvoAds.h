@@ -12,8 +12,9 @@ namespace Halvo::Ads {
 // The process-wide adverts facade. Frame thread only.
 class HalvoAds {
 public:
-    // Created on first access: the persistent scene object "HalvoAds" with a HalvoAdsFacade set up from the asset at
-    // HalvoAdsConfig::defaultConfigPath (a missing asset logs one error; shows then answer NotReady).
+    // Created on first access: the persistent scene object "HalvoAds" with a HalvoAdsFacade, or the one a file
+    // placed; set up on first access from the asset at HalvoAdsConfig::defaultConfigPath unless code set it up (a
+    // missing asset logs one error; shows then answer NotReady).
     static IHalvoAdsFacade& facade();
 
     // A rewarded video; Finished raises ShowedRewardedVideoAction before the result is returned.

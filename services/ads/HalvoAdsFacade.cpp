@@ -4,6 +4,8 @@
 
 #include "core/connectivity/InternetCheckAsset.h"
 
+#include "platform/engine/ProcessWide.h"
+#include "platform/engine/Resources.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
@@ -13,7 +15,17 @@ namespace Halvo::Ads {
 
 using Runtime::Log;
 
+void HalvoAdsFacade::Awake() {
+    Engine::ProcessWide<HalvoAdsFacade>::Claim(*this);
+}
+
+void HalvoAdsFacade::InitOnce() {
+    if (!_initialized)
+        Init(Engine::Resources::Load<HalvoAdsConfig>(std::string(HalvoAdsConfig::defaultConfigPath)));
+}
+
 void HalvoAdsFacade::Init(HalvoAdsConfig* config, std::shared_ptr<Halvo::Core::IInternetCheck> checkInternet) {
+    _initialized = true;
     _config = config;
     // The configuration's text leaves out the application keys: the log goes to support mails and device logs.
     Log::Info("HalvoAdsFacade step1 init() config = " + (config ? config->ToLogText() : std::string("null")));
@@ -90,8 +102,7 @@ Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAd(const AdsPlacement& placement
     return ShowAdInternal(placement._adsModule, &info);
 }
 
-Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAdInternal(HalvoAdsModule module,
-                                                           const PlacementInfo* placementInfo) {
+Engine::Task<AdsShowResult> HalvoAdsFacade::ShowAdInternal(HalvoAdsModule module, const PlacementInfo* placementInfo) {
     auto entry = _adsModules.find(module);
     if (entry == _adsModules.end() || !placementInfo) {
         Log::Info(Runtime::Format("adModule '{0}' not found for placementInfo", ToString(module)));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/connectivity/IInternetCheck.h"
 #include "services/ads/HalvoAdsConfig.h"
 #include "services/ads/HalvoAdsModule.h"
 #include "services/ads/IHalvoAdsFacade.h"
 #include "services/ads/IHalvoAdsModule.h"
-#include "core/connectivity/IInternetCheck.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -16,6 +16,9 @@ namespace Halvo::Ads {
 
 // The adverts facade: resolves a placement from the configuration and hands the request to the module under its
 // key. Lives on the persistent scene object "HalvoAds" (see HalvoAds). Sends no analytics of its own.
+//
+// The first facade to wake is the process-wide one (HalvoAds, through Engine::ProcessWide), whether HalvoAds made
+// it or a file placed it.
 class HalvoAdsFacade final : public Engine::Component, public IHalvoAdsFacade {
 public:
     // Set-up, once: keeps the configuration and registers the mediation module with its keys, load time-out and
@@ -33,7 +36,16 @@ public:
     Engine::Task<AdsShowResult> ShowAd(PlacementType placementType) override;
     Engine::Task<AdsShowResult> ShowAd(const AdsPlacement& placement) override;
 
+protected:
+    void Awake() override;
+
 private:
+    friend class HalvoAds;
+
+    // On the first use through HalvoAds: set up from the asset at HalvoAdsConfig::defaultConfigPath, unless code
+    // set it up already.
+    void InitOnce();
+
     Engine::Task<AdsShowResult> ShowAdInternal(HalvoAdsModule module, const PlacementInfo* placementInfo);
     const PlacementInfo* PlacementOf(PlacementType type) const;
     HalvoAdsModule defaultModule() const;
@@ -41,6 +53,7 @@ private:
 
     std::map<HalvoAdsModule, std::unique_ptr<IHalvoAdsModule>> _adsModules;
     Engine::ObjectRef<HalvoAdsConfig> _config;
+    bool _initialized = false;
 };
 
 } // namespace Halvo::Ads

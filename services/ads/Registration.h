@@ -2,8 +2,9 @@
 
 namespace Halvo::Ads {
 
-// Names the adverts library's asset types for files ("HalvoAdsConfig", "AdsPlacement"), with the connectivity
-// check's; call it once at start-up, before any asset loads; calling it again does nothing.
+// Names the adverts library's asset types ("HalvoAdsConfig", "AdsPlacement") and its facade component for files,
+// with the connectivity check's and the analytics library's types; call it once at start-up, before any asset
+// loads; calling it again does nothing.
 void RegisterTypes();
 
 } // namespace Halvo::Ads

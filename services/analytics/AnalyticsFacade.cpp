@@ -4,7 +4,10 @@
 #include "services/analytics/BillingEventsInvoker.h"
 #include "services/analytics/DefaultEventsInvoker.h"
 
+#include "platform/engine/ProcessWide.h"
 #include "platform/runtime/Log.h"
+
+#include <utility>
 
 namespace Halvo::Analytics {
 
@@ -17,6 +20,17 @@ Engine::Task<std::string> UserIdOf(Engine::Task<std::shared_ptr<const IUserIdRes
 }
 
 } // namespace
+
+void AnalyticsFacade::Awake() {
+    Engine::ProcessWide<AnalyticsFacade>::Claim(*this);
+}
+
+void AnalyticsFacade::LoadConfigOnce() {
+    if (std::exchange(_configLoaded, true) || _config)
+        return;
+    if (std::optional<HalvoAnalyticsConfig> config = HalvoAnalyticsConfig::Load())
+        Init(std::move(*config));
+}
 
 void AnalyticsFacade::Init() {
     if (!_config) {

@@ -16,6 +16,9 @@ namespace Halvo::Analytics {
 
 // The analytics facade: queues reported events and hands them, oldest first, to every configured adapter once per
 // frame. Events reported before any configuration was applied wait in the queue for one.
+//
+// The first facade to wake is the process-wide one (HalvoAnalytics, through Engine::ProcessWide), whether
+// HalvoAnalytics made it or a file placed it.
 class AnalyticsFacade final : public Engine::Component, public IAnalyticsFacade {
 public:
     const HalvoAnalyticsConfig* config() const { return _config ? &*_config : nullptr; }
@@ -31,9 +34,15 @@ public:
     Engine::Task<std::shared_ptr<const IUserIdResponse>> RequestUserId() override;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
+    friend class HalvoAnalytics;
+
+    // On the first use through HalvoAnalytics: the configuration asset, unless one is installed already.
+    void LoadConfigOnce();
+
     void ApplyConfig();
     std::vector<std::shared_ptr<IEventsAdapter>> GetEventAdapters() const;
     std::vector<std::unique_ptr<IEventsInvoker>> CreateSpecialEventsInvokers() const;
@@ -43,6 +52,7 @@ private:
     std::unique_ptr<EventsReportInvoker> _eventsReportInvoker;
     std::unique_ptr<UserIdInvoker> _userIdInvoker;
     bool _warnedUnconfigured = false;
+    bool _configLoaded = false;
 };
 
 } // namespace Halvo::Analytics

@@ -6,7 +6,8 @@
 namespace Halvo::Analytics {
 
 // The process-wide analytics facade. It lives on the persistent scene object "HalvoAnalytics", created on first
-// use with the configuration asset applied (HalvoAnalyticsConfig::Load). Frame thread only.
+// use, or is the one a file placed; on first use it gets the configuration asset (HalvoAnalyticsConfig::Load)
+// unless it has one. Frame thread only.
 class HalvoAnalytics {
 public:
     // Creates the facade on first use.

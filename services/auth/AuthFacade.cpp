@@ -3,7 +3,9 @@
 #include "services/auth/AuthProviderSelector.h"
 #include "services/auth/IdentityToken.h"
 
-#include "platform/engine/SceneObject.h"
+#include "platform/engine/ProcessWide.h"
+
+#include <utility>
 
 namespace Halvo::Auth {
 
@@ -18,6 +20,15 @@ Engine::Task<AuthenticationResponse> Run(std::shared_ptr<IAuthProvider> provider
 }
 
 } // namespace
+
+void AuthFacade::Awake() {
+    Engine::ProcessWide<AuthFacade>::Claim(*this);
+}
+
+void AuthFacade::LoadConfigOnce() {
+    if (!std::exchange(_configLoaded, true) && !config)
+        config = HalvoAuthConfig::LoadDefault();
+}
 
 Engine::Task<AuthenticationResponse> AuthFacade::Authenticate(AuthenticationRequest request) {
     AuthProviderType type = request.providerType;
@@ -40,16 +51,9 @@ IAuthFacade& HalvoAuth::facade() {
 }
 
 AuthFacade& HalvoAuth::instance() {
-    // Empty until first use; the engine empties it when the object goes (a test world's reset, the app's quit).
-    static Engine::ObjectRef<AuthFacade> current;
-    if (current)
-        return *current;
-    Engine::SceneObject* object = Engine::SceneObject::Create(ObjectName);
-    Engine::Object::DontDestroyOnLoad(object);
-    AuthFacade* facade = object->AddComponent<AuthFacade>();
-    facade->config = HalvoAuthConfig::LoadDefault();
-    current = facade;
-    return *facade;
+    AuthFacade& facade = Engine::ProcessWide<AuthFacade>::GetOrCreate(ObjectName);
+    facade.LoadConfigOnce();
+    return facade;
 }
 
 } // namespace Halvo::Auth

@@ -15,6 +15,12 @@ void AuthController::Configure(const Settings& settings) {
 }
 
 void AuthController::Start() {
+    if (!_cloudSavesConfig) {
+        _madeCloudSaves = std::make_shared<CloudSavesConfig>(_cloudSaves);
+        _madeCloudSaves->_userFilesConfig = std::make_shared<Users::UserFilesConfig>(_userFiles);
+        OpenLocalStore(*_madeCloudSaves);
+        _cloudSavesConfig = _madeCloudSaves.get();
+    }
     // Handler errors are not caught here: they end the handler and reach the engine's log.
     if (auto* button = _authButton.Get())
         button->onClick().AddListener([this] { Engine::Forget(SignIn()); });

@@ -5,20 +5,32 @@
 #include "services/auth/IAuthProvider.h"
 #include "services/cloud/CloudSavesConfig.h"
 
+#include "services/users/UserFilesConfig.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Task.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
+#include <memory>
 #include <optional>
 
 namespace Halvo::Cloud {
 
 // A sample screen of the service libraries: sign in with one provider, save the user files to the cloud under the
 // signed-in user and load them back. Works only where a scene places it.
+//
+// A file sets its buttons, label and provider, and the cloud-save settings with the user-file set of the dumps;
+// when it starts without cloud saves from code it makes them from those.
 class AuthController : public Engine::Component {
 public:
+    HALVO_FIELDS(AuthController, HALVO_FIELD(_authButton, "_authButton"), HALVO_FIELD(_saveButton, "_saveButton"),
+                 HALVO_FIELD(_loadButton, "_loadButton"), HALVO_FIELD(_result, "_result"),
+                 HALVO_FIELD(_authProvider, "_authProvider"), HALVO_FIELD(_cloudSaves, "_cloudSavesConfig"),
+                 HALVO_FIELD(_userFiles, "_userFiles"))
+
     struct Settings {
         Engine::UI::Button* authButton = nullptr;
         Engine::UI::Button* saveButton = nullptr;
@@ -50,6 +62,10 @@ private:
     Auth::IAuthFacade* _facade = nullptr;
     std::optional<Auth::HalvoUser> _user;
     std::string _token;
+    // The file's settings, and what Start makes of them when code set no cloud saves.
+    CloudSavesConfig _cloudSaves;
+    Users::UserFilesConfig _userFiles;
+    std::shared_ptr<CloudSavesConfig> _madeCloudSaves;
 };
 
 } // namespace Halvo::Cloud

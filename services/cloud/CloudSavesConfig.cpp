@@ -1,5 +1,6 @@
 #include "services/cloud/CloudSavesConfig.h"
 
+#include "services/cloud/AuthCloudSignIn.h"
 #include "services/cloud/DummyProvider.h"
 #include "services/cloud/FireStoreProvider.h"
 
@@ -11,6 +12,17 @@
 #include <stdexcept>
 
 namespace Halvo::Cloud {
+
+void OpenLocalStore(CloudSavesConfig& config) {
+    if (config._cloudSavesProvider != CloudSavesProvider::Firestore || config.store)
+        return;
+    auto opened = Engine::Sdk::CloudStore::DocumentStore::Open(Engine::Sdk::CloudStore::DocumentStore::DefaultPath(),
+                                                               std::make_shared<IdentityTokenVerifier>());
+    if (opened.Ok())
+        config.store = std::move(opened).value();
+    else
+        Runtime::Log::Error("CloudSavesConfig: the cloud store does not open, cloud saves fail: " + opened.message());
+}
 
 std::unique_ptr<ICloudSavesProvider> CloudSavesProviderSelector::SelectProvider(const CloudSavesConfig& config,
                                                                                 CloudSavesProvider provider) {
@@ -56,7 +68,8 @@ Runtime::Result<Users::DumpModel, Users::UserFileStatus> ReadApplicableDump(std:
         return dump;
     const Runtime::Bytes key = Runtime::Ascii::GetBytes(dump.value().key);
     for (const Users::DumpFile& entry : dump.value().files) {
-        if (entry.value.empty()) continue;
+        if (entry.value.empty())
+            continue;
         if (!Users::CryptHelper::DecryptUnsafe(entry.value, key, key).Ok()) {
             std::string why = "the remote dump's entry " + entry.key + " does not decipher";
             return {Users::UserFileStatus::Undecipherable, std::move(why), std::move(dump).value()};

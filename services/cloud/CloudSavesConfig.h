@@ -46,6 +46,11 @@ private:
     const Users::UserFilesConfig& files() const;
 };
 
+// For cloud saves through Firestore that have no document store yet: the one on this machine
+// (DocumentStore::DefaultPath, checked with sign-in's identity tokens). One that does not open is logged and left
+// unset, so that the saves and loads fail.
+void OpenLocalStore(CloudSavesConfig& config);
+
 // Refuses a dump that can't be applied whole; the failure names why. The empty text is the empty dump.
 Runtime::Result<Users::DumpModel, Users::UserFileStatus> ReadApplicableDump(std::string_view remoteData);
 

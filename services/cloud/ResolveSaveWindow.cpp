@@ -13,10 +13,15 @@ void ResolveSaveWindow::Setup(Engine::UI::Button* local, Engine::UI::Button* rem
     _remote = Engine::ObjectRef<Engine::UI::Button>(remote);
     _localSaveView = Engine::ObjectRef<SaveView>(localSaveView);
     _remoteSaveView = Engine::ObjectRef<SaveView>(remoteSaveView);
-    if (local)
-        local->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
-    if (remote)
-        remote->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
+    Wire();
+}
+
+void ResolveSaveWindow::Wire() {
+    Unwire();
+    if (auto* button = _local.Get())
+        button->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnLocal));
+    if (auto* button = _remote.Get())
+        button->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &ResolveSaveWindow::OnRemote));
 }
 
 Engine::Task<ResolveDialogResult> ResolveSaveWindow::ShowDialog(ResolveDialogArgs args) {

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/TaskCompletionSource.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 
 #include <optional>
@@ -20,9 +21,13 @@ struct ResolveDialogArgs {
 
 enum class ResolveDialogResult { None = 0, Local = 1, Remote = 2 };
 
-// The save-conflict dialog: both saves side by side; the player keeps the device's or the cloud's.
+// The save-conflict dialog: both saves side by side; the player keeps the device's or the cloud's. A file names its
+// buttons and previews; it wires the buttons when it wakes.
 class ResolveSaveWindow : public Engine::Component {
 public:
+    HALVO_FIELDS(ResolveSaveWindow, HALVO_FIELD(_local, "_local"), HALVO_FIELD(_remote, "_remote"),
+                 HALVO_FIELD(_localSaveView, "_localSaveView"), HALVO_FIELD(_remoteSaveView, "_remoteSaveView"))
+
     // Wires the buttons: `local` closes with Local, `remote` with Remote.
     void Setup(Engine::UI::Button* local, Engine::UI::Button* remote, SaveView* localSaveView,
                SaveView* remoteSaveView);
@@ -34,12 +39,15 @@ public:
     bool isShown() const { return _pending.has_value(); }
 
 protected:
+    void Awake() override { Wire(); }
     void OnDestroy() override;
 
 private:
     void OnShow(const ResolveDialogArgs& args);
     void OnLocal() { Close(ResolveDialogResult::Local); }
     void OnRemote() { Close(ResolveDialogResult::Remote); }
+    // Idempotent: a button is never subscribed twice.
+    void Wire();
     void Unwire();
 
     Engine::ObjectRef<Engine::UI::Button> _local, _remote;

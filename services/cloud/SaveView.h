@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -40,9 +41,15 @@ public:
     virtual std::vector<StoryMission> StorylineMissions() const = 0;
 };
 
-// One save of the conflict dialog: when it was made, the level, the experience and the mission to play next.
+// One save of the conflict dialog: when it was made, the level, the experience and the mission to play next. A file
+// sets its labels, slider and formats; the save-state model and the tables (_data) come from code.
 class SaveView : public Engine::Component {
 public:
+    HALVO_FIELDS(SaveView, HALVO_FIELD(_lastRunText, "_lastRunText"), HALVO_FIELD(_levelText, "_levelText"),
+                 HALVO_FIELD(_expText, "_expText"), HALVO_FIELD(_expSlier, "_expSlier"),
+                 HALVO_FIELD(_missionText, "_missionText"), HALVO_FIELD(dateTimeFormat, "dateTimeFormat"),
+                 HALVO_FIELD(missionTextFormat, "missionTextFormat"))
+
     Engine::ObjectRef<Engine::UI::Text> _lastRunText, _levelText, _expText, _missionText;
     Engine::ObjectRef<Engine::UI::Slider> _expSlier;
     std::shared_ptr<const ISaveViewData> _data;

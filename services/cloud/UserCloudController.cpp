@@ -1,7 +1,5 @@
 #include "services/cloud/UserCloudController.h"
 
-#include "services/cloud/AuthCloudSignIn.h"
-
 #include "core/utils/DisposableCallback.h"
 
 #include "platform/engine/SceneObject.h"
@@ -60,15 +58,7 @@ void UserCloudController::Awake() {
         _cloudSavesConfig = std::make_shared<CloudSavesConfig>(_cloudSaves);
         _cloudSavesConfig->_userFilesConfig = _filesConfig;
     }
-    if (_cloudSavesConfig->_cloudSavesProvider == CloudSavesProvider::Firestore && !_cloudSavesConfig->store) {
-        auto opened = Engine::Sdk::CloudStore::DocumentStore::Open(
-            Engine::Sdk::CloudStore::DocumentStore::DefaultPath(), std::make_shared<IdentityTokenVerifier>());
-        if (opened.Ok())
-            _cloudSavesConfig->store = std::move(opened).value();
-        else
-            Runtime::Log::Error("UserCloudController: the cloud store does not open, cloud saves fail: " +
-                                opened.message());
-    }
+    OpenLocalStore(*_cloudSavesConfig);
 }
 
 UserCloudConfig& UserCloudController::GetUserCloudConfig() const {

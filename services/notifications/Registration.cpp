@@ -7,10 +7,12 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/sdk/notifications/Registration.h"
 
 namespace Halvo::LocalNotifications {
 
 void RegisterTypes() {
+    Engine::Sdk::Notifications::RegisterTypes();
     Engine::Resources::RegisterType<NotificationCondition>("NotificationCondition");
     Engine::ComponentRegistry::Register<PushNotificationManager>("PushNotificationManager");
     Engine::ComponentRegistry::Register<NotificationConditionNone>("NotificationConditionNone");

@@ -36,24 +36,33 @@ template <class T> Engine::Task<T> OrFallback(Engine::Task<T> task, T fallback) 
 } // namespace
 
 void FeedBackWindow::Configure(Config config, Services services) {
-    _config = std::move(config);
+    Unwire();
+    static_cast<Config&>(*this) = std::move(config);
+    Configure(std::move(services));
+    Wire();
+}
+
+void FeedBackWindow::Configure(Services services) {
     _services = std::move(services);
     if (const auto userInfo = _services.userInfo.lock())
         userInfo->Load();
-    if (_config.sendButton)
-        _config.sendButton->onClick().AddListener(
-            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
-    if (_config.closeButton)
-        _config.closeButton->onClick().AddListener(
-            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
 }
 
-void FeedBackWindow::OnDestroy() {
-    if (_config.sendButton)
-        _config.sendButton->onClick().RemoveListener(
+void FeedBackWindow::Wire() {
+    Unwire();
+    if (sendButton)
+        sendButton->onClick().AddListener(
             Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
-    if (_config.closeButton)
-        _config.closeButton->onClick().RemoveListener(
+    if (closeButton)
+        closeButton->onClick().AddListener(Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
+}
+
+void FeedBackWindow::Unwire() {
+    if (sendButton)
+        sendButton->onClick().RemoveListener(
+            Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::SendButtonOnClick));
+    if (closeButton)
+        closeButton->onClick().RemoveListener(
             Engine::UI::UIEvent<>::Listener::Bind(this, &FeedBackWindow::CloseOnClick));
 }
 
@@ -61,12 +70,12 @@ Engine::Task<> FeedBackWindow::ShowDialog() {
     _completion = Engine::TaskCompletionSource<int>();
     const Engine::Task<int> closed = _completion.Task();
     const auto userInfo = _services.userInfo.lock();
-    if (_config.email)
-        _config.email->SetText(userInfo ? userInfo->userMail() : std::string());
-    if (_config.body)
-        _config.body->SetText("");
-    SetShown(_config.validateMail, false);
-    SetShown(_config.validateMessage, false);
+    if (Config::email)
+        Config::email->SetText(userInfo ? userInfo->userMail() : std::string());
+    if (Config::body)
+        Config::body->SetText("");
+    SetShown(Config::validateMail, false);
+    SetShown(Config::validateMessage, false);
     SetFormVisible(true);
 
     const Engine::ObjectRef<FeedBackWindow> self(this);
@@ -84,14 +93,14 @@ void FeedBackWindow::SendButtonOnClick() {
 }
 
 bool FeedBackWindow::ValidateMail() {
-    const bool valid = TextOf(_config.email).find('@') != std::string::npos;
-    SetShown(_config.validateMail, !valid);
+    const bool valid = TextOf(Config::email).find('@') != std::string::npos;
+    SetShown(Config::validateMail, !valid);
     return valid;
 }
 
 bool FeedBackWindow::ValidateMessage() {
-    const bool valid = !TextOf(_config.body).empty();
-    SetShown(_config.validateMessage, !valid);
+    const bool valid = !TextOf(Config::body).empty();
+    SetShown(Config::validateMessage, !valid);
     return valid;
 }
 
@@ -102,9 +111,9 @@ bool FeedBackWindow::Validate() {
 }
 
 Core::DisposableCallback FeedBackWindow::ShowStatusText(std::string text) {
-    if (_config.statusText) {
-        _config.statusText->SetText(std::move(text));
-        _config.statusText->sceneObject().SetActive(true);
+    if (Config::statusText) {
+        Config::statusText->SetText(std::move(text));
+        Config::statusText->sceneObject().SetActive(true);
     }
     const Engine::ObjectRef<FeedBackWindow> self(this);
     return Core::DisposableCallback([self] {
@@ -114,10 +123,10 @@ Core::DisposableCallback FeedBackWindow::ShowStatusText(std::string text) {
 }
 
 void FeedBackWindow::HideStatusText() {
-    if (!_config.statusText)
+    if (!Config::statusText)
         return;
-    _config.statusText->sceneObject().SetActive(false);
-    _config.statusText->SetText("");
+    Config::statusText->sceneObject().SetActive(false);
+    Config::statusText->SetText("");
 }
 
 Engine::Task<> FeedBackWindow::Message(DialogMessage message) {
@@ -130,11 +139,11 @@ Engine::Task<> FeedBackWindow::Message(DialogMessage message) {
 }
 
 void FeedBackWindow::SetFormVisible(bool visible) {
-    SetShown(_config.form, visible);
+    SetShown(Config::form, visible);
 }
 
 Engine::Task<bool> FeedBackWindow::Deliver(FeedbackArgs args) {
-    const Engine::ObjectRef<FeedbackConfigBase> sender = _config.feedbackConfig;
+    const Engine::ObjectRef<FeedbackConfigBase> sender = Config::feedbackConfig;
     if (!sender) {
         Runtime::Log::Error("FeedBackWindow: no feedback sender set (_feedbackConfig)");
         co_return false;
@@ -165,18 +174,18 @@ Engine::Task<> FeedBackWindow::Send() {
     if (!self)
         co_return;
     if (!online) {
-        co_await Message(_config.messageNoInternet);
+        co_await Message(Config::messageNoInternet);
         if (self)
             SetFormVisible(true);
         co_return;
     }
 
-    const std::string mail = TextOf(_config.email);
-    const std::string message = TextOf(_config.body);
+    const std::string mail = TextOf(Config::email);
+    const std::string message = TextOf(Config::body);
     userInfo->SetUserMail(mail);
     userInfo->Save();
     const std::string analyticsId =
-        co_await OrFallback(analytics->RequestUserIdByAdapter(_config.adapterName), std::string());
+        co_await OrFallback(analytics->RequestUserIdByAdapter(Config::adapterName), std::string());
     if (!self)
         co_return;
 
@@ -184,18 +193,18 @@ Engine::Task<> FeedBackWindow::Send() {
                       _services.buildInfo.GetFullVersionName(), analyticsId + ";" + userInfo->userId(),
                       std::move(attachment));
     Core::DisposableCallback status =
-        ShowStatusText(Engine::Localization::LocalizationManager::GetTranslation(_config.sendingStatus));
+        ShowStatusText(Engine::Localization::LocalizationManager::GetTranslation(Config::sendingStatus));
     const bool delivered = co_await Deliver(std::move(args));
     status.Dispose();
     if (!self)
         co_return;
 
     if (delivered) {
-        co_await Message(_config.messageSuccess);
+        co_await Message(Config::messageSuccess);
         if (self)
             _completion.TrySetResult(0);
     } else {
-        co_await Message(_config.messageFail);
+        co_await Message(Config::messageFail);
         if (self)
             SetFormVisible(true);
     }

@@ -25,38 +25,43 @@
 
 namespace Halvo::Support {
 
+// What the support form's data sets.
+struct FeedBackWindowConfig {
+    Engine::ObjectRef<Engine::UI::InputField> email;
+    Engine::ObjectRef<Engine::UI::InputField> body;
+    Engine::ObjectRef<Engine::UI::Text> statusText;
+    Engine::ObjectRef<Engine::SceneObject> validateMail;    // shown while the e-mail is invalid
+    Engine::ObjectRef<Engine::SceneObject> validateMessage; // shown while the message is empty
+    Engine::ObjectRef<Engine::UI::Button> sendButton;
+    Engine::ObjectRef<Engine::UI::Button> closeButton;
+    // Shown and hidden as a whole; it holds the inputs and buttons, so no second send starts while hidden.
+    Engine::ObjectRef<Engine::SceneObject> form;
+    Engine::ObjectRef<FeedbackConfigBase> feedbackConfig;
+    std::string adapterName = "AppMetrica";
+    DialogMessage messageNoInternet;
+    DialogMessage messageSuccess;
+    DialogMessage messageFail;
+    std::string sendingStatus; // localisation term shown while sending
+
+    HALVO_FIELDS(FeedBackWindowConfig, HALVO_FIELD(email, "_email"), HALVO_FIELD(body, "_body"),
+                 HALVO_FIELD(statusText, "_statusText"), HALVO_FIELD(validateMail, "_validateMail"),
+                 HALVO_FIELD(validateMessage, "_validateMessage"), HALVO_FIELD(sendButton, "_sendButton"),
+                 HALVO_FIELD(closeButton, "_closeButton"), HALVO_FIELD(form, "_form"),
+                 HALVO_FIELD(feedbackConfig, "_feedbackConfig"), HALVO_FIELD(adapterName, "_adapterName"),
+                 HALVO_FIELD(messageNoInternet, "_messageNoInternet"), HALVO_FIELD(messageSuccess, "_messageSuccess"),
+                 HALVO_FIELD(messageFail, "_messageFail"), HALVO_FIELD(sendingStatus, "_sendingStatus"))
+};
+
 // The support form: the player's e-mail and message, sent with a dump of all user files through the chosen
 // sender. Open (waiting for input), hidden while sending, or showing a message; only the close button or a
 // delivered message ends it, a failure returns to the form with the texts kept.
-class FeedBackWindow : public Engine::Component {
+//
+// A file sets its settings; it subscribes the send and close buttons when it wakes. Code gives it the other
+// subsystems' services (Configure).
+class FeedBackWindow : public Engine::Component, public FeedBackWindowConfig {
 public:
-    // Set by the window's data.
-    struct Config {
-        Engine::ObjectRef<Engine::UI::InputField> email;
-        Engine::ObjectRef<Engine::UI::InputField> body;
-        Engine::ObjectRef<Engine::UI::Text> statusText;
-        Engine::ObjectRef<Engine::SceneObject> validateMail;    // shown while the e-mail is invalid
-        Engine::ObjectRef<Engine::SceneObject> validateMessage; // shown while the message is empty
-        Engine::ObjectRef<Engine::UI::Button> sendButton;
-        Engine::ObjectRef<Engine::UI::Button> closeButton;
-        // Shown and hidden as a whole; it holds the inputs and buttons, so no second send starts while hidden.
-        Engine::ObjectRef<Engine::SceneObject> form;
-        Engine::ObjectRef<FeedbackConfigBase> feedbackConfig;
-        std::string adapterName = "AppMetrica";
-        DialogMessage messageNoInternet;
-        DialogMessage messageSuccess;
-        DialogMessage messageFail;
-        std::string sendingStatus; // localisation term shown while sending
-
-        HALVO_FIELDS(Config, HALVO_FIELD(email, "_email"), HALVO_FIELD(body, "_body"),
-                     HALVO_FIELD(statusText, "_statusText"), HALVO_FIELD(validateMail, "_validateMail"),
-                     HALVO_FIELD(validateMessage, "_validateMessage"), HALVO_FIELD(sendButton, "_sendButton"),
-                     HALVO_FIELD(closeButton, "_closeButton"), HALVO_FIELD(form, "_form"),
-                     HALVO_FIELD(feedbackConfig, "_feedbackConfig"), HALVO_FIELD(adapterName, "_adapterName"),
-                     HALVO_FIELD(messageNoInternet, "_messageNoInternet"),
-                     HALVO_FIELD(messageSuccess, "_messageSuccess"), HALVO_FIELD(messageFail, "_messageFail"),
-                     HALVO_FIELD(sendingStatus, "_sendingStatus"))
-    };
+    using Config = FeedBackWindowConfig;
+    HALVO_FIELDS_DERIVED(FeedBackWindow, FeedBackWindowConfig)
 
     // Owned by other subsystems; held weakly.
     struct Services {
@@ -70,6 +75,8 @@ public:
 
     // Once, when the window is built: loads the user record and subscribes the send and close buttons.
     void Configure(Config config, Services services);
+    // The file's settings with the services: loads the user record.
+    void Configure(Services services);
 
     // Opens the form (stored e-mail, empty message, no markers) and completes when it is closed.
     Engine::Task<> ShowDialog();
@@ -93,13 +100,16 @@ public:
     Engine::Task<> Send();
 
 protected:
-    void OnDestroy() override;
+    void Awake() override { Wire(); }
+    void OnDestroy() override { Unwire(); }
 
 private:
+    // Idempotent: a button is never subscribed twice.
+    void Wire();
+    void Unwire();
     void SetFormVisible(bool visible);
     Engine::Task<bool> Deliver(FeedbackArgs args);
 
-    Config _config;
     Services _services;
     Engine::TaskCompletionSource<int> _completion;
 };

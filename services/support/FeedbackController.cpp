@@ -28,15 +28,21 @@ private:
 
 void FeedbackController::Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
                                    std::weak_ptr<IChildPopUpBus> childPopUpBus) {
+    Unwire();
     _feedBackButton = feedBackButton;
     _feedBackWindow = feedBackWindow;
-    _childPopUpBus = std::move(childPopUpBus);
+    SetChildPopUpBus(std::move(childPopUpBus));
+    Wire();
+}
+
+void FeedbackController::Wire() {
+    Unwire();
     if (_feedBackButton)
         _feedBackButton->onClick().AddListener(
             Engine::UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));
 }
 
-void FeedbackController::OnDestroy() {
+void FeedbackController::Unwire() {
     if (_feedBackButton)
         _feedBackButton->onClick().RemoveListener(
             Engine::UI::UIEvent<>::Listener::Bind(this, &FeedbackController::FeedbackButtonOnClick));

@@ -7,18 +7,25 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 
 #include <memory>
 
 namespace Halvo::Support {
 
-// The settings window's support entry: its button opens the support form as a child pop-up.
+// The settings window's support entry: its button opens the support form as a child pop-up. A file names the
+// button and the form; it subscribes the button when it wakes. The pop-up bus comes from code.
 class FeedbackController : public Engine::Component {
 public:
+    HALVO_FIELDS(FeedbackController, HALVO_FIELD(_feedBackButton, "_feedBackButton"),
+                 HALVO_FIELD(_feedBackWindow, "_feedBackWindow"))
+
     // Once, when the settings window is built: subscribes the button.
     void Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
                    std::weak_ptr<IChildPopUpBus> childPopUpBus);
+    // The file's button and form with the settings window's pop-up bus.
+    void SetChildPopUpBus(std::weak_ptr<IChildPopUpBus> childPopUpBus) { _childPopUpBus = std::move(childPopUpBus); }
 
     // Opens the form without waiting; the pop-up counts as open until the form ends, also with an error.
     void FeedbackButtonOnClick();
@@ -26,9 +33,13 @@ public:
     std::unique_ptr<Core::IDisposable> NotifyChildPopUp();
 
 protected:
-    void OnDestroy() override;
+    void Awake() override { Wire(); }
+    void OnDestroy() override { Unwire(); }
 
 private:
+    // Idempotent: the button is never subscribed twice.
+    void Wire();
+    void Unwire();
     Engine::Task<> ShowFeedback();
 
     Engine::ObjectRef<Engine::UI::Button> _feedBackButton;

@@ -1,10 +1,13 @@
 #include "services/support/Registration.h"
 
+#include "services/support/FeedBackWindow.h"
+#include "services/support/FeedbackController.h"
 #include "services/support/FeedbackInformationCenterConfig.h"
 #include "services/support/FeedbackSmtpConfig.h"
 
 #include "core/app/Registration.h"
 #include "core/connectivity/Registration.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Registration.h"
 
@@ -16,6 +19,8 @@ void RegisterTypes() {
     Engine::UI::RegisterTypes();
     Engine::Resources::RegisterType<FeedbackSmtpConfig>("FeedbackSmtpConfig");
     Engine::Resources::RegisterType<FeedbackInformationCenterConfig>("FeedbackInformationCenterConfig");
+    Engine::ComponentRegistry::Register<FeedBackWindow>("FeedBackWindow");
+    Engine::ComponentRegistry::Register<FeedbackController>("FeedbackController");
 }
 
 } // namespace Halvo::Support

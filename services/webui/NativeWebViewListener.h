@@ -10,9 +10,11 @@
 
 namespace Halvo::WebUI::Internal {
 
-// Receives a web-view library's reports sent as messages to its scene object, by operation name.
+// Receives a web-view library's reports sent as messages to its scene object, by operation name. One that a file
+// placed reports to no events until code gives it some.
 class NativeWebViewListener final : public Engine::Component {
 public:
+    NativeWebViewListener() = default;
     explicit NativeWebViewListener(std::weak_ptr<NativeWebViewEvents> events)
         : events(std::move(events)) {}
 

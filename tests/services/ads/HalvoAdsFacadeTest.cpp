@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,27 @@ TEST_F(HalvoAdsFacadeTest, TheFacadeIsCreatedOnceOnAPersistentObjectWithoutLoggi
     EXPECT_EQ(sdk().appKey(), "secret-android-key");
 }
 
+TEST_F(HalvoAdsFacadeTest, AFacadePlacedByAFileIsSetUpOnFirstUseAndASecondStaysAside) {
+    Engine::Resources::AddOverride(std::string(HalvoAdsConfig::defaultConfigPath), Config({}));
+    Runtime::LogCapture log;
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "Services", "components": [{"type": "HalvoAdsFacade"}],
+        "children": [{"name": "Spare", "components": [{"type": "HalvoAdsFacade"}]}]}]})",
+                                       "Services.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    Engine::SceneObject* placed = Engine::Object::Instantiate(proto.get());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "HalvoAdsFacade on 'Spare' is not used"));
+    EXPECT_FALSE(log.Contains("HalvoAdsFacade step1")) << "set up on first use, not when placed";
+
+    IHalvoAdsFacade& facade = HalvoAds::facade();
+    EXPECT_EQ(&facade, placed->GetComponent<HalvoAdsFacade>());
+    EXPECT_EQ(&HalvoAds::facade(), &facade);
+    EXPECT_EQ(Engine::SceneObject::Find("HalvoAds"), nullptr);
+    facade.Init();
+    EXPECT_TRUE(log.Contains("HalvoAdsFacade step011 Mediation")) << "the configuration asset's module";
+    EXPECT_TRUE(sdk().initialized());
+}
+
 TEST_F(HalvoAdsFacadeTest, AMissingPlacementAnswersNotReadyWithOneLineAndNoModuleCall) {
     HalvoAdsFacade& facade = ScriptedFacade({{PlacementType::RewardedVideo, "video"}}, AdsShowResult::Finished);
     Runtime::LogCapture log;
@@ -94,10 +116,10 @@ TEST_F(HalvoAdsFacadeTest, AMissingPlacementAnswersNotReadyWithOneLineAndNoModul
 }
 
 TEST_F(HalvoAdsFacadeTest, RequestsGoToTheFirstPlacementOfTheirKindOnTheDefaultModule) {
-    HalvoAdsFacade& facade = ScriptedFacade(
-        {{PlacementType::Interstitial, "inter-1"}, {PlacementType::RewardedVideo, "video"},
-         {PlacementType::Interstitial, "inter-2"}},
-        AdsShowResult::Skipped);
+    HalvoAdsFacade& facade = ScriptedFacade({{PlacementType::Interstitial, "inter-1"},
+                                             {PlacementType::RewardedVideo, "video"},
+                                             {PlacementType::Interstitial, "inter-2"}},
+                                            AdsShowResult::Skipped);
     EXPECT_EQ(facade.ShowAd().GetResult(), AdsShowResult::Skipped);
     EXPECT_EQ(facade.ShowAd(PlacementType::Interstitial).GetResult(), AdsShowResult::Skipped);
     facade.Prelod(PlacementType::Interstitial);
@@ -146,7 +168,8 @@ TEST_F(HalvoAdsFacadeTest, OnlyAFinishedRewardedVideoRaisesTheWatchedAction) {
 
     for (bool byKind : {false, true}) {
         sdk().SetRewardedVideoAvailable(true);
-        Engine::Task<AdsShowResult> video = byKind ? HalvoAds::ShowAd(PlacementType::RewardedVideo) : HalvoAds::ShowAd();
+        Engine::Task<AdsShowResult> video =
+            byKind ? HalvoAds::ShowAd(PlacementType::RewardedVideo) : HalvoAds::ShowAd();
         sdk().RaiseRewarded();
         world.Tick();
         EXPECT_EQ(video.GetResult(), AdsShowResult::Finished);

@@ -1,8 +1,10 @@
 #include "services/analytics/HalvoAnalytics.h"
+#include "services/analytics/Registration.h"
 
 #include "AnalyticsTestSupport.h"
 
 #include "platform/engine/TaskCompletionSource.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +183,27 @@ TEST_F(HalvoAnalyticsTest, FirstUseCreatesThePersistentFacadeWithTheConfiguratio
     HalvoAnalytics::Init();
     EXPECT_EQ(journal->prefabs, 2) << "Init applies the configuration again";
     facade.Report("start");
+    world.Tick();
+    EXPECT_EQ(journal->EventNames(), Strings{"A:start"});
+}
+
+TEST_F(HalvoAnalyticsTest, AFacadePlacedByAFileIsTheOneReportsGoToAndASecondStaysAside) {
+    RegisterTypes();
+    HalvoAnalyticsConfig::SetLoader([&](std::string_view) { return std::optional(ConfigWith({{.name = "A"}})); });
+    Runtime::LogCapture log;
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "Services", "components": [{"type": "AnalyticsFacade"}],
+        "children": [{"name": "Spare", "components": [{"type": "AnalyticsFacade"}]}]}]})",
+                                       "Services.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    Engine::SceneObject* placed = Engine::Object::Instantiate(proto.get());
+    EXPECT_TRUE(HalvoAnalytics::isInitialized());
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "AnalyticsFacade on 'Spare' is not used"));
+
+    EXPECT_EQ(&HalvoAnalytics::facade(), placed->GetComponent<AnalyticsFacade>());
+    EXPECT_EQ(Engine::SceneObject::Find("/HalvoAnalytics"), nullptr);
+    EXPECT_NE(placed->transform().Find("A"), nullptr) << "the configuration asset was applied to it";
+    HalvoAnalytics::facade().Report("start");
     world.Tick();
     EXPECT_EQ(journal->EventNames(), Strings{"A:start"});
 }

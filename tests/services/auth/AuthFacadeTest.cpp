@@ -1,12 +1,14 @@
 #include "services/auth/AuthFacade.h"
 #include "services/auth/AuthProviders.h"
 #include "services/auth/IdentityToken.h"
+#include "services/auth/Registration.h"
 
 #include "services/webui/NativeWebViewFactory.h"
 #include "services/webui/OAthUrl.h"
 
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/auth/FacebookSdk.h"
 #include "platform/sdk/auth/GoogleSignIn.h"
@@ -15,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -36,6 +40,7 @@ public:
         _close = std::move(listener);
     }
     void StartWebViewActivity(const std::string& url) override {
+        opened = url;
         const auto state = Halvo::WebUI::OAth::FindParameter(
             Halvo::WebUI::OAth::ParseQuery(Halvo::WebUI::OAth::ParseUrl(url)->query), "state");
         _load->invoke("https://oauth.vk.com/blank.html#" + fragment + "&state=" + state.value_or(""));
@@ -43,6 +48,7 @@ public:
     void CloseWebViewActivity() override { _close->invoke(); }
 
     std::string fragment = "access_token=t&user_id=77&email=p%40q.test";
+    std::string opened;
 
 private:
     std::shared_ptr<Halvo::WebUI::Internal::WebViewJavaProxyListener> _load;
@@ -64,6 +70,13 @@ protected:
             config->_oauthConfigs.emplace_back(
                 Engine::Resources::AddOverride("Halvo.Auth/Vk", std::make_unique<HalvoOAuthConfig>()));
         return *Engine::Resources::AddOverride(HalvoAuthConfig::defaultConfigPath, std::move(config));
+    }
+
+    // A content file of the data root, as the shipped ones lie.
+    void WriteContent(const std::string& path, std::string_view text) const {
+        const std::filesystem::path file = scenario.dataFolder() / "content" / (path + ".asset.json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
     }
 
     AuthenticationResponse SignIn(AuthProviderType type) {
@@ -204,3 +217,49 @@ TEST_F(AuthFacadeTest, TheFacadeLivesOnOnePersistentObject) {
 }
 
 } // namespace
+
+TEST_F(AuthFacadeTest, TheConfigurationFilesGiveTheFacadeItsDefaultProviderAndClientIds) {
+    RegisterTypes();
+    WriteContent(HalvoAuthConfig::defaultConfigPath, R"({"defaultProvider": 2,
+        "_oauthConfigs": [{"asset": "Halvo.Auth/Vk"}], "_googleAuthConfig": {"asset": "Halvo.Auth/Google"}})");
+    WriteContent("Halvo.Auth/Vk", R"({"_providerType": 2, "_clientID": "51234", "_scope": "email"})");
+    WriteContent("Halvo.Auth/Google", R"({"_clientId": "web-id", "_androidClientId": "android-id"})");
+
+    EXPECT_EQ(SignIn(AuthProviderType::Default).user, HalvoUser("Vk", "77", "p@q.test"));
+    EXPECT_TRUE(library->opened.starts_with("https://oauth.vk.com/authorize?client_id=51234&")) << library->opened;
+    EXPECT_NE(library->opened.find("scope=email"), std::string::npos) << library->opened;
+
+    Google(ScriptedSignIn::Success("g-1"));
+    EXPECT_EQ(SignIn(AuthProviderType::Google).user, HalvoUser("G", "g-1"));
+    EXPECT_EQ(Engine::Sdk::Auth::GoogleSignIn::DefaultInstance().configuration()->webClientId, "android-id");
+}
+
+TEST_F(AuthFacadeTest, AConfigurationFileThatDoesNotReadIsLoggedWithoutItsClientId) {
+    RegisterTypes();
+    const char* broken[] = {R"({"_clientID": "51234-hush)", R"({"_clientID": ["51234-hush"]})",
+                            R"({"_clientID": "51234-hush", "_scope": 7})"};
+    for (const char* text : broken) {
+        Runtime::LogCapture captured;
+        WriteContent("Halvo.Auth/Vk", text);
+        EXPECT_EQ(Engine::Resources::Load<HalvoOAuthConfig>("Halvo.Auth/Vk"), nullptr) << text;
+        EXPECT_TRUE(captured.Contains(Runtime::LogLevel::Error, "Halvo.Auth/Vk")) << text;
+        EXPECT_FALSE(captured.Contains("hush")) << text;
+    }
+}
+
+TEST_F(AuthFacadeTest, AFacadePlacedByAFileIsTheOneSignInUsesAndASecondStaysAside) {
+    RegisterTypes();
+    InstallConfig().defaultProvider = AuthProviderType::Google;
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "Services", "components": [{"type": "AuthFacade"}],
+        "children": [{"name": "Spare", "components": [{"type": "AuthFacade"}]}]}]})",
+                                       "Services.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    Engine::SceneObject* placed = Engine::Object::Instantiate(proto.get());
+
+    EXPECT_EQ(&HalvoAuth::instance(), placed->GetComponent<AuthFacade>());
+    EXPECT_EQ(Engine::SceneObject::Find(HalvoAuth::ObjectName), nullptr);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "AuthFacade on 'Spare' is not used"));
+    Google(ScriptedSignIn::Success("g-1"));
+    EXPECT_EQ(SignIn(AuthProviderType::Default).user, HalvoUser("G", "g-1")); // the asset's default provider
+}

@@ -2,8 +2,12 @@
 
 #include "services/cloud/DummyProvider.h"
 #include "services/cloud/FireStoreProvider.h"
+#include "services/cloud/Registration.h"
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +216,76 @@ TEST_F(CloudSavesTest, TheResolveDialogShowsBothSavesAndAnswersWithTheButtonPres
     EXPECT_EQ(choice.GetResult(), ResolveDialogResult::Remote);
     EXPECT_FALSE(window->sceneObject().activeSelf());
     localButton->onClick().Invoke(); // nothing pending: ignored
+}
+
+TEST(SaveViewTest, ATemplateDialogShowsBothSavesInItsFormatsAndItsButtonsAnswer) {
+    Halvo::Testing::TestWorld world;
+    RegisterTypes();
+    // The UI library does not name its labels and sliders for files yet; they carry no fields here.
+    if (!Engine::ComponentRegistry::Find("Text"))
+        Engine::ComponentRegistry::Register<Engine::UI::Text>("Text");
+    if (!Engine::ComponentRegistry::Find("Slider"))
+        Engine::ComponentRegistry::Register<Engine::UI::Slider>("Slider");
+    auto view = [](int id, const char* name, const char* dateFormat) {
+        const Runtime::Json labels = Runtime::Json::array(
+            {{{"name", "LastRun"}, {"id", id + 2}, {"components", {{{"type", "Text"}, {"id", id + 3}}}}},
+             {{"name", "Level"}, {"id", id + 4}, {"components", {{{"type", "Text"}, {"id", id + 5}}}}},
+             {{"name", "Exp"}, {"id", id + 6}, {"components", {{{"type", "Text"}, {"id", id + 7}}}}},
+             {{"name", "Slider"}, {"id", id + 8}, {"components", {{{"type", "Slider"}, {"id", id + 9}}}}},
+             {{"name", "Mission"}, {"id", id + 10}, {"components", {{{"type", "Text"}, {"id", id + 11}}}}}});
+        const Runtime::Json fields = {{"_lastRunText", {{"ref", id + 3}}},      {"_levelText", {{"ref", id + 5}}},
+                                      {"_expText", {{"ref", id + 7}}},          {"_expSlier", {{"ref", id + 9}}},
+                                      {"_missionText", {{"ref", id + 11}}},     {"dateTimeFormat", dateFormat},
+                                      {"missionTextFormat", "Mission {0}: {1}"}};
+        return Runtime::Json{{"name", name},
+                             {"id", id},
+                             {"components", {{{"type", "SaveView"}, {"id", id + 1}, {"fields", fields}}}},
+                             {"children", labels}};
+    };
+    auto button = [](int id, const char* name) {
+        return Runtime::Json{{"name", name}, {"id", id}, {"components", {{{"type", "Button"}, {"id", id + 1}}}}};
+    };
+    const Runtime::Json window = {{"name", "Resolve"},
+                                  {"components",
+                                   {{{"type", "ResolveSaveWindow"},
+                                     {"fields",
+                                      {{"_local", {{"ref", 2}}},
+                                       {"_remote", {{"ref", 4}}},
+                                       {"_localSaveView", {{"ref", 11}}},
+                                       {"_remoteSaveView", {{"ref", 31}}}}}}}},
+                                  {"children",
+                                   {button(1, "Local"), button(3, "Remote"), view(10, "LocalView", "{0:dd.MM.yyyy}"),
+                                    view(30, "RemoteView", "{0:HH:mm}")}}};
+    auto read = Engine::Template::Read(Runtime::DumpJson({{"objects", {window}}}), "Resolve.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    auto* root = Engine::Object::Instantiate(proto.get());
+    ASSERT_NE(root, nullptr);
+    auto* dialog = root->GetComponent<ResolveSaveWindow>();
+    auto* local = root->transform().Find("LocalView")->GetComponent<SaveView>();
+    auto* remote = root->transform().Find("RemoteView")->GetComponent<SaveView>();
+    for (SaveView* saveView : {local, remote}) {
+        auto data = std::make_shared<PreviewData>();
+        data->preview = {Runtime::DateTime(2026, 5, 4, 21, 7, 0, Runtime::DateTimeKind::Local), 4, 120, {10}};
+        saveView->_data = data;
+    }
+
+    Engine::Task<ResolveDialogResult> choice = dialog->ShowDialog({});
+    EXPECT_EQ(local->_lastRunText->text(), "04.05.2026");
+    EXPECT_EQ(remote->_lastRunText->text(), "21:07");
+    EXPECT_EQ(local->_levelText->text(), "4");
+    EXPECT_EQ(local->_expText->text(), "120/300");
+    EXPECT_FLOAT_EQ(local->_expSlier->value(), 120.f);
+    EXPECT_EQ(remote->_missionText->text(), "Mission 2: m2");
+
+    ASSERT_TRUE(root->transform().Find("Remote")->GetComponent<Engine::UI::Button>()->Click());
+    ASSERT_TRUE(choice.IsCompleted());
+    EXPECT_EQ(choice.GetResult(), ResolveDialogResult::Remote);
+    EXPECT_FALSE(root->activeSelf());
+    // Wired once: the other button of a closed dialog answers nothing, and a second dialog takes Local.
+    Engine::Task<ResolveDialogResult> again = dialog->ShowDialog({});
+    ASSERT_TRUE(root->transform().Find("Local")->GetComponent<Engine::UI::Button>()->Click());
+    EXPECT_EQ(again.GetResult(), ResolveDialogResult::Local);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "services/support/FeedBackWindow.h"
 #include "services/support/FeedbackController.h"
+#include "services/support/Registration.h"
 
 #include "services/users/CryptHelper.h"
 #include "services/users/DummyStorage.h"
 #include "services/users/HalvoStorage.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"
@@ -367,3 +370,66 @@ TEST_F(FeedbackControllerTest, DestroyedFormStillClosesThePopUp) {
 }
 
 } // namespace
+
+TEST_F(FeedBackWindowTest, ATemplateFormOpensFromItsButtonShowsItsMessagesAndCloses) {
+    RegisterTypes();
+    // The UI library does not name its labels and input fields for files yet; they carry no fields here.
+    if (!Engine::ComponentRegistry::Find("Text"))
+        Engine::ComponentRegistry::Register<Engine::UI::Text>("Text");
+    if (!Engine::ComponentRegistry::Find("InputField"))
+        Engine::ComponentRegistry::Register<Engine::UI::InputField>("InputField");
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "Settings", "components": [
+        {"type": "FeedbackController", "fields": {"_feedBackButton": {"ref": 2}, "_feedBackWindow": {"ref": 11}}}],
+      "children": [
+        {"name": "Open", "id": 1, "components": [{"type": "Button", "id": 2}]},
+        {"name": "Support", "id": 10, "components": [{"type": "FeedBackWindow", "id": 11, "fields": {
+            "_email": {"ref": 14}, "_body": {"ref": 16}, "_statusText": {"ref": 18}, "_sendButton": {"ref": 20},
+            "_closeButton": {"ref": 22}, "_form": {"ref": 12}, "_adapterName": "Metrica",
+            "_messageNoInternet": {"title": "Support/Title", "text": "Support/Offline"},
+            "_sendingStatus": "Support/Sending"}}],
+          "children": [{"name": "Form", "id": 12, "active": false, "children": [
+            {"name": "Email", "id": 13, "components": [{"type": "InputField", "id": 14}]},
+            {"name": "Body", "id": 15, "components": [{"type": "InputField", "id": 16}]},
+            {"name": "Status", "id": 17, "active": false, "components": [{"type": "Text", "id": 18}]},
+            {"name": "Send", "id": 19, "components": [{"type": "Button", "id": 20}]},
+            {"name": "Close", "id": 21, "components": [{"type": "Button", "id": 22}]}]}]}]}]})",
+                                       "Settings.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    SceneObject* settings = Engine::Object::Instantiate(proto.get());
+    ASSERT_NE(settings, nullptr);
+    auto find = [&](const char* path) { return &settings->transform().Find(path)->sceneObject(); };
+    auto bus = std::make_shared<FakePopUpBus>();
+    settings->GetComponent<FeedbackController>()->SetChildPopUpBus(bus);
+    auto* placed = find("Support")->GetComponent<FeedBackWindow>();
+    placed->Configure({userFiles, buildInfo, userInfo, internet, analytics, dialog});
+    dialog->formShown = [&] { return find("Support/Form")->activeSelf(); };
+
+    ASSERT_TRUE(find("Open")->GetComponent<Engine::UI::Button>()->Click());
+    world.Tick();
+    EXPECT_TRUE(find("Support/Form")->activeSelf());
+    EXPECT_EQ(bus->open, 1);
+
+    find("Support/Form/Email")->GetComponent<Engine::UI::InputField>()->SetText("player@example.net");
+    find("Support/Form/Body")->GetComponent<Engine::UI::InputField>()->SetText("Stuck on level 3");
+    internet->online = false;
+    ASSERT_TRUE(find("Support/Form/Send")->GetComponent<Engine::UI::Button>()->Click());
+    world.Tick();
+    EXPECT_THAT(dialog->shown, testing::ElementsAre(std::pair<std::string, bool>("Support/Offline", false)));
+    EXPECT_TRUE(find("Support/Form")->activeSelf());
+
+    internet->online = true;
+    sender.held.emplace();
+    placed->feedbackConfig = &sender;
+    ASSERT_TRUE(find("Support/Form/Send")->GetComponent<Engine::UI::Button>()->Click());
+    world.Tick();
+    EXPECT_EQ(find("Support/Form/Status")->GetComponent<Engine::UI::Text>()->text(), "Sending...");
+    EXPECT_THAT(analytics->asked, testing::ElementsAre("Metrica"));
+    sender.held->TrySetResult(false);
+    world.Tick();
+
+    ASSERT_TRUE(find("Support/Form/Close")->GetComponent<Engine::UI::Button>()->Click());
+    world.Tick();
+    EXPECT_FALSE(find("Support/Form")->activeSelf());
+    EXPECT_EQ(bus->open, 0);
+}

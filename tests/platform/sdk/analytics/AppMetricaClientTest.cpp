@@ -1,10 +1,12 @@
 #include "platform/sdk/analytics/AppMetricaClient.h"
 
 #include "platform/sdk/analytics/AppMetricaActivator.h"
+#include "platform/sdk/analytics/Registration.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
@@ -162,6 +164,22 @@ TEST_F(AppMetricaClientTest, DeviceIdIsAnsweredLaterOrFailsWhileScripted) {
 TEST_F(AppMetricaClientTest, TheActivatorActivatesTheClientWhenItWakes) {
     Engine::SceneObject::Create("AppMetrica")->AddComponent<AppMetricaActivator>(AppMetricaConfig{.apiKey = "key"});
     EXPECT_TRUE(client().isActivated());
+}
+
+TEST_F(AppMetricaClientTest, AnActivatorPlacedByAFileActivatesWithTheSettingsItRead) {
+    RegisterTypes();
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "AppMetrica", "components": [
+        {"type": "AppMetricaActivator", "fields": {"config": {"apiKey": "key", "sessionTimeout": 30}}}]}]})",
+                                       "AppMetrica.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    Engine::Object::Instantiate(proto.get());
+    EXPECT_TRUE(client().isActivated());
+    ASSERT_FALSE(client().calls().empty());
+    const auto* activation = std::get_if<AppMetricaActivationCall>(&client().calls().front());
+    ASSERT_NE(activation, nullptr);
+    EXPECT_EQ(activation->status, AppMetricaActivationStatus::Activated);
+    EXPECT_EQ(activation->sessionTimeout, 30);
 }
 
 } // namespace

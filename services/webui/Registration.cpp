@@ -1,0 +1,14 @@
+#include "services/webui/Registration.h"
+
+#include "services/webui/NativeWebViewListener.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Halvo::WebUI {
+
+void RegisterTypes() {
+    // Its events are the web view's it reports to, given by code (NativeWebViewFactory::CreateSceneObjectProxy).
+    Engine::ComponentRegistry::Register<Internal::NativeWebViewListener>("NativeWebViewListener");
+}
+
+} // namespace Halvo::WebUI
