@@ -22,6 +22,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 # Bases and built-ins that no file names by themselves.
 BASES = {
     "Activator": "abstract base of the activators",
+    "AssetBundleProxy": "template; each content's proxy is its own class",
     "BaseTabElement": "abstract base of the tabs",
     "BasicPlannerComponent": "template; each planner edition registers its own alias",
     "Collider2D": "abstract base of the colliders",
@@ -47,11 +48,7 @@ NOT_YET = {
         # Engine components whose own fields (texts, values, clips, layouts) have no file form yet.
         "Animator AudioListener AudioSource CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
         "LayoutElement LocalizedText ParticleSystem ParticleSystemRenderer ScrollRect Scrollbar Slider Text "
-        "TimelinePlayer TweenAnimation VerticalLayoutGroup VideoPlayer "
-        # The services' own components.
-        "AnalyticsFacade AppMetricaActivator AssetBundleProxy AuthController AuthFacade "
-        "FeedBackWindow FeedbackController GameNotificationsManager GoogleAuthConfig HalvoAdsFacade HalvoAuthConfig "
-        "HalvoOAuthConfig NativeWebViewListener ResolveSaveWindow SaveView"
+        "TimelinePlayer TweenAnimation VerticalLayoutGroup VideoPlayer"
     ).split()
 }
 
