@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Ray.h"
@@ -68,7 +69,9 @@ public:
     void RequireOrthographic(const char* caller) const;
 
     HALVO_FIELDS(Camera, HALVO_FIELD(_orthographic, "orthographic"), HALVO_FIELD(_orthographicSize, "orthographicSize"),
-                 HALVO_FIELD(_fieldOfView, "fieldOfView"), HALVO_FIELD(_depth, "depth"))
+                 HALVO_FIELD(_fieldOfView, "fieldOfView"), HALVO_FIELD(_depth, "depth"),
+                 HALVO_FIELD(_near, "nearClipPlane"), HALVO_FIELD(_far, "farClipPlane"),
+                 HALVO_FIELD(_backgroundColor, "backgroundColor"), HALVO_FIELD(_cullingMask, "cullingMask"))
 
 private:
     // Half the view's height and width at a distance `z` in front of the camera.
