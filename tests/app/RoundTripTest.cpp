@@ -1,5 +1,9 @@
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
+#include "platform/animation/Registration.h"
+#include "platform/audio/Registration.h"
+#include "platform/render/Registration.h"
+#include "platform/tween/Registration.h"
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
@@ -30,6 +34,10 @@ void RegisterEverything() {
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     Game::Player::RegisterTypes();
+    Engine::Animation::RegisterTypes();
+    Engine::Audio::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::Tween::RegisterTypes();
 }
 
 // Every number, flag and text of a document, as paths into it.
