@@ -14,6 +14,8 @@
 #include "core/adapters/VisibleAnimator.h"
 #include "core/asyncs/Registration.h"
 #include "core/utils/Registration.h"
+#include "platform/animation/Registration.h"
+#include "platform/audio/Registration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
@@ -23,6 +25,8 @@
 namespace Halvo::Core::Adapters {
 
 void RegisterTypes() {
+    Engine::Animation::RegisterTypes();
+    Engine::Audio::RegisterTypes();
     Engine::Physics2D::RegisterTypes();
     Engine::Render::RegisterTypes();
     Engine::UI::RegisterTypes();

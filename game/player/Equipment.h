@@ -3,7 +3,6 @@
 #include "data/tables/EquipmentType.h"
 #include "data/tables/LoaderWrapper.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialJson.h"
 #include "platform/runtime/Record.h"
 
 #include <memory>

@@ -4,7 +4,6 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialJson.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TextureAsset.h"
 #include "platform/runtime/Record.h"

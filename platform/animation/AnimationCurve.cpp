@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationCurve.h"
 
+#include "platform/runtime/Json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -27,6 +29,33 @@ float Hermite(const Keyframe& from, const Keyframe& to, float t) {
     return h00 * from.value + h10 * span * from.outTangent + h01 * to.value + h11 * span * to.inTangent;
 }
 
+// The time within the keys' span [first, first + span] that `t` wraps to.
+float Wrap(CurveWrapMode mode, float t, float first, float span) {
+    if (mode == CurveWrapMode::Clamp || !(span > 0.0f))
+        return t;
+    const float period = mode == CurveWrapMode::Loop ? span : 2.0f * span;
+    float into = std::fmod(t - first, period);
+    if (into < 0.0f)
+        into += period;
+    if (into > span)
+        into = period - into;
+    return first + into;
+}
+
+// What a file holds of a curve.
+struct CurveForm {
+    std::vector<Keyframe> keys;
+    CurveWrapMode preWrapMode = CurveWrapMode::Clamp;
+    CurveWrapMode postWrapMode = CurveWrapMode::Clamp;
+
+    HALVO_FIELDS(CurveForm, HALVO_FIELD(keys, "keys"), HALVO_FIELD(preWrapMode, "preWrapMode"),
+                 HALVO_FIELD(postWrapMode, "postWrapMode"))
+};
+
+bool KnownWrapMode(CurveWrapMode mode) {
+    return mode == CurveWrapMode::Clamp || mode == CurveWrapMode::Loop || mode == CurveWrapMode::PingPong;
+}
+
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
@@ -50,6 +79,12 @@ AnimationCurve AnimationCurve::Constant(float t0, float t1, float v) {
 float AnimationCurve::Evaluate(float t) const {
     if (_keys.empty())
         return 0.0f;
+    const float first = _keys.front().time;
+    const float span = _keys.back().time - first;
+    if (t < first)
+        t = Wrap(_preWrapMode, t, first, span);
+    else if (t > _keys.back().time)
+        t = Wrap(_postWrapMode, t, first, span);
     if (t <= _keys.front().time)
         return _keys.front().value;
     if (t >= _keys.back().time)
@@ -63,6 +98,33 @@ int AnimationCurve::AddKey(Keyframe key) {
     auto index = at - _keys.begin();
     _keys.insert(at, key);
     return static_cast<int>(index);
+}
+
+bool ReadJsonValue(const Runtime::Json& in, AnimationCurve& value, std::string& error) {
+    if (!in.is_object()) {
+        error =
+            std::string("expected {\"keys\": [...], \"preWrapMode\": n, \"postWrapMode\": n}, got ") + in.type_name();
+        return false;
+    }
+    CurveForm form;
+    if (!Runtime::ReadValue(in, form, error))
+        return false;
+    const char* badMode = !KnownWrapMode(form.preWrapMode)    ? "preWrapMode"
+                          : !KnownWrapMode(form.postWrapMode) ? "postWrapMode"
+                                                              : nullptr;
+    if (badMode) {
+        error = std::string(badMode) + ": expected 0 (clamp), 1 (loop) or 2 (ping-pong)";
+        return false;
+    }
+    AnimationCurve curve(std::move(form.keys));
+    curve.SetPreWrapMode(form.preWrapMode);
+    curve.SetPostWrapMode(form.postWrapMode);
+    value = std::move(curve);
+    return true;
+}
+
+void WriteJsonValue(Runtime::Json& out, const AnimationCurve& value) {
+    Runtime::WriteValue(out, CurveForm{value.keys(), value.preWrapMode(), value.postWrapMode()});
 }
 
 } // namespace Engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
+
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -11,10 +15,20 @@ struct Keyframe {
     float value = 0.0f;
     float inTangent = 0.0f;
     float outTangent = 0.0f;
+
+    HALVO_FIELDS(Keyframe, HALVO_FIELD(time, "time"), HALVO_FIELD(value, "value"), HALVO_FIELD(inTangent, "inTangent"),
+                 HALVO_FIELD(outTangent, "outTangent"))
 };
 
-// A curve over time: cubic Hermite between keys (slopes from the tangents), clamped to the first and last key
-// outside them. Tweens and effects evaluate these; content authors the keys.
+// How a curve goes on before its first key (pre) or after its last (post).
+enum class CurveWrapMode {
+    Clamp,   // holds the end key's value
+    Loop,    // repeats the keys' span
+    PingPong // repeats it forth and back
+};
+
+// A curve over time: cubic Hermite between keys (slopes from the tangents); outside the keys as the wrap modes say
+// (clamped to the first and last key by default). Tweens and effects evaluate these; content authors the keys.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -37,8 +51,23 @@ public:
     const std::vector<Keyframe>& keys() const { return _keys; }
     int length() const { return static_cast<int>(_keys.size()); }
 
+    CurveWrapMode preWrapMode() const { return _preWrapMode; }
+    void SetPreWrapMode(CurveWrapMode mode) { _preWrapMode = mode; }
+    CurveWrapMode postWrapMode() const { return _postWrapMode; }
+    void SetPostWrapMode(CurveWrapMode mode) { _postWrapMode = mode; }
+
 private:
     std::vector<Keyframe> _keys;
+    CurveWrapMode _preWrapMode = CurveWrapMode::Clamp;
+    CurveWrapMode _postWrapMode = CurveWrapMode::Clamp;
 };
+
+// File form of curve fields in HALVO_FIELDS:
+//   {"keys": [{"time": 0.0, "value": 0.0, "inTangent": 0.0, "outTangent": 1.0}, ...], "preWrapMode": 0,
+//    "postWrapMode": 0}
+// keys in any order (a key's left-out values are 0; a step's tangent is written as null), wrap modes as the
+// numbers of CurveWrapMode (Clamp when left out). Anything else fails to read and leaves the curve as it was.
+bool ReadJsonValue(const Runtime::Json& in, AnimationCurve& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const AnimationCurve& value);
 
 } // namespace Engine

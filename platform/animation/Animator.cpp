@@ -71,6 +71,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     _warned.clear();
     _eventsWithoutReceiver.clear();
     _controller = std::move(controller);
+    _bound = _controller.get();
     if (!_controller)
         return;
     for (auto& parameter : _controller->parameters) {
@@ -286,6 +287,15 @@ void Animator::Update(double deltaTime) {
     double delta = deltaTime * _speed;
     for (auto& layer : _layers)
         layer->Step(delta, _values, *this);
+}
+
+void Animator::Awake() {
+    if (!(_speed >= 0.0)) {
+        Log::Error("Animator on '" + name() + "': a speed of " + std::to_string(_speed) + " can't play; playing at 1");
+        _speed = 1.0;
+    }
+    if (_controller.get() != _bound)
+        SetController(_controller);
 }
 
 void Animator::OnEnable() {

@@ -6,6 +6,7 @@
 #include "platform/animation/StateMachineBehaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 #include <string>
@@ -97,8 +98,13 @@ public:
     template <class T> T* GetBehaviour() const;
     template <class T> std::vector<T*> GetBehaviours() const;
 
+    HALVO_FIELDS(Animator, HALVO_FIELD(_controller, "controller"), HALVO_FIELD(_speed, "speed"),
+                 HALVO_FIELD(_updateMode, "updateMode"))
+
 protected:
     using Component::Update;
+    // Binds a controller that a file or a clone set, as SetController does.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -124,6 +130,8 @@ private:
     template <class Call> void ForBehaviours(int layer, int state, Call call);
 
     std::shared_ptr<const AnimatorController> _controller;
+    // The controller the layers and parameters were made for.
+    const AnimatorController* _bound = nullptr;
     mutable std::vector<Detail::AnimatorParameterValue> _values;
     std::unordered_map<int, int> _parameterByHash;
     std::vector<std::unique_ptr<Detail::AnimatorLayerPlayer>> _layers;

@@ -92,4 +92,12 @@ struct AnimatorController {
     static Runtime::Result<std::shared_ptr<const AnimatorController>> FromJson(std::string_view text);
 };
 
+// File form of controller fields in HALVO_FIELDS: null, or a reference to the controller's text asset (the format
+// of AnimatorController::FromJson, e.g. "animators/Hero.json") written as other asset references are,
+//   {"asset": "animators/Hero", "package": "heroes"}.
+// Every field naming the same asset shares one controller. One that can't be found or read is logged and read as
+// no controller.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const AnimatorController>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<const AnimatorController>& value);
+
 } // namespace Engine

@@ -25,10 +25,15 @@
 // key is reported instead of silently taking its default.
 #include "platform/animation/AnimatorController.h"
 
+#include "platform/engine/Resources.h"
+#include "platform/engine/SharedAssetJson.h"
+#include "platform/engine/TextAsset.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -43,7 +48,7 @@ struct ReadError : std::runtime_error {
     throw ReadError(at + ": " + what);
 }
 
-const Json& Object(const Json& value, const std::string& at, std::initializer_list<std::string_view> keys) {
+const Json& JsonObject(const Json& value, const std::string& at, std::initializer_list<std::string_view> keys) {
     if (!value.is_object())
         Fail(at, "expected an object");
     for (auto& [key, _] : value.items())
@@ -107,7 +112,7 @@ template <class Read> void Each(const Json& object, std::string_view key, const 
 }
 
 AnimatorControllerParameter ReadParameter(const Json& value, const std::string& at) {
-    auto& object = Object(value, at, {"name", "type", "default"});
+    auto& object = JsonObject(value, at, {"name", "type", "default"});
     AnimatorControllerParameter parameter;
     parameter.name = Text(object, "name", at, true);
     std::string type = Text(object, "type", at, true);
@@ -128,7 +133,7 @@ AnimatorControllerParameter ReadParameter(const Json& value, const std::string& 
 }
 
 AnimationEvent ReadEvent(const Json& value, const std::string& at) {
-    auto& object = Object(value, at, {"time", "function", "string", "int", "float"});
+    auto& object = JsonObject(value, at, {"time", "function", "string", "int", "float"});
     AnimationEvent event;
     event.time = Number(object, "time", at, 0.0);
     event.functionName = Text(object, "function", at, true);
@@ -141,7 +146,7 @@ AnimationEvent ReadEvent(const Json& value, const std::string& at) {
 AnimatorStateBehaviourEntry ReadBehaviour(const Json& value, const std::string& at) {
     if (value.is_string())
         return {value.get<std::string>(), Json::object()};
-    auto& object = Object(value, at, {"type", "settings"});
+    auto& object = JsonObject(value, at, {"type", "settings"});
     AnimatorStateBehaviourEntry entry{Text(object, "type", at, true), Json::object()};
     if (auto found = object.find("settings"); found != object.end())
         entry.settings = *found;
@@ -150,7 +155,7 @@ AnimatorStateBehaviourEntry ReadBehaviour(const Json& value, const std::string& 
 
 AnimatorState ReadState(const Json& value, const std::string& at) {
     auto& object =
-        Object(value, at, {"name", "tag", "length", "speed", "speedParameter", "loop", "events", "behaviours"});
+        JsonObject(value, at, {"name", "tag", "length", "speed", "speedParameter", "loop", "events", "behaviours"});
     AnimatorState state;
     state.name = Text(object, "name", at, true);
     state.tag = Text(object, "tag", at);
@@ -176,14 +181,14 @@ AnimatorConditionMode ReadMode(const std::string& mode, const std::string& at) {
 }
 
 AnimatorStateTransition ReadTransition(const Json& value, const std::string& at) {
-    auto& object = Object(
+    auto& object = JsonObject(
         value, at,
         {"from", "to", "conditions", "hasExitTime", "exitTime", "duration", "fixedDuration", "canTransitionToSelf"});
     AnimatorStateTransition transition;
     transition.from = Text(object, "from", at, true);
     transition.to = Text(object, "to", at, true);
     Each(object, "conditions", at, [&](const Json& v, const std::string& a) {
-        auto& condition = Object(v, a, {"parameter", "mode", "threshold"});
+        auto& condition = JsonObject(v, a, {"parameter", "mode", "threshold"});
         transition.conditions.push_back({ReadMode(Text(condition, "mode", a, true), a + ".mode"),
                                          Text(condition, "parameter", a, true),
                                          static_cast<float>(Number(condition, "threshold", a, 0.0))});
@@ -197,7 +202,7 @@ AnimatorStateTransition ReadTransition(const Json& value, const std::string& at)
 }
 
 AnimatorControllerLayer ReadLayer(const Json& value, const std::string& at, std::size_t index) {
-    auto& object = Object(value, at, {"name", "defaultState", "states", "transitions"});
+    auto& object = JsonObject(value, at, {"name", "defaultState", "states", "transitions"});
     AnimatorControllerLayer layer;
     layer.name = Text(object, "name", at, false, index == 0 ? "Base Layer" : "Layer " + std::to_string(index));
     layer.defaultState = Text(object, "defaultState", at);
@@ -218,7 +223,7 @@ Runtime::Result<std::shared_ptr<const AnimatorController>> AnimatorController::F
                 "not valid JSON" + (parsed.message().empty() ? std::string() : ": " + parsed.message())};
     auto controller = std::make_shared<AnimatorController>();
     try {
-        Object(root, "controller", {"parameters", "layers"});
+        JsonObject(root, "controller", {"parameters", "layers"});
         Each(root, "parameters", "",
              [&](const Json& v, const std::string& a) { controller->parameters.push_back(ReadParameter(v, a)); });
         Each(root, "layers", "", [&](const Json& v, const std::string& a) {
@@ -230,6 +235,27 @@ Runtime::Result<std::shared_ptr<const AnimatorController>> AnimatorController::F
     if (auto error = controller->Validate(); !error.empty())
         return {Failure::Failed, error};
     return std::shared_ptr<const AnimatorController>(std::move(controller));
+}
+
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const AnimatorController>& value, std::string& error) {
+    auto share = [](TextAsset& asset, std::string& reason) -> std::shared_ptr<const AnimatorController> {
+        // By asset instance: a text unloaded and loaded again is read again.
+        static std::unordered_map<int, std::weak_ptr<const AnimatorController>> read;
+        if (auto known = read[asset.GetInstanceID()].lock())
+            return known;
+        auto controller = AnimatorController::FromJson(asset.text());
+        if (!controller.Ok()) {
+            reason = "not a controller: " + controller.message();
+            return nullptr;
+        }
+        read[asset.GetInstanceID()] = controller.value();
+        return controller.value();
+    };
+    return Detail::ReadSharedAsset<TextAsset>(in, AssetTypeOf<TextAsset>(), "animator controller", share, value, error);
+}
+
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<const AnimatorController>& value) {
+    Detail::WriteSharedAssetReference(out, value.get());
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +58,20 @@ void TimelinePlayer::Advance(double delta) {
     }
 }
 
+void TimelinePlayer::Awake() {
+    if (!(_duration >= 0.0)) {
+        Runtime::Log::Error("TimelinePlayer on '" + name() + "': a duration of " + std::to_string(_duration) +
+                            " s is not allowed; using 0");
+        _duration = 0.0;
+    }
+}
+
 void TimelinePlayer::OnEnable() {
     _frame = PlayerLoop::hooks().onUpdate.Connect([this] {
         Advance(_updateMode == TimelineUpdateMode::GameTime ? Time::deltaTime() : Time::unscaledDeltaTime());
     });
+    if (_playOnAwake)
+        Play();
 }
 
 void TimelinePlayer::OnDisable() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+
+#include <memory>
 #include <string>
 
 namespace Engine::Audio {
@@ -25,5 +28,10 @@ private:
     int _channels;
     int _frequency;
 };
+
+// File form of clip fields in HALVO_FIELDS: null, or a reference to an AudioClip asset (see AudioClipAsset.h) written
+// as other asset references are, {"asset": "sounds/Hit"}. One that can't be found is logged and read as no clip.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<AudioClip>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<AudioClip>& value);
 
 } // namespace Engine::Audio

@@ -77,6 +77,11 @@ void AudioSource::CopySettingsFrom(const AudioSource& other) {
     _rolloff = other._rolloff;
 }
 
+void AudioSource::Awake() {
+    SetVolume(_volume);
+    SetSpatialBlend(_spatialBlend);
+}
+
 void AudioSource::OnEnable() {
     if (_playOnAwake)
         Play();

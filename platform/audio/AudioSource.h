@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 #include <vector>
@@ -76,7 +77,16 @@ public:
     // Takes every setting of `other` (not its playback): what a pool does to clone a template source.
     void CopySettingsFrom(const AudioSource& other);
 
+    // The output group is made by its mixer at run time, so files carry none.
+    HALVO_FIELDS(AudioSource, HALVO_FIELD(_clip, "clip"), HALVO_FIELD(_volume, "volume"), HALVO_FIELD(_pitch, "pitch"),
+                 HALVO_FIELD(_loop, "loop"), HALVO_FIELD(_mute, "mute"), HALVO_FIELD(_playOnAwake, "playOnAwake"),
+                 HALVO_FIELD(_ignoreListenerPause, "ignoreListenerPause"), HALVO_FIELD(_spatialBlend, "spatialBlend"),
+                 HALVO_FIELD(_minDistance, "minDistance"), HALVO_FIELD(_maxDistance, "maxDistance"),
+                 HALVO_FIELD(_rolloff, "rolloffMode"))
+
 protected:
+    // Clamps what a file set as the setters do.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,5 +1,8 @@
 #include "platform/render/Gradient.h"
 
+#include "platform/engine/ColorJson.h"
+#include "platform/runtime/Json.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -30,6 +33,14 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// What a file holds of a gradient.
+struct GradientForm {
+    std::vector<GradientColorKey> colorKeys;
+    std::vector<GradientAlphaKey> alphaKeys;
+
+    HALVO_FIELDS(GradientForm, HALVO_FIELD(colorKeys, "colorKeys"), HALVO_FIELD(alphaKeys, "alphaKeys"))
+};
+
 } // namespace
 
 Gradient::Gradient()
@@ -58,6 +69,26 @@ Engine::Color Gradient::Evaluate(float time) const {
         return Lerp(a.alpha, b.alpha, t);
     });
     return color;
+}
+
+bool ReadJsonValue(const Runtime::Json& in, Gradient& value, std::string& error) {
+    if (!in.is_object()) {
+        error = std::string("expected {\"colorKeys\": [...], \"alphaKeys\": [...]}, got ") + in.type_name();
+        return false;
+    }
+    GradientForm form{value.colorKeys(), value.alphaKeys()};
+    if (!Runtime::ReadValue(in, form, error))
+        return false;
+    if (form.colorKeys.empty() || form.alphaKeys.empty()) {
+        error = std::string(form.colorKeys.empty() ? "colorKeys" : "alphaKeys") + ": expected at least one key";
+        return false;
+    }
+    value.SetKeys(std::move(form.colorKeys), std::move(form.alphaKeys));
+    return true;
+}
+
+void WriteJsonValue(Runtime::Json& out, const Gradient& value) {
+    Runtime::WriteValue(out, GradientForm{value.colorKeys(), value.alphaKeys()});
 }
 
 } // namespace Engine::Render

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 
+#include <string>
 #include <vector>
 
 namespace Engine::Render {
@@ -10,12 +13,14 @@ struct GradientColorKey {
     Engine::Color color; // alpha ignored: the alpha keys give it
     float time = 0.0f;   // 0..1
     friend bool operator==(const GradientColorKey&, const GradientColorKey&) = default;
+    HALVO_FIELDS(GradientColorKey, HALVO_FIELD(color, "color"), HALVO_FIELD(time, "time"))
 };
 
 struct GradientAlphaKey {
     float alpha = 1.0f;
     float time = 0.0f; // 0..1
     friend bool operator==(const GradientAlphaKey&, const GradientAlphaKey&) = default;
+    HALVO_FIELDS(GradientAlphaKey, HALVO_FIELD(alpha, "alpha"), HALVO_FIELD(time, "time"))
 };
 
 // Colour over 0..1 from colour keys and alpha keys, each blended linearly between neighbouring keys and held
@@ -38,5 +43,12 @@ private:
     std::vector<GradientColorKey> _colorKeys;
     std::vector<GradientAlphaKey> _alphaKeys;
 };
+
+// File form of gradient fields in HALVO_FIELDS:
+//   {"colorKeys": [{"color": [r, g, b, a], "time": 0.0}, ...], "alphaKeys": [{"alpha": 1.0, "time": 0.0}, ...]}
+// keys in any order; a list left out keeps the gradient's keys. An empty list, or anything else, fails to read
+// and leaves the gradient as it was.
+bool ReadJsonValue(const Runtime::Json& in, Gradient& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const Gradient& value);
 
 } // namespace Engine::Render

@@ -3,6 +3,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <map>
 #include <memory>
@@ -77,5 +78,11 @@ private:
     std::string _shader;
     std::map<std::string, Value, std::less<>> _properties;
 };
+
+// File form of material fields in HALVO_FIELDS: null for none, or the material's name and shader,
+//   {"name": "hero_Cuirass", "shader": "Spine/Skeleton"}
+// (both texts, either left out as empty). Its properties are set at run time, so a file carries none.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<Material>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<Material>& value);
 
 } // namespace Engine::Render

@@ -1,4 +1,6 @@
-#include "platform/render/MaterialJson.h"
+#include "platform/render/Material.h"
+
+#include "platform/runtime/Json.h"
 
 namespace Engine::Render {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+
+#include <string>
+
 namespace Engine::Render {
 
 // A particle setting that is one constant, or a value picked between two constants per particle.
@@ -31,5 +35,10 @@ struct MinMaxCurve {
     double constantMin = 0.0;
     double constantMax = 0.0;
 };
+
+// File form of MinMaxCurve fields in HALVO_FIELDS: a number for a constant, [min, max] for two constants.
+// Anything else fails to read and leaves the value as it was.
+bool ReadJsonValue(const Runtime::Json& in, MinMaxCurve& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const MinMaxCurve& value);
 
 } // namespace Engine::Render

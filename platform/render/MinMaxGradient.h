@@ -2,6 +2,9 @@
 
 #include "platform/engine/Color.h"
 #include "platform/render/Gradient.h"
+#include "platform/runtime/JsonFwd.h"
+
+#include <string>
 
 namespace Engine::Render {
 
@@ -39,5 +42,11 @@ struct MinMaxGradient {
     Engine::Render::Gradient gradientMin;
     Engine::Render::Gradient gradientMax;
 };
+
+// File form of MinMaxGradient fields in HALVO_FIELDS: a colour [r, g, b, a] (Color), a gradient object (Gradient,
+// see Gradient.h), or a pair [min, max] of two colours (TwoColors) or two gradients (TwoGradients). Anything else
+// fails to read and leaves the value as it was.
+bool ReadJsonValue(const Runtime::Json& in, MinMaxGradient& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const MinMaxGradient& value);
 
 } // namespace Engine::Render

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/render/ParticleSystemRenderer.h"
+#include "platform/runtime/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,11 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     if (_autoPlayPending) {
         _autoPlayPending = false;
-        if (_main.playOnAwake && !_playing)
+        // A file may hold a duration that can't play; it is reported instead of thrown from the frame.
+        if (_main.playOnAwake && !_playing && !(_main.duration > 0.0))
+            Runtime::Log::Error("ParticleSystem '" + name() + "' doesn't play on awake: its duration of " +
+                                std::to_string(_main.duration) + " s is not above 0");
+        else if (_main.playOnAwake && !_playing)
             PlayOne();
     }
     if (_paused || (!_playing && _particles.empty()))

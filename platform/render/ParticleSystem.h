@@ -6,6 +6,7 @@
 #include "platform/render/MinMaxCurve.h"
 #include "platform/render/MinMaxGradient.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Record.h"
 
 #include <cstdint>
 #include <span>
@@ -50,27 +51,43 @@ public:
         double simulationSpeed = 1.0;
         bool playOnAwake = true;
         bool useUnscaledTime = false;
+
+        HALVO_FIELDS(MainModule, HALVO_FIELD(duration, "duration"), HALVO_FIELD(loop, "loop"),
+                     HALVO_FIELD(startColor, "startColor"), HALVO_FIELD(startLifetime, "startLifetime"),
+                     HALVO_FIELD(startSpeed, "startSpeed"), HALVO_FIELD(startSize, "startSize"),
+                     HALVO_FIELD(maxParticles, "maxParticles"), HALVO_FIELD(simulationSpeed, "simulationSpeed"),
+                     HALVO_FIELD(playOnAwake, "playOnAwake"), HALVO_FIELD(useUnscaledTime, "useUnscaledTime"))
     };
     struct Burst {
         double time = 0.0; // seconds into the cycle of `duration`
         int count = 0;
         int cycleCount = 1; // 0 repeats for the whole cycle
         double repeatInterval = 0.01;
+
+        HALVO_FIELDS(Burst, HALVO_FIELD(time, "time"), HALVO_FIELD(count, "count"),
+                     HALVO_FIELD(cycleCount, "cycleCount"), HALVO_FIELD(repeatInterval, "repeatInterval"))
     };
     struct EmissionModule {
         bool enabled = true;
         MinMaxCurve rateOverTime{10.0}; // particles per second
         std::vector<Burst> bursts;
+
+        HALVO_FIELDS(EmissionModule, HALVO_FIELD(enabled, "enabled"), HALVO_FIELD(rateOverTime, "rateOverTime"),
+                     HALVO_FIELD(bursts, "bursts"))
     };
     struct ColorOverLifetimeModule {
         bool enabled = false;
         // Multiplies startColor, evaluated at the particle's age over its lifetime.
         MinMaxGradient color;
+
+        HALVO_FIELDS(ColorOverLifetimeModule, HALVO_FIELD(enabled, "enabled"), HALVO_FIELD(color, "color"))
     };
     // Trail settings, kept for drawing; trails are not simulated.
     struct TrailModule {
         bool enabled = false;
         MinMaxGradient colorOverLifetime;
+
+        HALVO_FIELDS(TrailModule, HALVO_FIELD(enabled, "enabled"), HALVO_FIELD(colorOverLifetime, "colorOverLifetime"))
     };
 
     MainModule& main() { return _main; }
@@ -115,6 +132,10 @@ public:
 
     std::uint32_t randomSeed() const { return _randomSeed; }
     void SetRandomSeed(std::uint32_t seed) { _randomSeed = seed; }
+
+    HALVO_FIELDS(ParticleSystem, HALVO_FIELD(_main, "main"), HALVO_FIELD(_emission, "emission"),
+                 HALVO_FIELD(_colorOverLifetime, "colorOverLifetime"), HALVO_FIELD(_trails, "trails"),
+                 HALVO_FIELD(_randomSeed, "randomSeed"))
 
 protected:
     void Awake() override;

@@ -3,10 +3,14 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SpriteAsset.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureAsset.h"
+#include "platform/render/VideoClipAsset.h"
+#include "platform/render/VideoPlayer.h"
 
 namespace Engine::Render {
 
@@ -14,8 +18,12 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<SpriteAsset>("Sprite");
     Engine::Resources::RegisterType<SpriteAtlas>("SpriteAtlas");
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
+    Engine::Resources::RegisterType<VideoClipAsset>("VideoClip");
     Engine::ComponentRegistry::Register<Camera>("Camera");
+    Engine::ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    Engine::ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     Engine::ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    Engine::ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
 }
 
 } // namespace Engine::Render

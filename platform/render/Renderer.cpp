@@ -22,11 +22,11 @@ bool Renderer::isVisible() const {
 }
 
 std::string Renderer::sortingLayerName() const {
-    return SortingLayer::IDToName(_sortingLayerId);
+    return SortingLayer::IDToName(_sortingLayer.value);
 }
 
 void Renderer::SetSortingLayerName(std::string_view name) {
-    _sortingLayerId = SortingLayer::NameToID(name);
+    _sortingLayer.value = SortingLayer::NameToID(name);
 }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const {
@@ -34,6 +34,7 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    _owned.resize(_materials.size(), false);
     if (_materials.empty()) {
         _materials.push_back(std::move(material));
         _owned.push_back(false);
@@ -65,6 +66,7 @@ std::vector<std::shared_ptr<Material>> Renderer::materials() {
 
 std::shared_ptr<Material> Renderer::Own(std::size_t index) {
     auto& slot = _materials[index];
+    _owned.resize(_materials.size(), false);
     if (!_owned[index] && slot) {
         auto copy = std::make_shared<Material>(*slot);
         copy->SetName(slot->name() + " (Instance)");

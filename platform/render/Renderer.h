@@ -3,6 +3,8 @@
 #include "platform/engine/Bounds.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 #include <string>
@@ -20,8 +22,8 @@ public:
     // layer.
     bool isVisible() const;
 
-    int sortingLayerID() const { return _sortingLayerId; }
-    void SetSortingLayerID(int id) { _sortingLayerId = id; }
+    int sortingLayerID() const { return _sortingLayer.value; }
+    void SetSortingLayerID(int id) { _sortingLayer.value = id; }
     // Through the SortingLayer table; "Default" at first.
     std::string sortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
@@ -41,6 +43,10 @@ public:
     // Every material as this renderer's own, copied as for material().
     std::vector<std::shared_ptr<Material>> materials();
 
+    // What a derived renderer's file form starts with.
+    HALVO_FIELDS(Renderer, HALVO_FIELD(_materials, "materials"), HALVO_FIELD(_sortingLayer, "sortingLayer"),
+                 HALVO_FIELD(_sortingOrder, "sortingOrder"))
+
 protected:
     Renderer() = default;
 
@@ -48,9 +54,10 @@ private:
     std::shared_ptr<Material> Own(std::size_t index);
 
     std::vector<std::shared_ptr<Material>> _materials;
-    // Parallel to _materials: true once the slot holds this renderer's own material.
+    // Parallel to _materials, once resized after a file or a clone set those: true once the slot holds this
+    // renderer's own material.
     std::vector<bool> _owned;
-    int _sortingLayerId = 0;
+    SortingLayerId _sortingLayer;
     int _sortingOrder = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/render/SortingLayer.h"
 
+#include "platform/runtime/Json.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -24,6 +26,19 @@ int SortingLayer::NameToID(std::string_view name) {
 std::string SortingLayer::IDToName(int id) {
     const auto& names = Names();
     return id >= 0 && id < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(id)] : std::string();
+}
+
+bool ReadJsonValue(const Runtime::Json& in, SortingLayerId& value, std::string& error) {
+    if (!in.is_string()) {
+        error = std::string("expected the name of a sorting layer, got ") + in.type_name();
+        return false;
+    }
+    value.value = SortingLayer::NameToID(in.get<std::string>());
+    return true;
+}
+
+void WriteJsonValue(Runtime::Json& out, const SortingLayerId& value) {
+    out = SortingLayer::IDToName(value.value);
 }
 
 } // namespace Engine::Render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,14 @@ public:
     // The name of a known id, or "" for an id no name was given.
     static std::string IDToName(int id);
 };
+
+// A sorting layer held as its id. Files name it ("Default", "UI"), as ids depend on the order names were first used;
+// any text reads (a new name gets the next id), an id without a name is written as "".
+struct SortingLayerId {
+    int value = 0;
+};
+
+bool ReadJsonValue(const Runtime::Json& in, SortingLayerId& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const SortingLayerId& value);
 
 } // namespace Engine::Render

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+
+#include <memory>
 #include <string>
 
 namespace Engine::Render {
@@ -17,5 +20,10 @@ private:
     std::string _name;
     double _length;
 };
+
+// File form of clip fields in HALVO_FIELDS: null, or a reference to a VideoClip asset (see VideoClipAsset.h) written
+// as other asset references are, {"asset": "intro/Intro"}. One that can't be found is logged and read as no clip.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<VideoClip>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<VideoClip>& value);
 
 } // namespace Engine::Render

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
 #include "platform/render/VideoClip.h"
+#include "platform/runtime/Record.h"
 
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
 
     Engine::Signal<VideoPlayer&>& prepareCompleted() { return _prepareCompleted; }
     Engine::Signal<VideoPlayer&>& loopPointReached() { return _loopPointReached; }
+
+    HALVO_FIELDS(VideoPlayer, HALVO_FIELD(_clip, "clip"), HALVO_FIELD(_playOnAwake, "playOnAwake"),
+                 HALVO_FIELD(_looping, "isLooping"))
 
 protected:
     void OnEnable() override;

@@ -2,9 +2,49 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/VectorJson.h"
+#include "platform/runtime/Json.h"
 #include "platform/tween/Tweens.h"
 
 namespace Engine::Tween {
+
+namespace {
+
+// Each member of the settings with its name in files.
+template <class Settings, class Visit> bool EachSetting(Settings& settings, Visit visit) {
+    return visit("id", settings.id) && visit("kind", settings.kind) && visit("endValue", settings.endValue) &&
+           visit("duration", settings.duration) && visit("delay", settings.delay) && visit("ease", settings.ease) &&
+           visit("loops", settings.loops) && visit("loopType", settings.loopType) &&
+           visit("autoPlay", settings.autoPlay) && visit("unscaled", settings.unscaled);
+}
+
+} // namespace
+
+bool ReadJsonValue(const Runtime::Json& in, TweenAnimationSettings& value, std::string& error) {
+    if (!in.is_object()) {
+        error = std::string("expected an object of tween settings, got ") + in.type_name();
+        return false;
+    }
+    TweenAnimationSettings read = value;
+    const bool ok = EachSetting(read, [&](const char* key, auto& member) {
+        const auto found = in.find(key);
+        if (found == in.end() || Runtime::ReadValue(*found, member, error))
+            return true;
+        error = std::string(key) + ": " + error;
+        return false;
+    });
+    if (ok)
+        value = std::move(read);
+    return ok;
+}
+
+void WriteJsonValue(Runtime::Json& out, const TweenAnimationSettings& value) {
+    out = Runtime::Json::object();
+    EachSetting(value, [&](const char* key, const auto& member) {
+        Runtime::WriteValue(out[key], member);
+        return true;
+    });
+}
 
 TweenAnimation::TweenAnimation(TweenAnimationSettings settings)
     : _settings(std::move(settings)) {}

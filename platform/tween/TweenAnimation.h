@@ -3,6 +3,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
 #include "platform/engine/Vector.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Handle.h"
 
@@ -29,6 +31,11 @@ struct TweenAnimationSettings {
     bool autoPlay = true;
     bool unscaled = false;
 };
+
+// File form of the settings: an object of the members above by their names, enums as their numbers and endValue
+// as [x, y, z]; members left out keep their values, a value of another type fails to read.
+bool ReadJsonValue(const Runtime::Json& in, TweenAnimationSettings& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const TweenAnimationSettings& value);
 
 // A tween authored on a scene object. Its tween is made when the component awakes (playing when autoPlay,
 // else paused) and stays alive when complete, so it can be rewound and replayed; it is killed with the
@@ -68,6 +75,8 @@ public:
     // The first, respectively every, tween animation with this id on the object (ordinal comparison).
     static TweenAnimation* FindById(const Engine::SceneObject& object, std::string_view id);
     static std::vector<TweenAnimation*> FindAllById(const Engine::SceneObject& object, std::string_view id);
+
+    HALVO_FIELDS(TweenAnimation, HALVO_FIELD(_settings, "settings"), HALVO_FIELD(_target, "target"))
 
 protected:
     void Awake() override;

@@ -3,6 +3,10 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
+#include "platform/animation/Registration.h"
+#include "platform/audio/Registration.h"
+#include "platform/render/Registration.h"
+#include "platform/tween/Registration.h"
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
@@ -36,6 +40,10 @@ void RegisterEverything() {
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();
+    Engine::Animation::RegisterTypes();
+    Engine::Audio::RegisterTypes();
+    Engine::Render::RegisterTypes();
+    Engine::Tween::RegisterTypes();
 }
 
 // Every number, flag and text of a document, as paths into it.

@@ -46,9 +46,9 @@ NOT_YET = {
     name: "not yet registered"
     for name in (
         # Engine components whose own fields (texts, values, clips, layouts) have no file form yet.
-        "Animator AudioListener AudioSource CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
-        "LayoutElement LocalizedText ParticleSystem ParticleSystemRenderer ScrollRect Scrollbar Slider Text "
-        "TimelinePlayer TweenAnimation VerticalLayoutGroup VideoPlayer"
+        "CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
+        "LayoutElement LocalizedText ScrollRect Scrollbar Slider Text "
+        "VerticalLayoutGroup"
     ).split()
 }
 

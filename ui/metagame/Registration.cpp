@@ -46,6 +46,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
+#include "platform/tween/Registration.h"
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
 #include "services/notifications/Registration.h"
@@ -57,6 +58,7 @@ void RegisterTypes() {
     Data::Startup::RegisterTypes();
     ::Metagame::MetagameTablesData::RegisterTypes();
     Engine::Render::RegisterTypes();
+    Engine::Tween::RegisterTypes();
     Engine::UI::RegisterTypes();
     Halvo::ContentPackages::RegisterTypes();
     Halvo::LocalNotifications::RegisterTypes();

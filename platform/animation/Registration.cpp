@@ -1,0 +1,14 @@
+#include "platform/animation/Registration.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/TimelinePlayer.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Engine::Animation {
+
+void RegisterTypes() {
+    Engine::ComponentRegistry::Register<Animator>("Animator");
+    Engine::ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer");
+}
+
+} // namespace Engine::Animation

@@ -1,0 +1,17 @@
+#include "platform/audio/Registration.h"
+
+#include "platform/audio/AudioClipAsset.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+
+namespace Engine::Audio {
+
+void RegisterTypes() {
+    Engine::Resources::RegisterType<AudioClipAsset>("AudioClip");
+    Engine::ComponentRegistry::Register<AudioListener>("AudioListener");
+    Engine::ComponentRegistry::Register<AudioSource>("AudioSource");
+}
+
+} // namespace Engine::Audio

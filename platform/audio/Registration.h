@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine::Audio {
+
+// Registers the library's components (AudioListener, AudioSource) and data asset type (AudioClip) for scene,
+// template and content files. Call it at start-up, before any scene loads; calling it again does nothing.
+void RegisterTypes();
+
+} // namespace Engine::Audio

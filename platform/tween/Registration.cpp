@@ -1,0 +1,12 @@
+#include "platform/tween/Registration.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/tween/TweenAnimation.h"
+
+namespace Engine::Tween {
+
+void RegisterTypes() {
+    Engine::ComponentRegistry::Register<TweenAnimation>("TweenAnimation");
+}
+
+} // namespace Engine::Tween
