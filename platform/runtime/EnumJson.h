@@ -49,6 +49,25 @@ template <NamedEnum E> bool ReadEnumByName(const Json& in, E& value, std::string
     return true;
 }
 
+// For an enum stored by number, as Json.h stores enums, whose value must be one of its members (a setting that code
+// switches over): a number no member has is refused.
+template <NamedEnum E> void WriteEnumByNumber(Json& out, E value) {
+    WriteValue(out, static_cast<std::underlying_type_t<E>>(value));
+}
+
+template <NamedEnum E> bool ReadEnumByNumber(const Json& in, E& value, std::string& error) {
+    std::underlying_type_t<E> number{};
+    if (!ReadValue(in, number, error)) {
+        return false;
+    }
+    if (!FindEnumName(static_cast<E>(number))) {
+        error = "no member of " + TypeName<E>() + " has the number " + std::to_string(+number);
+        return false;
+    }
+    value = static_cast<E>(number);
+    return true;
+}
+
 } // namespace Runtime
 
 // The Json.h hooks that store the enum by name. At namespace scope, next to its HALVO_ENUM.
@@ -58,4 +77,14 @@ template <NamedEnum E> bool ReadEnumByName(const Json& in, E& value, std::string
     }                                                                                                                  \
     inline bool ReadJsonValue(const ::Runtime::Json& in, Type& value, ::std::string& error) {                          \
         return ::Runtime::ReadEnumByName(in, value, error);                                                            \
+    }
+
+// The hooks that store the enum by number, refusing numbers no member has (WriteEnumByNumber, ReadEnumByNumber). In
+// the .cpp of a header that declares them over JsonFwd.h, so that the header need not include this file.
+#define HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(Type)                                                                    \
+    void WriteJsonValue(::Runtime::Json& out, const Type& value) {                                                     \
+        ::Runtime::WriteEnumByNumber(out, value);                                                                      \
+    }                                                                                                                  \
+    bool ReadJsonValue(const ::Runtime::Json& in, Type& value, ::std::string& error) {                                 \
+        return ::Runtime::ReadEnumByNumber(in, value, error);                                                          \
     }

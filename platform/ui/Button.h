@@ -18,7 +18,7 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
-    HALVO_FIELDS(Button, HALVO_FIELD(_onClick, "onClick"))
+    HALVO_FIELDS_DERIVED(Button, Selectable, HALVO_FIELD(_onClick, "onClick"))
 
 private:
     UIEvent<> _onClick;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/runtime/Record.h"
 
 namespace Engine::UI {
 
@@ -26,6 +27,13 @@ public:
     static bool AllowsRaycasts(const Engine::SceneObject& object);
     // The product of the alphas of the groups that apply.
     static float EffectiveAlpha(const Engine::SceneObject& object);
+
+    HALVO_FIELDS(CanvasGroup, HALVO_FIELD(_alpha, "alpha"), HALVO_FIELD(_interactable, "interactable"),
+                 HALVO_FIELD(_blocksRaycasts, "blocksRaycasts"), HALVO_FIELD(_ignoreParentGroups, "ignoreParentGroups"))
+
+protected:
+    // A group read from a file holds its alpha within 0..1.
+    void Awake() override { SetAlpha(_alpha); }
 
 private:
     float _alpha = 1.0f;

@@ -8,6 +8,12 @@
 
 namespace Engine::UI {
 
+void Dropdown::Awake() {
+    if (!_options.empty())
+        _value = std::clamp(_value, -1, static_cast<int>(_options.size()) - 1);
+    RefreshShownValue();
+}
+
 OptionData& Dropdown::AddOption(std::unique_ptr<OptionData> option) {
     return InsertOption(static_cast<int>(_options.size()), std::move(option));
 }

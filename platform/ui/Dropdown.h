@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/OptionData.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
@@ -53,6 +54,14 @@ public:
     void ChooseOption(int index);
 
     void OnPointerClick(PointerEventData& data) override;
+
+    HALVO_FIELDS_DERIVED(Dropdown, Selectable, HALVO_FIELD(_captionText, "captionText"),
+                         HALVO_FIELD(_captionImage, "captionImage"), HALVO_FIELD(_options, "options"),
+                         HALVO_FIELD(_value, "value"), HALVO_FIELD(_onValueChanged, "onValueChanged"))
+
+protected:
+    // A dropdown read from a file holds its value within its options and shows it, without notifying.
+    void Awake() override;
 
 private:
     void Set(int value, bool notify);

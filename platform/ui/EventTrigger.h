@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/UIEvent.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine::UI {
@@ -30,6 +34,12 @@ enum class EventTriggerType {
     Submit = 15,
     Cancel = 16,
 };
+HALVO_ENUM(EventTriggerType, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
+           UpdateSelected, Select, Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel)
+
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const EventTriggerType& value);
+bool ReadJsonValue(const Runtime::Json& in, EventTriggerType& value, std::string& error);
 
 // Turns the UI events its object receives into serialisable events: each entry raises its callback with the
 // event's data (a PointerEventData or an AxisEventData; cast to the one the type carries).
@@ -50,6 +60,8 @@ public:
             : eventID(type) {}
         EventTriggerType eventID;
         UIEvent<BaseEventData&> callback;
+
+        HALVO_FIELDS(Entry, HALVO_FIELD(eventID, "eventID"), HALVO_FIELD(callback, "callback"))
     };
 
     EventTrigger() = default;
@@ -69,10 +81,22 @@ public:
     void OnScroll(PointerEventData& data) override { Fire(EventTriggerType::Scroll, data); }
     void OnMove(AxisEventData& data) override { Fire(EventTriggerType::Move, data); }
 
+    // Files give the entries as {"eventID": 4, "callback": [calls]}; a callback's methods take a const
+    // BaseEventData&.
+    HALVO_FIELDS(EventTrigger, HALVO_FIELD(_entries, "triggers"))
+
 private:
     void Fire(EventTriggerType type, BaseEventData& data);
 
     std::vector<std::unique_ptr<Entry>> _entries;
 };
+
+// File form and copying of the entries (found by the readers and by Instantiate through argument lookup). An entry
+// without "eventID" is a PointerEnter one.
+bool ReadJsonValue(const Runtime::Json& in, std::unique_ptr<EventTrigger::Entry>& entry, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::unique_ptr<EventTrigger::Entry>& entry);
+void CopyFieldValue(std::vector<std::unique_ptr<EventTrigger::Entry>>& to,
+                    const std::vector<std::unique_ptr<EventTrigger::Entry>>& from);
+void Remap(std::unique_ptr<EventTrigger::Entry>& entry, const Engine::CloneMap& clones);
 
 } // namespace Engine::UI

@@ -9,6 +9,8 @@ class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup()
         : HorizontalOrVerticalLayoutGroup(Axis::Horizontal) {}
+
+    HALVO_FIELDS_DERIVED(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 };
 
 } // namespace Engine::UI

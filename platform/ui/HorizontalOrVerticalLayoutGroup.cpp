@@ -1,10 +1,13 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
+#include "platform/runtime/EnumJson.h"
 #include "platform/ui/LayoutElement.h"
 
 #include <algorithm>
 
 namespace Engine::UI {
+
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(TextAnchor)
 
 namespace {
 constexpr Axis Axes[] = {Axis::Horizontal, Axis::Vertical};
@@ -59,12 +62,12 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::LayoutChildren() co
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, Axis axis) const {
     LayoutSizes sizes;
-    if (_control[Index(axis)]) {
+    if (Controls(axis)) {
         sizes = GetLayoutSizes(child, axis);
     } else {
         sizes.min = sizes.preferred = Along(child.rect().size(), axis);
     }
-    if (_expand[Index(axis)])
+    if (Expands(axis))
         sizes.flexible = std::max(sizes.flexible, 1.0f);
     return sizes;
 }
@@ -92,7 +95,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutAlong(Axis axis, const std::vector<R
     }
     float squeeze =
         total.preferred > total.min ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f) : 0.0f;
-    bool controls = _control[Index(axis)];
+    bool controls = Controls(axis);
     for (RectTransform* child : children) {
         LayoutSizes sizes = ChildSizes(*child, axis);
         float cell = sizes.min + (sizes.preferred - sizes.min) * squeeze + sizes.flexible * perFlexible;
@@ -107,7 +110,7 @@ void HorizontalOrVerticalLayoutGroup::LayOutAlong(Axis axis, const std::vector<R
 void HorizontalOrVerticalLayoutGroup::LayOutAcross(Axis axis, const std::vector<RectTransform*>& children) {
     float size = Along(rectTransform().rect().size(), axis);
     float inner = size - PaddingTotal(axis);
-    bool controls = _control[Index(axis)];
+    bool controls = Controls(axis);
     for (RectTransform* child : children) {
         LayoutSizes sizes = ChildSizes(*child, axis);
         float cell = std::max(sizes.min, std::min(inner, sizes.flexible > 0.0f ? size : sizes.preferred));

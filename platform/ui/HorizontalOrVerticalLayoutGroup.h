@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/LayoutSizes.h"
 #include "platform/ui/UIBehaviour.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Engine::UI {
@@ -13,6 +17,9 @@ struct Padding {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+
+    HALVO_FIELDS(Padding, HALVO_FIELD(left, "left"), HALVO_FIELD(right, "right"), HALVO_FIELD(top, "top"),
+                 HALVO_FIELD(bottom, "bottom"))
 };
 
 enum class TextAnchor {
@@ -26,6 +33,12 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+HALVO_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+           LowerCenter, LowerRight)
+
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const TextAnchor& value);
+bool ReadJsonValue(const Runtime::Json& in, TextAnchor& value, std::string& error);
 
 // Lays its active children (those not ignoring layout) out in a row or a column, in child order, inside its
 // rect less the padding, as the engine's layout groups do: along the row each child gets its preferred size,
@@ -42,14 +55,14 @@ public:
     void SetSpacing(float spacing) { _spacing = spacing; }
     TextAnchor childAlignment() const { return _alignment; }
     void SetChildAlignment(TextAnchor alignment) { _alignment = alignment; }
-    bool childControlWidth() const { return _control[0]; }
-    void SetChildControlWidth(bool value) { _control[0] = value; }
-    bool childControlHeight() const { return _control[1]; }
-    void SetChildControlHeight(bool value) { _control[1] = value; }
-    bool childForceExpandWidth() const { return _expand[0]; }
-    void SetChildForceExpandWidth(bool value) { _expand[0] = value; }
-    bool childForceExpandHeight() const { return _expand[1]; }
-    void SetChildForceExpandHeight(bool value) { _expand[1] = value; }
+    bool childControlWidth() const { return _controlWidth; }
+    void SetChildControlWidth(bool value) { _controlWidth = value; }
+    bool childControlHeight() const { return _controlHeight; }
+    void SetChildControlHeight(bool value) { _controlHeight = value; }
+    bool childForceExpandWidth() const { return _expandWidth; }
+    void SetChildForceExpandWidth(bool value) { _expandWidth = value; }
+    bool childForceExpandHeight() const { return _expandHeight; }
+    void SetChildForceExpandHeight(bool value) { _expandHeight = value; }
 
     // The group's own sizes, as the last CalculateLayout found them.
     LayoutSizes computedSizes(Axis axis) const { return _computed[Index(axis)]; }
@@ -58,12 +71,20 @@ public:
     // Sizes and places the children in the group's rect.
     void SetLayout();
 
+    // Shared by both groups, which list no fields of their own.
+    HALVO_FIELDS(HorizontalOrVerticalLayoutGroup, HALVO_FIELD(_padding, "padding"), HALVO_FIELD(_spacing, "spacing"),
+                 HALVO_FIELD(_alignment, "childAlignment"), HALVO_FIELD(_controlWidth, "childControlWidth"),
+                 HALVO_FIELD(_controlHeight, "childControlHeight"), HALVO_FIELD(_expandWidth, "childForceExpandWidth"),
+                 HALVO_FIELD(_expandHeight, "childForceExpandHeight"))
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(Axis axis)
         : _axis(axis) {}
 
 private:
     static int Index(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
+    bool Controls(Axis axis) const { return axis == Axis::Horizontal ? _controlWidth : _controlHeight; }
+    bool Expands(Axis axis) const { return axis == Axis::Horizontal ? _expandWidth : _expandHeight; }
     std::vector<RectTransform*> LayoutChildren() const;
     LayoutSizes ChildSizes(const RectTransform& child, Axis axis) const;
     float PaddingStart(Axis axis) const { return axis == Axis::Horizontal ? _padding.left : _padding.top; }
@@ -79,8 +100,10 @@ private:
     Padding _padding;
     float _spacing = 0.0f;
     TextAnchor _alignment = TextAnchor::UpperLeft;
-    std::array<bool, 2> _control{true, true};
-    std::array<bool, 2> _expand{false, false};
+    bool _controlWidth = true;
+    bool _controlHeight = true;
+    bool _expandWidth = false;
+    bool _expandHeight = false;
     std::array<LayoutSizes, 2> _computed{};
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/runtime/EnumJson.h"
 #include "platform/ui/Text.h"
 
 namespace Engine::UI {
@@ -15,6 +16,14 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 } // namespace
+
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(ContentType)
+
+void InputField::Awake() {
+    _text = Filtered(_text);
+    if (Text* shown = _textComponent.Get())
+        shown->SetText(_text);
+}
 
 void InputField::SetText(std::string_view text) {
     Set(text, true);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -12,8 +15,14 @@ namespace Engine::UI {
 class Text;
 
 // Which characters a field accepts. Number fields take an optional leading '-'; the decimal one also one
-// separator ('.' or ','), as cultures write it.
-enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
+// separator ('.' or ','), as cultures write it. Numbered as the engine numbers the content types scene files
+// store; the engine's others are not supported.
+enum class ContentType { Standard = 0, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4 };
+HALVO_ENUM(ContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric)
+
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const ContentType& value);
+bool ReadJsonValue(const Runtime::Json& in, ContentType& value, std::string& error);
 
 // A text field. Code sets the text with SetText (filtered by the content type and the character limit, as
 // typing is); the player's typing is Type, and leaving the field (EndEdit) raises onEndEdit. The text
@@ -48,6 +57,16 @@ public:
 
     // A tap focuses the field.
     void OnPointerClick(PointerEventData& /*data*/) override { ActivateInputField(); }
+
+    HALVO_FIELDS_DERIVED(InputField, Selectable, HALVO_FIELD(_textComponent, "textComponent"),
+                         HALVO_FIELD(_text, "text"), HALVO_FIELD(_characterLimit, "characterLimit"),
+                         HALVO_FIELD(_contentType, "contentType"), HALVO_FIELD(_onValueChanged, "onValueChanged"),
+                         HALVO_FIELD(_onEndEdit, "onEndEdit"))
+
+protected:
+    // A field read from a file keeps of its text what its content type and limit accept, and shows it, without
+    // notifying.
+    void Awake() override;
 
 private:
     std::string Filtered(std::string_view text) const;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/localization/LocalizationParams.h"
+#include "platform/runtime/Record.h"
 #include "platform/runtime/ScopedSubscription.h"
 
 #include <string>
@@ -31,6 +32,9 @@ public:
     // Writes the current translation now (whether enabled or not). A translation whose format items do not
     // match the arguments is a data error: it is logged and shown unformatted.
     void Localize();
+
+    // Files give the term; parameters and arguments are code's.
+    HALVO_FIELDS(LocalizedText, HALVO_FIELD(_term, "term"))
 
 protected:
     void OnEnable() override;

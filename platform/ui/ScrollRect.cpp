@@ -19,6 +19,11 @@ ScrollRect::~ScrollRect() {
     Attach(_verticalBar, nullptr, &ScrollRect::OnVerticalBar);
 }
 
+void ScrollRect::Awake() {
+    Attach(_horizontalBar, _horizontalBar.Get(), &ScrollRect::OnHorizontalBar);
+    Attach(_verticalBar, _verticalBar.Get(), &ScrollRect::OnVerticalBar);
+}
+
 RectTransform& ScrollRect::viewRect() const {
     RectTransform* viewport = _viewport.Get();
     return viewport ? *viewport : rectTransform();

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIEvent.h"
 
 namespace Engine::UI {
-
-class Scrollbar;
 
 // A scroll view: a content rect moved behind a viewport (the viewport, or this object's rect when unset) by
 // drags, scroll-wheel events, its scroll bars and the normalised position. The content never leaves the view
@@ -68,7 +68,14 @@ public:
     // Runs every frame and after a layout rebuild.
     virtual void Rebuild();
 
+    HALVO_FIELDS(ScrollRect, HALVO_FIELD(_content, "content"), HALVO_FIELD(_horizontal, "horizontal"),
+                 HALVO_FIELD(_vertical, "vertical"), HALVO_FIELD(_scrollSensitivity, "scrollSensitivity"),
+                 HALVO_FIELD(_viewport, "viewport"), HALVO_FIELD(_horizontalBar, "horizontalScrollbar"),
+                 HALVO_FIELD(_verticalBar, "verticalScrollbar"), HALVO_FIELD(_onValueChanged, "onValueChanged"))
+
 protected:
+    // A scroll view read from a file follows the bars it names.
+    void Awake() override;
     void LateUpdate() override { Rebuild(); }
 
 private:

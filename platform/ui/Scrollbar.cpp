@@ -5,6 +5,12 @@
 
 namespace Engine::UI {
 
+void Scrollbar::Awake() {
+    SetSize(_size);
+    _steps = std::max(_steps, 0);
+    Set(_value, false);
+}
+
 void Scrollbar::SetValue(float value) {
     Set(value, true);
 }

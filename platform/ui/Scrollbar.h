@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Record.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -22,6 +23,13 @@ public:
     // 0 or 1 for a continuous value; re-snaps the value.
     void SetNumberOfSteps(int steps);
     UIEvent<float>& onValueChanged() { return _onValueChanged; }
+
+    HALVO_FIELDS_DERIVED(Scrollbar, Selectable, HALVO_FIELD(_value, "value"), HALVO_FIELD(_size, "size"),
+                         HALVO_FIELD(_steps, "numberOfSteps"), HALVO_FIELD(_onValueChanged, "onValueChanged"))
+
+protected:
+    // A bar read from a file holds its size, steps and value within their ranges, without notifying.
+    void Awake() override;
 
 private:
     void Set(float value, bool notify);

@@ -1,9 +1,12 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/runtime/EnumJson.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace Engine::UI {
+
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(Transition)
 
 void Selectable::SetInteractable(bool value) {
     _interactable = value;

@@ -1,23 +1,39 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIBehaviour.h"
+
+#include <string>
 
 namespace Engine::UI {
 
 class Image;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
-enum class Transition { None, SpriteSwap };
+// Numbered as the engine numbers the transitions scene files store; its colour tint and animation are not supported.
+enum class Transition { None = 0, SpriteSwap = 2 };
+HALVO_ENUM(Transition, None, SpriteSwap)
 
-// The sprites a sprite-swap transition shows per state; an unset one shows the image's own sprite.
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const Transition& value);
+bool ReadJsonValue(const Runtime::Json& in, Transition& value, std::string& error);
+
+// The sprites a sprite-swap transition shows per state; an unset one shows the image's own sprite. Read where the
+// sprites' file form is known (platform/render/SpriteJson.h).
 struct SpriteState {
     SpriteRef highlightedSprite;
     SpriteRef pressedSprite;
     SpriteRef selectedSprite;
     SpriteRef disabledSprite;
+
+    HALVO_FIELDS(SpriteState, HALVO_FIELD(highlightedSprite, "highlightedSprite"),
+                 HALVO_FIELD(pressedSprite, "pressedSprite"), HALVO_FIELD(selectedSprite, "selectedSprite"),
+                 HALVO_FIELD(disabledSprite, "disabledSprite"))
 };
 
 // Base of the controls the player works (buttons, toggles, sliders, fields, dropdowns). A control takes input
@@ -47,6 +63,10 @@ public:
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
+
+    // The controls list these before their own fields; their state shows when they are enabled.
+    HALVO_FIELDS(Selectable, HALVO_FIELD(_transition, "transition"), HALVO_FIELD(_spriteState, "spriteState"),
+                 HALVO_FIELD(_interactable, "interactable"), HALVO_FIELD(_targetGraphic, "targetGraphic"))
 
 protected:
     Selectable() = default;

@@ -37,12 +37,18 @@ void Slider::SetFillRect(RectTransform* rect) {
     UpdateFill();
 }
 
+void Slider::Awake() {
+    _value = Clamped(_value);
+    UpdateFill();
+}
+
+float Slider::Clamped(float value) const {
+    float next = std::clamp(value, std::min(_min, _max), std::max(_min, _max));
+    return _wholeNumbers ? std::round(next) : next;
+}
+
 void Slider::Set(float value, bool notify) {
-    float low = std::min(_min, _max);
-    float high = std::max(_min, _max);
-    float next = std::clamp(value, low, high);
-    if (_wholeNumbers)
-        next = std::round(next);
+    float next = Clamped(value);
     if (next == _value)
         return;
     _value = next;

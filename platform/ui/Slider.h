@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -32,8 +33,18 @@ public:
     RectTransform* fillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);
 
+    HALVO_FIELDS_DERIVED(Slider, Selectable, HALVO_FIELD(_fillRect, "fillRect"), HALVO_FIELD(_min, "minValue"),
+                         HALVO_FIELD(_max, "maxValue"), HALVO_FIELD(_wholeNumbers, "wholeNumbers"),
+                         HALVO_FIELD(_value, "value"), HALVO_FIELD(_onValueChanged, "onValueChanged"))
+
+protected:
+    // A slider read from a file holds its value within its range and places its fill, without notifying.
+    void Awake() override;
+
 private:
     void Set(float value, bool notify);
+    // The value clamped to the range and rounded when whole numbers.
+    float Clamped(float value) const;
     void UpdateFill();
 
     float _min = 0.0f;

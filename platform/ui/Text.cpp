@@ -1,6 +1,11 @@
 #include "platform/ui/Text.h"
 
+#include "platform/runtime/EnumJson.h"
+
 namespace Engine::UI {
+
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(HorizontalAlignment)
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(VerticalAlignment)
 
 std::vector<TextRun> Text::Runs() const {
     if (_richText)

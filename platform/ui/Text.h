@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Record.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
@@ -9,7 +12,15 @@
 namespace Engine::UI {
 
 enum class HorizontalAlignment { Left, Center, Right, Justified };
+HALVO_ENUM(HorizontalAlignment, Left, Center, Right, Justified)
 enum class VerticalAlignment { Top, Middle, Bottom };
+HALVO_ENUM(VerticalAlignment, Top, Middle, Bottom)
+
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const HorizontalAlignment& value);
+bool ReadJsonValue(const Runtime::Json& in, HorizontalAlignment& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const VerticalAlignment& value);
+bool ReadJsonValue(const Runtime::Json& in, VerticalAlignment& value, std::string& error);
 
 // A text label. The string is kept as written, tags included; Runs() is what a renderer draws.
 class Text : public Graphic {
@@ -35,6 +46,11 @@ public:
     // The text in runs of one style, starting from the label's colour and size; without rich text one run
     // holding the whole string (none for an empty string).
     std::vector<TextRun> Runs() const;
+
+    // Files give the graphic's colour and hit switch too.
+    HALVO_FIELDS_DERIVED(Text, Graphic, HALVO_FIELD(_text, "text"), HALVO_FIELD(_fontSize, "fontSize"),
+                         HALVO_FIELD(_horizontal, "horizontalAlignment"), HALVO_FIELD(_vertical, "verticalAlignment"),
+                         HALVO_FIELD(_characterSpacing, "characterSpacing"), HALVO_FIELD(_richText, "richText"))
 
 private:
     std::string _text;

@@ -32,8 +32,8 @@ public:
 
     void OnPointerClick(PointerEventData& data) override;
 
-    HALVO_FIELDS(Toggle, HALVO_FIELD(_isOn, "isOn"), HALVO_FIELD(_graphic, "graphic"), HALVO_FIELD(_group, "group"),
-                 HALVO_FIELD(_onValueChanged, "onValueChanged"))
+    HALVO_FIELDS_DERIVED(Toggle, Selectable, HALVO_FIELD(_isOn, "isOn"), HALVO_FIELD(_graphic, "graphic"),
+                         HALVO_FIELD(_group, "group"), HALVO_FIELD(_onValueChanged, "onValueChanged"))
 
 protected:
     // A toggle read from a file shows its value and joins the group it names.

@@ -9,6 +9,8 @@ class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup()
         : HorizontalOrVerticalLayoutGroup(Axis::Vertical) {}
+
+    HALVO_FIELDS_DERIVED(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
 };
 
 } // namespace Engine::UI

@@ -26,12 +26,18 @@ enum class Channel { Email = 1, Push = 2 };
 HALVO_ENUM(Channel, Email, Push)
 HALVO_ENUM_JSON_BY_NAME(Channel)
 
+// Stored by number, every value a member.
+enum class Level { Low = 0, High = 2 };
+HALVO_ENUM(Level, Low, High)
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(Level)
+
 struct Settings {
     Mode mode = Mode::Off; // listed, but not stored by name
     Channel channel = Channel::Email;
     std::vector<Channel> fallbacks;
+    Level level = Level::Low;
     HALVO_FIELDS(Settings, HALVO_FIELD(mode, "mode"), HALVO_FIELD(channel, "channel"),
-                 HALVO_FIELD(fallbacks, "fallbacks"))
+                 HALVO_FIELD(fallbacks, "fallbacks"), HALVO_FIELD(level, "level"))
     bool operator==(const Settings&) const = default;
 };
 
@@ -90,14 +96,21 @@ TEST(EnumTest, MembersComeInListOrder) {
 TEST(EnumJsonTest, ListedEnumsKeepTheirNumberUnlessStoredByName) {
     const Settings settings{Mode::Auto, Channel::Push, {Channel::Email, Channel::Push}};
     const std::string json = Runtime::ToJson(settings);
-    EXPECT_EQ(json, R"({"mode":-3,"channel":"Push","fallbacks":["Email","Push"]})");
+    EXPECT_EQ(json, R"({"mode":-3,"channel":"Push","fallbacks":["Email","Push"],"level":0})");
     EXPECT_EQ(Runtime::FromJson<Settings>(json), settings);
+}
+
+TEST(EnumJsonTest, EnumsStoredByNumberOnlyTakeTheirMembers) {
+    const auto read = Runtime::FromJson<Settings>(R"({"level":2})");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->level, Level::High);
+    EXPECT_EQ(Runtime::ToJson(*read), R"({"mode":0,"channel":"Email","fallbacks":[],"level":2})");
 }
 
 TEST(EnumJsonTest, ValuesNoMemberHasRoundTripAsNumbers) {
     const Settings settings{Mode::On, static_cast<Channel>(9), {static_cast<Channel>(-1)}};
     const std::string json = Runtime::ToJson(settings);
-    EXPECT_EQ(json, R"({"mode":1,"channel":9,"fallbacks":[-1]})");
+    EXPECT_EQ(json, R"({"mode":1,"channel":9,"fallbacks":[-1],"level":0})");
     EXPECT_EQ(Runtime::FromJson<Settings>(json), settings);
 }
 
@@ -108,6 +121,8 @@ TEST(EnumJsonTest, ReadingRefusesUnknownNamesAndOtherTypes) {
         {R"({"channel":true})", "channel: expected member name or integer, got boolean"},
         {R"({"channel":1.5})", "channel: expected integer, got fractional number"},
         {R"({"mode":"On"})", "mode: expected integer, got string"},
+        {R"({"level":1})", "level: no member of EnumTestTypes::Level has the number 1"},
+        {R"({"level":"High"})", "level: expected integer, got string"},
     };
     for (const auto& [json, message] : cases) {
         Settings settings;
