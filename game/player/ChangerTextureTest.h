@@ -2,7 +2,6 @@
 
 #include "platform/engine/Component.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialJson.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Record.h"
 

@@ -41,16 +41,9 @@ BASES = {
     "UIBehaviour": "base of the UI components",
 }
 
-# Concrete types still to be given their file form. Keep this list shrinking: register a type and drop it here.
-NOT_YET = {
-    name: "not yet registered"
-    for name in (
-        # Engine components whose own fields (texts, values, clips, layouts) have no file form yet.
-        "CanvasGroup Dropdown EventTrigger HorizontalLayoutGroup InputField "
-        "LayoutElement LocalizedText ScrollRect Scrollbar Slider Text "
-        "VerticalLayoutGroup"
-    ).split()
-}
+# Concrete types still to be given their file form, with the reason. Keep this list empty: a new component or asset
+# type registers where it is defined.
+NOT_YET = {}
 
 CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:\s*([^{;]*?)\{", re.S)
 REGISTERED = re.compile(r"\b(?:ComponentRegistry::Register|Resources::RegisterType)\s*<\s*([\w:]+)\s*>")

@@ -9,7 +9,6 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
-#include "platform/render/MaterialJson.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Record.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Registration.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -221,11 +222,7 @@ TEST_F(CloudSavesTest, TheResolveDialogShowsBothSavesAndAnswersWithTheButtonPres
 TEST(SaveViewTest, ATemplateDialogShowsBothSavesInItsFormatsAndItsButtonsAnswer) {
     Halvo::Testing::TestWorld world;
     RegisterTypes();
-    // The UI library does not name its labels and sliders for files yet; they carry no fields here.
-    if (!Engine::ComponentRegistry::Find("Text"))
-        Engine::ComponentRegistry::Register<Engine::UI::Text>("Text");
-    if (!Engine::ComponentRegistry::Find("Slider"))
-        Engine::ComponentRegistry::Register<Engine::UI::Slider>("Slider");
+    Engine::UI::RegisterTypes();
     auto view = [](int id, const char* name, const char* dateFormat) {
         const Runtime::Json labels = Runtime::Json::array(
             {{{"name", "LastRun"}, {"id", id + 2}, {"components", {{{"type", "Text"}, {"id", id + 3}}}}},

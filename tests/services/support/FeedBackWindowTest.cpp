@@ -12,6 +12,7 @@
 #include "platform/engine/Template.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Registration.h"
 #include "tests/common/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -373,11 +374,7 @@ TEST_F(FeedbackControllerTest, DestroyedFormStillClosesThePopUp) {
 
 TEST_F(FeedBackWindowTest, ATemplateFormOpensFromItsButtonShowsItsMessagesAndCloses) {
     RegisterTypes();
-    // The UI library does not name its labels and input fields for files yet; they carry no fields here.
-    if (!Engine::ComponentRegistry::Find("Text"))
-        Engine::ComponentRegistry::Register<Engine::UI::Text>("Text");
-    if (!Engine::ComponentRegistry::Find("InputField"))
-        Engine::ComponentRegistry::Register<Engine::UI::InputField>("InputField");
+    Engine::UI::RegisterTypes();
     auto read = Engine::Template::Read(R"({"objects": [{"name": "Settings", "components": [
         {"type": "FeedbackController", "fields": {"_feedBackButton": {"ref": 2}, "_feedBackWindow": {"ref": 11}}}],
       "children": [
