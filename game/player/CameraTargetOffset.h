@@ -18,7 +18,9 @@ public:
     void SetVerticalHangCurve(Engine::AnimationCurve curve) { _verticalHangCurve = std::move(curve); }
     void SetHorizontalCurve(Engine::AnimationCurve curve) { _horizontalCurve = std::move(curve); }
 
-    HALVO_FIELDS(CameraTargetOffset, HALVO_FIELD(_basePosition, "_basePosition"))
+    HALVO_FIELDS(CameraTargetOffset, HALVO_FIELD(_verticalCurve, "_verticalCurve"),
+                 HALVO_FIELD(_verticalHangCurve, "_verticalHangCurve"),
+                 HALVO_FIELD(_horizontalCurve, "_horizontalCurve"), HALVO_FIELD(_basePosition, "_basePosition"))
 
 protected:
     // Registers with the hero on its object or above and keeps the local position as the base.

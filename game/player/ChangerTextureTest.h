@@ -20,7 +20,8 @@ public:
         _textures = std::move(textures);
     }
 
-    HALVO_FIELDS(ChangerTextureTest, HALVO_FIELD(_material, "_material"), HALVO_FIELD(_t, "_t"),
+    HALVO_FIELDS(ChangerTextureTest, HALVO_FIELD(_material, "_material"), HALVO_FIELD(_textures, "_textures"),
+                 HALVO_FIELD(_t, "_t"),
                  HALVO_FIELD(_index, "_index"))
 
 protected:

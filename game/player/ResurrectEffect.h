@@ -22,7 +22,8 @@ public:
     // The alpha over one second (0..1).
     void SetCurve(Engine::AnimationCurve curve) { _curve = std::move(curve); }
 
-    HALVO_FIELDS(ResurrectEffect, HALVO_FIELD(_renderer, "_renderer"), HALVO_FIELD(_time, "_time"))
+    HALVO_FIELDS(ResurrectEffect, HALVO_FIELD(_renderer, "_renderer"), HALVO_FIELD(_curve, "_curve"),
+                 HALVO_FIELD(_time, "_time"))
 
 protected:
     void Update() override;

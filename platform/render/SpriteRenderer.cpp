@@ -1,6 +1,10 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/runtime/EnumJson.h"
+
 namespace Engine::Render {
+
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(SpriteDrawMode)
 
 using Engine::Vector3;
 

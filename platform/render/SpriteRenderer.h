@@ -1,17 +1,26 @@
 #pragma once
 
 #include "platform/engine/Color.h"
+#include "platform/engine/ColorJson.h"
 #include "platform/engine/VectorJson.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteJson.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine::Render {
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
+HALVO_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
+
+// Stored by number; a number no mode has is refused.
+void WriteJsonValue(Runtime::Json& out, const SpriteDrawMode& value);
+bool ReadJsonValue(const Runtime::Json& in, SpriteDrawMode& value, std::string& error);
 
 // Draws one sprite, tinted by its colour. In Simple mode it is drawn at the sprite's own size; in Sliced and
 // Tiled modes at size(), which setting the sprite does not change.
@@ -38,7 +47,9 @@ public:
 
     // Scene and template files give the drawn size and the sprite (a Sprite asset reference, see SpriteJson.h). In
     // Simple mode a sprite from a file sizes the renderer when it wakes, as SetSprite does.
-    HALVO_FIELDS(SpriteRenderer, HALVO_FIELD(_size, "size"), HALVO_FIELD(_sprite, "sprite"))
+    HALVO_FIELDS_DERIVED(SpriteRenderer, Renderer, HALVO_FIELD(_size, "size"), HALVO_FIELD(_sprite, "sprite"),
+                         HALVO_FIELD(_color, "color"), HALVO_FIELD(_flipX, "flipX"), HALVO_FIELD(_flipY, "flipY"),
+                         HALVO_FIELD(_drawMode, "drawMode"))
 
 protected:
     void Awake() override;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
+
+#include <memory>
 #include <string>
 
 namespace Engine::Render {
@@ -21,5 +24,10 @@ private:
     int _width;
     int _height;
 };
+
+// File form of texture fields: null for none, or a reference to a Texture2D asset (see SharedAssetJson.h); a texture
+// that can't be found is logged and read as none.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<Texture2D>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<Texture2D>& value);
 
 } // namespace Engine::Render

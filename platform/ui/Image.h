@@ -1,14 +1,26 @@
 #pragma once
 
 #include "platform/render/SpriteJson.h"
+#include "platform/runtime/Enum.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 
+#include <string>
+
 namespace Engine::UI {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+HALVO_ENUM(ImageType, Simple, Sliced, Tiled, Filled)
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+HALVO_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360)
+
+// Stored by number; a number no member has is refused.
+void WriteJsonValue(Runtime::Json& out, const ImageType& value);
+bool ReadJsonValue(const Runtime::Json& in, ImageType& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const FillMethod& value);
+bool ReadJsonValue(const Runtime::Json& in, FillMethod& value, std::string& error);
 
 // A sprite drawn over the rect. A Filled image draws the fillAmount part of it, swept by the fill method from
 // the fill origin (for radial fills: clockwise or not).
@@ -39,9 +51,16 @@ public:
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
-    // Files give the colour and hit switch of the graphic and the sprite, a Sprite asset reference (see
-    // SpriteJson.h).
-    HALVO_FIELDS_DERIVED(Image, Graphic, HALVO_FIELD(_sprite, "sprite"))
+    // Files give the colour and hit switch of the graphic, the sprite (a Sprite asset reference, see SpriteJson.h)
+    // and how it is drawn.
+    HALVO_FIELDS_DERIVED(Image, Graphic, HALVO_FIELD(_sprite, "sprite"), HALVO_FIELD(_type, "type"),
+                         HALVO_FIELD(_fillMethod, "fillMethod"), HALVO_FIELD(_fillOrigin, "fillOrigin"),
+                         HALVO_FIELD(_fillClockwise, "fillClockwise"), HALVO_FIELD(_fillAmount, "fillAmount"),
+                         HALVO_FIELD(_preserveAspect, "preserveAspect"))
+
+protected:
+    // A fill amount read from a file is brought into range as the setter does.
+    void Awake() override { SetFillAmount(_fillAmount); }
 
 private:
     SpriteRef _sprite;

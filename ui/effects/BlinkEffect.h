@@ -31,7 +31,8 @@ public:
 
     HALVO_FIELDS(BlinkEffect, HALVO_FIELD(_image, "_image"), HALVO_FIELD(_minTimeout, "_minTimeout"),
                  HALVO_FIELD(_maxTimeout, "_maxTimeout"), HALVO_FIELD(_duration, "_duration"),
-                 HALVO_FIELD(_toScale, "_toScale"), HALVO_FIELD(_toRotation, "_toRotation"))
+                 HALVO_FIELD(_toScale, "_toScale"), HALVO_FIELD(_toRotation, "_toRotation"),
+                 HALVO_FIELD(_curv, "_curv"))
 
 protected:
     void Start() override;

@@ -42,6 +42,7 @@ public:
     HALVO_FIELDS(MoveParticlesToTarget, HALVO_FIELD(_target, "_target"),
                  HALVO_FIELD(_particleSystem, "_particleSystem"),
                  HALVO_FIELD(_backgroundParticleSystem, "_backgroundParticleSystem"),
+                 HALVO_FIELD(_blendCurve, "_blendCurve"),
                  HALVO_FIELD(_audioSourceWrapper, "_audioSourceWrapper"),
                  HALVO_FIELD(_resourceMaterial, "_resourceMaterial"))
 

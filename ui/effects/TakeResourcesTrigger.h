@@ -21,7 +21,8 @@ public:
     void SetTarget(Engine::Transform* target) { _target = target; }
     void SetTexture(std::shared_ptr<Engine::Render::Texture2D> texture) { _texture = std::move(texture); }
 
-    HALVO_FIELDS(TakeResourcesTrigger, HALVO_FIELD(_effect, "_effect"), HALVO_FIELD(_target, "_target"))
+    HALVO_FIELDS(TakeResourcesTrigger, HALVO_FIELD(_effect, "_effect"), HALVO_FIELD(_target, "_target"),
+                 HALVO_FIELD(_texture, "_texture"))
 
 private:
     Engine::ObjectRef<MoveParticlesToTarget> _effect;

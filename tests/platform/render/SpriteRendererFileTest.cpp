@@ -6,6 +6,9 @@
 #include "platform/render/Registration.h"
 #include "platform/render/SpriteAsset.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/TextureAsset.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"
 
@@ -13,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -90,6 +94,48 @@ TEST_F(SpriteRendererFileTest, ASpriteWrittenInAnotherShapeFailsTheFile) {
         EXPECT_NE(loaded.message().find("fields.sprite"), std::string::npos) << loaded.message();
         EXPECT_EQ(Engine::SceneObject::Find("Ground"), nullptr) << "nothing of a bad file stays";
     }
+}
+
+TEST_F(SpriteRendererFileTest, AFileSetsTheTintFlipsDrawModeAndSortingOfARenderer) {
+    auto loaded = Engine::SceneFile::Load(Write("Scenes/Sorted.scene.json", R"({"objects": [
+      {"name": "Torch", "components": [{"type": "SpriteRenderer", "fields": {"color": [1, 0.5, 0, 0.25],
+        "flipX": true, "flipY": false, "drawMode": 1, "sortingOrder": 7, "size": [3, 1]}}]}]})"));
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    SpriteRenderer* torch = RendererOf("Torch");
+    ASSERT_NE(torch, nullptr);
+    EXPECT_EQ(torch->color(), (Engine::Color{1.0f, 0.5f, 0.0f, 0.25f}));
+    EXPECT_TRUE(torch->flipX());
+    EXPECT_FALSE(torch->flipY());
+    EXPECT_EQ(torch->drawMode(), Engine::Render::SpriteDrawMode::Sliced);
+    EXPECT_EQ(torch->sortingOrder(), 7);
+    EXPECT_EQ(torch->size(), (Engine::Vector2{3.0f, 1.0f})) << "a sliced renderer keeps the file's size";
+
+    const auto bad = Engine::SceneFile::Load(Write("Scenes/Bad.scene.json", R"({"objects": [
+      {"name": "Odd", "components": [{"type": "SpriteRenderer", "fields": {"drawMode": 3}}]}]})"));
+    EXPECT_FALSE(bad.Ok());
+    EXPECT_NE(bad.message().find("drawMode: no member of Engine::Render::SpriteDrawMode has the number 3"),
+              std::string::npos)
+        << bad.message();
+}
+
+TEST_F(SpriteRendererFileTest, TextureFieldsReadTheirAssetWriteItBackAndReadAMissingOneAsNone) {
+    Write("Art/Coin.asset.json", R"({"$type": "Texture2D", "width": 32, "height": 16})");
+    Runtime::LogCapture log;
+    std::shared_ptr<Engine::Render::Texture2D> texture;
+    std::string error;
+    const auto reference = Runtime::Json::parse(R"({"asset": "Art/Coin"})");
+    ASSERT_TRUE(ReadJsonValue(reference, texture, error)) << error;
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture, Engine::Resources::Load<Engine::Render::TextureAsset>("Art/Coin")->texture());
+    EXPECT_EQ(texture->width(), 32);
+    Runtime::Json written;
+    WriteJsonValue(written, texture);
+    EXPECT_EQ(written, reference);
+
+    ASSERT_TRUE(ReadJsonValue(Runtime::Json::parse(R"({"asset": "Art/Gone"})"), texture, error)) << error;
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "texture 'Art/Gone'")) << ::testing::PrintToString(log.Messages());
+    EXPECT_FALSE(ReadJsonValue(Runtime::Json::parse("12"), texture, error));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PersistentCall.h"
 #include "platform/ui/Registration.h"
@@ -65,7 +66,9 @@ const char* PanelScene = R"({"objects": [
         "horizontalAlignment": 1, "verticalAlignment": 2, "richText": false}}]}]},
     {"name": "Pad", "components": [{"type": "EventTrigger", "fields": {"triggers": [
         {"eventID": 2, "callback": [{"target": {"ref": 1}, "method": "Pressed"}]},
-        {"eventID": 3}]}}]}
+        {"eventID": 3}]}}]},
+    {"name": "Cooldown", "components": [{"type": "Image", "fields": {"type": 3, "fillMethod": 2, "fillOrigin": 1,
+        "fillClockwise": false, "fillAmount": 1.5, "preserveAspect": true}}]}
   ]}
 ]})";
 
@@ -106,7 +109,8 @@ TEST_F(ControlsFromFilesTest, ControlsShowTheirReadValuesAndReachTheMethodsTheir
     auto* field = Find<InputField>("Count");
     auto* shown = Find<Text>("Shown");
     auto* pad = Find<EventTrigger>("Pad");
-    ASSERT_TRUE(calls && slider && bar && dropdown && field && shown && pad);
+    auto* cooldown = Find<Engine::UI::Image>("Cooldown");
+    ASSERT_TRUE(calls && slider && bar && dropdown && field && shown && pad && cooldown);
 
     // Read values, brought in range on wake as their setters would, without notifying.
     EXPECT_FLOAT_EQ(slider->value(), 10.0f);
@@ -125,6 +129,12 @@ TEST_F(ControlsFromFilesTest, ControlsShowTheirReadValuesAndReachTheMethodsTheir
     EXPECT_FALSE(shown->richText());
     ASSERT_EQ(pad->triggers().size(), 2u);
     EXPECT_EQ(pad->triggers()[1]->eventID, EventTriggerType::PointerUp);
+    EXPECT_EQ(cooldown->type(), Engine::UI::ImageType::Filled);
+    EXPECT_EQ(cooldown->fillMethod(), Engine::UI::FillMethod::Radial90);
+    EXPECT_EQ(cooldown->fillOrigin(), 1);
+    EXPECT_FALSE(cooldown->fillClockwise());
+    EXPECT_FLOAT_EQ(cooldown->fillAmount(), 1.0f);
+    EXPECT_TRUE(cooldown->preserveAspect());
     EXPECT_TRUE(calls->numbers.empty() && calls->choices.empty() && calls->texts.empty());
 
     // The bound methods.
@@ -174,6 +184,7 @@ TEST_F(ControlsFromFilesTest, BadValuesFailTheLoadNamingTheFieldAndLeaveNothing)
         {"EventTrigger", R"({"triggers": {"eventID": 4}})", "triggers: expected array, got object"},
         {"Dropdown", R"({"options": [{"text": 3}]})", "options[0]: text: expected string, got number"},
         {"Dropdown", R"({"value": 1.5})", "value: expected integer, got fractional number"},
+        {"Image", R"({"fillMethod": 5})", "fillMethod: no member of Engine::UI::FillMethod has the number 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component + std::string(" ") + c.fields);
