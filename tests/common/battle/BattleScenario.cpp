@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "tests/common/battle/BattleScenario.h"
 
 #include "game/hooks/Registration.h"
@@ -38,7 +39,7 @@ namespace {
 using ::Game::Player::Player;
 
 std::filesystem::path FixturePath(std::string_view file) {
-    return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/common/battle/fixtures" / file;
+    return std::filesystem::path(BuildPaths::SourceDir) / "tests/common/battle/fixtures" / file;
 }
 
 // Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles

@@ -13,6 +13,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PersistentCall.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(AuthoredEvents, ATabATriggerAndAButtonBoundInASceneFileReachTheirMethods) {
     PersistentMethods::Register("OpenWindow", &EventJournal::OpenWindow);
     EventJournal::calls.clear();
 
-    const auto file = std::filesystem::path(HALVO_SOURCE_DIR) / "tests/ui/map/fixtures/AuthoredEvents.scene.json";
+    const auto file = std::filesystem::path(BuildPaths::SourceDir) / "tests/ui/map/fixtures/AuthoredEvents.scene.json";
     const auto loaded = Engine::SceneFile::Load(file);
     ASSERT_TRUE(loaded.Ok()) << loaded.message();
     world.Tick();
