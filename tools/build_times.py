@@ -91,13 +91,16 @@ def build(args):
                     f"-DCMAKE_CXX_COMPILER_LAUNCHER={launcher}", f"-DCMAKE_CXX_LINKER_LAUNCHER={launcher}"],
                    cwd=ROOT, env=env, check=True, stdout=subprocess.DEVNULL)
     command = ["cmake", "--build", build_dir, "-j", str(args.jobs)]
+    objects = []
     if args.objects_only:
         env["HALVO_BUILD_TIMES_DISCARD"] = "1"
         listing = subprocess.run(["ninja", "-C", build_dir, "-t", "targets", "all"], check=True, text=True,
                                  capture_output=True).stdout
         objects = [line.split(":")[0] for line in listing.splitlines()
                    if line.split(":")[0].endswith(".o") and "CXX_COMPILER" in line]
-        command = ["ninja", "-C", build_dir, "-j", str(args.jobs), *objects]
+        # A program the build runs (the placeholder art's generator) links emptied objects and fails: keep going,
+        # as the objects are all that is timed, and say below which ones were not compiled.
+        command = ["ninja", "-C", build_dir, "-j", str(args.jobs), "-k", "0", *objects]
     elif args.targets:
         command += ["--target", *args.targets]
     start = time.monotonic()
@@ -105,6 +108,12 @@ def build(args):
     wall = time.monotonic() - start
     rows = read_log(log) if os.path.exists(log) else []
     report(rows, args.top)
+    if args.objects_only:
+        timed = {r[2] for r in rows if r[1] == "compile"}
+        missing = [o for o in objects if o not in timed]
+        print(f"objects not compiled: {len(missing)} of {len(objects)}")
+        for output in missing[:args.top]:
+            print(f"          {output}")
     print(f"wall {wall / 60:.1f} min at -j {args.jobs}")
     if not args.keep:
         if args.log:
