@@ -340,13 +340,13 @@ template <typename Row> void WriteJsonValue(Runtime::Json& out, const std::optio
     if (table) {
         Runtime::WriteValue(out, *table);
     } else {
-        out = nullptr;
+        Runtime::SetNull(out);
     }
 }
 
 template <typename Row>
 bool ReadJsonValue(const Runtime::Json& in, std::optional<std::vector<Row>>& table, std::string& error) {
-    if (in.is_null()) {
+    if (Runtime::IsNull(in)) {
         table.reset();
         return true;
     }

@@ -1,5 +1,7 @@
 #include "platform/render/MaterialJson.h"
 
+#include "platform/runtime/Json.h"
+
 namespace Engine::Render {
 
 namespace {

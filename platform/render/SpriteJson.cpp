@@ -1,6 +1,7 @@
 #include "platform/render/SpriteJson.h"
 
 #include "platform/engine/AssetAddressJson.h"
+#include "platform/runtime/Json.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/SpriteAsset.h"
 #include "platform/runtime/Log.h"

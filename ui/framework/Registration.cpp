@@ -11,7 +11,7 @@
 #include "ui/framework/RightPanelVisibleEvent.h"
 #include "ui/framework/SceneObjectActivator.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/Registration.h"
 
 namespace UI {

@@ -9,7 +9,7 @@
 #include "game/units/Registration.h"
 #include "game/units/weapons/Registration.h"
 #include "game/utilites/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"

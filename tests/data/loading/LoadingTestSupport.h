@@ -16,7 +16,7 @@
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"

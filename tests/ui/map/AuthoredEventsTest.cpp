@@ -5,7 +5,7 @@
 
 #include "game/utilites/Registration.h"
 #include "game/utilites/TriggerActivator.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
