@@ -90,7 +90,9 @@ def build(args):
     subprocess.run(["cmake", "--preset", args.preset, "-B", build_dir, "-DHALVO_CCACHE=OFF",
                     f"-DCMAKE_CXX_COMPILER_LAUNCHER={launcher}", f"-DCMAKE_CXX_LINKER_LAUNCHER={launcher}"],
                    cwd=ROOT, env=env, check=True, stdout=subprocess.DEVNULL)
-    command = ["cmake", "--build", build_dir, "-j", str(args.jobs)]
+    # Keeps going past a failed unit, so that one fault doesn't leave the rest untimed.
+    targets = ["--target", *args.targets] if args.targets else []
+    command = ["cmake", "--build", build_dir, "-j", str(args.jobs), *targets, "--", "-k", "0"]
     objects = []
     if args.objects_only:
         env["HALVO_BUILD_TIMES_DISCARD"] = "1"
@@ -101,8 +103,6 @@ def build(args):
         # A program the build runs (the placeholder art's generator) links emptied objects and fails: keep going,
         # as the objects are all that is timed, and say below which ones were not compiled.
         command = ["ninja", "-C", build_dir, "-j", str(args.jobs), "-k", "0", *objects]
-    elif args.targets:
-        command += ["--target", *args.targets]
     start = time.monotonic()
     result = subprocess.run(command, cwd=ROOT, env=env)
     wall = time.monotonic() - start
