@@ -5,7 +5,7 @@
 #include "services/download/DownloadFileScenes.h"
 
 #include "platform/runtime/AtomicFile.h"
-#include "platform/runtime/JsonFwd.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Record.h"
 
 #include <filesystem>
