@@ -10,7 +10,7 @@
 
 #include "ui/utils/FastSlotsScrollView.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"

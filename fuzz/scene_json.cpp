@@ -3,7 +3,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/ObjectRef.h"

@@ -16,7 +16,7 @@
 #include "core/utils/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/PersistentCall.h"

@@ -1,5 +1,7 @@
 #include "core/adapters/SoundManager.h"
 
+#include "platform/runtime/Json.h"
+
 namespace Sound {
 
 bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const SoundModel>& value, std::string& error) {

@@ -3,7 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Vector.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "core/asyncs/PromiseRunnerComponentProxy.h"
 #include "core/asyncs/PromiseSynchronizationContextComponent.h"
 #include "core/asyncs/TimelineService.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Halvo::Core::Asyncs {
 

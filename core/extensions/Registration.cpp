@@ -3,7 +3,7 @@
 #include "core/extensions/SpriteRendererToScreenSize.h"
 #include "core/extensions/WorldOrthoCameraScale.h"
 #include "core/utils/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/VectorJson.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"

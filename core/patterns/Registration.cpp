@@ -3,7 +3,7 @@
 #include "core/patterns/EventBusComponent.h"
 #include "core/patterns/Services.h"
 #include "core/utils/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Halvo::Game::Patterns {
 

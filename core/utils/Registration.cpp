@@ -1,7 +1,7 @@
 #include "core/utils/Registration.h"
 
 #include "core/utils/DestroyListener.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Halvo::Core::Utils {
 

@@ -5,6 +5,11 @@
 #include "data/import/SheetImporter.h"
 #include "platform/runtime/Json.h"
 
+// Each table's import is compiled in its group's unit (data/import/MetagameData<Group>Import.cpp).
+#define HALVO_METAGAME_TABLE_IMPORT_EXTERN(field) HALVO_SHEET_IMPORT_EXTERN(HALVO_METAGAME_TABLE(field))
+HALVO_METAGAME_TABLES(HALVO_METAGAME_TABLE_IMPORT_EXTERN)
+#undef HALVO_METAGAME_TABLE_IMPORT_EXTERN
+
 namespace Metagame::MetagameTablesData::Import {
 
 Runtime::Result<MetagameDataImport::Imported, ImportCode>

@@ -203,16 +203,12 @@ public:
         ImportReport report;
         Runtime::Status<ImportCode> status;
         Runtime::ForEachField(target, [&](std::string_view name, auto& member) {
-            for (const auto& [tableType, path] : _paths)
-                if (status.Ok() && path.field == name)
-                    status = FillTable(member, tableType, path, report);
+            if (status.Ok())
+                status = FillFromSheets(member, name, report);
         });
         Runtime::ForEachField(target, [&](std::string_view name, auto& member) {
-            using M = std::remove_cvref_t<decltype(member)>;
-            if constexpr (Detail::IsTable<M>)
-                if constexpr (Runtime::JsonReadable<typename Detail::TableRow<M>::type>)
-                    if (status.Ok() && !NamedBySheet(name))
-                        status = FillFromRowsFile(member, name);
+            if (status.Ok())
+                status = FillFromRowsFile(member, name);
         });
         if (!status.Ok()) {
             Log(status);
@@ -228,18 +224,11 @@ private:
     static void Log(const Runtime::Status<ImportCode>& failure);
     bool NamedBySheet(std::string_view field) const;
 
-    template <class M> Runtime::Status<ImportCode> FillFromRowsFile(M& member, std::string_view field) const {
-        auto file = RowsFile::Read(_folder / (std::string(field) + ".json"));
-        if (!file.Ok())
-            return Runtime::Status<ImportCode>::FailureOf(file);
-        if (!file.value())
-            return {};
-        auto rows = file.value()->template Rows<typename Detail::TableRow<M>::type>();
-        if (!rows.Ok())
-            return Runtime::Status<ImportCode>::FailureOf(rows);
-        member = std::move(rows).value();
-        return {};
-    }
+    // One field each, defined below the class (not inline), so that an asset with many tables can compile them in
+    // several units (see HALVO_SHEET_IMPORT_EXTERN).
+    template <class M>
+    Runtime::Status<ImportCode> FillFromSheets(M& member, std::string_view field, ImportReport& report) const;
+    template <class M> Runtime::Status<ImportCode> FillFromRowsFile(M& member, std::string_view field) const;
 
     template <class M>
     Runtime::Status<ImportCode> FillTable(M& member, TableType tableType, const TablePath& path,
@@ -303,4 +292,47 @@ private:
     std::vector<std::pair<TableType, TablePath>> _paths;
 };
 
+template <class M>
+Runtime::Status<ImportCode> SheetImporter::FillFromSheets(M& member, std::string_view field,
+                                                          ImportReport& report) const {
+    Runtime::Status<ImportCode> status;
+    for (const auto& [tableType, path] : _paths)
+        if (status.Ok() && path.field == field)
+            status = FillTable(member, tableType, path, report);
+    return status;
+}
+
+template <class M>
+Runtime::Status<ImportCode> SheetImporter::FillFromRowsFile(M& member, std::string_view field) const {
+    if constexpr (Detail::IsTable<M>) {
+        if constexpr (Runtime::JsonReadable<typename Detail::TableRow<M>::type>) {
+            if (NamedBySheet(field))
+                return {};
+            auto file = RowsFile::Read(_folder / (std::string(field) + ".json"));
+            if (!file.Ok())
+                return Runtime::Status<ImportCode>::FailureOf(file);
+            if (!file.value())
+                return {};
+            auto rows = file.value()->template Rows<typename Detail::TableRow<M>::type>();
+            if (!rows.Ok())
+                return Runtime::Status<ImportCode>::FailureOf(rows);
+            member = std::move(rows).value();
+        }
+    }
+    return {};
+}
+
 } // namespace Metagame::MetagameTablesData::Import
+
+// The import of one field type of an asset compiled in one unit, for an asset whose tables are many:
+// HALVO_SHEET_IMPORT_EXTERN(M) at global scope where Fill is called, HALVO_SHEET_IMPORT_INSTANTIATE(M) in the unit
+// that compiles it.
+#define HALVO_SHEET_IMPORT_FORMS(kind, ...)                                                                       \
+    kind ::Runtime::Status<::Metagame::MetagameTablesData::Import::ImportCode>                                   \
+    Metagame::MetagameTablesData::Import::SheetImporter::FillFromSheets<__VA_ARGS__>(                             \
+        __VA_ARGS__&, ::std::string_view, ::Metagame::MetagameTablesData::Import::ImportReport&) const;           \
+    kind ::Runtime::Status<::Metagame::MetagameTablesData::Import::ImportCode>                                   \
+    Metagame::MetagameTablesData::Import::SheetImporter::FillFromRowsFile<__VA_ARGS__>(__VA_ARGS__&,             \
+                                                                                       ::std::string_view) const;
+#define HALVO_SHEET_IMPORT_EXTERN(...) HALVO_SHEET_IMPORT_FORMS(extern template, __VA_ARGS__)
+#define HALVO_SHEET_IMPORT_INSTANTIATE(...) HALVO_SHEET_IMPORT_FORMS(template, __VA_ARGS__)

@@ -1,5 +1,7 @@
 #include "data/inventory/InventoryModel.h"
 
+#include "platform/runtime/Json.h"
+
 #include <algorithm>
 
 namespace Metagame::Inventory {

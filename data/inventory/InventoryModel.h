@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/InventoryItem.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <cstdint>
 #include <memory>

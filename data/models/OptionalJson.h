@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +14,12 @@ template <typename T> void WriteJsonValue(Runtime::Json& out, const std::optiona
     if (value) {
         Runtime::WriteValue(out, *value);
     } else {
-        out = nullptr;
+        Runtime::SetNull(out);
     }
 }
 
 template <typename T> bool ReadJsonValue(const Runtime::Json& in, std::optional<T>& value, std::string& error) {
-    if (in.is_null()) {
+    if (Runtime::IsNull(in)) {
         value.reset();
         return true;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "data/tables/MetagameData.h"
 #include "services/notifications/INotificationTables.h"
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
 
 namespace Data {
 
@@ -11,12 +14,8 @@ public:
     explicit NotificationTables(const Metagame::MetagameTablesData::MetagameData& tables)
         : _tables(tables) {}
 
-    float GetSettingFloatParametr(std::string_view paramId, float defaultValue) const override {
-        return _tables.GetSettingFloatParametr(paramId, defaultValue);
-    }
-    const std::vector<Halvo::LocalNotifications::NotificationData>& NotificationsData() const override {
-        return _tables.NotificationsData;
-    }
+    float GetSettingFloatParametr(std::string_view paramId, float defaultValue) const override;
+    const std::vector<Halvo::LocalNotifications::NotificationData>& NotificationsData() const override;
 
 private:
     const Metagame::MetagameTablesData::MetagameData& _tables;

@@ -9,7 +9,7 @@
 #include "services/cloud/Registration.h"
 #include "services/support/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
 #include "services/ads/Registration.h"

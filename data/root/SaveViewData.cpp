@@ -1,5 +1,7 @@
 #include "data/root/SaveViewData.h"
 
+#include "data/tables/MetagameData.h"
+
 #include <algorithm>
 
 namespace Data {

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "data/tables/MetagameData.h"
 #include "data/saves/UserSaveConfig.h"
 #include "services/cloud/SaveView.h"
 
 #include <memory>
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
 
 namespace Data {
 

@@ -1,5 +1,6 @@
 #include "data/root/TarvexAnalyticsHelper.h"
 
+#include "data/tables/MetagameData.h"
 #include "data/tables/PlayerHelperData.h"
 #include "data/analytics/TarvexAnalytics.h"
 #include "services/analytics/HalvoAnalytics.h"

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "data/models/LotteryModel.h"
-#include "data/tables/MetagameData.h"
 #include "data/models/StoreStatisticsModel.h"
 #include "data/models/TutorialStepType.h"
 #include "data/inventory/Inventory.h"
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
 
 namespace Data {
 

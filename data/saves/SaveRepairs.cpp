@@ -3,6 +3,7 @@
 #include "data/models/ChangeAmountReason.h"
 #include "data/models/CurrencyType.h"
 #include "data/models/Price.h"
+#include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
 #include "platform/runtime/DateTime.h"
 

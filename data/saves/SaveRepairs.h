@@ -3,10 +3,13 @@
 #include "data/saves/SaveLoadData.h"
 
 #include "data/models/ItemType.h"
-#include "data/tables/MetagameData.h"
 #include "data/inventory/Inventory.h"
 
 #include <cstdint>
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
 
 namespace Data {
 

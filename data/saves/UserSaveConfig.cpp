@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+HALVO_JSON_INSTANTIATE(Data::SaveLoadData)
+template class Halvo::Users::HalvoUserModel<Data::SaveLoadData>;
+
 namespace Data {
 
 void UserSaveConfig::ReportState(std::string_view event, std::string_view itemType, const SaveLoadData& state) {

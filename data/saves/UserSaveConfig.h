@@ -4,8 +4,15 @@
 
 #include "services/users/HalvoUserModel.h"
 
+#include "platform/runtime/JsonForms.h"
+
 #include <string>
 #include <string_view>
+
+// The saved state's JSON forms and its user file are compiled once, in UserSaveConfig.cpp, rather than in every unit
+// that loads, saves or compares it.
+HALVO_JSON_EXTERN(Data::SaveLoadData)
+extern template class Halvo::Users::HalvoUserModel<Data::SaveLoadData>;
 
 namespace Data {
 

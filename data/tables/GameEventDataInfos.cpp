@@ -1,5 +1,7 @@
 #include "data/tables/GameEventDataInfos.h"
 
+#include "platform/runtime/Json.h"
+
 #include <utility>
 
 namespace Metagame::MetagameTablesData {

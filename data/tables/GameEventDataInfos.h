@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/GameEventDataInfo.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <array>
 #include <cstddef>

@@ -65,6 +65,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Json.h"
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Record.h"
 #include "services/bundles/AssetBundleProxy.h"
@@ -339,13 +340,13 @@ template <typename Row> void WriteJsonValue(Runtime::Json& out, const std::optio
     if (table) {
         Runtime::WriteValue(out, *table);
     } else {
-        out = nullptr;
+        Runtime::SetNull(out);
     }
 }
 
 template <typename Row>
 bool ReadJsonValue(const Runtime::Json& in, std::optional<std::vector<Row>>& table, std::string& error) {
-    if (in.is_null()) {
+    if (Runtime::IsNull(in)) {
         table.reset();
         return true;
     }
@@ -358,3 +359,45 @@ bool ReadJsonValue(const Runtime::Json& in, std::optional<std::vector<Row>>& tab
 }
 
 } // namespace Metagame::MetagameTablesData
+
+// The asset's tables by field, in groups of about equal compile cost. Each group's JSON forms are compiled once, in
+// data/tables/MetagameData<Group>Json.cpp, and its import in data/import/MetagameData<Group>Import.cpp; every other
+// unit that reads, writes or imports the asset only calls them.
+#define HALVO_METAGAME_ITEM_TABLES(X)                                                                                \
+    X(GameItemsTable) X(MiningBuildingItems) X(StorageBuildingItems) X(LaboratoryItems) X(ResearchItems)             \
+    X(InvItems)
+#define HALVO_METAGAME_HERO_TABLES(X) X(EquipingItems) X(Heroes) X(Enemies) X(Traps) X(EnemyHelpers)
+#define HALVO_METAGAME_MISSION_TABLES(X) X(Levels) X(StorylineMissions) X(Raids) X(RaidMissions) X(Rewards)
+#define HALVO_METAGAME_PROGRESS_TABLES(X)                                                                            \
+    X(PlayerLevels) X(Difficulties) X(StorylineUnlocks) X(Settings) X(LotteryRewards) X(PromoDailyRewardsConfigs)
+#define HALVO_METAGAME_CHEST_TABLES(X)                                                                               \
+    X(CardPools) X(ChestPools) X(ChestPoolSets) X(Chests) X(AdsSpeedUpLevels) X(StoreData)
+#define HALVO_METAGAME_QUEST_TABLES(X)                                                                               \
+    X(QuestsData) X(DailyQuestData) X(WeeklyQuestData) X(CalendarQuestData) X(StoryQuestData) X(NotificationsData)
+#define HALVO_METAGAME_EVENT_TABLES(X) X(GameEventsData) X(GameEventDataInfo) X(GameBuffsData) X(SubscriptionData)
+#define HALVO_METAGAME_HELPER_TABLES(X)                                                                              \
+    X(AdaptiveDifficultyModifiersData) X(AdaptivePowerModifiersData) X(PlayerHelpers) X(PlayerHelperAbilities)
+#define HALVO_METAGAME_TOURNAMENT_TABLES(X)                                                                          \
+    X(GameTournamentMissions) X(GameModes) X(SpecialModifiers) X(GameTournamentMissionGeneration)                    \
+    X(GameTournamentBots)
+#define HALVO_METAGAME_RATING_TABLES(X)                                                                              \
+    X(GameTournamentWeeklyTotalRatings) X(GameTournamentBotRatings) X(GameTournamentBotNames)                        \
+    X(GameTournamentWeeklyRewards) X(GameTournamentIcons) X(GameTournamentFrames)
+#define HALVO_METAGAME_TABLES(X)                                                                                     \
+    HALVO_METAGAME_ITEM_TABLES(X) HALVO_METAGAME_HERO_TABLES(X) HALVO_METAGAME_MISSION_TABLES(X)                     \
+    HALVO_METAGAME_PROGRESS_TABLES(X) HALVO_METAGAME_CHEST_TABLES(X) HALVO_METAGAME_QUEST_TABLES(X)                  \
+    HALVO_METAGAME_EVENT_TABLES(X) HALVO_METAGAME_HELPER_TABLES(X) HALVO_METAGAME_TOURNAMENT_TABLES(X)               \
+    HALVO_METAGAME_RATING_TABLES(X)
+
+// The type of one table field.
+#define HALVO_METAGAME_TABLE(field) decltype(::Metagame::MetagameTablesData::MetagameData::field)
+
+#define HALVO_METAGAME_COUNT_TABLE(field) +1
+static_assert(0 HALVO_METAGAME_TABLES(HALVO_METAGAME_COUNT_TABLE) ==
+                  Runtime::FieldCount<Metagame::MetagameTablesData::MetagameData>,
+              "a field of MetagameData is missing from HALVO_METAGAME_TABLES");
+#undef HALVO_METAGAME_COUNT_TABLE
+
+#define HALVO_METAGAME_TABLE_JSON_EXTERN(field) HALVO_JSON_EXTERN(HALVO_METAGAME_TABLE(field))
+#define HALVO_METAGAME_TABLE_JSON_INSTANTIATE(field) HALVO_JSON_INSTANTIATE(HALVO_METAGAME_TABLE(field))
+HALVO_METAGAME_TABLES(HALVO_METAGAME_TABLE_JSON_EXTERN)

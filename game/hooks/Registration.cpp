@@ -1,7 +1,7 @@
 #include "game/hooks/Registration.h"
 
 #include "game/hooks/Hook.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Game::Hooks {
 

@@ -3,7 +3,7 @@
 #include "game/level/BeamStopCollider.h"
 #include "game/level/PlatformAttacher.h"
 #include "game/level/PlatformMover.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 
 namespace Game::Level {

@@ -2,7 +2,6 @@
 
 #include "data/tables/GameBuffType.h"
 #include "data/tables/HeroType.h"
-#include "data/tables/MetagameData.h"
 #include "game/player/IPlayerInventory.h"
 #include "game/shared/IGUIController.h"
 #include "game/shared/MissionCompleteType.h"
@@ -13,6 +12,10 @@
 #include "platform/runtime/Delegate.h"
 
 #include <cstdint>
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
 
 namespace Game::Player {
 

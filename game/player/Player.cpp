@@ -1,5 +1,6 @@
 #include "game/player/Player.h"
 
+#include "data/tables/MetagameData.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Physics2D.h"

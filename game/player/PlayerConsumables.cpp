@@ -1,6 +1,7 @@
 // The hero's consumables: potions and auto-heal, bombs, and the player helper's charges.
 #include "game/player/Player.h"
 
+#include "data/tables/MetagameData.h"
 #include "game/player/CatalogueIconLoader.h"
 
 #include "platform/engine/Time.h"

@@ -2,6 +2,7 @@
 #include "game/player/Player.h"
 
 #include "data/tables/EquipmentItem.h"
+#include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
 #include "data/tables/PlayerHelperData.h"
 #include "game/player/ITrapBuff.h"

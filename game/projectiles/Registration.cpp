@@ -3,7 +3,7 @@
 #include "game/projectiles/Projectile.h"
 #include "game/units/Registration.h"
 #include "game/utilites/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
 

@@ -3,7 +3,7 @@
 #include "game/player/Registration.h"
 #include "game/switching/SwitchedController.h"
 #include "game/switching/SwitcherController.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/skeleton/Registration.h"
 

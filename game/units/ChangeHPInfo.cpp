@@ -1,5 +1,7 @@
 #include "game/units/ChangeHPInfo.h"
 
+#include "platform/runtime/Json.h"
+
 #include <utility>
 
 namespace Game::Units {

@@ -6,7 +6,7 @@
 #include "game/units/SideEffectDamage.h"
 #include "game/units/TypeChangeHP.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <memory>
 #include <string>

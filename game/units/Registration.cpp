@@ -1,7 +1,7 @@
 #include "game/units/Registration.h"
 
 #include "game/units/HealthController.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 
 namespace Game::Units {

@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Engine::Animation {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimatorStateInfo.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <concepts>
 #include <functional>

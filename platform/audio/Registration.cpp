@@ -3,7 +3,7 @@
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 
 namespace Engine::Audio {

@@ -1,7 +1,7 @@
 #include "platform/behaviour/Registration.h"
 
 #include "platform/behaviour/BehaviorTree.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Engine::Behaviour {
 

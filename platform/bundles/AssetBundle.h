@@ -5,6 +5,7 @@
 #include "platform/bundles/PackageStatus.h"
 #include "platform/engine/AssetType.h"
 #include "platform/engine/ContentStatus.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Object.h"
 #include "platform/runtime/Bytes.h"
 #include "platform/runtime/Result.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/AssetType.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <string>
 

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "platform/engine/ObjectRefJson.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/runtime/Json.h"
-#include "platform/runtime/Record.h"
+#include "platform/runtime/JsonFwd.h"
 
-#include <concepts>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace Engine {
+
+class Component;
+class Object;
+class SceneObject;
 
 // Originals to their clones (objects, transforms and components), for remapping references in a copy.
 using CloneMap = std::unordered_map<const Object*, Object*>;
@@ -42,7 +41,8 @@ public:
     };
 
     // Registering a type again under the same name does nothing; a name or type already registered
-    // differently throws.
+    // differently throws. Defined in ComponentRegistration.h, which only the registering units include: it
+    // brings the field readers and writers of every registered type.
     template <class T> static void Register(std::string name);
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
@@ -52,79 +52,5 @@ public:
 private:
     static void Add(Type type);
 };
-
-namespace Detail {
-
-template <class T> void Remap(ObjectRef<T>& reference, const CloneMap& clones);
-template <class T> void Remap(std::vector<T>& values, const CloneMap& clones);
-template <class T> void Remap(T& value, const CloneMap& clones);
-
-template <class T> void Remap(ObjectRef<T>& reference, const CloneMap& clones) {
-    T* target = reference.Get();
-    if (!target)
-        return;
-    const Object* base = nullptr;
-    if constexpr (std::derived_from<T, Object>)
-        base = target;
-    else
-        base = dynamic_cast<const Object*>(target);
-    if (auto found = clones.find(base); found != clones.end())
-        reference = ObjectRef<T>(dynamic_cast<T*>(found->second));
-}
-
-template <class T> void Remap(std::vector<T>& values, const CloneMap& clones) {
-    for (auto& value : values)
-        Remap(value, clones);
-}
-
-template <class T> void Remap(T& value, const CloneMap& clones) {
-    if constexpr (Runtime::IsRecord<T>)
-        Runtime::ForEachField(value, [&](std::string_view, auto& member) { Remap(member, clones); });
-}
-
-// Copies one field; a field type that can't be assigned (a UI event) gives its own CopyFieldValue.
-template <class T> void CopyFieldValue(T& to, const T& from) {
-    to = from;
-}
-
-template <class T> bool ReadFields(const Runtime::Json& fields, Component& component, std::string& error) {
-    if constexpr (Runtime::IsRecord<T>)
-        return Runtime::ReadValue(fields, static_cast<T&>(component), error);
-    else
-        return true;
-}
-
-template <class T> void WriteFields(const Component& component, Runtime::Json& fields) {
-    if constexpr (Runtime::IsRecord<T>)
-        Runtime::WriteValue(fields, static_cast<const T&>(component));
-    else
-        fields = Runtime::Json::object();
-}
-
-template <class T> void CopyFields(const Component& from, Component& to, const CloneMap& clones) {
-    if constexpr (Runtime::IsRecord<T>) {
-        const auto& source = static_cast<const T&>(from);
-        auto& target = static_cast<T&>(to);
-        std::apply(
-            [&](const auto&... field) {
-                ((CopyFieldValue(target.*(field.member), source.*(field.member)),
-                  Remap(target.*(field.member), clones)),
-                 ...);
-            },
-            T::HalvoFields());
-    }
-}
-
-} // namespace Detail
-
-template <class T> void ComponentRegistry::Register(std::string name) {
-    static_assert(std::derived_from<T, Component> && !std::same_as<T, Transform>,
-                  "ComponentRegistry::Register: T must be a component (the Transform is built in)");
-    static_assert(std::default_initializable<T>,
-                  "ComponentRegistry::Register: give the component a default constructor");
-    Add({std::move(name), std::type_index(typeid(T)),
-         [](SceneObject& owner) -> Component* { return owner.AddComponent<T>(); }, &Detail::ReadFields<T>,
-         &Detail::CopyFields<T>, &Detail::WriteFields<T>});
-}
 
 } // namespace Engine

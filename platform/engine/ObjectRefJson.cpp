@@ -3,6 +3,7 @@
 #include "platform/engine/AssetAddressJson.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Resources.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/TypeName.h"
 
 #include <cstdlib>

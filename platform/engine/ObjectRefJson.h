@@ -3,7 +3,7 @@
 #include "platform/engine/AssetType.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <cstdint>
 #include <string>
@@ -89,8 +89,10 @@ std::string TypeName(const std::type_info& type);
 
 } // namespace Detail
 
+// AssetTypeOf is defined with the asset cache (Resources.h): a unit that reads reference fields includes it, as
+// ComponentRegistration.h does.
 template <class T> bool ReadJsonValue(const Runtime::Json& in, ObjectRef<T>& value, std::string& error) {
-    if (in.is_null()) {
+    if (Runtime::IsNull(in)) {
         value.Reset();
         return true;
     }
@@ -125,6 +127,3 @@ template <class T> void WriteJsonValue(Runtime::Json& out, const ObjectRef<T>& v
 }
 
 } // namespace Engine
-
-// AssetTypeOf is defined with the asset cache.
-#include "platform/engine/Resources.h"

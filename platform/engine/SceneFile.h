@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/ContentStatus.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Result.h"
 
 #include <filesystem>

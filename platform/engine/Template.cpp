@@ -1,12 +1,17 @@
 #include "platform/engine/Template.h"
 
 #include "platform/engine/SceneFile.h"
+#include "platform/runtime/Json.h"
+
+#include <utility>
 
 namespace Engine {
 
 Template::Template(std::string file, Runtime::Json document)
     : _file(std::move(file))
-    , _document(std::move(document)) {}
+    , _document(std::make_unique<const Runtime::Json>(std::move(document))) {}
+
+Template::~Template() = default;
 
 Runtime::Result<std::unique_ptr<Template>, ContentStatus> Template::Read(std::string_view text, std::string file) {
     Runtime::Json document;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/ContentStatus.h"
 #include "platform/engine/Object.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Result.h"
 
 #include <memory>
@@ -22,13 +22,16 @@ public:
 
     // The file it came from, for messages.
     const std::string& file() const { return _file; }
-    const Runtime::Json& document() const { return _document; }
+    const Runtime::Json& document() const { return *_document; }
+
+    ~Template() override;
 
 private:
     Template(std::string file, Runtime::Json document);
 
     std::string _file;
-    Runtime::Json _document;
+    // Held apart so that this header needs only the document type's name.
+    std::unique_ptr<const Runtime::Json> _document;
 };
 
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Json.h"
 
+#include "platform/runtime/Json.h"
+
 namespace Engine::Render {
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/render/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"

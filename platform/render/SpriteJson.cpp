@@ -1,5 +1,6 @@
 #include "platform/render/SpriteJson.h"
 
+#include "platform/engine/AssetAddressJson.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SharedAssetJson.h"
 #include "platform/render/SpriteAsset.h"

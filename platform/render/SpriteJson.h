@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/Sprite.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <memory>
 #include <string>

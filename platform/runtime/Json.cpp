@@ -301,6 +301,14 @@ void AppendJson(std::string& out, const Json& value) {
 
 } // namespace detail
 
+bool IsNull(const Json& value) {
+    return value.is_null();
+}
+
+void SetNull(Json& out) {
+    out = nullptr;
+}
+
 std::string DumpJson(const Json& value) {
     std::string out;
     detail::AppendJson(out, value);

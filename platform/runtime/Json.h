@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 #include "platform/runtime/Result.h"
 
@@ -40,8 +41,6 @@
 // This layer returns statuses and doesn't log: the caller knows which file failed and logs it once.
 
 namespace Runtime {
-
-using Json = nlohmann::ordered_json;
 
 // Containers nested deeper than this are refused before parsing, so hostile text can't exhaust the stack.
 inline constexpr int MaxJsonDepth = 64;

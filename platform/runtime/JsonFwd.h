@@ -2,10 +2,21 @@
 
 // The name of the JSON document type without the parser: for headers that only declare functions taking or
 // returning one (a value type's ReadJsonValue/WriteJsonValue hooks, a reader's signature). Their .cpp includes Json.h.
+// A hook template may call ReadValue and WriteValue and test or set null through the functions below: it is only
+// instantiated from ReadValue or WriteValue, whose unit includes Json.h.
 #include <nlohmann/json_fwd.hpp>
+
+#include <string>
 
 namespace Runtime {
 
 using Json = nlohmann::ordered_json;
+
+// Defined in Json.h.
+template <typename T> void WriteValue(Json& out, const T& value);
+template <typename T> bool ReadValue(const Json& in, T& value, std::string& error);
+
+bool IsNull(const Json& value);
+void SetNull(Json& out);
 
 } // namespace Runtime

@@ -1,6 +1,6 @@
 #include "platform/skeleton/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 

@@ -1,6 +1,6 @@
 #include "platform/terrain/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/terrain/TerrainPath.h"
 

@@ -1,6 +1,6 @@
 #include "platform/tween/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/tween/TweenAnimation.h"
 
 namespace Engine::Tween {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 
 #include <any>
@@ -24,6 +26,12 @@ struct PersistentCall {
 
     HALVO_FIELDS(PersistentCall, HALVO_FIELD(target, "target"), HALVO_FIELD(method, "method"))
 };
+
+// A UI event's file form, a list of calls, and its copy's targets; compiled once here rather than in every unit
+// that holds an event. Reading replaces `calls` only when the whole list reads.
+bool ReadPersistentCalls(const Runtime::Json& in, std::vector<PersistentCall>& calls, std::string& error);
+void WritePersistentCalls(Runtime::Json& out, const std::vector<PersistentCall>& calls);
+void RemapPersistentCalls(std::vector<PersistentCall>& calls, const CloneMap& clones);
 
 // The component methods that files may bind to UI events, by name. Like components, they are registered
 // explicitly by their library's registration function; registering one again does nothing.

@@ -1,6 +1,6 @@
 #include "platform/ui/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

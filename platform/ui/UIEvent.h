@@ -2,7 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/runtime/Delegate.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/PersistentCall.h"
 
@@ -102,15 +102,11 @@ private:
 
 // File form and copying of the calls (found by the readers and by Instantiate through argument lookup).
 template <class... Args> bool ReadJsonValue(const Runtime::Json& in, UIEvent<Args...>& event, std::string& error) {
-    std::vector<PersistentCall> calls;
-    if (!Runtime::ReadValue(in, calls, error))
-        return false;
-    event.persistentCalls() = std::move(calls);
-    return true;
+    return ReadPersistentCalls(in, event.persistentCalls(), error);
 }
 
 template <class... Args> void WriteJsonValue(Runtime::Json& out, const UIEvent<Args...>& event) {
-    Runtime::WriteValue(out, event.persistentCalls());
+    WritePersistentCalls(out, event.persistentCalls());
 }
 
 // An event that copies of its holder share (a record copied by value): the same list of calls.
@@ -123,9 +119,9 @@ bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<UIEvent<Args...>>& e
 
 template <class... Args> void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<UIEvent<Args...>>& event) {
     if (event)
-        WriteJsonValue(out, *event);
+        WritePersistentCalls(out, event->persistentCalls());
     else
-        out = Runtime::Json::array();
+        WritePersistentCalls(out, {});
 }
 
 // Constrained rather than taking UIEvent<Args...>&, so that they win over the engine's plain forms for events
@@ -143,8 +139,7 @@ requires requires(Event& event) {
     event.CopyPersistentCallsFrom(event);
 }
 void Remap(Event& event, const Engine::CloneMap& clones) {
-    for (PersistentCall& call : event.persistentCalls())
-        Engine::Detail::Remap(call.target, clones);
+    RemapPersistentCalls(event.persistentCalls(), clones);
 }
 
 } // namespace Engine::UI

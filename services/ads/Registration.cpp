@@ -6,7 +6,7 @@
 #include "services/analytics/Registration.h"
 
 #include "core/connectivity/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 
 namespace Halvo::Ads {

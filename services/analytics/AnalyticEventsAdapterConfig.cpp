@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticEventsAdapterConfig.h"
 
+#include "platform/runtime/Json.h"
+
 #include "services/analytics/AppMetricaEventAdapterConfig.h"
 
 namespace Halvo::Analytics {

@@ -3,7 +3,7 @@
 #include "services/analytics/IEventsAdapter.h"
 
 #include "platform/engine/SceneObject.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <memory>
 #include <string>

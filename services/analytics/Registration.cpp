@@ -3,7 +3,7 @@
 #include "services/analytics/AnalyticsFacade.h"
 
 #include "core/app/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/sdk/analytics/Registration.h"
 
 namespace Halvo::Analytics {

@@ -5,7 +5,7 @@
 #include "services/auth/HalvoOAuthConfig.h"
 #include "services/webui/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 
 namespace Halvo::Auth {

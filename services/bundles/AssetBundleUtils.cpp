@@ -1,5 +1,7 @@
 #include "services/bundles/AssetBundleUtils.h"
 
+#include "platform/runtime/Json.h"
+
 #include "services/bundles/DefaultAssetBundleRuntimePathResolver.h"
 #include "services/bundles/EngineOperationAwait.h"
 

@@ -8,7 +8,7 @@
 #include "services/auth/Registration.h"
 #include "services/support/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/Registration.h"
 
 namespace Halvo::Cloud {

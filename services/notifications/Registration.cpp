@@ -5,7 +5,7 @@
 #include "services/notifications/NotificationsController.h"
 #include "services/notifications/PushNotificationManager.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/notifications/Registration.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/app/Registration.h"
 #include "core/connectivity/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Registration.h"
 

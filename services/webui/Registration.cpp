@@ -2,7 +2,7 @@
 
 #include "services/webui/NativeWebViewListener.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 
 namespace Halvo::WebUI {
 

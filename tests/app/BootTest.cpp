@@ -21,6 +21,7 @@
 #include "services/support/FeedbackSmtpConfig.h"
 #include "services/support/SmtpPassword.h"
 #include "services/users/HalvoStorage.h"
+#include "tests/common/BuildPaths.h"
 #include "ui/map/Registration.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/utils/PriceUtils.h"
@@ -59,8 +60,8 @@ bool IsStartUpScene(const std::string& path) {
 class BootTest : public testing::Test {
 protected:
     BootTest() {
-        Engine::Application::SetContentPath(HALVO_SOURCE_DIR "/content");
-        Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
+        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+        Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Data::Loading::RegisterTypes();

@@ -10,7 +10,7 @@
 #include "ui/effects/TakeResourcesTrigger.h"
 #include "ui/effects/TweensAndParticleSystemEffect.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "ui/metagame/Registration.h"
 
 namespace UI::Effects {

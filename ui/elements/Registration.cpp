@@ -8,7 +8,7 @@
 #include "ui/elements/TabShiftedPage.h"
 #include "ui/elements/TabsController.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "ui/metagame/Registration.h"
 
 namespace UI::Elements {

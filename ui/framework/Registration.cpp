@@ -12,7 +12,7 @@
 #include "ui/framework/SceneObjectActivator.h"
 
 #include "core/patterns/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/Registration.h"
 
 namespace UI {

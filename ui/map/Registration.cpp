@@ -18,7 +18,7 @@
 #include "ui/map/StorylineUIController.h"
 #include "ui/map/SwitcherEntityView.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/PersistentCall.h"
 #include "ui/metagame/Registration.h"
 #include "ui/utils/Registration.h"

@@ -43,7 +43,7 @@
 
 #include "data/startup/Registration.h"
 #include "data/tables/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
 #include "platform/tween/Registration.h"

@@ -15,7 +15,7 @@
 #include "ui/utils/WidgetScaler.h"
 #include "ui/utils/WidgetSizer.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "ui/metagame/Registration.h"
 
 namespace UI::Utils {

@@ -2,7 +2,7 @@
 
 #include "game/sources/utilites/GameSlider.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/render/Registration.h"
 
 namespace Assets::Sources::Game::Utilites {

@@ -8,7 +8,7 @@
 #include "game/units/weapons/RangeWeaponDamager.h"
 #include "game/units/weapons/WeaponDamager.h"
 #include "platform/behaviour/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
 

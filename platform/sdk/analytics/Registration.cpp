@@ -1,6 +1,6 @@
 #include "platform/sdk/analytics/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/sdk/analytics/AppMetricaActivator.h"
 
 namespace Engine::Sdk::Analytics {

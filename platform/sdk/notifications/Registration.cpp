@@ -1,6 +1,6 @@
 #include "platform/sdk/notifications/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/sdk/notifications/GameNotificationsManager.h"
 
 namespace Engine::Sdk::Notifications {

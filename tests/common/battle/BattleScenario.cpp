@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "tests/common/battle/BattleScenario.h"
 
 #include "game/hooks/Registration.h"
@@ -8,7 +9,7 @@
 #include "game/units/Registration.h"
 #include "game/units/weapons/Registration.h"
 #include "game/utilites/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
@@ -38,7 +39,7 @@ namespace {
 using ::Game::Player::Player;
 
 std::filesystem::path FixturePath(std::string_view file) {
-    return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/common/battle/fixtures" / file;
+    return std::filesystem::path(BuildPaths::SourceDir) / "tests/common/battle/fixtures" / file;
 }
 
 // Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles

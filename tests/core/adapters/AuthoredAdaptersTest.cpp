@@ -3,7 +3,7 @@
 #include "core/adapters/TriggerEnabledEvent.h"
 #include "tests/core/adapters/AnimatorTestSupport.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"

@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
     CoreAssetsTest() { RegisterTypes(); }
 
     void UseShippedContent() {
-        Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     }
 
     Engine::TestDataRoot root;

@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/ConnectivityTestSupport.h"
 #include "tests/common/HttpServer.h"
 #include "tests/common/TestWorld.h"
@@ -109,7 +110,7 @@ TEST_F(InternetReachabilityTest, TheShippedConfigIsKnownByNameAndBustsCachesWith
     Halvo::Testing::TestWorld world;
     RegisterTypes();
     RegisterTypes(); // again: nothing changes
-    Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     const auto* shipped = Engine::Resources::Load<CheckInternetConfig>(CheckInternetConfig::resourcePath);
     ASSERT_NE(shipped, nullptr);
     EXPECT_EQ(Engine::Resources::FindType("CheckInternetConfig")->type, std::type_index(typeid(CheckInternetConfig)));

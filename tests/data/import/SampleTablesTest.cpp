@@ -4,6 +4,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Resources.h"
 #include "services/bundles/ContentPackagesBuilder.h"
+#include "tests/common/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path SourceDir = HALVO_SOURCE_DIR;
+const fs::path SourceDir = BuildPaths::SourceDir;
 
 template <class M> std::size_t RowCount(const M& table) {
     if constexpr (requires { table.has_value(); })

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "tests/common/AnalyticsRecorder.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 #include "tests/common/TablesTestSupport.h"
 
@@ -113,7 +114,7 @@ inline MetagameData& SampleTables() {
     static std::unique_ptr<MetagameData> tables = [] {
         MetagameTablesData::RegisterTypes();
         TablesTest::PriceParserStandIn parser;
-        auto imported = MetagameTablesData::Import::MetagameDataImport::Import(std::filesystem::path(HALVO_SOURCE_DIR) /
+        auto imported = MetagameTablesData::Import::MetagameDataImport::Import(std::filesystem::path(BuildPaths::SourceDir) /
                                                                                "tables/MetagameData");
         EXPECT_TRUE(imported.Ok()) << imported.message();
         std::unique_ptr<MetagameData> data = std::move(imported.value().data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/common/BuildPaths.h"
 #include "tests/data/startup/LocalBucket.h"
 #include "tests/data/startup/StartupTestSupport.h"
 
@@ -15,7 +16,7 @@
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -94,7 +95,7 @@ protected:
     void WriteContent() {
         const auto shipped = Engine::Application::streamingAssetsPath() / "bundles";
         std::filesystem::create_directories(shipped);
-        std::filesystem::copy_file(std::filesystem::path(HALVO_STREAMING_DIR) / "bundles" / "default",
+        std::filesystem::copy_file(std::filesystem::path(BuildPaths::StreamingDir) / "bundles" / "default",
                                    shipped / "default", std::filesystem::copy_options::overwrite_existing);
         const auto defaultBytes = Runtime::AtomicFile::ReadAll(shipped / "default").value_or("");
         using Halvo::Download::DownloadFileDependencies;

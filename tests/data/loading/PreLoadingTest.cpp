@@ -21,6 +21,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ using Halvo::Users::Storage::StorageType;
 class PreLoadingTest : public testing::Test {
 protected:
     PreLoadingTest() {
-        Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
+        Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         Engine::PackagedContent::InstallSceneLoader();
         Data::Loading::RegisterTypes();

@@ -14,6 +14,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/AnalyticsRecorder.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/TablesTestSupport.h"
 
@@ -78,7 +79,7 @@ using Metagame::MetagameTablesData::MetagameAssetBundleProxy;
 class GlobalDataFixture : public ::testing::Test {
 protected:
     GlobalDataFixture() {
-        Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
+        Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Root::RegisterTypes();

@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/data/saves/SavesTestSupport.h"
 
@@ -126,7 +127,7 @@ TEST_F(SaveRepairsTest, ACatalogueWithoutALevelItemStillGivesTheStartingCurrenci
     const std::unique_ptr<Metagame::MetagameTablesData::MetagameData> withoutLevel = [] {
         TablesTest::PriceParserStandIn parser;
         auto imported = Metagame::MetagameTablesData::Import::MetagameDataImport::Import(
-            std::filesystem::path(HALVO_SOURCE_DIR) / "tables/MetagameData");
+            std::filesystem::path(BuildPaths::SourceDir) / "tables/MetagameData");
         EXPECT_TRUE(imported.Ok()) << imported.message();
         auto data = std::move(imported.value().data);
         std::erase_if(data->GameItemsTable,

@@ -1,4 +1,6 @@
 #include "game/player/HitInfo.h"
+
+#include "platform/runtime/Json.h"
 #include "game/player/BasePlayerProfileInfo.h"
 #include "game/player/DamageZoneInfo.h"
 

@@ -3,6 +3,7 @@
 
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/PlayerHelperData.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/battle/InventoryDouble.h"

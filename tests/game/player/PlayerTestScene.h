@@ -2,7 +2,7 @@
 
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Template.h"
 #include "tests/game/player/PlayerTestDoubles.h"

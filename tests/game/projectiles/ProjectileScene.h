@@ -5,7 +5,7 @@
 #include "game/projectiles/Registration.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/HealthController.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"

@@ -1,4 +1,6 @@
 #include "game/units/ChangeHPInfo.h"
+
+#include "platform/runtime/Json.h"
 #include "game/units/FunctionList.h"
 #include "game/units/IDamageChanger.h"
 

@@ -1,6 +1,6 @@
 #include "game/utilites/ItemPool.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "game/utilites/Spring.h"
 #include "game/utilites/SpringSetter.h"
 #include "game/utilites/SpringSwitcher.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
 

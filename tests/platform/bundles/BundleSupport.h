@@ -5,7 +5,7 @@
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/TestWorld.h"

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/DrainUntil.h"
 
 using namespace Engine;
@@ -176,7 +177,7 @@ TEST_F(SceneFileTest, ABadFileLoadsNothingAndNamesTheFault) {
 TEST(StartSceneFile, IsOneEmptyRootObject) {
     TestDataRoot data;
     TestWorld world;
-    Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+    Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     SceneFile::InstallSceneLoader();
     SceneManager::LoadScene("Scenes/Start");
     world.Tick();

@@ -1,4 +1,4 @@
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/PersistentCall.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"

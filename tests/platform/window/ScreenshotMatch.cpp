@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "tests/platform/window/ScreenshotMatch.h"
 
 #include "platform/window/PngCodec.h"
@@ -15,7 +16,7 @@ using Engine::Window::PngCodec;
 namespace {
 
 std::filesystem::path ExpectedFolder() {
-    return std::filesystem::path(HALVO_SOURCE_DIR) / "tests/platform/window/expected";
+    return std::filesystem::path(BuildPaths::SourceDir) / "tests/platform/window/expected";
 }
 
 bool InAnyBox(const std::vector<PixelBox>& boxes, int x, int y) {

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST_F(HalvoAdsFacadeTest, OnlyAFinishedRewardedVideoRaisesTheWatchedAction) {
 }
 
 TEST_F(HalvoAdsFacadeTest, TheShippedAssetNamesBothPlacementsOnTheMediationModule) {
-    Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     auto* shipped = Engine::Resources::Load<HalvoAdsConfig>(std::string(HalvoAdsConfig::defaultConfigPath));
     Engine::Application::SetContentPath({});
     ASSERT_NE(shipped, nullptr);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(HalvoAnalyticsConfigTest, TheShippedAssetConfiguresAppMetrica) {
-    Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     std::optional<HalvoAnalyticsConfig> config = HalvoAnalyticsConfig::Load();
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->_purchaseEventOnlyOnRelease);

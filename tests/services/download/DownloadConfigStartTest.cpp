@@ -1,6 +1,7 @@
 #include "DownloadConfigFixture.h"
 
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 
 #include <cstdlib>
 
@@ -117,7 +118,7 @@ TEST_F(DownloadConfigTest, LoadOrderLoadsTheConfiguredBundlesInOrder) {
 TEST(DownloadConfigAssetTest, TheSampleConfigLoadsWithItsDefaults) {
     Engine::TestDataRoot root;
     const char* source = std::getenv("HALVO_SOURCE_DIR");
-    Engine::Application::SetContentPath(std::filesystem::path(source ? source : HALVO_SOURCE_DIR) / "content");
+    Engine::Application::SetContentPath(std::filesystem::path(source ? source : BuildPaths::SourceDir) / "content");
     Halvo::Download::RegisterTypes();
     Runtime::LogCapture log;
     auto* config = Engine::Resources::Load<DownloadConfig>("Halvo.Download/DownloadConfig");

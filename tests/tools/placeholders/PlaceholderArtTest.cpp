@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "tools/placeholders/PlaceholderArt.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ std::uint32_t PixelOf(const Engine::Window::PixelImage& image, int x, int y) {
 }
 
 TEST(PlaceholderArtTest, TheGamesListReadsAndNamesStayInTheOutputFolder) {
-    std::ifstream in(std::string(HALVO_SOURCE_DIR) + "/tools/placeholders/Placeholders.txt");
+    std::ifstream in(std::string(BuildPaths::SourceDir) + "/tools/placeholders/Placeholders.txt");
     std::stringstream text;
     text << in.rdbuf();
     auto specs = ReadPlaceholderList(text.str());

@@ -5,7 +5,7 @@
 
 #include "game/utilites/Registration.h"
 #include "game/utilites/TriggerActivator.h"
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -13,6 +13,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PersistentCall.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(AuthoredEvents, ATabATriggerAndAButtonBoundInASceneFileReachTheirMethods) {
     PersistentMethods::Register("OpenWindow", &EventJournal::OpenWindow);
     EventJournal::calls.clear();
 
-    const auto file = std::filesystem::path(HALVO_SOURCE_DIR) / "tests/ui/map/fixtures/AuthoredEvents.scene.json";
+    const auto file = std::filesystem::path(BuildPaths::SourceDir) / "tests/ui/map/fixtures/AuthoredEvents.scene.json";
     const auto loaded = Engine::SceneFile::Load(file);
     ASSERT_TRUE(loaded.Ok()) << loaded.message();
     world.Tick();

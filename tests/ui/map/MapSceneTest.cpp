@@ -1,3 +1,4 @@
+#include "tests/common/BuildPaths.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
 #include "ui/map/MissionButton.h"
@@ -32,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Content = fs::path(HALVO_SOURCE_DIR) / "content";
+const fs::path Content = fs::path(BuildPaths::SourceDir) / "content";
 
 // The "global_map" package as the build packs it: the files of the content folder's "global_map" folder.
 void PackGlobalMap() {
@@ -53,7 +54,7 @@ void PackGlobalMap() {
 
 // The position ids of the sample storyline missions, from the sheet's "_missionPositionID" column.
 std::set<std::string> SampleMissionPositions() {
-    std::ifstream in(fs::path(HALVO_SOURCE_DIR) / "tables/MetagameData/StorylineMissions.csv");
+    std::ifstream in(fs::path(BuildPaths::SourceDir) / "tables/MetagameData/StorylineMissions.csv");
     std::string line;
     std::getline(in, line);
     std::set<std::string> ids;
@@ -72,7 +73,7 @@ using Colour = std::array<int, 3>;
 
 // The colour the build draws a placeholder image in, from its list.
 Colour PlaceholderColour(const std::string& name) {
-    std::ifstream in(fs::path(HALVO_SOURCE_DIR) / "tools/placeholders/Placeholders.txt");
+    std::ifstream in(fs::path(BuildPaths::SourceDir) / "tools/placeholders/Placeholders.txt");
     std::string line;
     while (std::getline(in, line)) {
         std::stringstream words(line);
@@ -124,7 +125,7 @@ protected:
     void OpenMapInWindow(std::unique_ptr<Engine::Window::GameWindow>& window) {
         PackGlobalMap();
         Engine::Window::WindowOptions options;
-        options.fallbackImages = HALVO_PLACEHOLDER_DIR;
+        options.fallbackImages = BuildPaths::PlaceholderDir;
         auto opened = Engine::Window::GameWindow::OpenOffscreen(options);
         ASSERT_TRUE(opened.Ok()) << opened.message();
         window = std::move(opened).value();

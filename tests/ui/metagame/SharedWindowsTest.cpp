@@ -3,7 +3,7 @@
 #include "ui/metagame/GameTextSettings.h"
 #include "ui/metagame/Registration.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"

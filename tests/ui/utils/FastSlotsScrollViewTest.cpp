@@ -1,6 +1,6 @@
 #include "ui/utils/FastSlotsScrollView.h"
 
-#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"

@@ -2,6 +2,7 @@
 #include "data/import/MetagameDataImport.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 #include "ui/utils/PriceUtils.h"
 
@@ -20,7 +21,7 @@ TEST(SampleTablesPricesTest, TheSampleTablesStartUpWithTheGamesPriceReader) {
     const Engine::TestDataRoot root;
     const Halvo::Testing::TestWorld world;
     InstallPriceParsers();
-    auto imported = MetagameDataImport::Import(std::filesystem::path(HALVO_SOURCE_DIR) / "tables/MetagameData");
+    auto imported = MetagameDataImport::Import(std::filesystem::path(BuildPaths::SourceDir) / "tables/MetagameData");
     ASSERT_TRUE(imported.Ok()) << imported.message();
     MetagameData& data = *imported.value().data;
 

@@ -2,6 +2,7 @@
 
 #include "data/tables/LaboratoryItem.h"
 #include "game/units/weapons/BombWeapon.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,5 +1,6 @@
 #include "WeaponScene.h"
 
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/runtime/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,5 @@
+#include "data/import/SheetImporter.h"
+#include "data/tables/MetagameData.h"
+
+#define HALVO_METAGAME_TABLE_IMPORT(field) HALVO_SHEET_IMPORT_INSTANTIATE(HALVO_METAGAME_TABLE(field))
+HALVO_METAGAME_HERO_TABLES(HALVO_METAGAME_TABLE_IMPORT)

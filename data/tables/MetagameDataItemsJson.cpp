@@ -1,0 +1,3 @@
+#include "data/tables/MetagameData.h"
+
+HALVO_METAGAME_ITEM_TABLES(HALVO_METAGAME_TABLE_JSON_INSTANTIATE)
