@@ -27,9 +27,13 @@ class BattleInfoViewDouble : public ::Game::Player::IPlayerBattleInfoView {
 public:
     void UpdateRollBar(float fraction, bool notEnough) override { rollBar.emplace_back(fraction, notEnough); }
     void UpdateHealthBar(float fraction) override { healthBar.push_back(fraction); }
+    void SetChest(std::shared_ptr<const Engine::Render::Sprite>, std::int32_t count) override {
+        chestCounts.push_back(count);
+    }
 
     std::vector<std::pair<float, bool>> rollBar;
     std::vector<float> healthBar;
+    std::vector<std::int32_t> chestCounts;
 };
 
 // The battle HUD facade, recording what the battle asks of it; Stick and Press work the controls the hero bound.
