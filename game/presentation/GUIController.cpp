@@ -1,7 +1,7 @@
 #include "game/presentation/GUIController.h"
 
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/runtime/Log.h"
 #include "platform/tween/Tweens.h"
 
@@ -144,7 +144,7 @@ Runtime::Delegate<void(const Elements::CooldownHealRefresher&)> GUIController::G
 
 Elements::RefreshBombButtonAction GUIController::GetRefreshBombButtonAction() {
     return [self = Engine::ObjectRef<GUIController>(this)](Elements::RefreshType type,
-                                                            const Elements::BombButtonRecord& refresher) {
+                                                           const Elements::BombButtonRecord& refresher) {
         if (GUIController* live = self.Get())
             if (Elements::IBombButton* bomb = live->bombButton())
                 bomb->RefreshBombButton(type, refresher);
@@ -355,7 +355,8 @@ Metagame::LocalizedString GUIController::GetSettingStringParametr(Metagame::Meta
     return settings ? settings->GetLocTextByType(type) : Metagame::LocalizedString{};
 }
 
-Halvo::Core::Asyncs::Promise<GUIController::DialogResult> GUIController::ShowSimpleDialog(Metagame::LocalizedString text) {
+Halvo::Core::Asyncs::Promise<GUIController::DialogResult>
+GUIController::ShowSimpleDialog(Metagame::LocalizedString text) {
     if (SimpleDialog* dialog = _simpleDialog.Get())
         return dialog->ShowDialog(std::move(text), false);
     Runtime::Log::Error("GUIController: no simple dialog for '" + text.term + "'; answered as closed");
@@ -372,13 +373,13 @@ void GUIController::OpenSimpleDialog(const std::string& text, std::function<void
 GUIController::MissMessageAction GUIController::GetApplyMessageAction() {
     if (!dynamic_cast<Effects::IDamageFlyMessages*>(_damageFlyManager.Get()))
         return {};
-    return [self = Engine::ObjectRef<GUIController>(this)](Engine::Vector3 start, Engine::Vector3 dir,
-                                                            const std::string& text,
-                                                            Game::Units::ReasonChangeHP reason) {
-        if (GUIController* live = self.Get())
-            if (auto* messages = dynamic_cast<Effects::IDamageFlyMessages*>(live->_damageFlyManager.Get()))
-                messages->ApplyMessage(start, dir, text, reason);
-    };
+    return
+        [self = Engine::ObjectRef<GUIController>(this)](Engine::Vector3 start, Engine::Vector3 dir,
+                                                        const std::string& text, Game::Units::ReasonChangeHP reason) {
+            if (GUIController* live = self.Get())
+                if (auto* messages = dynamic_cast<Effects::IDamageFlyMessages*>(live->_damageFlyManager.Get()))
+                    messages->ApplyMessage(start, dir, text, reason);
+        };
 }
 
 void GUIController::CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info) {
@@ -445,8 +446,8 @@ void GUIController::EnablePause(bool enable) {
 
 std::int32_t GUIController::heldPauseLevels() const {
     std::int32_t held = 0;
-    for (auto holder : {Holder::ResurrectWindow, Holder::MissionFinishWindow, Holder::StoryDialog, Holder::BombAiming,
-                        Holder::Pause})
+    for (auto holder :
+         {Holder::ResurrectWindow, Holder::MissionFinishWindow, Holder::StoryDialog, Holder::BombAiming, Holder::Pause})
         held += _pauseLevels.Held(holder);
     return held;
 }

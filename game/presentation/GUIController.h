@@ -15,12 +15,11 @@
 #include "game/presentation/IMissionWinWindow.h"
 #include "game/presentation/IResurrectWindow.h"
 #include "game/presentation/ISpecialPlayerProfileView.h"
+#include "game/shared/IDoorInfo.h"
 #include "game/shared/IEnemyHUD.h"
 #include "game/shared/IGUIController.h"
-#include "game/shared/IDoorInfo.h"
 #include "game/shared/ILevelObjectInfo.h"
 #include "game/shared/IRechargeableInfo.h"
-#include "game/shared/PlayerHelperViewInfo.h"
 #include "game/shared/RewardType.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/GameTextSettings.h"
@@ -28,6 +27,7 @@
 #include "ui/metagame/IStoryDialog.h"
 #include "ui/metagame/LocalizedString.h"
 #include "ui/metagame/SimpleDialog.h"
+#include "ui/utils/PlayerHelperViewInfo.h"
 
 #include "core/asyncs/Promise.h"
 #include "data/global/MetagameTextSettingType.h"
@@ -86,7 +86,8 @@ public:
     Elements::RefreshBombButtonAction GetRefreshBombButtonAction() override;
     void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) override;
     void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) override;
-    void RegisterSpecialPlayerProfileAction(Game::Player::ISpecialPlayerProfileActionRegisterator* registerator) override;
+    void
+    RegisterSpecialPlayerProfileAction(Game::Player::ISpecialPlayerProfileActionRegisterator* registerator) override;
     void SetPlayerProfileInfo(Game::Player::ISpecialPlayerProfileInfo* info);
     Game::Player::IPlayerBattleInfoView* GetPlayerBattleInfoView() override;
     void ShowResurrectWindow(std::int32_t price, std::int32_t money,
@@ -129,7 +130,8 @@ public:
     void AddObjectToGameController(Game::ILevelObjectInfo* info) override;
     void AddAlertShowing(Game::Level::AlertInfo* alertInfo);
     void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo);
-    IEnemyBattleInfoView* GetEnemyBattleInfoViewByTutorialTargetType(Game::Units::Enemies::TutorialTargetType type) const;
+    IEnemyBattleInfoView*
+    GetEnemyBattleInfoViewByTutorialTargetType(Game::Units::Enemies::TutorialTargetType type) const;
     void SetChestIcon(std::shared_ptr<const Engine::Render::Sprite> icon, std::int32_t count);
     Metagame::IChestInfoPopup* GetChestInfoPopup() override { return _chestInfoPopup.Get(); }
     // One level of the game pause in or out, as the full level map opens and closes.

@@ -47,8 +47,8 @@ void HudWidgetPools::AddEnemyProfileShowing(Game::Units::Enemies::IEnemyProfileI
 void HudWidgetPools::RemoveEnemyProfileShowing(const Game::Units::Enemies::IEnemyProfileInfo* info) {
     if (!info)
         return;
-    IEnemyBattleInfoView* view =
-        _enemyBattleInfoViews.Get([info](IEnemyBattleInfoView& candidate) { return candidate.HasHealthController(info); });
+    IEnemyBattleInfoView* view = _enemyBattleInfoViews.Get(
+        [info](IEnemyBattleInfoView& candidate) { return candidate.HasHealthController(info); });
     if (!view)
         return;
     view->SetHealthController(nullptr);

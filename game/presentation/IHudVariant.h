@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/shared/JoystickBlockType.h"
-#include "game/shared/PlayerHelperViewInfo.h"
 #include "game/shared/SuperAttackInfo.h"
 #include "game/shared/TypeUpButton.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventTrigger.h"
+#include "ui/utils/PlayerHelperViewInfo.h"
 
 namespace UI {
 

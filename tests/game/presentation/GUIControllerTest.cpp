@@ -5,8 +5,8 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "ui/framework/GamePause.h"
@@ -52,8 +52,8 @@ public:
         bombButton = bomb->sceneObject().AddComponent<BombButtonDouble>();
         auto* heal = Add<Engine::UI::Button>("Heal");
         healButton = heal->sceneObject().AddComponent<HealButtonDouble>();
-        for (Engine::Component* view : std::vector<Engine::Component*>{enemyTemplate, rewardTemplate, alertTemplate,
-                                                                       doorTemplate, trapTemplate})
+        for (Engine::Component* view :
+             std::vector<Engine::Component*>{enemyTemplate, rewardTemplate, alertTemplate, doorTemplate, trapTemplate})
             view->sceneObject().SetActive(false);
 
         SetHud(HudType::HUD_SECOND, 1.9f);
@@ -185,7 +185,10 @@ TEST_F(GUIControllerTest, EachWindowHoldsOneLevelOfThePauseUntilItCloses) {
         {"level map", [](GUIControllerTest& t) { t.gui->EnablePause(true); },
          [](GUIControllerTest& t) { t.gui->EnablePause(false); }},
         {"resurrect offer, paid",
-         [](GUIControllerTest& t) { t.gui->ShowResurrectWindow(10, 20, {}, [] {}, nullptr); },
+         [](GUIControllerTest& t) {
+             t.gui->ShowResurrectWindow(
+                 10, 20, {}, [] {}, nullptr);
+         },
          [](GUIControllerTest& t) { t.resurrectWindow->resurrect(); }},
     };
     for (const Case& c : cases) {
@@ -203,8 +206,8 @@ TEST_F(GUIControllerTest, EachWindowHoldsOneLevelOfThePauseUntilItCloses) {
 TEST_F(GUIControllerTest, AWinWindowOverAStoryDialogLeavesTheGamePausedUntilTheDialogEnds) {
     InitByHero();
     std::vector<std::string> order;
-    gui->InitStoryDialog(&story, nullptr, nullptr, [&] { order.push_back(Paused() ? "finish, paused" : "finish"); },
-                         nullptr);
+    gui->InitStoryDialog(
+        &story, nullptr, nullptr, [&] { order.push_back(Paused() ? "finish, paused" : "finish"); }, nullptr);
     gui->OpenMissionFinishWindow(nullptr);
     EXPECT_EQ(GamePause::refCount(), 2);
 
@@ -239,7 +242,8 @@ TEST_F(GUIControllerTest, TheFacadeNeverGivesBackALevelAnotherWindowHolds) {
 TEST_F(GUIControllerTest, DecliningTheResurrectionKeepsThePauseForTheFailWindow) {
     InitByHero();
     std::vector<bool> pausedWhenResurrected;
-    gui->ShowResurrectWindow(10, 20, {}, [&] { pausedWhenResurrected.push_back(Paused()); }, nullptr);
+    gui->ShowResurrectWindow(
+        10, 20, {}, [&] { pausedWhenResurrected.push_back(Paused()); }, nullptr);
     EXPECT_EQ(resurrectWindow->offeredPrice, 10);
 
     resurrectWindow->openFinishWindow();
@@ -250,7 +254,8 @@ TEST_F(GUIControllerTest, DecliningTheResurrectionKeepsThePauseForTheFailWindow)
     EXPECT_FALSE(resurrectWindow->resurrect) << "no paid resurrection stays no paid resurrection";
     EXPECT_EQ(GamePause::refCount(), 2);
 
-    gui->ShowResurrectWindow(10, 20, {}, [&] { pausedWhenResurrected.push_back(Paused()); }, nullptr);
+    gui->ShowResurrectWindow(
+        10, 20, {}, [&] { pausedWhenResurrected.push_back(Paused()); }, nullptr);
     GamePause::EnablePause(false);
     GamePause::EnablePause(false);
     resurrectWindow->resurrect();
@@ -383,9 +388,8 @@ TEST_F(GUIControllerTest, ARewardIconGoesBackToItsPoolWhenItLands) {
 }
 
 TEST_F(GUIControllerTest, AFlightStartedWhenAnIconLandsKeepsItsIconShown) {
-    gui->SpawnEffectReward(RewardType::EnemyWithPlayerHelperCharge, {}, [this] {
-        gui->SpawnEffectReward(RewardType::EnemyWithPlayerHelperCharge, {}, nullptr);
-    });
+    gui->SpawnEffectReward(RewardType::EnemyWithPlayerHelperCharge, {},
+                           [this] { gui->SpawnEffectReward(RewardType::EnemyWithPlayerHelperCharge, {}, nullptr); });
     auto flying = Engine::Object::FindObjectsOfType<RewardViewDouble>(false);
     std::erase(flying, rewardTemplate);
     ASSERT_EQ(flying.size(), 1u);
@@ -400,8 +404,8 @@ TEST_F(GUIControllerTest, LevelObjectsGetTheWidgetOfTheirTypeForTheScene) {
     MislabelledDouble doorWithoutDoor(Game::LevelObjectType::Door);
     MislabelledDouble axeWithoutAxe(Game::LevelObjectType::ChainAxe);
     MislabelledDouble unknown(static_cast<Game::LevelObjectType>(7));
-    for (Game::ILevelObjectInfo* info : std::vector<Game::ILevelObjectInfo*>{
-             &door, &axe, &doorWithoutDoor, &axeWithoutAxe, &unknown, nullptr})
+    for (Game::ILevelObjectInfo* info :
+         std::vector<Game::ILevelObjectInfo*>{&door, &axe, &doorWithoutDoor, &axeWithoutAxe, &unknown, nullptr})
         gui->AddObjectToGameController(info);
 
     auto doors = Engine::Object::FindObjectsOfType<DoorViewDouble>(false);
