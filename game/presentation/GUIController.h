@@ -27,7 +27,6 @@
 #include "ui/metagame/IStoryDialog.h"
 #include "ui/metagame/LocalizedString.h"
 #include "ui/metagame/SimpleDialog.h"
-#include "ui/utils/PlayerHelperViewInfo.h"
 
 #include "core/asyncs/Promise.h"
 #include "data/global/MetagameTextSettingType.h"

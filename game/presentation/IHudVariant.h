@@ -6,7 +6,11 @@
 #include "platform/runtime/Delegate.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventTrigger.h"
-#include "ui/utils/PlayerHelperViewInfo.h"
+
+namespace Game {
+// The player-helper button's record, built by the mission controller: only passed on here.
+struct PlayerHelperViewInfo;
+} // namespace Game
 
 namespace UI {
 
