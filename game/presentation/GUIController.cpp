@@ -223,9 +223,9 @@ void GUIController::ShowResurrectWindow(std::int32_t price, std::int32_t money,
 // Mission flow.
 
 void GUIController::SetMapParams(Engine::Vector2 size) {
-    if (Elements::IMinimap* miniMap = _miniMap.Get())
+    if (Elements::IMapView* miniMap = _miniMap.Get())
         miniMap->SetSize(size);
-    if (Elements::IMap* map = _map.Get())
+    if (Elements::IMapView* map = _map.Get())
         map->SetSize(size);
 }
 
@@ -505,7 +505,7 @@ void GUIController::SetWindows(Elements::IResurrectWindow* resurrectPlayerWindow
     _simpleDialog = simpleDialog;
 }
 
-void GUIController::SetMaps(Elements::IMap* map, Elements::IMinimap* miniMap) {
+void GUIController::SetMaps(Elements::IMapView* map, Elements::IMapView* miniMap) {
     _map = map;
     _miniMap = miniMap;
 }

@@ -10,8 +10,7 @@
 #include "game/presentation/IHealButton.h"
 #include "game/presentation/IHudTransformer.h"
 #include "game/presentation/IHudVariant.h"
-#include "game/presentation/IMap.h"
-#include "game/presentation/IMinimap.h"
+#include "game/presentation/IMapView.h"
 #include "game/presentation/IMissionWinWindow.h"
 #include "game/presentation/IResurrectWindow.h"
 #include "game/presentation/ISpecialPlayerProfileView.h"
@@ -150,7 +149,7 @@ public:
                     BaseWindow* healBackground);
     void SetWindows(Elements::IResurrectWindow* resurrectPlayerWindow, Elements::IMissionWinWindow* finishMissionWindow,
                     Metagame::IStoryDialog* storyDialog, SimpleDialog* simpleDialog);
-    void SetMaps(Elements::IMap* map, Elements::IMinimap* miniMap);
+    void SetMaps(Elements::IMapView* map, Elements::IMapView* miniMap);
     void SetOthers(Effects::IDamageFlyManager* damageFlyManager, Metagame::GameTextSettings* textSettings,
                    Engine::Transform* screenEffectTransform,
                    GameElements::GameTournament::IGUITournamentController* tournamentController,
@@ -205,8 +204,8 @@ private:
     Engine::ObjectRef<IRechargeableInfoView> _chainAxeInfoView;
     Engine::ObjectRef<IDoorInfoView> _doorInfoView;
     Engine::ObjectRef<Effects::IDamageFlyManager> _damageFlyManager;
-    Engine::ObjectRef<Elements::IMap> _map;
-    Engine::ObjectRef<Elements::IMinimap> _miniMap;
+    Engine::ObjectRef<Elements::IMapView> _map;
+    Engine::ObjectRef<Elements::IMapView> _miniMap;
     // Carries the bomb button.
     Engine::ObjectRef<Engine::UI::Button> _bombAttack;
     Engine::ObjectRef<BaseWindow> _bombBackground;

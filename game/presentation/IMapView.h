@@ -4,10 +4,11 @@
 
 namespace UI::Elements {
 
-// The minimap as the HUD facade sizes it. Implemented by Minimap (minimap, issue M8).
-class IMinimap {
+// The minimap and the full level map as the HUD facade sizes them. Implemented by Minimap and Map (minimap and
+// level map, issue M8).
+class IMapView {
 public:
-    virtual ~IMinimap() = default;
+    virtual ~IMapView() = default;
     // The level's width and height in world units.
     virtual void SetSize(Engine::Vector2 size) = 0;
 };
