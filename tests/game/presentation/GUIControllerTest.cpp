@@ -444,5 +444,22 @@ TEST_F(GUIControllerTest, ButtonIconsOpenTheirFramesOnlyWhereTheButtonIsThere) {
     EXPECT_FALSE(healFrame->IsOpened()) << "a heal button object without the heal button";
 }
 
+TEST_F(GUIControllerTest, MissMessagesReachTheDamageNumbersOnlyWhereTheyShowMessages) {
+    EXPECT_FALSE(gui->GetApplyMessageAction()) << "no damage numbers";
+    auto* numbersOnly = Add<DamageNumbersDouble>("DamageNumbers");
+    gui->SetOthers(numbersOnly, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(gui->GetApplyMessageAction());
+
+    auto* flies = Add<DamageFlyDouble>("DamageFly");
+    gui->SetOthers(flies, nullptr, nullptr, nullptr, nullptr);
+    auto apply = gui->GetApplyMessageAction();
+    ASSERT_TRUE(apply);
+    apply({}, {}, "Miss", Game::Units::ReasonChangeHP::Player);
+    EXPECT_EQ(flies->messages, (std::vector<std::string>{"Miss"}));
+    Engine::Object::DestroyImmediate(&gui->sceneObject());
+    apply({}, {}, "Blocked", Game::Units::ReasonChangeHP::Player);
+    EXPECT_EQ(flies->messages.size(), 1u) << "a kept action outliving the HUD does nothing";
+}
+
 } // namespace
 } // namespace UI

@@ -3,6 +3,7 @@
 #include "game/presentation/IAlertView.h"
 #include "game/presentation/IBombButton.h"
 #include "game/presentation/IBossEnemyBattleInfoView.h"
+#include "game/presentation/IDamageFlyMessages.h"
 #include "game/presentation/IDoorInfoView.h"
 #include "game/presentation/IEnemyBattleInfoView.h"
 #include "game/presentation/IHealButton.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/IRechargeableInfoView.h"
 #include "game/presentation/IResurrectWindow.h"
 #include "game/presentation/IRewardView.h"
+#include "game/shared/IDamageFlyManager.h"
 #include "game/shared/IEnemyProfileInfo.h"
 #include "ui/metagame/IStoryDialog.h"
 
@@ -55,6 +57,20 @@ public:
     }
     void EnablePlayerHelper(bool enable) override { Add(std::string("helper ") + (enable ? "shown" : "hidden")); }
     void InitPlayerHelper(const Game::PlayerHelperViewInfo&) override { Add("helper init"); }
+};
+
+// Damage numbers without floating messages.
+class DamageNumbersDouble : public Engine::Component, public UI::Effects::IDamageFlyManager {
+public:
+    void ApplyChangeHP(Engine::Vector3, Engine::Vector3, const Game::Units::ChangeHPInfo&) override {}
+};
+
+class DamageFlyDouble : public DamageNumbersDouble, public UI::Effects::IDamageFlyMessages {
+public:
+    void ApplyMessage(Engine::Vector3, Engine::Vector3, const std::string& text, Game::Units::ReasonChangeHP) override {
+        messages.push_back(text);
+    }
+    std::vector<std::string> messages;
 };
 
 class HudTransformerDouble : public Engine::Component, public UI::IHudTransformer {
