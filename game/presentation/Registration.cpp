@@ -8,12 +8,18 @@
 
 namespace Game::Presentation {
 
+namespace {
+// The battle HUD.
+void RegisterHudTypes() {
+    Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+}
+} // namespace
+
 void RegisterTypes() {
     Game::Player::RegisterTypes();
-    UI::Metagame::RegisterTypes();
     Engine::Tween::RegisterTypes();
-    // The battle HUD.
-    Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+    UI::Metagame::RegisterTypes();
+    RegisterHudTypes();
 }
 
 } // namespace Game::Presentation

@@ -2,9 +2,8 @@
 
 namespace Game::Presentation {
 
-// Registers the battle presentation's components (the HUD facade GUIController) for level and template files,
-// with the types of the libraries they use (the hero's, the metagame UI's, tweens). Call once at start-up, before
-// any scene loads; again is harmless.
+// Registers the battle presentation's component and asset types, after those of the libraries below it. Call it at
+// start-up, before any scene loads; calling it again does nothing.
 void RegisterTypes();
 
 } // namespace Game::Presentation
