@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shared/ILevelObjectInfo.h"
 #include "game/shared/IPlayerBattleInfoView.h"
 #include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/shared/JoystickBlockType.h"
@@ -8,12 +9,32 @@
 #include "game/shared/TypeUpButton.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
+#include "game/units/ReasonChangeHP.h"
+#include "platform/engine/Vector.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/EventTrigger.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+namespace Engine {
+class TextAsset;
+class Transform;
+} // namespace Engine
+
+namespace Engine::UI {
+class EventSystem;
+}
+
+namespace Game {
+struct PlayerHelperViewInfo;
+}
+
+namespace Game::Level {
+enum class RewardType : std::int32_t;
+}
 
 namespace Game::Player {
 
@@ -73,6 +94,39 @@ public:
     virtual UI::Elements::RefreshBombButtonAction GetRefreshBombButtonAction() = 0;
     virtual void SetInfoHealButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
     virtual void SetBombInfoButton(std::shared_ptr<Assets::Sources::Game::Utilites::ISpriteLoader> iconSetter) = 0;
+
+    // What the mission controller uses.
+    // A miss or block text at (start, direction); the damage-number manager's ApplyMessage (issue M3).
+    using MissMessageAction =
+        Runtime::Delegate<void(Engine::Vector3, Engine::Vector3, const std::string&, Game::Units::ReasonChangeHP)>;
+    // Called with a world position when an aim marker is tapped.
+    using BombUseAction = Runtime::Delegate<void(Engine::Vector3)>;
+    using SetStorylineAction = Runtime::Delegate<void(const std::string&, std::int32_t)>;
+    using GetStorylineAction = Runtime::Delegate<std::int32_t(const std::string&)>;
+
+    // The scene's input event system, which the hero's input set-up reads back.
+    virtual void SetEventSystem(Engine::UI::EventSystem* eventSystem) = 0;
+    virtual Engine::UI::EventSystem* GetEventSystem() = 0;
+    // Empty while the HUD has no damage-number manager.
+    virtual MissMessageAction GetApplyMessageAction() = 0;
+    // The level's width and height, for the minimap and the full level map.
+    virtual void SetMapParams(Engine::Vector2 size) = 0;
+    virtual void EnablePlayerHelper(bool enable) = 0;
+    virtual void InitPlayerHelper(const Game::PlayerHelperViewInfo& info) = 0;
+    // Pauses and blocks input while the compiled story plays; `dialogFinishAction` runs before input comes back.
+    virtual void InitStoryDialog(Engine::TextAsset* story, SetStorylineAction setStorylineAction,
+                                 GetStorylineAction getStorylineAction, Runtime::Delegate<void()> dialogFinishAction,
+                                 Runtime::Delegate<void()> madeChoise) = 0;
+    // False, changing nothing, when there is no target to aim at.
+    virtual bool EnableBombAimming(bool enable, BombUseAction useAction) = 0;
+    // Flies the icon of the reward type from a world position to its HUD counter; `finishEffectAction` (may be
+    // empty) runs when it lands.
+    virtual void SpawnEffectReward(Game::Level::RewardType rewardType, Engine::Vector3 pos,
+                                   Runtime::Delegate<void()> finishEffectAction) = 0;
+    // A level object's widget by its type; none and other types are ignored.
+    virtual void AddObjectToGameController(Game::ILevelObjectInfo* info) = 0;
+    // The parent of the buffs' full-screen effects.
+    virtual Engine::Transform* GetScreenEffectTransform() = 0;
 };
 
 } // namespace Game::Player

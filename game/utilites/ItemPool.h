@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -18,16 +19,17 @@ namespace Game::Utilites {
 
 // A pool of copies of one template component (projectiles, effects, floating texts). Freed copies are parked,
 // deactivated, where the template stood, and handed out again newest first; nothing is destroyed by the pool.
-// T's object may hold only registered components (Object::Instantiate copies it).
+// T's object may hold only registered components (Object::Instantiate copies it). T is a component type or an
+// interface that the pooled component implements (the HUD pools views it knows only by interface).
 template <class T>
-requires std::derived_from<T, Engine::Component>
+requires std::derived_from<T, Engine::Component> || std::is_polymorphic_v<T>
 class ItemPool {
 public:
     // The template; its parent and world position are taken now.
     void SetPrototype(T& prototype) {
         _prototype = &prototype;
-        _parentTransform = prototype.transform().parent();
-        _initPosition = prototype.transform().position();
+        _parentTransform = ComponentOf(prototype).transform().parent();
+        _initPosition = ComponentOf(prototype).transform().position();
     }
 
     // The last freed copy, activated, under the parent it had (`parent` is not applied); otherwise a new copy of
@@ -39,7 +41,7 @@ public:
             _emptyItemIndexes.pop_back();
             _free[static_cast<std::size_t>(index)] = false;
             if (T* item = _items[static_cast<std::size_t>(index)].Get()) {
-                item->sceneObject().SetActive(true);
+                ComponentOf(*item).sceneObject().SetActive(true);
                 return item;
             }
         }
@@ -60,15 +62,15 @@ public:
             return;
         _free[index] = true;
         _emptyItemIndexes.push_back(found->second);
-        item->transform().SetPosition(_initPosition);
-        item->sceneObject().SetActive(false);
+        ComponentOf(*item).transform().SetPosition(_initPosition);
+        ComponentOf(*item).sceneObject().SetActive(false);
     }
 
     // The copies whose own object is active, in creation order.
     std::vector<T*> GetActiveItems() const {
         std::vector<T*> active;
         for (const auto& reference : _items)
-            if (T* item = reference.Get(); item && item->sceneObject().activeSelf())
+            if (T* item = reference.Get(); item && ComponentOf(*item).sceneObject().activeSelf())
                 active.push_back(item);
         return active;
     }
@@ -82,12 +84,23 @@ public:
     }
 
 private:
+    static Engine::Component& ComponentOf(T& item) {
+        if constexpr (std::derived_from<T, Engine::Component>)
+            return item;
+        else {
+            auto* component = dynamic_cast<Engine::Component*>(&item);
+            if (!component)
+                throw std::logic_error("ItemPool: the pooled object is not a component; pool components only");
+            return *component;
+        }
+    }
+
     T* NewItem(Engine::Transform* parent) {
         T* prototype = _prototype.Get();
         if (!prototype)
             throw std::logic_error("ItemPool::GetNewItem: no template (or it was destroyed); call SetPrototype first");
         Engine::Transform* under = parent ? parent : _parentTransform.Get();
-        Engine::SceneObject* copy = Engine::Object::Instantiate(&prototype->sceneObject(), under, false);
+        Engine::SceneObject* copy = Engine::Object::Instantiate(&ComponentOf(*prototype).sceneObject(), under, false);
         T* item = copy ? copy->GetComponent<T>() : nullptr;
         if (!item)
             throw std::logic_error("ItemPool::GetNewItem: the template's copy has no component of the pool's type");

@@ -27,9 +27,13 @@ class BattleInfoViewDouble : public ::Game::Player::IPlayerBattleInfoView {
 public:
     void UpdateRollBar(float fraction, bool notEnough) override { rollBar.emplace_back(fraction, notEnough); }
     void UpdateHealthBar(float fraction) override { healthBar.push_back(fraction); }
+    void SetChest(std::shared_ptr<const Engine::Render::Sprite>, std::int32_t count) override {
+        chestCounts.push_back(count);
+    }
 
     std::vector<std::pair<float, bool>> rollBar;
     std::vector<float> healthBar;
+    std::vector<std::int32_t> chestCounts;
 };
 
 // The battle HUD facade, recording what the battle asks of it; Stick and Press work the controls the hero bound.
@@ -93,6 +97,52 @@ public:
         resurrectOffers.push_back({price, money, std::move(items), std::move(resurrect), std::move(changeScene)});
     }
     std::vector<ResurrectOffer> resurrectOffers;
+
+    // What the mission controller asks: each request as a line of `calls`, the values it handed in kept below.
+    void SetEventSystem(Engine::UI::EventSystem* system) override { eventSystem = system; }
+    Engine::UI::EventSystem* GetEventSystem() override { return eventSystem; }
+    MissMessageAction GetApplyMessageAction() override {
+        return [this](Engine::Vector3, Engine::Vector3, const std::string& text, ::Game::Units::ReasonChangeHP) {
+            calls.push_back("message " + text);
+        };
+    }
+    void SetMapParams(Engine::Vector2 size) override { mapSizes.push_back(size); }
+    void EnablePlayerHelper(bool enable) override { calls.push_back(std::string("helper ") + (enable ? "on" : "off")); }
+    void InitPlayerHelper(const ::Game::PlayerHelperViewInfo&) override { calls.push_back("helper info"); }
+    void InitStoryDialog(Engine::TextAsset* story, SetStorylineAction, GetStorylineAction,
+                         Runtime::Delegate<void()> dialogFinishAction, Runtime::Delegate<void()> madeChoise) override {
+        calls.push_back("story dialog");
+        storyDialogs.push_back({story, std::move(dialogFinishAction), std::move(madeChoise)});
+    }
+    bool EnableBombAimming(bool enable, BombUseAction) override {
+        calls.push_back(std::string("bomb aim ") + (enable ? "on" : "off"));
+        return hasBombTargets;
+    }
+    void SpawnEffectReward(::Game::Level::RewardType type, Engine::Vector3 pos,
+                           Runtime::Delegate<void()> finishEffectAction) override {
+        rewardFlights.push_back({static_cast<std::int32_t>(type), pos, std::move(finishEffectAction)});
+    }
+    void AddObjectToGameController(::Game::ILevelObjectInfo* info) override { levelObjects.push_back(info); }
+    Engine::Transform* GetScreenEffectTransform() override { return screenEffectTransform; }
+
+    struct StoryDialogRequest {
+        Engine::TextAsset* story = nullptr;
+        Runtime::Delegate<void()> finish;
+        Runtime::Delegate<void()> choice;
+    };
+    // A flight's reward type as its number; `landed` is what the HUD runs when the icon arrives.
+    struct RewardFlight {
+        std::int32_t type = 0;
+        Engine::Vector3 from;
+        Runtime::Delegate<void()> landed;
+    };
+    Engine::UI::EventSystem* eventSystem = nullptr;
+    std::vector<Engine::Vector2> mapSizes;
+    std::vector<StoryDialogRequest> storyDialogs;
+    bool hasBombTargets = true;
+    std::vector<RewardFlight> rewardFlights;
+    std::vector<::Game::ILevelObjectInfo*> levelObjects;
+    Engine::Transform* screenEffectTransform = nullptr;
 
     // The HUD's controls as the player works them: the move stick and the action button.
     void Stick(float x, float y) {
