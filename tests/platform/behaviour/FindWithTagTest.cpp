@@ -5,8 +5,8 @@
 namespace BehaviourTest {
 namespace {
 
-using Engine::Behaviour::Task;
 using Engine::SceneObject;
+using Engine::Behaviour::Task;
 
 TEST(FindWithTagTest, FindsTheFirstActiveTaggedObjectDepthFirst) {
     Halvo::Testing::TestWorld world;
