@@ -6,7 +6,8 @@
 
 namespace Game::Units {
 
-// How a unit treats its target: abilities and debuffs switch it, the enemies' trees read it.
+// How a unit treats its target under the debuffs and abilities: Default sees and fights, Peace and Stone see
+// nothing, Fear keeps its sight.
 enum class TargetType : std::int32_t { Default = 0, Peace = 1, Fear = 2, Stone = 3 };
 HALVO_ENUM(TargetType, Default, Peace, Fear, Stone)
 

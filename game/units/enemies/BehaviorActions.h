@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/units/enemies/AnimationState.h"
+#include "game/units/enemies/EnemyEnums.h"
 #include "game/units/enemies/IBunnySuperAttackHelper.h"
 #include "platform/behaviour/Shared.h"
 #include "platform/behaviour/Task.h"

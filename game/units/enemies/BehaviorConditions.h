@@ -3,7 +3,7 @@
 #include "game/player/PlayerEnums.h"
 #include "game/units/HealthController.h"
 #include "game/units/TargetType.h"
-#include "game/units/enemies/AnimationState.h"
+#include "game/units/enemies/EnemyEnums.h"
 #include "game/units/enemies/AttackInfo.h"
 #include "game/units/enemies/CompareOperator.h"
 #include "platform/behaviour/Shared.h"
