@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
+
 namespace Game::Units::Enemies {
 
 // What enemies and their spawn points use of the mission controller GameController: its projectile pools, the
@@ -25,6 +29,8 @@ public:
     virtual MissAttackAction GetMissAttackAction() = 0;
     // An enemy carrying a player-helper charge died at `position`: the charge flies to the HUD and counts.
     virtual void IncrementPlayerHelperCharge(Engine::Vector3 position) = 0;
+    // The configuration tables (spawn points read their pets' rows there); none in a mission without them.
+    virtual const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const = 0;
 };
 
 } // namespace Game::Units::Enemies

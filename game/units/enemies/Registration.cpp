@@ -5,6 +5,8 @@
 #include "game/units/TargetType.h"
 #include "game/units/enemies/BehaviorActions.h"
 #include "game/units/enemies/BehaviorConditions.h"
+#include "game/units/enemies/EnemySuperAttackTicketController.h"
+#include "game/units/enemies/SpawnPoint.h"
 #include "game/units/weapons/Registration.h"
 #include "platform/behaviour/Registration.h"
 #include "platform/behaviour/TaskRegistry.h"
@@ -16,6 +18,9 @@ namespace {
 
 // Spawn points, tickets and the trees' tasks.
 void RegisterSpawnAndTreeTypes() {
+    Engine::ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
+    Engine::ComponentRegistry::Register<EnemySuperAttackTicketController>("EnemySuperAttackTicketController");
+
     using Engine::Behaviour::TaskRegistry;
     Engine::Behaviour::VariableKinds::Register<TargetType>("TargetType");
 
