@@ -291,7 +291,9 @@ private:
     bool CanUseSuperAttack() const;
     void RegisterAttack(EnemyAttackType attackType);
     void DecreaseAngerPoint(Engine::Vector3 position, Engine::Vector3 direction, const ChangeHPInfo& damageInfo);
-    void PlayDeath();
+    void Die();
+    // Leaves the HUD and the health controller's damage listeners.
+    void Withdraw();
     void UpdateDisolve();
     void SetKinematic(bool kinematic);
     void SetMoveCheckersPlayerMode(bool checkPlayer);
@@ -329,6 +331,8 @@ private:
     Death _death;
 
     bool _initialized = false;
+    // Registered with the HUD and the health controller (enabled, alive and initialised).
+    bool _registered = false;
     float _currentAngerPoint = 0.0f;
     static constexpr float _disolveTime = 0.5f;
     static constexpr float _timeMaterialReset = 0.1f;
