@@ -30,7 +30,7 @@ public:
     // An enemy carrying a player-helper charge died at `position`: the charge flies to the HUD and counts.
     virtual void IncrementPlayerHelperCharge(Engine::Vector3 position) = 0;
     // The configuration tables (spawn points read their pets' rows there); none in a mission without them.
-    virtual const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const = 0;
+    virtual const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const { return nullptr; }
 };
 
 } // namespace Game::Units::Enemies
