@@ -71,7 +71,7 @@ void SpawnPoint::Spawn() {
     EnemySettings* settings = skeletonObject ? skeletonObject->GetComponentInChildren<EnemySettings>(true) : nullptr;
     if (!settings) {
         Runtime::Log::Error("SpawnPoint " + name() + ": the skeleton template " + skeletonTemplate->name() +
-                            " has no EnemySettings; nothing spawns");
+                            " did not make an object with EnemySettings; nothing spawns");
         if (skeletonObject)
             Engine::Object::Destroy(skeletonObject);
         return;
