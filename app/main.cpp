@@ -2,6 +2,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
+#include "game/units/enemies/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     // below them.
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
+    // The enemies the level scenes spawn.
+    Game::Units::Enemies::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
