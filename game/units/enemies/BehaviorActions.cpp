@@ -9,22 +9,6 @@ namespace Game::Units::Enemies::Behaviors::Actions {
 
 using Engine::Behaviour::TaskStatus;
 
-void SetIntValue::OnStart() {
-    _variable.SetValue(_value.Value());
-}
-
-TaskStatus SetIntValue::OnUpdate() {
-    return TaskStatus::Success;
-}
-
-void SetValue::OnStart() {
-    _variable.SetValue(_value.Value());
-}
-
-TaskStatus SetValue::OnUpdate() {
-    return TaskStatus::Success;
-}
-
 void MoveFromTarget::OnAwake() {
     _body = sceneObject().GetComponent<Engine::Physics2D::Rigidbody2D>();
 }

@@ -15,28 +15,18 @@
 namespace Game::Units::Enemies::Behaviors::Actions {
 
 // start: variable = value; then Success.
-class SetIntValue : public Engine::Behaviour::Action {
+template <class T> class SetVariableValue : public Engine::Behaviour::Action {
 public:
-    Engine::Behaviour::SharedInt _variable;
-    Engine::Behaviour::SharedInt _value;
-    HALVO_FIELDS(SetIntValue, HALVO_FIELD(_variable, "_variable"), HALVO_FIELD(_value, "_value"))
+    Engine::Behaviour::Shared<T> _variable;
+    Engine::Behaviour::Shared<T> _value;
+    HALVO_FIELDS(SetVariableValue, HALVO_FIELD(_variable, "_variable"), HALVO_FIELD(_value, "_value"))
 
 protected:
-    void OnStart() override;
-    Engine::Behaviour::TaskStatus OnUpdate() override;
+    void OnStart() override { _variable.SetValue(_value.Value()); }
+    Engine::Behaviour::TaskStatus OnUpdate() override { return Engine::Behaviour::TaskStatus::Success; }
 };
-
-// start: variable = value; then Success.
-class SetValue : public Engine::Behaviour::Action {
-public:
-    Engine::Behaviour::SharedBool _variable;
-    Engine::Behaviour::SharedBool _value;
-    HALVO_FIELDS(SetValue, HALVO_FIELD(_variable, "_variable"), HALVO_FIELD(_value, "_value"))
-
-protected:
-    void OnStart() override;
-    Engine::Behaviour::TaskStatus OnUpdate() override;
-};
+using SetIntValue = SetVariableValue<int>;
+using SetValue = SetVariableValue<bool>;
 
 // Runs away from the target while the side away from it is free, else stands idle; Running until the tree cuts
 // it short, Failure without a target or a body on the owner.
