@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/adapters/SoundManager.h"
+#include "data/tables/EnemyData.h"
 #include "game/projectiles/Projectile.h"
+#include "game/shared/GameModifiers.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/enemies/EnemyEnums.h"
 #include "game/units/weapons/WeaponDamager.h"
@@ -28,6 +30,12 @@ namespace Game::Units::Enemies {
 class EnemySettings : public Engine::Component {
 public:
     using RefreshDamageInfoAction = Runtime::Delegate<void(const ChangeHPInfo&)>;
+
+    // Applies the enemy's table row under the mission's multipliers: health, a new hit (told to the new-hit action,
+    // then given to the claw or the projectile template), speeds and the anger model. Distances, heights and the
+    // attack time keep the template's values.
+    void SetEnemyData(const Metagame::MetagameTablesData::EnemyData& enemyData,
+                      const Game::GameModifiers& gameModifiers);
 
     // Replaces the action told of each new hit record.
     void SetDamageInfoRefresher(RefreshDamageInfoAction action) { _refreshDamageInfoAction = std::move(action); }
