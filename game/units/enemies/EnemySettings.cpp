@@ -4,6 +4,11 @@
 
 namespace Game::Units::Enemies {
 
+EnemySettings::EnemySettings() {
+    RegisterAnimationEvent("fx_attack1", &EnemySettings::fx_attack1);
+    RegisterAnimationEvent("fx_attack2", &EnemySettings::fx_attack2);
+}
+
 void EnemySettings::SetEnemyData(const Metagame::MetagameTablesData::EnemyData& enemyData,
                                  const Game::GameModifiers& gameModifiers) {
     HealthPoints = enemyData.HealthPoints() * gameModifiers.TotalEnemyHPModifier;
