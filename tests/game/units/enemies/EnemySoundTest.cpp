@@ -3,6 +3,7 @@
 #include "core/adapters/SoundManager.h"
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "platform/animation/AnimationEventReceiver.h"
+#include "tests/game/player/PlayerTestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +15,8 @@
 namespace Game::Units::Enemies::Testing {
 namespace {
 
-// The scene's sound manager, recording what it was asked to play.
-class SoundManagerDouble : public Engine::Component, public Sound::SoundManager {
-public:
-    SoundManagerDouble() { SetInstance(this); }
-    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
-        played.push_back(soundModel);
-        return nullptr;
-    }
-    void Release(Engine::Audio::AudioSource*) override {}
-
-    std::vector<const Sound::SoundModel*> played;
-};
+// The hero's suite records the sounds asked of the scene's sound manager the same way.
+using Game::Player::Testing::SoundManagerDouble;
 
 // Every sound of the enemy and of the shared miss texts, each its own model, named.
 class EnemySoundTest : public EnemyScene {
