@@ -546,8 +546,8 @@ void EnemyController::DecreaseAngerPoint(Engine::Vector3 /*position*/, Engine::V
 void EnemyController::Die() {
     _death.dead = true;
     EnemySettings& settings = *_enemySettings;
-    for (auto* checker : {&_leftUpMoveChecker, &_leftDownMoveChecker, &_rightUpMoveChecker, &_rightDownMoveChecker})
-        if (Checkers::MoveChecker* sensor = checker->Get())
+    for (Checkers::MoveChecker* sensor : MoveCheckers())
+        if (sensor)
             sensor->SetEnabled(false);
     settings.SetEnabled(false);
     Engine::Behaviour::BehaviorTree* tree = _behaviorTree.Get();
@@ -643,8 +643,8 @@ void EnemyController::SetTargetType(Units::TargetType targetType) {
 }
 
 void EnemyController::SetMoveCheckersPlayerMode(bool checkPlayer) {
-    for (auto* checker : {&_leftUpMoveChecker, &_leftDownMoveChecker, &_rightUpMoveChecker, &_rightDownMoveChecker})
-        if (Checkers::MoveChecker* sensor = checker->Get()) {
+    for (Checkers::MoveChecker* sensor : MoveCheckers())
+        if (sensor) {
             sensor->SetEnableCheckPlayerMode(checkPlayer);
             if (!checkPlayer)
                 sensor->SetEnableCheckTrapsMode(true);
@@ -652,13 +652,11 @@ void EnemyController::SetMoveCheckersPlayerMode(bool checkPlayer) {
 }
 
 void EnemyController::RegisterDeadAction(const DeadAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->RegisterDeadAction(action);
+    OnHealth([&](HealthController& health) { health.RegisterDeadAction(action); });
 }
 
 void EnemyController::UnregisterDeadAction(const DeadAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->UnregisterDeadAction(action);
+    OnHealth([&](HealthController& health) { health.UnregisterDeadAction(action); });
 }
 
 void EnemyController::RegisterKilledBySuperAttackAction(const KilledBySuperAttackAction& action) {
@@ -670,23 +668,19 @@ void EnemyController::UnregisterKilledBySuperAttackAction(const KilledBySuperAtt
 }
 
 void EnemyController::RegisterReceiveDamageAction(const ReceiveDamageAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->RegisterReceiveDamageAction(action);
+    OnHealth([&](HealthController& health) { health.RegisterReceiveDamageAction(action); });
 }
 
 void EnemyController::UnregisterReceiveDamageAction(const ReceiveDamageAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->UnregisterReceiveDamageAction(action);
+    OnHealth([&](HealthController& health) { health.UnregisterReceiveDamageAction(action); });
 }
 
 void EnemyController::RegisterDebuffAction(const DebuffAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->RegisterDebuffAction(action);
+    OnHealth([&](HealthController& health) { health.RegisterDebuffAction(action); });
 }
 
 void EnemyController::UnregisterDebuffAction(const DebuffAction& action) {
-    if (HealthController* health = _hpController.Get())
-        health->UnregisterDebuffAction(action);
+    OnHealth([&](HealthController& health) { health.UnregisterDebuffAction(action); });
 }
 
 void EnemyController::RegisterAttackStateAction(const AttackStateAction& action) {

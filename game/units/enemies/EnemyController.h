@@ -37,6 +37,7 @@
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -301,6 +302,15 @@ private:
     void SetDamageMaterial(bool enable);
     void PlaySound(const Sound::SoundModel* soundModel) const;
     Engine::Transform* TargetTransform() const;
+    // The four side sensors; none where the template sets none.
+    std::array<Checkers::MoveChecker*, 4> MoveCheckers() const {
+        return {_leftUpMoveChecker.Get(), _leftDownMoveChecker.Get(), _rightUpMoveChecker.Get(),
+                _rightDownMoveChecker.Get()};
+    }
+    template <class F> void OnHealth(F call) const {
+        if (HealthController* health = _hpController.Get())
+            call(*health);
+    }
 
     IEnemyGameController* _gameController = nullptr;
     Engine::ObjectRef<Engine::Render::Renderer> _renderer;

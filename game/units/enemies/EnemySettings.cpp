@@ -1,6 +1,42 @@
 #include "game/units/enemies/EnemySettings.h"
 
+#include "game/units/enemies/EnemyController.h"
+
 namespace Game::Units::Enemies {
+
+EnemySettings::EnemySettings() {
+    RegisterAnimationEvent("fx_attack1", &EnemySettings::fx_attack1);
+    RegisterAnimationEvent("fx_attack2", &EnemySettings::fx_attack2);
+}
+
+void EnemySettings::SetEnemyData(const Metagame::MetagameTablesData::EnemyData& enemyData,
+                                 const Game::GameModifiers& gameModifiers) {
+    HealthPoints = enemyData.HealthPoints() * gameModifiers.TotalEnemyHPModifier;
+
+    const float petFactor = gameModifiers.EnemyWithPet ? gameModifiers.EnemyWithPetDamageModifier
+                                                       : gameModifiers.EnemyWithoutPetDamageModifier;
+    const float damageFactor = gameModifiers.TotalEnemyDamageModifier * petFactor;
+    // Seen from the back, the whole range, a random amount per hit: the record's defaults.
+    auto hit = std::make_shared<ChangeHPInfo>(
+        nullptr, ReasonChangeHP::Enemy, TypeChangeHP::Decrease, enemyData.MinDamage() * damageFactor,
+        enemyData.MaxDamage() * damageFactor, GetComponentInParent<EnemyController>(true));
+    _damageInfo = hit;
+    if (_refreshDamageInfoAction)
+        _refreshDamageInfoAction(*_damageInfo);
+
+    RunSpeed = enemyData.RunSpeed();
+    WalkSpeed = enemyData.WalkSpeed();
+    AngerSpeed = enemyData.AngerSpeed() * gameModifiers.EnemySpdAttackModifier;
+    TotalAngerPoint = enemyData.TotalAngerPoint();
+    KoefAngerOfDamage = enemyData.KoefAngerOfDamage();
+    AngerLevelSkip = enemyData.AngerLevelSkip();
+    DelayBeforAttack = enemyData.DelayBeforAttack();
+
+    if (Weapons::WeaponDamager* weapon = WeaponDamager.Get())
+        weapon->SetDamageInfo(_damageInfo);
+    if (Projectiles::Projectile* projectile = Projectile.Get())
+        projectile->SetDamageInfo(_damageInfo);
+}
 
 void EnemySettings::PlayDeath() {
     if (auto* collider = _fakeCollider.Get())

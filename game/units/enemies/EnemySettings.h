@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/adapters/SoundManager.h"
+#include "data/tables/EnemyData.h"
 #include "game/projectiles/Projectile.h"
+#include "game/shared/GameModifiers.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/enemies/EnemyEnums.h"
 #include "game/units/weapons/WeaponDamager.h"
+#include "platform/animation/AnimationEventReceiver.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
@@ -24,10 +27,18 @@ namespace Game::Units::Enemies {
 // The tunables of one ordinary enemy, on its skeleton template: designers set them, and the mission's mode
 // replaces health, damage, speeds and the anger model from the enemy's table row before the enemy controller is
 // initialised (SetEnemyData). Also plays the enemy's own sounds, at its position, while the scene has a sound
-// manager.
-class EnemySettings : public Engine::Component {
+// manager; the skeleton's animation events "fx_attack1" and "fx_attack2" play the attack sound.
+class EnemySettings : public Engine::Component, public Engine::AnimationEventReceiver {
 public:
+    EnemySettings();
+
     using RefreshDamageInfoAction = Runtime::Delegate<void(const ChangeHPInfo&)>;
+
+    // Applies the enemy's table row under the mission's multipliers: health, a new hit (told to the new-hit action,
+    // then given to the claw or the projectile template), speeds and the anger model. Distances, heights and the
+    // attack time keep the template's values.
+    void SetEnemyData(const Metagame::MetagameTablesData::EnemyData& enemyData,
+                      const Game::GameModifiers& gameModifiers);
 
     // Replaces the action told of each new hit record.
     void SetDamageInfoRefresher(RefreshDamageInfoAction action) { _refreshDamageInfoAction = std::move(action); }
@@ -38,7 +49,7 @@ public:
     void PlayDeath();
     void PlayAgro1Sound();
     void PlayAgro2Sound();
-    // Animation events of the skeleton; both play AttackSound.
+    // Both play AttackSound.
     void fx_attack1();
     void fx_attack2();
 

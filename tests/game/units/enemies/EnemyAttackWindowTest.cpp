@@ -82,5 +82,44 @@ TEST(EnemyAttackWindowTest, LeavingTheAttackMidWaySwitchesTheClawOff) {
     EXPECT_TRUE(scene.game.Take().empty()) << "a cut attack reports nothing";
 }
 
+TEST(EnemyAttackWindowTest, AShooterFiresOneProjectilePerAttackOnceItHasATarget) {
+    EnemyWorld scene;
+    Engine::SceneObject* arrow = Engine::SceneObject::Create("Arrow");
+    arrow->SetActive(false);
+    auto* proto = arrow->AddComponent<Projectiles::Projectile>();
+    scene.settings->Projectile = proto;
+    scene.settings->ProjectileSpawnBone = &scene.object->transform().Find("Skeleton")->Find("PetPoint")->transform();
+    scene.settings->WeaponDamager = nullptr;
+    scene.Init();
+    scene.Set(Names::StateId, static_cast<int>(AnimationState::Idle));
+    scene.Step();
+
+    // Without a target nothing flies and the attack waits for its shot.
+    scene.Set(Names::StateId, static_cast<int>(AnimationState::Attack));
+    scene.Step(30);
+    EXPECT_TRUE(scene.game.spawned.empty());
+    EXPECT_EQ(scene.enemy->attackState(), EnemyController::AttackState::Doing);
+
+    scene.Target({-8.0f, 0.0f});
+    scene.Set(Names::SeeTarget, false);
+    scene.Step();
+    ASSERT_EQ(scene.game.spawned.size(), 1u);
+    EXPECT_EQ(scene.enemy->attackState(), EnemyController::AttackState::Finish) << "late in the window already";
+    scene.Step(30);
+    EXPECT_EQ(scene.game.spawned.size(), 1u);
+
+    scene.Set(Names::StateId, static_cast<int>(AnimationState::Idle));
+    scene.Step();
+    scene.Set(Names::StateId, static_cast<int>(AnimationState::Attack));
+    scene.Step(3);
+    EXPECT_EQ(scene.game.spawned.size(), 1u) << "0.06 s in";
+    scene.Step(4);
+    EXPECT_EQ(scene.game.spawned.size(), 2u) << "0.14 s in";
+    EXPECT_EQ(scene.enemy->attackState(), EnemyController::AttackState::Doing);
+    scene.Step(15);
+    EXPECT_EQ(scene.enemy->attackState(), EnemyController::AttackState::Finish);
+    EXPECT_EQ(scene.game.spawned.size(), 2u);
+}
+
 } // namespace
 } // namespace Game::Units::Enemies::Testing

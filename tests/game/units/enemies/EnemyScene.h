@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/projectiles/Projectile.h"
 #include "game/shared/IEnemyHUD.h"
 #include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"
@@ -38,7 +39,13 @@ using Names = EnemyController::Variables;
 // The mission controller as enemies use it: every call as a line of `calls`, the HUD facade below.
 class GameControllerDouble : public IEnemyGameController, public UI::IEnemyHUD, public UI::Effects::IDamageFlyManager {
 public:
-    Projectiles::Projectile* SpawnProjectile(Projectiles::Projectile&) override { return nullptr; }
+    // A copy of the template, kept in `spawned`.
+    Projectiles::Projectile* SpawnProjectile(Projectiles::Projectile& proto) override {
+        Engine::SceneObject* copy = Engine::Object::Instantiate(&proto.sceneObject());
+        copy->SetActive(true);
+        spawned.push_back(copy->GetComponent<Projectiles::Projectile>());
+        return spawned.back();
+    }
     void DesroyProjectile(Projectiles::Projectile*) override {}
     UI::IEnemyHUD* GetGUIController() override { return withHUD ? this : nullptr; }
     MissAttackAction GetMissAttackAction() override {
@@ -67,6 +74,7 @@ public:
 
     bool withHUD = true;
     std::vector<std::string> calls;
+    std::vector<Projectiles::Projectile*> spawned;
 };
 
 // Tickets as the test sets them, every call recorded.
