@@ -1,5 +1,7 @@
 #include "SpawnTestSupport.h"
 
+#include "data/tables/EnemyData.h"
+#include "game/shared/GameModifiers.h"
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "game/units/enemies/EnemySuperAttackTicketController.h"
 #include "game/units/enemies/Registration.h"
@@ -26,7 +28,7 @@ using Game::Units::Enemies::EnemyController;
 using Game::Units::Enemies::EnemySettings;
 
 // The content's melee bandit (content/Enemies) in the hero's test level: spawned 6 units right of the hero, with a
-// row that angers it in two seconds (the test stands in for the mode), its hits 10 points.
+// row that angers it in two seconds and hits for 10 points, applied as the mode applies it.
 class EnemyBattleTest : public ::testing::Test {
 protected:
     EnemyBattleTest() {
@@ -45,16 +47,11 @@ protected:
                       ->AddComponent<Game::Units::Enemies::EnemySuperAttackTicketController>();
         auto* baseSettings =
             Engine::Resources::Load<Game::Units::Enemies::BaseEnemySetting>("Enemies/BaseEnemySetting");
-        point->initTableDataEnemy.Subscribe([](EnemySettings& settings, const std::string&) {
-            settings.HealthPoints = 30.0f;
-            settings.AngerSpeed = 50.0f;
-            settings.TotalAngerPoint = 100.0f;
-            settings.KoefAngerOfDamage = 0.5f;
-            settings.AngerLevelSkip = 0.9f;
-            settings.DelayBeforAttack = 0.2f;
+        // The mode's part: the enemy's row under the mission's multipliers (all 1 here).
+        point->initTableDataEnemy.Subscribe([this](EnemySettings& settings, const std::string& id) {
+            EXPECT_EQ(id, row.PrefabID());
+            settings.SetEnemyData(row, modifiers);
             settings.EnemyCommonAttackType = EnemyAttackType::BunnyCommonAttack;
-            settings.WeaponDamager->SetDamageInfo(std::make_shared<ChangeHPInfo>(
-                nullptr, ReasonChangeHP::Enemy, TypeChangeHP::Decrease, 10.0f, 10.0f, nullptr));
         });
         point->onSpawn.Subscribe([baseSettings](Engine::SceneObject& spawned) {
             if (auto* enemy = spawned.GetComponent<EnemyController>())
@@ -81,7 +78,25 @@ protected:
         battle.StepUntil([this] { return enemy->attackState() == EnemyController::AttackState::Finish; }, 40);
     }
 
+    static Metagame::MetagameTablesData::EnemyData BanditRow() {
+        Metagame::MetagameTablesData::EnemyData bandit;
+        bandit.SetPrefabID("Enemy_Bandit");
+        bandit.SetHealthPoints(30.0f);
+        bandit.SetMinDamage(10.0f);
+        bandit.SetMaxDamage(10.0f);
+        bandit.SetWalkSpeed(1.6f);
+        bandit.SetRunSpeed(3.2f);
+        bandit.SetAngerSpeed(50.0f);
+        bandit.SetTotalAngerPoint(100.0f);
+        bandit.SetKoefAngerOfDamage(0.5f);
+        bandit.SetAngerLevelSkip(0.9f);
+        bandit.SetDelayBeforAttack(0.2f);
+        return bandit;
+    }
+
     Halvo::Testing::BattleScenario battle;
+    Metagame::MetagameTablesData::EnemyData row = BanditRow();
+    Game::GameModifiers modifiers;
     EnemyMissionDouble mission;
     Game::Player::Player* hero = nullptr;
     Game::Units::Enemies::EnemySuperAttackTicketController* tickets = nullptr;

@@ -34,6 +34,7 @@ TEST(EnemyContentTest, TheSampleFighterAndShooterSpawnWithTheirTreesAndWeapons) 
         SCOPED_TRACE(c.skeleton);
         Halvo::Testing::TestWorld world;
         Runtime::LogCapture log;
+        Engine::TestDataRoot root; // puts the content path back afterwards
         Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
         Game::Units::Enemies::RegisterTypes();
         EnemyMissionDouble mission;
