@@ -17,15 +17,6 @@ TaskStatus Answer(bool holds, bool invert) {
     return holds != invert ? TaskStatus::Success : TaskStatus::Failure;
 }
 
-// Runs an out-of-sight countdown one frame: true on the frame it runs out, when the target is to be dropped.
-// Once run out it stays out until the target is seen again.
-bool ForgetRunsOut(float& time) {
-    if (time < 0.0f)
-        return false;
-    time -= static_cast<float>(Engine::Time::deltaTime());
-    return time < 0.0f;
-}
-
 void DropTarget(Engine::Behaviour::SharedTransform& target, Engine::Behaviour::SharedBool& seeTarget) {
     target.SetValue(nullptr);
     seeTarget.SetValue(false);
@@ -223,51 +214,63 @@ TaskStatus LookAtDamager::OnUpdate() {
     return TaskStatus::Success;
 }
 
-TaskStatus SeeTarget::OnUpdate() {
-    if (!_possibleTarget.Known(_targetTag))
-        return TaskStatus::Running;
-    if (_targetType.Value() == TargetType::Peace) {
-        DropTarget(_target, _seeTarget);
-        return TaskStatus::Success;
-    }
-    Engine::Transform* possible = _possibleTarget.transform();
-    const Engine::Vector3 offset = OffsetTo(*possible, transform());
+Engine::Transform* SightTask::PossibleTarget() {
+    return _possibleTarget.Known(_targetTag) ? _possibleTarget.transform() : nullptr;
+}
+
+bool SightTask::Sees(const Engine::Transform& possible, const bool* inFrontOf) const {
+    const Engine::Vector3 offset = OffsetTo(possible, transform());
     const float radius = _seeRadius.Value();
-    const bool seen =
-        offset.sqrMagnitude() < radius * radius && IsInFront(offset.x, _flip.Value()) && _possibleTarget.IsAlive();
-    if (!_inverse) {
-        if (!seen)
-            return TaskStatus::Running;
-        TakeTarget(_target, _seeTarget, *possible);
-        return TaskStatus::Success;
-    }
-    if (seen) {
-        _time = _forgetTime;
-        return TaskStatus::Running;
-    }
-    if (!ForgetRunsOut(_time))
-        return TaskStatus::Running;
+    return offset.sqrMagnitude() < radius * radius && (!inFrontOf || IsInFront(offset.x, *inFrontOf)) &&
+           _possibleTarget.IsAlive();
+}
+
+void SightTask::Take(Engine::Transform& seen) {
+    Remember();
+    TakeTarget(_target, _seeTarget, seen);
+}
+
+TaskStatus SightTask::Drop() {
     DropTarget(_target, _seeTarget);
     return TaskStatus::Success;
 }
 
+TaskStatus SightTask::Forget() {
+    if (_time < 0.0f)
+        return TaskStatus::Running;
+    _time -= static_cast<float>(Engine::Time::deltaTime());
+    return _time < 0.0f ? Drop() : TaskStatus::Running;
+}
+
+TaskStatus SeeTarget::OnUpdate() {
+    Engine::Transform* possible = PossibleTarget();
+    if (!possible)
+        return TaskStatus::Running;
+    if (_targetType.Value() == TargetType::Peace)
+        return Drop();
+    const bool flip = _flip.Value();
+    const bool seen = Sees(*possible, &flip);
+    if (!_inverse) {
+        if (!seen)
+            return TaskStatus::Running;
+        Take(*possible);
+        return TaskStatus::Success;
+    }
+    if (!seen)
+        return Forget();
+    Remember();
+    return TaskStatus::Running;
+}
+
 TaskStatus SeeDoubleSideTarget::OnUpdate() {
-    if (!_possibleTarget.Known(_targetTag))
+    Engine::Transform* possible = PossibleTarget();
+    if (!possible)
         return TaskStatus::Running;
-    if (_peaceMode.Value()) {
-        DropTarget(_target, _seeTarget);
-        return TaskStatus::Success;
-    }
-    Engine::Transform* possible = _possibleTarget.transform();
-    const float radius = _seeRadius.Value();
-    if (OffsetTo(*possible, transform()).sqrMagnitude() < radius * radius && _possibleTarget.IsAlive()) {
-        _time = _forgetTime;
-        TakeTarget(_target, _seeTarget, *possible);
-        return TaskStatus::Success;
-    }
-    if (!ForgetRunsOut(_time))
-        return TaskStatus::Running;
-    DropTarget(_target, _seeTarget);
+    if (_peaceMode.Value())
+        return Drop();
+    if (!Sees(*possible, nullptr))
+        return Forget();
+    Take(*possible);
     return TaskStatus::Success;
 }
 

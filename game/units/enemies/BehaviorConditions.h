@@ -3,9 +3,9 @@
 #include "game/player/PlayerEnums.h"
 #include "game/units/HealthController.h"
 #include "game/units/TargetType.h"
-#include "game/units/enemies/EnemyEnums.h"
 #include "game/units/enemies/AttackInfo.h"
 #include "game/units/enemies/CompareOperator.h"
+#include "game/units/enemies/EnemyEnums.h"
 #include "platform/behaviour/Shared.h"
 #include "platform/behaviour/Task.h"
 #include "platform/behaviour/Wait.h"
@@ -268,26 +268,30 @@ private:
     TaggedTarget _possibleTarget;
 };
 
-// Sight in front of the owner within `_seeRadius`. Normal: takes the tagged object as its target once it is
-// seen alive (Success) and never drops it but for a Peace target type. Inverse: succeeds by dropping the target
-// once it has been out of sight for `_forgetTime` seconds.
-class SeeTarget : public Engine::Behaviour::Conditional {
+// What the two sight tasks share: the tagged object looked for within `_seeRadius`, the target and "seeTarget"
+// they set, and the countdown that drops a target out of sight for `_forgetTime` seconds.
+class SightTask : public Engine::Behaviour::Conditional {
 public:
-    bool _inverse = false;
     Engine::Behaviour::SharedFloat _seeRadius = 10.0f;
-    Engine::Behaviour::Shared<TargetType> _targetType;
     Engine::Behaviour::SharedTransform _target;
     Engine::Behaviour::SharedBool _seeTarget;
-    Engine::Behaviour::SharedBool _flip;
     std::string _targetTag;
     float _forgetTime = 2.0f;
-    HALVO_FIELDS(SeeTarget, HALVO_FIELD(_inverse, "_inverse"), HALVO_FIELD(_seeRadius, "_seeRadius"),
-                 HALVO_FIELD(_targetType, "_targetType"), HALVO_FIELD(_target, "_target"),
-                 HALVO_FIELD(_seeTarget, "_seeTarget"), HALVO_FIELD(_flip, "_flip"),
-                 HALVO_FIELD(_targetTag, "_targetTag"), HALVO_FIELD(_forgetTime, "_forgetTime"))
+    HALVO_FIELDS(SightTask, HALVO_FIELD(_seeRadius, "_seeRadius"), HALVO_FIELD(_target, "_target"),
+                 HALVO_FIELD(_seeTarget, "_seeTarget"), HALVO_FIELD(_targetTag, "_targetTag"),
+                 HALVO_FIELD(_forgetTime, "_forgetTime"))
 
 protected:
-    Engine::Behaviour::TaskStatus OnUpdate() override;
+    // The tagged object, once found; null on the ticks it is still looked for (the task answers Running).
+    Engine::Transform* PossibleTarget();
+    // Whether the object is alive within the radius, and (with `inFrontOf`) on the side the flip faces.
+    bool Sees(const Engine::Transform& possible, const bool* inFrontOf) const;
+    // Takes the object as the target and winds the countdown up.
+    void Take(Engine::Transform& seen);
+    Engine::Behaviour::TaskStatus Drop();
+    // A tick out of sight: Success on the tick the countdown runs out (the target dropped), else Running.
+    Engine::Behaviour::TaskStatus Forget();
+    void Remember() { _time = _forgetTime; }
 
 private:
     TaggedTarget _possibleTarget;
@@ -295,26 +299,30 @@ private:
     float _time = 0.0f;
 };
 
-// Sight on both sides within `_seeRadius`: takes the tagged object as its target while it is seen alive
-// (Success), drops it after `_forgetTime` seconds out of sight or at once in peace mode (Success).
-class SeeDoubleSideTarget : public Engine::Behaviour::Conditional {
+// Sight in front of the owner. Normal: takes the tagged object as its target once it is seen alive (Success)
+// and never drops it but for a Peace target type. Inverse: succeeds by dropping the target once it has been out
+// of sight for the forget time.
+class SeeTarget : public SightTask {
 public:
-    Engine::Behaviour::SharedFloat _seeRadius = 10.0f;
-    Engine::Behaviour::SharedBool _peaceMode;
-    Engine::Behaviour::SharedTransform _target;
-    Engine::Behaviour::SharedBool _seeTarget;
-    std::string _targetTag;
-    float _forgetTime = 2.0f;
-    HALVO_FIELDS(SeeDoubleSideTarget, HALVO_FIELD(_seeRadius, "_seeRadius"), HALVO_FIELD(_peaceMode, "_peaceMode"),
-                 HALVO_FIELD(_target, "_target"), HALVO_FIELD(_seeTarget, "_seeTarget"),
-                 HALVO_FIELD(_targetTag, "_targetTag"), HALVO_FIELD(_forgetTime, "_forgetTime"))
+    bool _inverse = false;
+    Engine::Behaviour::Shared<TargetType> _targetType;
+    Engine::Behaviour::SharedBool _flip;
+    HALVO_FIELDS_DERIVED(SeeTarget, SightTask, HALVO_FIELD(_inverse, "_inverse"),
+                         HALVO_FIELD(_targetType, "_targetType"), HALVO_FIELD(_flip, "_flip"))
 
 protected:
     Engine::Behaviour::TaskStatus OnUpdate() override;
+};
 
-private:
-    TaggedTarget _possibleTarget;
-    float _time = 0.0f;
+// Sight on both sides: takes the tagged object as its target while it is seen alive (Success), drops it after
+// the forget time out of sight or at once in peace mode (Success).
+class SeeDoubleSideTarget : public SightTask {
+public:
+    Engine::Behaviour::SharedBool _peaceMode;
+    HALVO_FIELDS_DERIVED(SeeDoubleSideTarget, SightTask, HALVO_FIELD(_peaceMode, "_peaceMode"))
+
+protected:
+    Engine::Behaviour::TaskStatus OnUpdate() override;
 };
 
 } // namespace Game::Units::Enemies::Behaviors::Conditions
