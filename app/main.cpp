@@ -3,6 +3,7 @@
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/units/enemies/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
+    // The enemies the level scenes spawn.
+    Game::Units::Enemies::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();

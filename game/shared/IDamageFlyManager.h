@@ -1,11 +1,7 @@
 #pragma once
 
+#include "game/units/ChangeHPInfo.h"
 #include "platform/engine/Vector.h"
-
-namespace Game::Units {
-// The units' health record, which sits beside this library: only passed by reference here.
-class ChangeHPInfo;
-} // namespace Game::Units
 
 namespace UI::Effects {
 

@@ -2,15 +2,11 @@
 
 #include "game/shared/EnemyAttackStateInfo.h"
 #include "game/shared/TutorialTargetType.h"
+#include "game/units/ChangeHPInfo.h"
+#include "game/units/DebuffInfo.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
 #include "platform/runtime/Delegate.h"
-
-namespace Game::Units {
-// Health records of the units' library, which sits beside this one: only passed by reference here.
-class ChangeHPInfo;
-class DebuffInfo;
-} // namespace Game::Units
 
 namespace Game::Units::Enemies {
 

@@ -2,11 +2,28 @@
 
 #include "platform/behaviour/BehaviorTree.h"
 #include "platform/behaviour/TaskRegistry.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace Engine::Behaviour {
+namespace {
+
+Engine::SceneObject* FindActiveWithTag(Engine::SceneObject& object, std::string_view tag) {
+    if (!object.activeSelf())
+        return nullptr;
+    if (object.CompareTag(tag))
+        return &object;
+    Engine::Transform& transform = object.transform();
+    for (int index = 0; index < transform.childCount(); ++index)
+        if (auto* found = FindActiveWithTag(transform.GetChild(index)->sceneObject(), tag))
+            return found;
+    return nullptr;
+}
+
+} // namespace
 
 BehaviorTree& Task::tree() const {
     if (!_tree)
@@ -20,6 +37,14 @@ Engine::SceneObject& Task::sceneObject() const {
 
 Engine::Transform& Task::transform() const {
     return tree().transform();
+}
+
+Engine::SceneObject* Task::FindWithTag(std::string_view tag) {
+    for (int index = 0; index < Engine::SceneManager::sceneCount(); ++index)
+        for (Engine::SceneObject* root : Engine::SceneManager::GetSceneAt(index).GetRootGameObjects())
+            if (auto* found = FindActiveWithTag(*root, tag))
+                return found;
+    return nullptr;
 }
 
 TaskStatus Task::Execute(Task& task) {

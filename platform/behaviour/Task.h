@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace Engine {
 class SceneObject;
@@ -37,6 +38,10 @@ public:
 
     // Child tasks, in order; none for a leaf.
     virtual std::span<const std::unique_ptr<Task>> children() const { return {}; }
+
+    // The first active object with that tag in the loaded scenes (load order, each depth first in child order),
+    // as sight tasks find what they look for; nullptr when there is none. Walks the scenes: cache the answer.
+    static Engine::SceneObject* FindWithTag(std::string_view tag);
 
 protected:
     Task() = default;

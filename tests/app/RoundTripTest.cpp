@@ -4,6 +4,7 @@
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
 #include "platform/render/Registration.h"
@@ -39,6 +40,7 @@ void RegisterEverything() {
     UI::Elements::RegisterTypes();
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
+    Game::Units::Enemies::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();
