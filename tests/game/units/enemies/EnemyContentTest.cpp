@@ -67,6 +67,8 @@ TEST(EnemyContentTest, TheSampleFighterAndShooterSpawnWithTheirTreesAndWeapons) 
         EXPECT_EQ(log.Count(Runtime::LogLevel::Warning) + log.Count(Runtime::LogLevel::Error), 0u)
             << ::testing::PrintToString(log.Messages());
     }
+    Engine::TestDataRoot root;
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     auto* base = Engine::Resources::Load<Game::Units::Enemies::BaseEnemySetting>("Enemies/BaseEnemySetting");
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->MissText, "miss");
