@@ -7,6 +7,7 @@
 #include "data/startup/Registration.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/Registration.h"
+#include "game/presentation/Registration.h"
 
 #include "LocalSite.h"
 
@@ -66,6 +67,7 @@ protected:
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Data::Loading::RegisterTypes();
         Game::Player::RegisterTypes();
+        Game::Presentation::RegisterTypes();
         UI::Map::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();

@@ -3,6 +3,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
 #include "platform/render/Registration.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     Game::Player::RegisterTypes();
+    Game::Presentation::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();
