@@ -52,8 +52,8 @@ bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<const SoundModel>& v
         auto share = [](SoundModel& asset, std::string&) {
             return std::shared_ptr<const SoundModel>(&asset, [](const SoundModel*) {});
         };
-        return Engine::Detail::ReadSharedAsset<SoundModel>(in, Engine::AssetTypeOf<SoundModel>(), "sound model",
-                                                           share, value, error);
+        return Engine::Detail::ReadSharedAsset<SoundModel>(in, Engine::AssetTypeOf<SoundModel>(), "sound model", share,
+                                                           value, error);
     }
     auto model = std::make_shared<SoundModel>();
     if (!Runtime::ReadValue(in, *model, error))

@@ -12,7 +12,8 @@ namespace Sound {
 
 // A delayed one-shot for windows and UI effects: Play waits _delay seconds of real time and then plays the model
 // at the object's position. Nothing while the object is inactive; a Play within the delay starts the wait again.
-class AudioSourceWrapper final : public Engine::Component, public UI::Metagame::Windows::MainWindow::IAudioSourceWrapper {
+class AudioSourceWrapper final : public Engine::Component,
+                                 public UI::Metagame::Windows::MainWindow::IAudioSourceWrapper {
 public:
     void Play() override;
 

@@ -16,8 +16,8 @@ struct EnvironmentSoundInfo {
     float minFrequency = 0.0f;
     float maxFrequency = 0.0f;
 
-    HALVO_FIELDS(EnvironmentSoundInfo, HALVO_FIELD(soundModel, "soundModel"),
-                 HALVO_FIELD(minFrequency, "minFrequency"), HALVO_FIELD(maxFrequency, "maxFrequency"))
+    HALVO_FIELDS(EnvironmentSoundInfo, HALVO_FIELD(soundModel, "soundModel"), HALVO_FIELD(minFrequency, "minFrequency"),
+                 HALVO_FIELD(maxFrequency, "maxFrequency"))
 };
 
 // A level's ambience (data asset "EnvironmentSoundModel"): a looping bed and randomly spaced one-shots.

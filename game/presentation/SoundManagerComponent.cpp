@@ -35,8 +35,7 @@ AudioSource* SoundManagerComponent::PlaySound(Engine::Vector3 pos, const SoundMo
 }
 
 AudioSource* SoundManagerComponent::MakeSource(int index) {
-    Engine::SceneObject* object =
-        Engine::SceneObject::Create("AudioSource_" + std::to_string(index), &sceneObject());
+    Engine::SceneObject* object = Engine::SceneObject::Create("AudioSource_" + std::to_string(index), &sceneObject());
     auto* source = object->AddComponent<AudioSource>();
     if (AudioSource* proto = _protoAudioSource.Get())
         source->CopySettingsFrom(*proto);
@@ -129,8 +128,7 @@ void SoundManagerComponent::Release(AudioSource* audioSource) {
     if (!audioSource)
         return;
     const int index = IndexOf(audioSource);
-    if (index < 0 || std::find(_emptyAudioSources.begin(), _emptyAudioSources.end(), index) !=
-                         _emptyAudioSources.end())
+    if (index < 0 || std::find(_emptyAudioSources.begin(), _emptyAudioSources.end(), index) != _emptyAudioSources.end())
         return;
     auto stopper = std::find_if(_soundRoutineStoppers.begin(), _soundRoutineStoppers.end(),
                                 [&](const SoundRoutineStopper& s) { return s.Source.Get() == audioSource; });

@@ -33,8 +33,7 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name, const Au
         throw std::logic_error("AudioMixer::AddGroup: the parent of '" + name + "' is not a group of mixer '" + _name +
                                "'; pass one of its own groups");
     std::string path = parent->path() + "/" + name;
-    _groups.push_back(
-        std::shared_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(name), std::move(path), parent)));
+    _groups.push_back(std::shared_ptr<AudioMixerGroup>(new AudioMixerGroup(std::move(name), std::move(path), parent)));
     return _groups.back();
 }
 

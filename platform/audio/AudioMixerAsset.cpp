@@ -18,8 +18,8 @@ const std::shared_ptr<AudioMixer>& AudioMixerAsset::mixer() {
         auto parent = groups.find(parentName);
         if (info.name.empty() || groups.contains(info.name) || parent == groups.end()) {
             Runtime::Log::Error("audio mixer '" + name() + "': group '" + info.name +
-                                "' has no name, repeats one, or names a parent not listed before it ('" +
-                                parentName + "'); the mixer is not made");
+                                "' has no name, repeats one, or names a parent not listed before it ('" + parentName +
+                                "'); the mixer is not made");
             _failed = true;
             return _mixer;
         }

@@ -37,8 +37,8 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
         SDL_RWops* reader = SDL_RWFromConstMem(clip.data().data(), static_cast<int>(clip.data().size()));
         decoded->chunk = reader ? Mix_LoadWAV_RW(reader, 1) : nullptr;
         if (!decoded->chunk)
-            Runtime::Log::Error("audio clip '" + clip.name() + "': its sound file does not decode (" +
-                                Mix_GetError() + "); it plays silently");
+            Runtime::Log::Error("audio clip '" + clip.name() + "': its sound file does not decode (" + Mix_GetError() +
+                                "); it plays silently");
         clip.SetDecoded(decoded);
     }
     return static_cast<Decoded*>(clip.decoded().get())->chunk;
@@ -110,8 +110,8 @@ void AudioOutput::Sync() {
         auto found = _voices.find(id);
         const bool wantsClip = source->clipPlaying() && source->clip();
         const bool newClip = wantsClip && (found == _voices.end() || found->second.playCount != source->playCount());
-        const bool newShots = found == _voices.end() ? !source->oneShots().empty()
-                                                     : found->second.oneShotCount != source->oneShotCount();
+        const bool newShots =
+            found == _voices.end() ? !source->oneShots().empty() : found->second.oneShotCount != source->oneShotCount();
         if (found == _voices.end() && !newClip && !newShots)
             continue;
         _seen.insert(id);
@@ -145,8 +145,8 @@ void AudioOutput::Sync() {
         const auto& group = source->outputAudioMixerGroup();
         const float volume =
             source->mute() ? 0.0f : source->volume() * AudioListener::volume() * (group ? group->gain() : 1.0f);
-        const bool paused = source->isPaused() || (AudioListener::pause() && !source->ignoreListenerPause()) ||
-                            !focused;
+        const bool paused =
+            source->isPaused() || (AudioListener::pause() && !source->ignoreListenerPause()) || !focused;
         auto apply = [&](int channel, float scale) {
             if (!Owns(channel, id))
                 return;

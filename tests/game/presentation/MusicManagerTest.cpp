@@ -1,5 +1,5 @@
-#include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/MusicManager.h"
+#include "game/presentation/EnvironmentSoundManager.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackageWriter.h"
 #include "platform/bundles/PackagedContent.h"
@@ -48,8 +48,7 @@ protected:
         std::string error;
         for (const auto& [path, text] : DefaultPackage)
             EXPECT_TRUE(writer.AddFile(path, Runtime::Bytes(text.begin(), text.end()), error)) << error;
-        EXPECT_TRUE(writer.Write(Engine::Application::streamingAssetsPath() / "bundles" / "default", error))
-            << error;
+        EXPECT_TRUE(writer.Write(Engine::Application::streamingAssetsPath() / "bundles" / "default", error)) << error;
         music = Engine::SceneObject::Create("Music")->AddComponent<MusicManager>();
     }
     ~PlayersTest() override {

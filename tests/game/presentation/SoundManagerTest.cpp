@@ -62,8 +62,11 @@ TEST_F(SoundManagerTest, ReleaseTakesBackOnlyHandedOutSourcesOfThePoolAndEachOnc
         AudioSource* source;
         int freeAfter;
     };
-    const Case cases[] = {{"none", nullptr, 0}, {"a foreign source", foreign, 0}, {"the template", proto, 0},
-                          {"the held source", held, 1}, {"the same source again", held, 1}};
+    const Case cases[] = {{"none", nullptr, 0},
+                          {"a foreign source", foreign, 0},
+                          {"the template", proto, 0},
+                          {"the held source", held, 1},
+                          {"the same source again", held, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sounds->Release(c.source);

@@ -1,5 +1,5 @@
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/WavFile.h"
 #include "platform/engine/Application.h"
@@ -34,7 +34,8 @@ constexpr std::size_t RunLength = 2000;
 // A mono clip holding one level throughout, with its WAV file.
 std::shared_ptr<AudioClip> LevelClip(std::int16_t level, int frames) {
     auto clip = std::make_shared<AudioClip>("level", frames, 1, Rate);
-    clip->SetData(Engine::Audio::EncodeWav(std::vector<std::int16_t>(static_cast<std::size_t>(frames), level), 1, Rate));
+    clip->SetData(
+        Engine::Audio::EncodeWav(std::vector<std::int16_t>(static_cast<std::size_t>(frames), level), 1, Rate));
     return clip;
 }
 
@@ -100,8 +101,8 @@ TEST_F(AudioOutputTest, AClipPlaysItsSamplesAtTheVolumeOfSourceAndGroup) {
         std::int16_t heard;
     };
     // -6.0206 dB is a factor of one half.
-    const Case cases[] = {{"full", 1.0f, 0.0f, 8000}, {"source at half", 0.5f, 0.0f, 4000},
-                          {"group at half", 1.0f, -6.0206f, 4000}};
+    const Case cases[] = {
+        {"full", 1.0f, 0.0f, 8000}, {"source at half", 0.5f, 0.0f, 4000}, {"group at half", 1.0f, -6.0206f, 4000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AudioMixer mixer("Main");

@@ -21,9 +21,8 @@ TEST(PlaceholderSoundTest, ListsReadNameLengthShapeAndFrequencyAndBadLinesFailBy
         const char* line;
         const char* reason;
     };
-    const Case cases[] = {{"a 1 tone", "expected"},          {"a 0 tone 440", "length"},
-                          {"a 31 tone 440", "length"},       {"a 1 hum 440", "shape"},
-                          {"a 1 tone 9000", "frequency"},    {"../a 1 tone 440", "inside"}};
+    const Case cases[] = {{"a 1 tone", "expected"}, {"a 0 tone 440", "length"},     {"a 31 tone 440", "length"},
+                          {"a 1 hum 440", "shape"}, {"a 1 tone 9000", "frequency"}, {"../a 1 tone 440", "inside"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         auto bad = ReadPlaceholderSounds(std::string("ok 1 tone 440\n") + c.line + "\n");
@@ -41,8 +40,8 @@ TEST(PlaceholderSoundTest, SoundsFillTheirLengthAtHalfScaleAndFadeAtBothEnds) {
         ASSERT_EQ(samples.size(), static_cast<std::size_t>(PlaceholderSoundRate / 2));
         EXPECT_EQ(samples.front(), 0);
         EXPECT_LE(std::abs(samples.back()), 1);
-        const auto loudest = *std::max_element(samples.begin(), samples.end(),
-                                               [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+        const auto loudest =
+            *std::max_element(samples.begin(), samples.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
         EXPECT_LE(std::abs(loudest), 16384);
         EXPECT_GT(std::abs(loudest), 1000) << "audible";
     }
