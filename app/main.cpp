@@ -4,6 +4,8 @@
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
+#include "platform/audio/AudioClipAsset.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
@@ -143,6 +145,7 @@ int main(int argc, char** argv) {
     // below them.
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
+    // The sound and music players the loading scene holds, and the battle HUD.
     Game::Presentation::RegisterTypes();
     // The enemies the level scenes spawn.
     Game::Units::Enemies::RegisterTypes();
@@ -170,6 +173,18 @@ int main(int argc, char** argv) {
     if (window) {
         window->AttachToPlayerLoop();
         window->KeepFrames(!options->screenshot.empty());
+    }
+    // Sound is heard with a window; headless and off-screen the sources stay silent state.
+    Engine::Audio::AudioClipAsset::SetFallbackFolder(HALVO_PLACEHOLDER_DIR);
+    std::unique_ptr<Engine::Audio::AudioOutput> audio;
+    if (window && !window->offscreen()) {
+        auto opened = Engine::Audio::AudioOutput::Open();
+        if (opened.Ok()) {
+            audio = std::move(opened).value();
+            audio->AttachToPlayerLoop();
+        } else {
+            Runtime::Log::Warning("running without sound: " + opened.message());
+        }
     }
 
     // A single load is built and woken at the end of the first frame, which runs at once: the start scene is in

@@ -9,6 +9,7 @@
 #include "core/adapters/ParticlesTrigger.h"
 #include "core/adapters/RandomizeAnimatorSpeed.h"
 #include "core/adapters/RandomizeFloatParameter.h"
+#include "core/adapters/SoundModel.h"
 #include "core/adapters/TriggerEnabledEvent.h"
 #include "core/adapters/TriggerEnter2DProxy.h"
 #include "core/adapters/VisibleAnimator.h"
@@ -17,6 +18,7 @@
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/PersistentCall.h"
@@ -34,6 +36,7 @@ void RegisterTypes() {
     Utils::RegisterTypes();
     using Engine::ComponentRegistry;
     using Engine::UI::PersistentMethods;
+    Engine::Resources::RegisterType<Sound::SoundModel>("SoundModel");
     ComponentRegistry::Register<VisibleAnimator>("VisibleAnimator");
     ComponentRegistry::Register<TriggerEnabledEvent>("TriggerEnabledEvent");
     ComponentRegistry::Register<AnimatorHelpers::ParticlesTrigger>("ParticlesTrigger");

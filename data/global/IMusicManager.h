@@ -5,7 +5,7 @@
 namespace Data {
 
 // The music player of the loading scene, which the loading window and the global data root hold. The battle
-// presentation's MusicManager component implements it; until it exists, tests stand in for it.
+// presentation's MusicManager component implements it.
 class IMusicManager {
 public:
     virtual ~IMusicManager() = default;

@@ -1,9 +1,19 @@
 #include "game/presentation/Registration.h"
 
+#include "core/adapters/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/AudioSourceWrapper.h"
+#include "game/presentation/ButtonAudio.h"
+#include "game/presentation/EnvironmentSoundManager.h"
+#include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
+#include "game/presentation/MusicManager.h"
+#include "game/presentation/SoundManagerComponent.h"
+#include "game/presentation/ToggleAudio.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/engine/Resources.h"
 #include "platform/tween/Registration.h"
+#include "services/bundles/Registration.h"
 #include "ui/metagame/Registration.h"
 
 namespace Game::Presentation {
@@ -13,12 +23,26 @@ namespace {
 void RegisterHudTypes() {
     Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
 }
+
+// Sound and music.
+void RegisterSoundTypes() {
+    Engine::Resources::RegisterType<Sound::EnvironmentSoundModel>("EnvironmentSoundModel");
+    Engine::ComponentRegistry::Register<Sound::SoundManagerComponent>("SoundManager");
+    Engine::ComponentRegistry::Register<Sound::MusicManager>("MusicManager");
+    Engine::ComponentRegistry::Register<Sound::EnvironmentSoundManager>("EnvironmentSoundManager");
+    Engine::ComponentRegistry::Register<Sound::AudioSourceWrapper>("AudioSourceWrapper");
+    Engine::ComponentRegistry::Register<Sound::ButtonAudio>("ButtonAudio");
+    Engine::ComponentRegistry::Register<Sound::ToggleAudio>("ToggleAudio");
+}
 } // namespace
 
 void RegisterTypes() {
     Game::Player::RegisterTypes();
+    Halvo::Core::Adapters::RegisterTypes();
+    Halvo::ContentPackages::RegisterTypes();
     Engine::Tween::RegisterTypes();
     UI::Metagame::RegisterTypes();
+    RegisterSoundTypes();
     RegisterHudTypes();
 }
 

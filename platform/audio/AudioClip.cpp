@@ -23,6 +23,11 @@ AudioClip AudioClip::WithLength(std::string name, double lengthSeconds, int freq
     return AudioClip(std::move(name), samples, 1, frequency);
 }
 
+void AudioClip::SetData(Runtime::Bytes data) {
+    _data = std::move(data);
+    _decoded.reset();
+}
+
 bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<AudioClip>& value, std::string& error) {
     auto share = [](AudioClipAsset& asset, std::string& reason) {
         reason = "its length, channels and frequency make no sound";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Bytes.h"
 #include "platform/runtime/JsonFwd.h"
 
 #include <memory>
@@ -7,7 +8,8 @@
 
 namespace Engine::Audio {
 
-// A sound as the headless mixer knows it: a name, a sample count and a rate. Shared through std::shared_ptr.
+// A sound as the headless mixer knows it: a name, a sample count and a rate, and for the audio output the sound
+// file it plays (WAV or another format SDL2_mixer decodes), when there is one. Shared through std::shared_ptr.
 class AudioClip {
 public:
     // Throws unless samples, channels and frequency are positive.
@@ -22,11 +24,20 @@ public:
     int channels() const { return _channels; }
     int frequency() const { return _frequency; }
 
+    // The encoded sound file; empty for a clip that only counts time (it plays silently).
+    const Runtime::Bytes& data() const { return _data; }
+    void SetData(Runtime::Bytes data);
+    // Whatever the audio output decoded from data() (its own type); dropped when the data change or the clip goes.
+    const std::shared_ptr<void>& decoded() const { return _decoded; }
+    void SetDecoded(std::shared_ptr<void> decoded) const { _decoded = std::move(decoded); }
+
 private:
     std::string _name;
     int _samples;
     int _channels;
     int _frequency;
+    Runtime::Bytes _data;
+    mutable std::shared_ptr<void> _decoded;
 };
 
 // File form of clip fields in HALVO_FIELDS: null, or a reference to an AudioClip asset (see AudioClipAsset.h) written

@@ -10,8 +10,9 @@
 
 namespace Engine::Audio {
 
-// A mixer asset: a tree of groups under "Master" and named exposed parameters (volumes in dB and the like).
-// Headless, the parameters are state that settings write and tests read; nothing is mixed.
+// A mixer: a tree of groups under "Master" and named exposed parameters (volumes in dB and the like). A parameter
+// may drive a group's volume, which scales every source that sends to the group (or to a group below it) when the
+// audio output plays; headless it is state that settings write and tests read.
 class AudioMixer {
 public:
     explicit AudioMixer(std::string name);
@@ -25,6 +26,8 @@ public:
 
     // Declares a parameter with its value when no one has set it.
     void ExposeParameter(std::string name, float defaultValue);
+    // The same for a parameter that is `group`'s volume in dB. Throws when `group` is not a group of this mixer.
+    void ExposeVolume(std::string name, const std::shared_ptr<AudioMixerGroup>& group, float defaultDecibels = 0.0f);
     // False (nothing changes) when no parameter of that name is exposed.
     bool SetFloat(std::string_view name, float value);
     bool GetFloat(std::string_view name, float& value) const;
@@ -35,7 +38,11 @@ private:
     struct Parameter {
         float defaultValue;
         float value;
+        AudioMixerGroup* group = nullptr; // whose volume it is, if any
     };
+
+    bool Owns(const AudioMixerGroup* group) const;
+    void Apply(const Parameter& parameter);
 
     std::string _name;
     std::vector<std::shared_ptr<AudioMixerGroup>> _groups;

@@ -11,7 +11,28 @@ namespace Engine::Audio {
 namespace {
 // Frame times are sums of doubles: reaching the end within this counts as reaching it.
 constexpr double kTimeEpsilon = 1e-9;
+
+std::vector<AudioSource*>& Sources() {
+    static std::vector<AudioSource*> sources;
+    return sources;
+}
 } // namespace
+
+AudioSource::AudioSource() {
+    _index = Sources().size();
+    Sources().push_back(this);
+}
+
+AudioSource::~AudioSource() {
+    auto& sources = Sources();
+    sources[_index] = sources.back();
+    sources[_index]->_index = _index;
+    sources.pop_back();
+}
+
+const std::vector<AudioSource*>& AudioSource::all() {
+    return Sources();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     _clip = std::move(clip);
@@ -38,6 +59,7 @@ void AudioSource::Play() {
         _time = 0.0;
     _playing = true;
     _paused = false;
+    ++_playCount;
 }
 
 void AudioSource::Stop() {
@@ -60,6 +82,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         return;
     const double length = clip->length();
     _oneShots.push_back(OneShot{std::move(clip), volumeScale, length});
+    ++_oneShotCount;
 }
 
 void AudioSource::CopySettingsFrom(const AudioSource& other) {

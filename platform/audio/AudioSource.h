@@ -5,6 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/runtime/Record.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct OneShot {
 // isPlaying. Disabling the component stops it; enabling it plays the clip when playOnAwake.
 class AudioSource : public Engine::Component {
 public:
+    AudioSource();
+    ~AudioSource() override;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+
+    // Every source that exists, in no order: what the audio output walks each frame.
+    static const std::vector<AudioSource*>& all();
+    // How many times Play started the clip, and PlayOneShot a one-shot: the audio output starts a voice when
+    // one of them moves.
+    std::uint64_t playCount() const { return _playCount; }
+    std::uint64_t oneShotCount() const { return _oneShotCount; }
+    // Whether the clip (not a one-shot) is playing, paused or not.
+    bool clipPlaying() const { return _playing; }
+
     const std::shared_ptr<AudioClip>& clip() const { return _clip; }
     // Stops the clip that was playing (one-shots go on).
     void SetClip(std::shared_ptr<AudioClip> clip);
@@ -109,6 +124,9 @@ private:
 
     bool _playing = false;
     bool _paused = false;
+    std::uint64_t _playCount = 0;
+    std::uint64_t _oneShotCount = 0;
+    std::size_t _index = 0; // in all()
     double _time = 0.0;
     std::vector<OneShot> _oneShots;
 };

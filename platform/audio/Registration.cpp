@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixerAsset.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
@@ -10,6 +11,7 @@ namespace Engine::Audio {
 
 void RegisterTypes() {
     Engine::Resources::RegisterType<AudioClipAsset>("AudioClip");
+    Engine::Resources::RegisterType<AudioMixerAsset>("AudioMixer");
     Engine::ComponentRegistry::Register<AudioListener>("AudioListener");
     Engine::ComponentRegistry::Register<AudioSource>("AudioSource");
 }

@@ -1,5 +1,6 @@
 #include "platform/window/GameWindow.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Screen.h"
@@ -160,6 +161,14 @@ void GameWindow::Dispatch(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         _keyboard.ReleaseAll();
         _pointer.CancelAll();
+        // The audio output pauses while the application has no focus.
+        Engine::Application::SetFocused(false);
+        Engine::PlayerLoop::SetFocus(false);
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        Engine::Application::SetFocused(true);
+        Engine::PlayerLoop::SetFocus(true);
         return;
     }
     if (!_keyboard.Handle(event))

@@ -7,6 +7,9 @@
 #include "data/startup/Registration.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/Registration.h"
+#include "game/presentation/MusicManager.h"
+#include "game/presentation/Registration.h"
+#include "platform/audio/AudioClipAsset.h"
 
 #include "LocalSite.h"
 
@@ -64,14 +67,18 @@ protected:
         Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
+        // The sample clips' waves are made at build time.
+        Engine::Audio::AudioClipAsset::SetFallbackFolder(BuildPaths::PlaceholderDir);
         Data::Loading::RegisterTypes();
         Game::Player::RegisterTypes();
+        Game::Presentation::RegisterTypes();
         UI::Map::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
     }
     ~BootTest() override {
+        Engine::Audio::AudioClipAsset::SetFallbackFolder({});
         Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::AssetBundle::UnloadAllAssetBundles(true);
@@ -143,6 +150,13 @@ TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMissio
         EXPECT_EQ(settings->EquipmentProtos.size(), 5u);
     }
     EXPECT_EQ(data->GetPlayerSettings(3), nullptr);
+    // The loading window switched the music to the loading track of the settings, on the pool's source.
+    auto* music = dynamic_cast<Sound::MusicManager*>(data->GetMusicManager());
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->audioSource(), nullptr);
+    EXPECT_TRUE(music->audioSource()->isPlaying());
+    EXPECT_EQ(music->audioSource()->clip()->name(), "music_loading");
+    EXPECT_FALSE(music->audioSource()->clip()->data().empty()) << "its wave was found";
     // Nothing else went wrong on the way; the level has no root yet to set its finish action.
     for (const Runtime::LogEntry& entry : quiet.Entries()) {
         if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception) {

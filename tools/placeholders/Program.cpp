@@ -1,6 +1,9 @@
-// Draws the placeholder art of a list into a folder: halvo_placeholders <list> <folder>.
+// Draws the placeholder art of a list into a folder, and synthesises the placeholder sounds of a second list there:
+//   halvo_placeholders <art list> <folder> [<sound list>]
+#include "platform/audio/WavFile.h"
 #include "platform/window/PngCodec.h"
 #include "tools/placeholders/PlaceholderArt.h"
+#include "tools/placeholders/PlaceholderSound.h"
 
 #include <SDL_ttf.h>
 
@@ -9,9 +12,42 @@
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+bool WriteSounds(const char* list, const std::filesystem::path& folder) {
+    std::ifstream in(list);
+    if (!in) {
+        std::fprintf(stderr, "halvo_placeholders: cannot read %s\n", list);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto sounds = ReadPlaceholderSounds(text.str());
+    if (!sounds.Ok()) {
+        std::fprintf(stderr, "halvo_placeholders: %s: %s\n", list, sounds.message().c_str());
+        return false;
+    }
+    bool written = true;
+    for (const PlaceholderSound& sound : sounds.value()) {
+        const std::filesystem::path file = folder / (sound.name + ".wav");
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        const Runtime::Bytes wav = Engine::Audio::EncodeWav(SynthesizeSound(sound), 1, PlaceholderSoundRate);
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        if (!out) {
+            std::fprintf(stderr, "halvo_placeholders: cannot write %s\n", file.string().c_str());
+            written = false;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: halvo_placeholders <list> <output folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: halvo_placeholders <art list> <output folder> [<sound list>]\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -40,5 +76,7 @@ int main(int argc, char** argv) {
     }
     if (TTF_WasInit())
         TTF_Quit();
+    if (argc == 4 && !WriteSounds(argv[3], folder))
+        ++failed;
     return failed == 0 ? 0 : 1;
 }

@@ -83,7 +83,7 @@ bool BombWeapon::Fire(Engine::Vector3 pos) {
     if (Engine::Render::ParticleSystem* effect = _explosionEffect.Get())
         effect->Play();
     if (Sound::SoundManager* sounds = Sound::SoundManager::Instance())
-        sounds->PlaySound(transform().position(), &_explosion, false);
+        sounds->PlaySound(transform().position(), _explosion.get(), false);
     StartCoroutine(Blast());
     return true;
 }

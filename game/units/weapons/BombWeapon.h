@@ -75,7 +75,7 @@ private:
 
     Engine::ObjectRef<Engine::Render::ParticleSystem> _explosionEffect;
     // The sound subsystem's manager plays it; its clips come with that subsystem.
-    Sound::SoundModel _explosion;
+    std::shared_ptr<const Sound::SoundModel> _explosion;
     std::int32_t _order = 40;
     float _timework = 1.0f;
     float _cooldown = 1.0f;
