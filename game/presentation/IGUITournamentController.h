@@ -12,7 +12,7 @@ class IGUITournamentController {
 public:
     virtual ~IGUITournamentController() = default;
     // Shows the counter or timer the goal mode's record asks for.
-    virtual void CreateModeController(std::shared_ptr<Metagame::BaseRefreshInfo> info) = 0;
+    virtual void CreateModeController(std::shared_ptr<::Metagame::BaseRefreshInfo> info) = 0;
 };
 
 } // namespace UI::GameElements::GameTournament
