@@ -2,11 +2,11 @@
 
 #include "data/root/TarvexAnalyticsHelper.h"
 
+#include "data/analytics/TarvexAnalytics.h"
 #include "data/models/ItemType.h"
-#include "data/tables/MissionType.h"
 #include "data/models/PayingPlayerType.h"
 #include "data/models/TutorialStepType.h"
-#include "data/analytics/TarvexAnalytics.h"
+#include "data/tables/MissionType.h"
 #include "services/analytics/HalvoAnalytics.h"
 
 #include "core/asyncs/TaskExtension.h"
@@ -207,14 +207,15 @@ void LoadingWindow::StartStoryMission(const std::string& missionID) {
     // The tables outlive every mission, so the reward shares the row without owning it.
     std::shared_ptr<const Metagame::MetagameTablesData::RewardData> reward(std::shared_ptr<void>(), rewardRow);
     auto rewardInfo =
-        std::make_shared<Metagame::RewardInfo>([mission] { return mission->GetRewardGold(); }, mission->RewardExp(),
-                                               reward, [] { return true; }, Metagame::Price());
+        std::make_shared<Game::RewardInfo>([mission] { return mission->GetRewardGold(); }, mission->RewardExp(), reward,
+                                           [] { return true; }, Metagame::Price());
     const auto* level = tables->GetLevelData(mission->LevelIndex());
-    if (MissionProgressModel* record = _missionProgress ? _missionProgress.Get() : data->GetGameSettings()) {
+    if (Game::MissionProgressModel* record = _missionProgress ? _missionProgress.Get() : data->GetGameSettings()) {
         record->MissionID = mission->ID();
         record->LevelID = level ? level->ID() : std::string();
         record->MissionType = Metagame::MissionType::Story;
         record->HeroType = mission->Hero();
+        record->PlayerHelperChargeCount = mission->PlayerHelperChargeCount();
         record->MissionRewardModel.ChestItemID = rewardInfo->GetChestID();
         record->MissionRewardModel.ChestCount = rewardInfo->GetChestCount();
         record->MissionRewardModel.GoldDestructible = 0;
@@ -400,7 +401,7 @@ void LoadingWindow::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mod
 
 void LoadingWindow::SendMissionStart(bool restart) {
     GlobalData* data = globalData();
-    MissionProgressModel* record =
+    Game::MissionProgressModel* record =
         _missionProgress ? _missionProgress.Get() : (data ? data->GetGameSettings() : nullptr);
     auto* inventory = data ? data->GetInventory() : nullptr;
     auto* tables = data ? data->GetMetagameData() : nullptr;

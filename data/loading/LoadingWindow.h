@@ -104,7 +104,7 @@ private:
     std::string _firstMissionID;
     Engine::ObjectRef<Engine::UI::Slider> _slider;
     Engine::ObjectRef<GlobalData> _globalData;
-    Engine::ObjectRef<MissionProgressModel> _missionProgress;
+    Engine::ObjectRef<Game::MissionProgressModel> _missionProgress;
     Engine::ObjectRef<Engine::UI::Text> _versionText;
     std::string _versionFormat = "{0}.{1}.{2}";
     Engine::ObjectRef<Halvo::Core::App::BuildInfoAsset> _buildInfo;

@@ -64,7 +64,7 @@ public:
     std::shared_ptr<UserSaveConfig> _saveConfig = std::make_shared<UserSaveConfig>();
     // The survey service's application key (64 letters and digits).
     std::string _brumolaAppKey;
-    Engine::ObjectRef<MissionProgressModel> _gameSettingsModel;
+    Engine::ObjectRef<Game::MissionProgressModel> _gameSettingsModel;
     std::vector<Engine::ObjectRef<IPlayerSettingsModel>> _playerSettingsModels;
     Engine::ObjectRef<IMusicManager> _musicManager;
     Engine::ObjectRef<Halvo::LocalNotifications::PushNotificationManager> _pushNotificationManager;
@@ -135,7 +135,7 @@ public:
     // Other accessors.
     MetagameData* GetMetagameData();
     Metagame::Inventory::Inventory* GetInventory() { return _inventory.get(); }
-    MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
+    Game::MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
     Metagame::IAPProducts& GetIAPProducts() { return *_iapProducts; }
     Halvo::LocalNotifications::INotificationSender* GetNotificationSender() {
         return _pushNotificationController.get();

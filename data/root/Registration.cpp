@@ -31,7 +31,7 @@ void RegisterTypes() {
     Halvo::Cloud::RegisterTypes();
     Halvo::Support::RegisterTypes();
     Engine::Resources::RegisterType<IntroStatisticsModel>("IntroStatisticsModel");
-    Engine::Resources::RegisterType<MissionProgressModel>("MissionProgressModel");
+    Engine::Resources::RegisterType<Game::MissionProgressModel>("MissionProgressModel");
     Engine::Resources::RegisterType<ModifiersInfo>("ModifiersInfo");
 }
 

@@ -20,7 +20,7 @@ public:
 
     BattleMissionInfo(std::string id, MissionType missionType, std::function<std::int32_t()> playerLevelRequirement,
                       std::shared_ptr<const MetagameTablesData::HeroData> heroData,
-                      std::shared_ptr<RewardInfo> rewardInfo, std::int32_t playerHelperChargeCount,
+                      std::shared_ptr<Game::RewardInfo> rewardInfo, std::int32_t playerHelperChargeCount,
                       std::shared_ptr<const MetagameTablesData::LevelData> levelData, std::int32_t missionNumber,
                       std::string missionName, std::string missionDescription, std::int32_t difficulty,
                       BattleStart battleStart, std::int32_t requirementPower, std::function<std::int32_t()> heroPower,
@@ -52,7 +52,7 @@ public:
     Metagame::MissionType MissionType;
     std::function<std::int32_t()> PlayerLevelRequirement;
     std::shared_ptr<const MetagameTablesData::HeroData> HeroData;
-    std::shared_ptr<Metagame::RewardInfo> RewardInfo;
+    std::shared_ptr<Game::RewardInfo> RewardInfo;
     std::int32_t PlayerHelperChargeCount;
     std::shared_ptr<const MetagameTablesData::LevelData> LevelData;
     std::int32_t MissionNumber;

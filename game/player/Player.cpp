@@ -121,7 +121,7 @@ void Player::Init(IGameController& gameController, Engine::Skeleton::SkeletonAni
 
     // 14. Leaving the mission after a failure.
     _changeScene = [this](Game::NavigationMapType type) {
-        _gameController->ChangeAdaptiveModifier(false, _playerStatistics ? _playerStatistics->UseHealCount() : 0);
+        _gameController->ChangeAdaptiveModifier(false, _playerStatistics ? _playerStatistics->UseHealCount : 0);
         _gameController->SendMissionCompleteToAnalytics(Data::MissionCompleteType::Fail);
         _gameController->ChangeScene(type);
     };
@@ -247,11 +247,11 @@ void Player::PlayerAction(bool jump) {
         TryJump = jump;
     } else if (canRoll) {
         if (_playerStatistics)
-            ++_playerStatistics->PickRollCount();
+            ++_playerStatistics->PickRollCount;
         if (CheckStamina(_staminaPointsForRoll)) {
             TryRoll = jump;
             if (_playerStatistics)
-                ++_playerStatistics->UseRollCount();
+                ++_playerStatistics->UseRollCount;
         }
     }
     StepStateMachine();

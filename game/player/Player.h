@@ -8,7 +8,6 @@
 #include "game/player/IFlipSkeletonInfo.h"
 #include "game/player/IGameController.h"
 #include "game/player/IPlayerBody.h"
-#include "game/player/IPlayerStatistics.h"
 #include "game/player/IUsedObjectsRegistry.h"
 #include "game/player/PlayerEnums.h"
 #include "game/player/PlayerSettingsModel.h"
@@ -17,6 +16,7 @@
 #include "game/shared/IMinimapObject.h"
 #include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/shared/MissionFailInfo.h"
+#include "game/shared/PlayerStatistics.h"
 #include "game/shared/SuperAttackInfo.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"
@@ -394,7 +394,7 @@ public:
     bool IsFlyMode() const { return _flyMode; }
 
     // Hooks the hero to the mission's counters and takes the stored auto-attack switch.
-    void SetGameStatistics(IPlayerStatistics* playerStatistics);
+    void SetGameStatistics(Game::Statistics::PlayerStatistics* playerStatistics);
     // The player's emeralds: 0 when the mission has no inventory or the inventory no emerald entry.
     std::int32_t GetGemsCount() const;
     // Leaves the mission after a failure.
@@ -551,7 +551,7 @@ private:
     bool _blockUpdateActionButton = false;
     IPlayerInventory* _inventory = nullptr;
     Metagame::MetagameTablesData::InventoryItems::InventoryItem* _gemsItem = nullptr;
-    IPlayerStatistics* _playerStatistics = nullptr;
+    Game::Statistics::PlayerStatistics* _playerStatistics = nullptr;
     Runtime::Delegate<void(Game::NavigationMapType)> _changeScene;
     Runtime::Delegate<bool(bool, IGameController::BombUseAction)> _enableBombAmmingAction;
     Engine::Coroutine changeSide;

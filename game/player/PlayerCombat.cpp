@@ -24,7 +24,7 @@ void Player::Attack() {
 void Player::SwitchAutoAttack() {
     _isAutoAttack = !_isAutoAttack;
     if (_isAutoAttack && _playerStatistics)
-        _playerStatistics->UseAutoAttack() = true;
+        _playerStatistics->UseAutoAttack = true;
     if (_refreshAutoAttackEvent)
         _refreshAutoAttackEvent(_isAutoAttack);
     if (_gameController)
@@ -211,7 +211,7 @@ bool Player::SpendSuperAttack() {
     --_superAttackInfo.Count;
     PushSuperAttackInfo();
     if (_playerStatistics)
-        ++_playerStatistics->UseSuperAttackCount();
+        ++_playerStatistics->UseSuperAttackCount;
     ChangeHealthByPercent(_useSuperAttackHeal, Units::ReasonChangeHP::UseSuperAttack);
     return true;
 }

@@ -131,7 +131,7 @@ void Player::Heal() {
     health->ReciveChangerHP(heal, nullptr);
     if (_healItem) {
         if (_playerStatistics)
-            ++_playerStatistics->UseHealCount();
+            ++_playerStatistics->UseHealCount;
         if (_inventory)
             _inventory->RemoveItem(_healItem, 1, ChangeAmountReason::SpendInMission);
     }
@@ -177,7 +177,7 @@ void Player::OnUseBomb(Engine::Vector3 point) {
     if (!bomb || !bomb->Fire(point))
         return;
     if (_playerStatistics)
-        ++_playerStatistics->UseBombCount();
+        ++_playerStatistics->UseBombCount;
     PlaySound(PlayerSoundType::UseBomb_Phrase);
 }
 
@@ -201,7 +201,7 @@ void Player::UsePlayerHelper() {
         return;
     }
     if (_playerStatistics)
-        ++_playerStatistics->UsePlayerHelperCount();
+        ++_playerStatistics->UsePlayerHelperCount;
     --_playerHelperInfo.Count;
     PushPlayerHelperInfo();
     PlaySound(PlayerSoundType::UseHelper_Phrase);

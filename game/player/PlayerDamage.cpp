@@ -23,17 +23,17 @@ void Player::ApplyChangeHP(Engine::Vector3, Engine::Vector3, const Units::Change
         if (Utilites::CameraShake* shake = _cameraShake.Get())
             shake->ApplyShake();
         if (_playerStatistics)
-            _playerStatistics->FallDamage() += damageInfo.ChangeHP;
+            _playerStatistics->FallDamage += damageInfo.ChangeHP;
         PlaySound(PlayerSoundType::Damage_Phrase);
         return;
     case ReasonChangeHP::Enemy:
-        counter = _playerStatistics ? &_playerStatistics->EnemyDamage() : nullptr;
+        counter = _playerStatistics ? &_playerStatistics->EnemyDamage : nullptr;
         break;
     case ReasonChangeHP::Trap:
-        counter = _playerStatistics ? &_playerStatistics->TrapDamage() : nullptr;
+        counter = _playerStatistics ? &_playerStatistics->TrapDamage : nullptr;
         break;
     case ReasonChangeHP::EnemyHelper:
-        counter = _playerStatistics ? &_playerStatistics->HelperDamage() : nullptr;
+        counter = _playerStatistics ? &_playerStatistics->HelperDamage : nullptr;
         break;
     default:
         // Heals, the hero's own costs, debug kills and debuffs count nothing here.
@@ -96,7 +96,7 @@ void Player::Resurrect() {
 Engine::Routine Player::ResurrectRoutine() {
     PlaySound(PlayerSoundType::Revive_Phrase);
     if (_playerStatistics)
-        ++_playerStatistics->UseReviveCount();
+        ++_playerStatistics->UseReviveCount;
     if (_inventory && _gemsItem)
         _inventory->RemoveItem(_gemsItem, GetActualResurrectPrice(),
                                Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::SpendInMission);
@@ -131,14 +131,14 @@ MissionFailViewInfo Player::GetRewertItems() {
         info.NeedShowInterstitialAds = _gameController->needShowInterstitialAds();
         info.IsTournamentMode = _gameController->IsTournamentMode();
     }
-    IPlayerStatistics* statistics = _playerStatistics;
+    Game::Statistics::PlayerStatistics* statistics = _playerStatistics;
     if (!statistics)
         return info;
-    auto mark = [statistics] { statistics->RevertItems() = true; };
+    auto mark = [statistics] { statistics->RevertItems = true; };
     if (_healItem)
-        info.AddItem(_healIconSetter, *_healItem, statistics->UseHealCount(), mark);
+        info.AddItem(_healIconSetter, *_healItem, statistics->UseHealCount, mark);
     if (_bombItem)
-        info.AddItem(_bombIconSetter, *_bombItem, statistics->UseBombCount(), mark);
+        info.AddItem(_bombIconSetter, *_bombItem, statistics->UseBombCount, mark);
     return info;
 }
 

@@ -147,12 +147,12 @@ std::shared_ptr<Units::ChangeHPInfo> Player::HitRecord(HitType hitType) const {
     return nullptr;
 }
 
-void Player::SetGameStatistics(IPlayerStatistics* playerStatistics) {
+void Player::SetGameStatistics(Game::Statistics::PlayerStatistics* playerStatistics) {
     _playerStatistics = playerStatistics;
     const bool autoAttack = _gameController && _gameController->GetAutoAttack();
     _isAutoAttack = autoAttack;
     if (_playerStatistics)
-        _playerStatistics->UseAutoAttack() = _playerStatistics->UseAutoAttack() || autoAttack;
+        _playerStatistics->UseAutoAttack = _playerStatistics->UseAutoAttack || autoAttack;
     if (_refreshAutoAttackEvent)
         _refreshAutoAttackEvent(autoAttack);
 }

@@ -24,9 +24,9 @@ std::shared_ptr<BattleMissionInfo>
 RaidViewController::MakeBattleMissionInfo(const ::Metagame::RaidMissionsInfo& missionsInfo,
                                           const ::Metagame::RaidMissionInfo& raid) {
     const auto& data = raid.MissionData;
-    auto reward = std::make_shared<::Metagame::RewardInfo>(
+    auto reward = std::make_shared<::Game::RewardInfo>(
         raid.GetGoldReward, data ? data->RewardExp() : 0, raid.RewardData, missionsInfo.HasEmptyChestSlotChecker,
-        raid.AdditinalReward ? raid.AdditinalReward() : std::nullopt);
+        raid.AdditinalReward ? raid.AdditinalReward().value_or(::Metagame::Price()) : ::Metagame::Price());
     return std::make_shared<BattleMissionInfo>(
         data ? data->ID() : std::string(), ::Metagame::MissionType::Raid, [] { return -1; }, raid.HeroData,
         std::move(reward), data ? data->PlayerHelperChargeCount() : 0, raid.LevelData, -1,

@@ -54,7 +54,7 @@ void CooldownImageCountView::Activate() {
         _applyAction();
 }
 
-void CooldownImageCountView::InitPlayerHelper(const PlayerHelperViewInfo& info) {
+void CooldownImageCountView::InitPlayerHelper(const ::Game::PlayerHelperViewInfo& info) {
     SetIcon(info.Icon);
     _onPushButtonAction = [this, use = info.UseAction] {
         if (use)

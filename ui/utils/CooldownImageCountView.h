@@ -33,7 +33,7 @@ public:
     void SetApplyAction(std::function<void()> applyAction) override { _applyAction = std::move(applyAction); }
     void SetState() override {}
 
-    void InitPlayerHelper(const PlayerHelperViewInfo& info);
+    void InitPlayerHelper(const ::Game::PlayerHelperViewInfo& info);
     void SetCount(std::int32_t count);
     // Hides the active frame when the helper ends.
     void Finish();

@@ -2,6 +2,7 @@
 
 #include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
+#include "game/shared/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"
@@ -12,7 +13,6 @@
 #include "tests/common/battle/GUIControllerDouble.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
-#include "tests/common/battle/StatisticsDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ public:
     GameControllerDouble& game() { return _game; }
     GUIControllerDouble& hud() { return _game.gui; }
     InventoryDouble& inventory() { return *_game.inventoryDouble; }
-    StatisticsDouble& statistics() { return _statistics; }
+    ::Game::Statistics::PlayerStatistics& statistics() { return _statistics; }
     ::Game::Player::PlayerSettingsModel& settings() { return *_settings; }
     const Engine::Template& heroTemplate() const { return *_heroTemplate; }
     Engine::Render::Camera& camera() { return *_camera; }
@@ -104,7 +104,7 @@ private:
     std::unique_ptr<Engine::Template> _heroTemplate;
     std::unique_ptr<::Game::Player::PlayerSettingsModel> _settings;
     GameControllerDouble _game;
-    StatisticsDouble _statistics;
+    ::Game::Statistics::PlayerStatistics _statistics;
     Engine::Render::Camera* _camera = nullptr;
 };
 

@@ -30,7 +30,7 @@ TEST(BattleScenarioTest, TheSpawnedHeroRunsWithTheHudsStickAndItsHealthReachesTh
     hero->GetComponent<::Game::Units::HealthController>()->ReciveChangerHP(hit, nullptr);
     ASSERT_FALSE(battle.hud().battleInfo.healthBar.empty());
     EXPECT_FLOAT_EQ(battle.hud().battleInfo.healthBar.back(), 0.7f);
-    EXPECT_FLOAT_EQ(battle.statistics().trapDamage, 30.0f) << "counted for the mission";
+    EXPECT_FLOAT_EQ(battle.statistics().TrapDamage, 30.0f) << "counted for the mission";
     battle.ExpectNoErrors();
 }
 

@@ -66,7 +66,7 @@ TEST_F(LoadingWindowTest, ANewPlayerStartsTheFirstMissionWithBombAndPotionEquipp
     const auto& reward = record->MissionRewardModel.RewardInfo;
     ASSERT_NE(reward, nullptr);
     const auto* tables = globalData()->GetMetagameData();
-    EXPECT_EQ(reward->GetGold(), tables->StorylineMissions.at(0).GetRewardGold()) << "read from the mission row";
+    EXPECT_EQ(reward->TotalGold(), tables->StorylineMissions.at(0).GetRewardGold()) << "read from the mission row";
     EXPECT_EQ(record->MissionRewardModel.ChestItemID, tables->GetRewardData(0)->ChestItemID());
     EXPECT_EQ(record->MissionRewardModel.ChestCount, tables->GetRewardData(0)->ChestCount());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/Player.h"
+#include "game/shared/PlayerStatistics.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/ScriptedHeroAnimator.h"
-#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +103,7 @@ protected:
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
     Halvo::Testing::GameControllerDouble game;
-    Halvo::Testing::StatisticsDouble statistics;
+    ::Game::Statistics::PlayerStatistics statistics;
     Player* player = nullptr;
     BodyDouble* body = nullptr;
     Units::HealthController* health = nullptr;

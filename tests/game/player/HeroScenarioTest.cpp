@@ -65,7 +65,7 @@ protected:
     float Health() const { return hero->GetComponent<Units::HealthController>()->GetCurrentHealthPoint(); }
 
     Halvo::Testing::GameControllerDouble& game = battle.game();
-    Halvo::Testing::StatisticsDouble& statistics = battle.statistics();
+    ::Game::Statistics::PlayerStatistics& statistics = battle.statistics();
     Engine::Render::Camera* camera = &battle.camera();
     Player* hero = nullptr;
 };
@@ -162,7 +162,7 @@ TEST_F(HeroScenarioTest, ATrapHurtsTheHeroOnceAndItRunsOn) {
     Stick(1.0f, 0.0f);
     StepUntil([this] { return Health() < 100.0f; });
     EXPECT_FLOAT_EQ(Health(), 70.0f);
-    EXPECT_FLOAT_EQ(statistics.trapDamage, 30.0f) << "counted for the mission";
+    EXPECT_FLOAT_EQ(statistics.TrapDamage, 30.0f) << "counted for the mission";
     StepUntil([this] { return In<ReceiveDamageState>(); }, 5);
     StepUntil([this] { return In<MoveState>() && Feet().x > 4.0f; });
     EXPECT_FLOAT_EQ(Health(), 70.0f) << "the trap hit once";

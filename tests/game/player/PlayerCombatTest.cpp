@@ -68,7 +68,7 @@ TEST_F(PlayerCombatTest, AttackPressesWaitForTheStateUnlessAutoAttackIsOn) {
     player->Attack();
     EXPECT_FALSE(player->TryAttack) << "the button does nothing while the hero attacks by itself";
     player->SwitchAutoAttack();
-    EXPECT_TRUE(statistics.useAutoAttack) << "once on in a mission, reported for the mission";
+    EXPECT_TRUE(statistics.UseAutoAttack) << "once on in a mission, reported for the mission";
     EXPECT_EQ(game.calls, (std::vector<std::string>{"auto on", "auto off"}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(PlayerCombatTest, ThePressAsksAndTheSuperAttackStateSpendsTheCharge) {
     EXPECT_TRUE(player->SpendSuperAttack());
     EXPECT_EQ(player->superAttackInfo(), (SuperAttackInfo{true, 1}));
     EXPECT_EQ(pushed.back(), (SuperAttackInfo{true, 1}));
-    EXPECT_EQ(statistics.useSuperAttack, 1);
+    EXPECT_EQ(statistics.UseSuperAttackCount, 1);
     EXPECT_FLOAT_EQ(health->GetCurrentHealthPoint(), 100.0f) << "no heal modifier: a zero change";
 }
 
@@ -134,7 +134,7 @@ TEST_F(PlayerCombatTest, APressTheHeroCannotActOnKeepsItsCharge) {
     Frame();
     EXPECT_FALSE(player->TrySuperAttack) << "the request lasts one frame";
     EXPECT_EQ(player->superAttackInfo().Count, 1);
-    EXPECT_EQ(statistics.useSuperAttack, 0);
+    EXPECT_EQ(statistics.UseSuperAttackCount, 0);
 }
 
 TEST_F(PlayerCombatTest, ASuperAttackHealsOrHurtsByItsModifierAndTellsItsListenersWhenUsed) {

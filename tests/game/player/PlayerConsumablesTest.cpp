@@ -2,12 +2,12 @@
 
 #include "game/player/CatalogueIconLoader.h"
 #include "game/player/PlayerInventoryAdapter.h"
+#include "game/shared/PlayerStatistics.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
-#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -118,7 +118,7 @@ protected:
     PlayerSettingsModel settings;
     PlayerInventoryAdapter adapter{inventory};
     GameControllerDouble game;
-    Halvo::Testing::StatisticsDouble statistics;
+    ::Game::Statistics::PlayerStatistics statistics;
     Player* player = nullptr;
     Units::HealthController* health = nullptr;
 };
@@ -148,7 +148,7 @@ TEST_F(PlayerConsumablesTest, ThePotionsOfTheBattleLimitAreDrunkAndSpentFromTheI
     }
     EXPECT_EQ(player->HealCount(), 0);
     EXPECT_EQ(Count("Potion_Heal_1"), 2) << "three potions drunk, three items spent";
-    EXPECT_EQ(statistics.useHeal, 3);
+    EXPECT_EQ(statistics.UseHealCount, 3);
     EXPECT_EQ(effects, 3);
     EXPECT_FALSE(player->HasHealing());
 
@@ -274,7 +274,7 @@ TEST_F(PlayerConsumablesTest, TheBombButtonAimsCancelsAndThrowsOnlyWhatItHas) {
         tap(Engine::Vector3{5.0f, 0.0f, 0.0f});
         EXPECT_EQ(game.calls, (std::vector<std::string>{"aim on", "aim off"}));
     }
-    EXPECT_EQ(statistics.useBomb, 2) << "the third tap had no bomb left to throw";
+    EXPECT_EQ(statistics.UseBombCount, 2) << "the third tap had no bomb left to throw";
     EXPECT_EQ(Count("Bomb_Fire_1"), 1);
 
     // The fail window gives back the bombs that went off, no more.
@@ -296,7 +296,7 @@ TEST_F(PlayerConsumablesTest, HelperChargesAreWonAndSpentButNeverGoBelowNone) {
     player->UsePlayerHelper();
     EXPECT_EQ(shown, (std::vector<SuperAttackInfo>{{false, 0}, {false, 1}, {false, 0}}));
     EXPECT_EQ(player->playerHelperInfo().Count, 0);
-    EXPECT_EQ(statistics.usePlayerHelper, 1);
+    EXPECT_EQ(statistics.UsePlayerHelperCount, 1);
     EXPECT_EQ(uses, 1);
     EXPECT_FLOAT_EQ(Health(), 100.0f) << "no helper heal is set";
 }

@@ -3,12 +3,12 @@
 #include "game/player/Player.h"
 #include "game/player/ResurrectEffect.h"
 #include "game/player/ReviveState.h"
+#include "game/shared/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
-#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -93,7 +93,7 @@ protected:
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
     Halvo::Testing::GameControllerDouble game;
-    Halvo::Testing::StatisticsDouble statistics;
+    ::Game::Statistics::PlayerStatistics statistics;
     Testing::SoundManagerDouble* sounds = nullptr;
     std::map<PlayerSoundType, std::shared_ptr<Sound::SoundModel>> soundModels;
     Player* player = nullptr;
@@ -118,7 +118,7 @@ TEST_F(PlayerDamageTest, FallDamageGrowsWithTheSquareOfTheLandingSpeedFromTheThr
         Spawn(c.threshold, 250.0f);
         player->ApplyFallDamage(c.speed);
         EXPECT_FLOAT_EQ(health->GetCurrentHealthPoint(), 250.0f - c.lost);
-        EXPECT_FLOAT_EQ(statistics.fallDamage, c.lost);
+        EXPECT_FLOAT_EQ(statistics.FallDamage, c.lost);
         EXPECT_EQ(sounds->played, c.lost > 0.0f ? Sounds({PlayerSoundType::Damage_Phrase}) : Sounds({}));
     }
 }
@@ -135,15 +135,15 @@ TEST_F(PlayerDamageTest, OnlyAFallStrictlyFasterThanTheThresholdLandsHard) {
 }
 
 TEST_F(PlayerDamageTest, DamageCountsByItsSourceAndSoundsWhileHealsAndTheHerosOwnCostsPassSilently) {
-    using S = Halvo::Testing::StatisticsDouble;
+    using S = ::Game::Statistics::PlayerStatistics;
     struct Case {
         ReasonChangeHP reason;
         TypeChangeHP type;
         float S::*counter;
     };
-    for (const Case& c : {Case{ReasonChangeHP::Enemy, TypeChangeHP::Decrease, &S::enemyDamage},
-                          Case{ReasonChangeHP::Trap, TypeChangeHP::Decrease, &S::trapDamage},
-                          Case{ReasonChangeHP::EnemyHelper, TypeChangeHP::Decrease, &S::helperDamage},
+    for (const Case& c : {Case{ReasonChangeHP::Enemy, TypeChangeHP::Decrease, &S::EnemyDamage},
+                          Case{ReasonChangeHP::Trap, TypeChangeHP::Decrease, &S::TrapDamage},
+                          Case{ReasonChangeHP::EnemyHelper, TypeChangeHP::Decrease, &S::HelperDamage},
                           Case{ReasonChangeHP::Heal, TypeChangeHP::Increase, nullptr},
                           Case{ReasonChangeHP::UseSuperAttack, TypeChangeHP::Decrease, nullptr},
                           Case{ReasonChangeHP::PoisonDebuff, TypeChangeHP::Decrease, nullptr}}) {
@@ -156,7 +156,7 @@ TEST_F(PlayerDamageTest, DamageCountsByItsSourceAndSoundsWhileHealsAndTheHerosOw
         EXPECT_EQ(Hit(c.reason, 12.0f, c.type), Units::RecieveDamageType::Recieve);
         EXPECT_FLOAT_EQ(health->GetCurrentHealthPoint(), c.type == TypeChangeHP::Increase ? 162.0f : 138.0f);
         const float counted =
-            statistics.enemyDamage + statistics.trapDamage + statistics.helperDamage + statistics.fallDamage;
+            statistics.EnemyDamage + statistics.TrapDamage + statistics.HelperDamage + statistics.FallDamage;
         EXPECT_FLOAT_EQ(counted, c.counter ? 12.0f : 0.0f);
         if (c.counter) {
             EXPECT_FLOAT_EQ(statistics.*c.counter, 12.0f);
@@ -173,7 +173,7 @@ TEST_F(PlayerDamageTest, AStunningHitStunsTheHeroForItsStunTimeButABlockedOneDoe
     health->SetDamageBlock(true);
     EXPECT_EQ(Hit(ReasonChangeHP::Enemy, 10.0f, TypeChangeHP::Decrease, stun), Units::RecieveDamageType::Block);
     EXPECT_FALSE(player->IsStun);
-    EXPECT_FLOAT_EQ(statistics.enemyDamage, 0.0f);
+    EXPECT_FLOAT_EQ(statistics.EnemyDamage, 0.0f);
     EXPECT_TRUE(sounds->played.empty());
 
     health->SetDamageBlock(false);
@@ -224,7 +224,7 @@ TEST_F(PlayerDamageTest, EachResurrectionCostsTheNextPriceAndBringsTheHeroBackAt
         Seconds(3.1);
         EXPECT_FALSE(tint->enabled());
     }
-    EXPECT_EQ(statistics.useRevive, 4);
+    EXPECT_EQ(statistics.UseReviveCount, 4);
     EXPECT_EQ(game.inventoryDouble->removals,
               (std::vector<std::string>{"remove 3 SpendInMission", "remove 4 SpendInMission", "remove 5 SpendInMission",
                                         "remove 5 SpendInMission"}));
@@ -297,7 +297,7 @@ TEST_F(PlayerDamageTest, ResurrectionSettingsComeFromTheTables) {
 }
 
 TEST_F(PlayerDamageTest, RefusingLeavesTheFailedMissionThroughTheMissionController) {
-    statistics.useHeal = 2;
+    statistics.UseHealCount = 2;
     Spawn();
     player->Kill();
     player->TryResurrect();

@@ -3,11 +3,11 @@
 
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/PlayerHelperData.h"
+#include "game/shared/PlayerStatistics.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/battle/InventoryDouble.h"
-#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 
 #include <gtest/gtest.h>
@@ -282,11 +282,11 @@ TEST_F(PlayerParamsTest, StatisticsTakeTheStoredAutoAttackSwitch) {
     for (const Case& c : {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.stored << c.alreadyUsed);
         game.autoAttack = c.stored;
-        Halvo::Testing::StatisticsDouble counters;
-        counters.useAutoAttack = c.alreadyUsed;
+        ::Game::Statistics::PlayerStatistics counters;
+        counters.UseAutoAttack = c.alreadyUsed;
         player->SetGameStatistics(&counters);
         EXPECT_EQ(player->IsAutoAttack(), c.stored);
-        EXPECT_EQ(counters.useAutoAttack, c.usedAfter);
+        EXPECT_EQ(counters.UseAutoAttack, c.usedAfter);
     }
 }
 

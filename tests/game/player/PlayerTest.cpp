@@ -1,6 +1,7 @@
 #include "game/player/Player.h"
 
 #include "game/player/IdleState.h"
+#include "game/shared/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"
@@ -8,7 +9,6 @@
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
-#include "tests/common/battle/StatisticsDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ protected:
     std::unique_ptr<Engine::Template> heroTemplate;
     PlayerSettingsModel settings;
     Halvo::Testing::GameControllerDouble game;
-    Halvo::Testing::StatisticsDouble statistics;
+    ::Game::Statistics::PlayerStatistics statistics;
     Player* player = nullptr;
     BodyDouble* body = nullptr;
     // What the machine saw at each step, and the state Init left it in.
@@ -400,8 +400,8 @@ TEST_F(PlayerTest, TheActionButtonJumpsJumpsOffOrRolls) {
         c.setup(*player, *body, rollTarget);
         player->PlayerAction(true);
         EXPECT_EQ(steps, std::vector<std::string>{c.step}) << c.name;
-        EXPECT_EQ(statistics.pickRoll, c.pickRoll) << c.name;
-        EXPECT_EQ(statistics.useRoll, c.useRoll) << c.name;
+        EXPECT_EQ(statistics.PickRollCount, c.pickRoll) << c.name;
+        EXPECT_EQ(statistics.UseRollCount, c.useRoll) << c.name;
     }
 }
 
@@ -418,8 +418,8 @@ TEST_F(PlayerTest, ARollWithoutEnoughStaminaOnlyWarns) {
     player->PlayerAction(true);
 
     EXPECT_EQ(steps, std::vector<std::string>{""});
-    EXPECT_EQ(statistics.pickRoll, 1);
-    EXPECT_EQ(statistics.useRoll, 0);
+    EXPECT_EQ(statistics.PickRollCount, 1);
+    EXPECT_EQ(statistics.UseRollCount, 0);
     EXPECT_FLOAT_EQ(player->CurrentStaminaPoints(), 40.0f);
     ASSERT_EQ(game.gui.battleInfo.rollBar.size(), 1u);
     EXPECT_FLOAT_EQ(game.gui.battleInfo.rollBar[0].first, 0.4f);
@@ -487,7 +487,7 @@ TEST_F(PlayerTest, InitBindsTheHUDAndPushesItsFirstState) {
     player->SpecialPlayerProfileAction()(nullptr);
     EXPECT_EQ(game.gui.profilesShown, 1);
 
-    statistics.useHeal = 2;
+    statistics.UseHealCount = 2;
     player->ChangeScene(Game::NavigationMapType::ToMap);
     EXPECT_EQ(game.calls, (std::vector<std::string>{"adaptive 0 2", "complete Fail", "scene ToMap"}));
 }

@@ -258,9 +258,9 @@ TEST_F(RaidSitesTest, ATapOpensTheBattleWindowWithTheRaidRecordOnceTheLevelIsRea
     EXPECT_EQ(record.Difficulty, 4);
     EXPECT_EQ(record.PlayerHelperChargeCount, 2);
     EXPECT_EQ(record.MissionNumber, -1);
-    EXPECT_EQ(record.RewardInfo->GetGold(), 120);
-    EXPECT_EQ(record.RewardInfo->Experience, 30);
-    EXPECT_TRUE(record.RewardInfo->HasEmptyChestSlot());
+    EXPECT_EQ(record.RewardInfo->TotalGold(), 120);
+    EXPECT_EQ(record.RewardInfo->TotalExp, 30);
+    EXPECT_TRUE(record.RewardInfo->HasEmptyChestSlotChecker());
     EXPECT_EQ(provider->controller.requested, (std::vector<std::string>{"Scenes/Raids/1", "Scenes/Raids/1"}));
 }
 

@@ -144,9 +144,9 @@ protected:
         view->SetFrameEffect(frame);
         view->SetWarningManager(warnings);
         view->SetCount(2);
-        view->InitPlayerHelper({nullptr, 2.0f, nullptr,
-                                [this](IActivatorHelper& activator) { uses.push_back(&activator); },
-                                [this](IActivatorHelper& activator) { cancels.push_back(&activator); }});
+        view->InitPlayerHelper(::Game::PlayerHelperViewInfo(
+            nullptr, [this](IActivatorHelper& activator) { uses.push_back(&activator); },
+            [this](IActivatorHelper& activator) { cancels.push_back(&activator); }, 2.0f, nullptr));
         view->SetApplyAction([this] { ++applies; });
         Wake();
     }
