@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/modes/GameTournementsModeController.h"
+
+namespace Game::GameModes {
+
+class KillRangeEnemyModeController final : public GameTournementsModeController {
+public:
+    using GameTournementsModeController::GameTournementsModeController;
+};
+
+} // namespace Game::GameModes

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/modes/GameEventModeController.h"
+
+namespace Game::GameModes {
+
+class LittleFancyKnyazModeControlle final : public GameEventModeController {
+public:
+    using GameEventModeController::GameEventModeController;
+
+    void Dispose() override {}
+    Metagame::MetagameTablesData::Events::GameEventType GetGameEventType() const override {
+        return Metagame::MetagameTablesData::Events::GameEventType::LittleFancyKnyaz;
+    }
+};
+
+} // namespace Game::GameModes
