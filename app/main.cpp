@@ -1,6 +1,7 @@
 #include "core/app/BuildInfoAsset.h"
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
+#include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     // below them.
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
+    // The level scenes' mission controller and reward effects.
+    Game::Mission::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/Enum.h"
 
 #include <cstdint>
 
@@ -10,6 +11,7 @@ enum class LevelFinishState : std::int32_t {
     Common = 0,
     Hide = 1,
 };
+HALVO_ENUM(LevelFinishState, Common, Hide)
 
 // The level finish as the mission controller arms it at scene start: shown or hidden, and the win step it starts
 // when the hero reaches it. Implemented by LevelFinish (issue M2), found in the scene by this interface.

@@ -2,6 +2,7 @@
 #include "core/connectivity/Registration.h"
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
+#include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     Game::Player::RegisterTypes();
+    Game::Mission::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();
