@@ -272,15 +272,10 @@ Engine::Routine GameController::PlayStart() {
         while (!_metagameData)
             co_await Engine::NextFrame{};
         // The dialog unloads the story package when it ends, so the script comes from there.
-        bool loaded = false;
         Engine::TextAsset* story = nullptr;
-        StartCoroutine(Metagame::MetagameTablesData::MetagameData::LoadAssetAsyncFromAssetBandle<Engine::TextAsset>(
-            AssetBundles::AssetBundleUtils::GetStoryDialogAssetBundle(), _dialogID, [&](Engine::TextAsset* asset) {
-                story = asset;
-                loaded = true;
-            }));
-        while (!loaded)
-            co_await Engine::NextFrame{};
+        co_await Metagame::MetagameTablesData::MetagameData::LoadAssetAsyncFromAssetBandle<Engine::TextAsset>(
+            AssetBundles::AssetBundleUtils::GetStoryDialogAssetBundle(), _dialogID,
+            [&story](Engine::TextAsset* asset) { story = asset; });
         if (!story) {
             Runtime::Log::Error("GameController: the story dialog '" + _dialogID +
                                 "' is not in the package \"story_dialogs\"; the mission starts without it");
@@ -311,16 +306,11 @@ Engine::Routine GameController::PlayStart() {
 
     while (!_metagameData)
         co_await Engine::NextFrame{};
-    if (_missionProgressModel) {
-        const auto& levels = _metagameData->Levels;
-        const auto level = std::find_if(levels.begin(), levels.end(),
-                                        [this](const auto& row) { return row.ID() == _missionProgressModel->LevelID; });
-        if (level != levels.end()) {
-            if (Data::IMusicManager* music = _globalData ? _globalData->GetMusicManager() : nullptr)
-                music->Play(level->MusicSoundModelName());
-            if (Sound::IEnvironmentSoundManager* ambience = _envSoundManager.Get())
-                ambience->PlayEnvirementSoundModel(level->EnvironmentSoundModelName());
-        }
+    if (const Metagame::MetagameTablesData::LevelData* level = MissionLevelRow()) {
+        if (Data::IMusicManager* music = _globalData ? _globalData->GetMusicManager() : nullptr)
+            music->Play(level->MusicSoundModelName());
+        if (Sound::IEnvironmentSoundManager* ambience = _envSoundManager.Get())
+            ambience->PlayEnvirementSoundModel(level->EnvironmentSoundModelName());
     }
     Engine::GarbageCollector::SetGCMode(Engine::GarbageCollector::Mode::Disabled);
 }
@@ -524,13 +514,17 @@ void GameController::PlayBossMusic(const std::string& musicId) {
 
 void GameController::StopBossMusic() {
     Data::IMusicManager* music = _globalData ? _globalData->GetMusicManager() : nullptr;
-    if (!music || !_metagameData || !_missionProgressModel)
-        return;
+    if (const Metagame::MetagameTablesData::LevelData* level = MissionLevelRow(); music && level)
+        music->Play(level->MusicSoundModelName());
+}
+
+const Metagame::MetagameTablesData::LevelData* GameController::MissionLevelRow() const {
+    if (!_metagameData || !_missionProgressModel)
+        return nullptr;
     const auto& levels = _metagameData->Levels;
     const auto level = std::find_if(levels.begin(), levels.end(),
                                     [this](const auto& row) { return row.ID() == _missionProgressModel->LevelID; });
-    if (level != levels.end())
-        music->Play(level->MusicSoundModelName());
+    return level == levels.end() ? nullptr : &*level;
 }
 
 // The end of the mission comes with issue M4; until then these do the least that keeps the hero's paths whole.

@@ -71,6 +71,10 @@ namespace Metagame::Inventory {
 class Inventory;
 }
 
+namespace Metagame::MetagameTablesData {
+class LevelData;
+}
+
 namespace Metagame::Quests {
 class IQuestStatistics;
 }
@@ -249,6 +253,8 @@ private:
     bool ComputeNeedShowInterstitialAds() const;
     Engine::Routine PlayStart();
     MissionRewardFlights::Context RewardContext();
+    // The tables' row of the mission's level; none without it.
+    const Metagame::MetagameTablesData::LevelData* MissionLevelRow() const;
     void ChangeSuperAttackCount();
 
     // Found when created.

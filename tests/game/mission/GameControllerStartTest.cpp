@@ -1,5 +1,6 @@
 #include "tests/game/mission/MissionTestSupport.h"
 
+#include "core/patterns/Services.h"
 #include "core/scenes/SceneManagerProxy.h"
 #include "data/global/StartSceneConfig.h"
 #include "data/loading/LoadingWindow.h"
@@ -8,8 +9,10 @@
 #include "data/saves/SaveLoadData.h"
 #include "data/tables/MetagameData.h"
 #include "platform/engine/GarbageCollector.h"
+#include "platform/engine/PlayerLoop.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/DateTime.h"
+#include "ui/framework/GamePause.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,12 @@ TEST_F(GameControllerStartTest, StartStepsRunInOrderAndPlayStartsWithoutALoading
     EXPECT_EQ(Engine::GarbageCollector::GCMode(), Engine::GarbageCollector::Mode::Disabled);
     EXPECT_EQ(controller.totalCountSuperAttackAltar(), 1);
     EXPECT_NE(controller.GetPlayerSettingsModel(), nullptr) << "the mission's hero settings come from the root";
+
+    // A boss plays its own music; the level's comes back after it.
+    world.log->clear();
+    controller.PlayBossMusic("BossTheme");
+    controller.StopBossMusic();
+    EXPECT_EQ(*world.log, (std::vector<std::string>{"music BossTheme", "music " + level->MusicSoundModelName()}));
 }
 
 TEST_F(GameControllerStartTest, WithALoadingWindowPlayWaitsForItsHandOver) {
@@ -244,6 +253,42 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
         Engine::Localization::LocalizationManager::ResetForTests();
     }
+}
+
+TEST_F(GameControllerStartTest, LosingTheFocusHoldsOnePauseLevelUntilItComesBack) {
+    world.CreateRoot();
+    Create(MissionType::Story);
+    world.battle.Step();
+    const int before = UI::GamePause::refCount();
+
+    Engine::PlayerLoop::SetFocus(false);
+    Engine::PlayerLoop::SetFocus(false);
+    EXPECT_EQ(UI::GamePause::refCount(), before + 1);
+    Engine::PlayerLoop::SetFocus(true);
+    EXPECT_EQ(UI::GamePause::refCount(), before);
+    Engine::PlayerLoop::SetFocus(true);
+    EXPECT_EQ(UI::GamePause::refCount(), before) << "a focus that was never lost leaves nothing";
+}
+
+TEST_F(GameControllerStartTest, LevelObjectsReachTheHudThroughTheScenesServices) {
+    world.CreateRoot();
+    GameController& controller = Create(MissionType::Story);
+    Engine::SceneObject* services = Engine::SceneObject::Create("Services");
+    services->SetActive(false);
+    services->AddComponent<Halvo::Game::Patterns::Services>(
+        std::vector<Halvo::Game::Patterns::ServicesInstaller*>{&controller});
+    services->SetActive(true);
+    auto* locator = Halvo::Game::Patterns::Services::locator();
+    ASSERT_NE(locator, nullptr);
+    auto* collecter = locator->Locate<IObjectCollecter>();
+    ASSERT_EQ(collecter, &controller);
+
+    struct Door : ILevelObjectInfo {
+        LevelObjectType GetLevelObjectType() override { return LevelObjectType::Door; }
+    } door;
+    collecter->AddObjectToGameController(&door);
+    collecter->AddObjectToGameController(nullptr);
+    EXPECT_EQ(world.hud->levelObjects, std::vector<ILevelObjectInfo*>{&door});
 }
 
 TEST_F(GameControllerStartTest, TheFailInfoIsNoneBeforeTheHeroSpawnsAndHidesTheHudAfter) {
