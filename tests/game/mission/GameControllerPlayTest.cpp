@@ -245,3 +245,41 @@ TEST(GameControllerHelperTest, TheChosenHelperGetsItsAbilityAndTheButton) {
 
 } // namespace
 } // namespace Game::Testing
+
+namespace Game::Testing {
+namespace {
+
+TEST(GameControllerTokenTest, TournamentTokensFlyFromTheirOwnTemplateAndRunTheirActionOnLanding) {
+    MissionWorld world;
+    world.CreateRoot();
+    world.mission->MissionType = MissionType::Tournament_Mode_Destroy;
+    Effects::GameRewardEffect* chest = MakeRewardEffect("ChestEffect");
+    Effects::GameRewardEffect* token = MakeRewardEffect("TokenEffect");
+    GameController& controller = world.CreateController([&](GameController& created) {
+        created._chestRewardEffectProto = chest;
+        created._tournamentTokenEffectProto = token;
+    });
+    world.battle.Step();
+    int landed = 0;
+
+    controller.InitTournamentToken(RewardType::TournamentModeFoundChest, {}, [&landed] { landed += 1; });
+    controller.InitTournamentToken(RewardType::TournamentModeDestroyDestractable, {}, [&landed] { landed += 10; });
+    const auto active = [](Effects::GameRewardEffect* proto) {
+        const auto all = Engine::Object::FindObjectsOfType<Effects::GameRewardEffect>();
+        return std::count_if(all.begin(), all.end(), [proto](Effects::GameRewardEffect* effect) {
+            return effect != proto && effect->sceneObject().activeSelf() &&
+                   effect->sceneObject().name().starts_with(proto->sceneObject().name());
+        });
+    };
+    EXPECT_EQ(active(chest), 1);
+    EXPECT_EQ(active(token), 1);
+    world.battle.StepSeconds(1.0);
+    ASSERT_EQ(world.hud->rewardFlights.size(), 2u);
+    EXPECT_EQ(landed, 0);
+    for (auto& flight : world.hud->rewardFlights)
+        flight.landed();
+    EXPECT_EQ(landed, 11);
+}
+
+} // namespace
+} // namespace Game::Testing
