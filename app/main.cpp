@@ -1,6 +1,7 @@
 #include "core/app/BuildInfoAsset.h"
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
+#include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -149,6 +150,8 @@ int main(int argc, char** argv) {
     Game::Presentation::RegisterTypes();
     // The enemies the level scenes spawn.
     Game::Units::Enemies::RegisterTypes();
+    // The level scenes' mission controller and reward effects.
+    Game::Mission::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();

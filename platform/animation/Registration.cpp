@@ -1,5 +1,6 @@
 #include "platform/animation/Registration.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TimelinePlayer.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -7,6 +8,7 @@
 namespace Engine::Animation {
 
 void RegisterTypes() {
+    Engine::ComponentRegistry::Register<Animation>("Animation");
     Engine::ComponentRegistry::Register<Animator>("Animator");
     Engine::ComponentRegistry::Register<TimelinePlayer>("TimelinePlayer");
 }

@@ -2,6 +2,7 @@
 #include "core/connectivity/Registration.h"
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
+#include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -41,6 +42,7 @@ void RegisterEverything() {
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Mission::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();

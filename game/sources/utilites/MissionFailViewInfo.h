@@ -15,7 +15,7 @@ namespace Assets::Sources::Game::Utilites {
 // consumables spent in the mission, which the window offers to give back.
 class MissionFailViewInfo {
 public:
-    using InventoryItem = Metagame::MetagameTablesData::InventoryItems::InventoryItem;
+    using InventoryItem = ::Metagame::MetagameTablesData::InventoryItems::InventoryItem;
 
     // Nothing when revertCount < 1. Otherwise a slot whose action adds revertCount to `inventoryItem` and then runs
     // `additionAction` when set. The slot refers to `inventoryItem`, which must outlive this info (the inventory's

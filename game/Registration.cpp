@@ -1,0 +1,22 @@
+#include "game/Registration.h"
+
+#include "data/loading/Registration.h"
+#include "game/GameController.h"
+#include "game/GameRewardEffect.h"
+#include "game/player/Registration.h"
+#include "game/projectiles/Registration.h"
+#include "platform/animation/Registration.h"
+#include "platform/engine/ComponentRegistration.h"
+
+namespace Game::Mission {
+
+void RegisterTypes() {
+    Data::Loading::RegisterTypes();
+    Game::Player::RegisterTypes();
+    Game::Projectiles::RegisterTypes();
+    Engine::Animation::RegisterTypes();
+    Engine::ComponentRegistry::Register<GameController>("GameController");
+    Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");
+}
+
+} // namespace Game::Mission

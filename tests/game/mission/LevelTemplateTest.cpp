@@ -1,0 +1,51 @@
+#include "game/GameController.h"
+#include "game/Registration.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "tests/common/BuildPaths.h"
+#include "tests/common/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Game {
+namespace {
+
+// The sample levels start from this scene: the mission controller with its references, the cameras, the spawn
+// point and the three reward effects.
+TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
+    Halvo::Testing::Scenario scenario;
+    Mission::RegisterTypes();
+    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
+    Engine::Application::SetContentPath(content);
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
+    parent->SetActive(false);
+    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+
+    auto* controller = parent->GetComponentInChildren<GameController>(true);
+    ASSERT_NE(controller, nullptr);
+    EXPECT_NE(controller->_startSceneConfig.Get(), nullptr);
+    ASSERT_NE(controller->_trowablePlace.Get(), nullptr);
+    EXPECT_EQ(controller->_trowablePlace->sceneObject().name(), "ThrowObjects");
+    ASSERT_NE(controller->_cameraMap.Get(), nullptr);
+    for (const auto* effect : {controller->_rewardEffectProto.Get(), controller->_chestRewardEffectProto.Get(),
+                               controller->_tournamentTokenEffectProto.Get()}) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->sceneObject().activeSelf()) << "templates stay hidden";
+        EXPECT_NE(effect->_animation.Get(), nullptr);
+        EXPECT_NE(effect->_target.Get(), nullptr);
+        EXPECT_FALSE(effect->_rewardSettingsViews.empty());
+    }
+    EXPECT_NE(parent->GetComponentInChildren<Player::PlayerSpawnPoint>(true), nullptr);
+    const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
+    ASSERT_EQ(cameras.size(), 1u);
+    EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
+    Engine::Application::SetContentPath({});
+}
+
+} // namespace
+} // namespace Game

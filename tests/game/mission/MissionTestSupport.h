@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/adapters/SoundManager.h"
+#include "core/scenes/IScenesManager.h"
+#include "data/global/IMusicManager.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/root/GlobalData.h"
+#include "game/GameController.h"
+#include "game/GameModeCreater.h"
+#include "game/IQuestStatistics.h"
+#include "game/buffs/IAbilityFactory.h"
+#include "game/buffs/ILevelBuff.h"
+#include "game/level/ILevelFinish.h"
+#include "game/shared/IEnvironmentSoundManager.h"
+#include "game/shared/ITutorialManager.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/TaskCompletionSource.h"
+#include "tests/common/TablesTestSupport.h"
+#include "tests/common/battle/BattleScenario.h"
+#include "tests/common/battle/GUIControllerDouble.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::Testing {
+
+// Every double of the suite writes its calls into one list, so that a test sees their order.
+using CallLog = std::shared_ptr<std::vector<std::string>>;
+
+// The HUD facade as the level scene holds it.
+class HudDouble : public Engine::Component, public Halvo::Testing::GUIControllerDouble {};
+
+class LevelFinishDouble : public Engine::Component, public Level::ILevelFinish {
+public:
+    void Init(Level::LevelFinishState state, Runtime::Delegate<void()> openLevelFinishWindowAction) override {
+        log->push_back("finish " + Runtime::EnumName(state));
+        finishAction = std::move(openLevelFinishWindowAction);
+    }
+    CallLog log;
+    Runtime::Delegate<void()> finishAction;
+};
+
+class TutorialDouble : public Engine::Component, public Tutorial::ITutorialManager {
+public:
+    void SetGameProgress(Metagame::GameProgressModel* gameProgress) override {
+        log->push_back(gameProgress ? "tutorial progress" : "tutorial no progress");
+    }
+    void Init() override { log->push_back("tutorial init"); }
+    CallLog log;
+};
+
+class MusicDouble : public Engine::Component, public Data::IMusicManager {
+public:
+    void Play(const std::string& soundId) override { log->push_back("music " + soundId); }
+    CallLog log;
+};
+
+class AmbienceDouble : public Engine::Component, public Sound::IEnvironmentSoundManager {
+public:
+    void PlayEnvirementSoundModel(const std::string& name) override { log->push_back("ambience " + name); }
+    CallLog log;
+};
+
+class SoundsDouble : public Engine::Component, public Sound::SoundManager {
+public:
+    SoundsDouble() { SetInstance(this); }
+    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
+        played.push_back(soundModel);
+        return nullptr;
+    }
+    void Release(Engine::Audio::AudioSource*) override {}
+    std::vector<const Sound::SoundModel*> played;
+};
+
+class QuestStatisticsDouble : public Metagame::Quests::IQuestStatistics {
+public:
+    void IncrementSimpleQuestCounter(Metagame::MetagameTablesData::Quests::QuestType questType,
+                                     std::int32_t count) override {
+        counted.emplace_back(questType, count);
+    }
+    std::vector<std::pair<Metagame::MetagameTablesData::Quests::QuestType, std::int32_t>> counted;
+};
+
+// An ability on the hero that records its uses.
+class BuffDouble : public Engine::Component, public Buffs::ILevelBuff {
+public:
+    void Apply(UI::Utils::IActivatorHelper*) override { ++applied; }
+    void Cancel(UI::Utils::IActivatorHelper*) override { ++cancelled; }
+    float GetCooldownTime() override { return 7.0f; }
+    void SetFinishCallback(Runtime::Delegate<void()> finish) override { finishCallback = std::move(finish); }
+    int applied = 0;
+    int cancelled = 0;
+    Runtime::Delegate<void()> finishCallback;
+};
+
+class AbilityFactoryDouble : public Buffs::IAbilityFactory {
+public:
+    Buffs::ILevelBuff* Create(Engine::SceneObject& target,
+                              const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& data,
+                              Buffs::IBuffHelper&) override {
+        created->push_back(data.ID());
+        return target.AddComponent<BuffDouble>();
+    }
+    std::shared_ptr<std::vector<std::string>> created = std::make_shared<std::vector<std::string>>();
+};
+
+// Scene loads as asked, none of them finishing.
+class ScenesManagerDouble : public Utils::IScenesManager {
+public:
+    bool IsSceneAvailable(const std::string&) override { return true; }
+    Engine::Task<> LoadSingle(std::string scenePath) override {
+        requests->push_back("single " + scenePath);
+        return Engine::TaskCompletionSource<void>().Task();
+    }
+    Engine::Task<Engine::Scene> LoadAsync(Utils::LoadSceneArgs e) override {
+        requests->push_back((e.mode == Engine::LoadSceneMode::Additive ? "additive " : "single ") + e.scenePath);
+        return _pending.Task();
+    }
+    Engine::Task<> UnloadAsync(std::string scenePath) override {
+        requests->push_back("unload " + scenePath);
+        return Engine::TaskCompletionSource<void>().Task();
+    }
+    std::shared_ptr<std::vector<std::string>> requests = std::make_shared<std::vector<std::string>>();
+
+private:
+    Engine::TaskCompletionSource<Engine::Scene> _pending;
+};
+
+// The mode of every mission, writing each step the controller asks of it.
+class RecordingMode : public GameModes::IGameModeController {
+public:
+    explicit RecordingMode(CallLog log)
+        : _log(std::move(log)) {}
+    void InitLevelModifiers() override { _log->push_back("mode modifiers"); }
+    Engine::Routine InitRewards() override {
+        _log->push_back("mode rewards");
+        co_return;
+    }
+    void InitTraps() override { _log->push_back("mode traps"); }
+    void TakeReward() override { _log->push_back("mode reward"); }
+    void Dispose() override {}
+
+private:
+    CallLog _log;
+};
+
+class RecordingModeCreater : public GameModes::GameModeCreater {
+public:
+    explicit RecordingModeCreater(CallLog log)
+        : _log(std::move(log)) {}
+    std::unique_ptr<GameModes::IGameModeController> CreateMode(const GameModes::CreateModeInfo*) override {
+        _log->push_back("mode created");
+        return std::make_unique<RecordingMode>(_log);
+    }
+
+private:
+    CallLog _log;
+};
+
+// A level of the test battle with the mission's parts: the global data root over the sample tables (made on
+// demand), the hand-over record, the music, ambience and sound doubles, and the controller.
+class MissionWorld {
+public:
+    MissionWorld();
+    ~MissionWorld();
+
+    // The root holding the hand-over record and the battle's hero settings for every hero; `initBaseData` runs its
+    // start-up, as the start scene would have.
+    Data::GlobalData& CreateRoot(bool initBaseData = true);
+    // The controller on a new object, woken once `configure` has set it up; a spawn point at (0, 0), the HUD
+    // double, the level finish and a tutorial below the controller come with it. It starts on the next frame.
+    GameController& CreateController(const std::function<void(GameController&)>& configure = {});
+
+    // The first level row of the sample tables (none before the root's start-up).
+    const Metagame::MetagameTablesData::LevelData* FirstLevel() const;
+
+    Halvo::Testing::BattleScenario battle;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::unique_ptr<MissionProgressModel> mission = std::make_unique<MissionProgressModel>();
+    Data::GlobalData* root = nullptr;
+    HudDouble* hud = nullptr;
+    MusicDouble* music = nullptr;
+    AmbienceDouble* ambience = nullptr;
+    SoundsDouble* sounds = nullptr;
+    LevelFinishDouble* finish = nullptr;
+    TutorialDouble* tutorial = nullptr;
+    Player::PlayerSpawnPoint* spawnPoint = nullptr;
+
+private:
+    TablesTest::PriceParserStandIn _prices;
+    std::unique_ptr<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _proxy;
+    std::unique_ptr<Data::IntroStatisticsModel> _intro;
+};
+
+} // namespace Game::Testing
