@@ -11,11 +11,12 @@
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/shared/IGUIController.h"
-#include "game/shared/PlayerHelperViewInfo.h"
 #include "platform/runtime/Log.h"
 #include "ui/utils/IActivatorHelper.h"
+#include "ui/utils/PlayerHelperViewInfo.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Game {
 
@@ -91,25 +92,24 @@ void MissionPlayerHelper::SetUp(Player::Player& hero, const Sources& sources, Pl
     Engine::ObjectRef<Buffs::ILevelBuff> abilityRef(ability);
     gui->InitPlayerHelper(PlayerHelperViewInfo(
         helperRow->BattleIconSprite(),
-        [heroRef, abilityRef](UI::Utils::IActivatorHelper* activator) {
+        [heroRef, abilityRef](UI::Utils::IActivatorHelper& activator) {
             Buffs::ILevelBuff* used = abilityRef.Get();
             if (!used)
                 return;
-            if (activator)
-                activator->SetApplyAction([heroRef] {
-                    if (Player::Player* user = heroRef.Get())
-                        user->UsePlayerHelper();
-                });
-            used->Apply(activator);
+            activator.SetApplyAction([heroRef] {
+                if (Player::Player* user = heroRef.Get())
+                    user->UsePlayerHelper();
+            });
+            used->Apply(&activator);
         },
-        [abilityRef](UI::Utils::IActivatorHelper* activator) {
+        [abilityRef](UI::Utils::IActivatorHelper& activator) {
             if (Buffs::ILevelBuff* used = abilityRef.Get())
-                used->Cancel(activator);
+                used->Cancel(&activator);
         },
         ability->GetCooldownTime(),
-        [abilityRef](Runtime::Delegate<void()> finish) {
+        [abilityRef](std::function<void()> finish) {
             if (Buffs::ILevelBuff* used = abilityRef.Get())
-                used->SetFinishCallback(std::move(finish));
+                used->SetFinishCallback(Runtime::Delegate<void()>(std::move(finish)));
         }));
 }
 
