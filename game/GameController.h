@@ -28,6 +28,8 @@
 #include "game/shared/RefreshEvent.h"
 #include "game/shared/RefreshSuperAttackInfoEvent.h"
 #include "game/shared/RewardType.h"
+#include "game/units/enemies/BaseEnemySetting.h"
+#include "game/units/enemies/IEnemyGameController.h"
 #include "game/utilites/ISpringHolder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -90,7 +92,8 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Player::IGameController,
                        public Utilites::IPlayerSource,
                        public Buffs::IBuffHelper,
-                       public IObjectCollecter {
+                       public IObjectCollecter,
+                       public Units::Enemies::IEnemyGameController {
 public:
     using NavigationMapType = Game::NavigationMapType;
     using AddMiniMapObjectAction = Runtime::Delegate<void(UI::Elements::IMinimapObject*)>;
@@ -108,6 +111,8 @@ public:
     Engine::ObjectRef<Effects::GameRewardEffect> _chestRewardEffectProto;
     Engine::ObjectRef<Effects::GameRewardEffect> _tournamentTokenEffectProto;
     Engine::ObjectRef<Sound::IEnvironmentSoundManager> _envSoundManager;
+    // Given to every spawned enemy by the mode.
+    Engine::ObjectRef<Units::Enemies::BaseEnemySetting> _baseEnemySetting;
     // The hero's info for the HUD, whose refresh calls the scene connects.
     Game::RefreshSuperAttackInfoEvent _refreshSuperAttackInfoEvent;
     Game::RefreshSuperAttackInfoEvent _refreshPlayerHelperInfoEvent;
@@ -120,6 +125,7 @@ public:
                  HALVO_FIELD(_chestRewardEffectProto, "_chestRewardEffectProto"),
                  HALVO_FIELD(_tournamentTokenEffectProto, "_tournamentTokenEffectProto"),
                  HALVO_FIELD(_envSoundManager, "_envSoundManager"),
+                 HALVO_FIELD(_baseEnemySetting, "_baseEnemySetting"),
                  HALVO_FIELD(_refreshSuperAttackInfoEvent, "_refreshSuperAttackInfoEvent"),
                  HALVO_FIELD(_refreshPlayerHelperInfoEvent, "_refreshPlayerHelperInfoEvent"),
                  HALVO_FIELD(_refreshChestInfoEvent, "_refreshChestInfoEvent"))
@@ -138,6 +144,9 @@ public:
     Player::IGUIController* GetGUIController() { return _guiController.Get(); }
     Engine::Render::Camera* GetCamera() { return _camera.Get(); }
     Metagame::MetagameTablesData::MetagameData* GetMetagameData() { return _metagameData; }
+    const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const override { return _metagameData; }
+    // The HUD facade as enemies see it; none without a HUD.
+    UI::IEnemyHUD* GetEnemyHUD() override { return dynamic_cast<UI::IEnemyHUD*>(_guiController.Get()); }
     Metagame::Inventory::Inventory* GetInventory() { return _inventory; }
     Game::MissionProgressModel* GetMissionProgressModel() { return _missionProgressModel; }
     Game::MissionProgressModel* GetGameSettings() { return _missionProgressModel; }
@@ -148,6 +157,7 @@ public:
     AddMiniMapObjectAction GetAddMiniMapObjectAction() const;
     Game::RefreshEvent& GetRefreshRewardEvent() { return _refreshRewardEvent; }
     RegistorEnemyAction GetRegistorEnemyAction() const { return _registorEnemyAction; }
+    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() { return _baseEnemySetting.Get(); }
     Statistics::PlayerStatistics& GetPlayerStatistics() { return _playerStatistics; }
     GameModifiers& gameModifiers() { return _gameModifiers; }
     // None when the mission type has no mode.
@@ -183,15 +193,15 @@ public:
     std::optional<GameModes::MissionFailInfo> GetMissionFailInfo();
 
     // Projectile pools by template name.
-    Projectiles::Projectile* SpawnProjectile(Projectiles::Projectile& projectileProto);
-    void DesroyProjectile(Projectiles::Projectile* projectile);
+    Projectiles::Projectile* SpawnProjectile(Projectiles::Projectile& projectileProto) override;
+    void DesroyProjectile(Projectiles::Projectile* projectile) override;
 
     // Listeners.
     void RegisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) { _addMiniMapObjectAction += action; }
     void UnregisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) { _addMiniMapObjectAction -= action; }
     void RegisterMissAttackAction(const MissAttackAction& action) { _missAttackAction += action; }
     void UnregisterMissAttackAction(const MissAttackAction& action) { _missAttackAction -= action; }
-    MissAttackAction GetMissAttackAction();
+    MissAttackAction GetMissAttackAction() override;
     void MissEnemyAction(Engine::Vector3 start, Engine::Vector3 direction, const std::string& text,
                          Units::ReasonChangeHP reason);
 
@@ -204,7 +214,7 @@ public:
     void InitTournamentToken(Level::RewardType type, Engine::Vector3 position, Runtime::Delegate<void()> action);
     void RegistrationAltar(Runtime::Delegate<void()> init);
     void UseSuperAttackAltar(Engine::Vector3 position, Runtime::Delegate<void()> effectAction);
-    void IncrementPlayerHelperCharge(Engine::Vector3 position);
+    void IncrementPlayerHelperCharge(Engine::Vector3 position) override;
     std::int32_t totalCountSuperAttackAltar() const { return _totalCountSuperAttackAltar; }
 
     // Music.

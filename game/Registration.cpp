@@ -5,6 +5,7 @@
 #include "game/GameRewardEffect.h"
 #include "game/player/Registration.h"
 #include "game/projectiles/Registration.h"
+#include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterTypes() {
     Data::Loading::RegisterTypes();
     Game::Player::RegisterTypes();
     Game::Projectiles::RegisterTypes();
+    Game::Units::Enemies::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

@@ -222,7 +222,7 @@ void EnemyController::SetEnabledState(bool enabled) {
     _registered = true;
     if (tree)
         tree->SetEnabled(true);
-    UI::IEnemyHUD* hud = _gameController ? _gameController->GetGUIController() : nullptr;
+    UI::IEnemyHUD* hud = _gameController ? _gameController->GetEnemyHUD() : nullptr;
     if (hud) {
         hud->AddEnemyProfileShowing(this);
         _profileHUD = hud;

@@ -24,7 +24,7 @@ public:
         Runtime::Delegate<void(Engine::Vector3, Engine::Vector3, const std::string&, Units::ReasonChangeHP)>;
 
     // None in a mission without a HUD.
-    virtual UI::IEnemyHUD* GetGUIController() = 0;
+    virtual UI::IEnemyHUD* GetEnemyHUD() = 0;
     // A new callback passing each report on to the mission's miss listeners.
     virtual MissAttackAction GetMissAttackAction() = 0;
     // An enemy carrying a player-helper charge died at `position`: the charge flies to the HUD and counts.

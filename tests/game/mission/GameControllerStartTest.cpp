@@ -270,6 +270,16 @@ TEST_F(GameControllerStartTest, LosingTheFocusHoldsOnePauseLevelUntilItComesBack
     EXPECT_EQ(UI::GamePause::refCount(), before) << "a focus that was never lost leaves nothing";
 }
 
+TEST_F(GameControllerStartTest, SpawnPointsFindTheControllerAsTheirMission) {
+    world.CreateRoot();
+    GameController& controller = Create(MissionType::Story);
+    auto* mission = Engine::Object::FindObjectOfType<Units::Enemies::IEnemyGameController>();
+    ASSERT_EQ(mission, &controller);
+    EXPECT_EQ(mission->GetMetagameData(), controller.GetMetagameData());
+    // The facade double serves the hero only; the battle's facade also serves enemies.
+    EXPECT_EQ(mission->GetEnemyHUD(), nullptr);
+}
+
 TEST_F(GameControllerStartTest, LevelObjectsReachTheHudThroughTheScenesServices) {
     world.CreateRoot();
     GameController& controller = Create(MissionType::Story);

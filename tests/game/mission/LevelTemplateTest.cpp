@@ -32,6 +32,8 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     ASSERT_NE(controller->_trowablePlace.Get(), nullptr);
     EXPECT_EQ(controller->_trowablePlace->sceneObject().name(), "ThrowObjects");
     ASSERT_NE(controller->_cameraMap.Get(), nullptr);
+    ASSERT_NE(controller->GetBaseEnemySetting(), nullptr);
+    EXPECT_EQ(controller->GetBaseEnemySetting()->MissText, "miss");
     for (const auto* effect : {controller->_rewardEffectProto.Get(), controller->_chestRewardEffectProto.Get(),
                                controller->_tournamentTokenEffectProto.Get()}) {
         ASSERT_NE(effect, nullptr);

@@ -47,7 +47,7 @@ public:
         return spawned.back();
     }
     void DesroyProjectile(Projectiles::Projectile*) override {}
-    UI::IEnemyHUD* GetGUIController() override { return withHUD ? this : nullptr; }
+    UI::IEnemyHUD* GetEnemyHUD() override { return withHUD ? this : nullptr; }
     MissAttackAction GetMissAttackAction() override {
         return MissAttackAction([this](Engine::Vector3 position, Engine::Vector3 direction, const std::string& text,
                                        ReasonChangeHP reason) {

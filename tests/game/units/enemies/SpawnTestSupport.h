@@ -28,7 +28,7 @@ public:
         return nullptr;
     }
     void DesroyProjectile(Game::Projectiles::Projectile*) override {}
-    UI::IEnemyHUD* GetGUIController() override { return this; }
+    UI::IEnemyHUD* GetEnemyHUD() override { return this; }
     MissAttackAction GetMissAttackAction() override {
         return MissAttackAction([this](Engine::Vector3, Engine::Vector3, const std::string& text,
                                        Game::Units::ReasonChangeHP) { calls.push_back("miss " + text); });
