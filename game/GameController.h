@@ -124,8 +124,7 @@ public:
                  HALVO_FIELD(_cameraMap, "_cameraMap"), HALVO_FIELD(_rewardEffectProto, "_rewardEffectProto"),
                  HALVO_FIELD(_chestRewardEffectProto, "_chestRewardEffectProto"),
                  HALVO_FIELD(_tournamentTokenEffectProto, "_tournamentTokenEffectProto"),
-                 HALVO_FIELD(_envSoundManager, "_envSoundManager"),
-                 HALVO_FIELD(_baseEnemySetting, "_baseEnemySetting"),
+                 HALVO_FIELD(_envSoundManager, "_envSoundManager"), HALVO_FIELD(_baseEnemySetting, "_baseEnemySetting"),
                  HALVO_FIELD(_refreshSuperAttackInfoEvent, "_refreshSuperAttackInfoEvent"),
                  HALVO_FIELD(_refreshPlayerHelperInfoEvent, "_refreshPlayerHelperInfoEvent"),
                  HALVO_FIELD(_refreshChestInfoEvent, "_refreshChestInfoEvent"))
