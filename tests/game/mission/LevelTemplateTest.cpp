@@ -1,5 +1,6 @@
 #include "game/GameController.h"
 #include "game/Registration.h"
+#include "game/presentation/Registration.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -19,6 +20,8 @@ namespace {
 TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     Halvo::Testing::Scenario scenario;
     Mission::RegisterTypes();
+    // The level's ambience player is the battle presentation's.
+    Presentation::RegisterTypes();
     const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
     Engine::Application::SetContentPath(content);
     Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
@@ -32,6 +35,7 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     ASSERT_NE(controller->_trowablePlace.Get(), nullptr);
     EXPECT_EQ(controller->_trowablePlace->sceneObject().name(), "ThrowObjects");
     ASSERT_NE(controller->_cameraMap.Get(), nullptr);
+    EXPECT_NE(controller->_envSoundManager.Get(), nullptr);
     ASSERT_NE(controller->GetBaseEnemySetting(), nullptr);
     EXPECT_EQ(controller->GetBaseEnemySetting()->MissText, "miss");
     for (const auto* effect : {controller->_rewardEffectProto.Get(), controller->_chestRewardEffectProto.Get(),
