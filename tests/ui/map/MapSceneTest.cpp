@@ -15,6 +15,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/runtime/Format.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/PixelImage.h"
@@ -238,6 +241,24 @@ TEST_F(MapSceneTest, DrawsTheGroundArtAndTheMissionButtonsOnTheirPoints) {
     EXPECT_GT(Share(frame, drawn, 20, 20, button), 0.4f);
     EXPECT_GT(Share(frame, screen, 480, 270, secondGround), 0.5f);
     EXPECT_EQ(Share(frame, screen, 480, 270, firstGround), 0.0f);
+}
+
+TEST_F(MapSceneTest, TheDialogsButtonRowLaysOutItsButtons) {
+    PackGlobalMap();
+    Engine::SceneManager::LoadScene("Scenes/Map");
+    scenario.Tick(Halvo::Testing::FrameTime, 1);
+    auto* storyline = Only<UI::Map::StorylineUIController>();
+    ASSERT_NE(storyline, nullptr);
+    Engine::Transform* row = storyline->transform().Find("MapCanvas/SimpleDialog/Buttons");
+    ASSERT_NE(row, nullptr);
+    auto* group = row->GetComponent<Engine::UI::HorizontalLayoutGroup>();
+    ASSERT_NE(group, nullptr);
+    auto* rect = row->GetComponent<Engine::UI::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    // Two 140-wide buttons 40 apart, centred in the row.
+    EXPECT_NEAR(row->Find("Ok")->localPosition().x, -90.0f, 0.01f);
+    EXPECT_NEAR(row->Find("Cancel")->localPosition().x, 90.0f, 0.01f);
 }
 
 TEST_F(MapSceneTest, APointerDragOnTheMapScrollsTheCamera) {
