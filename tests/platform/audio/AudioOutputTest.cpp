@@ -25,6 +25,7 @@ namespace {
 using Engine::Audio::AudioClip;
 using Engine::Audio::AudioMixer;
 using Engine::Audio::AudioOutput;
+using Engine::Audio::AudioOutputStatus;
 using Engine::Audio::AudioSource;
 
 constexpr int Rate = 44100;
@@ -168,6 +169,16 @@ TEST_F(AudioOutputTest, AClipWithoutASoundFilePlaysNothingAndAOneShotPlaysBeside
     world.Tick(0.01);
     EXPECT_EQ(output->playingVoices(), 1);
     EXPECT_TRUE(OutputHolds(2500));
+}
+
+// Without a device (here an audio driver SDL does not have) the output does not open and says why.
+TEST(AudioOutputOpenTest, NoDeviceWhenTheDriverCannotStart) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto opened = AudioOutput::Open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_FALSE(opened.Ok());
+    EXPECT_EQ(opened.code(), AudioOutputStatus::NoDevice);
+    EXPECT_FALSE(opened.message().empty());
 }
 
 } // namespace
