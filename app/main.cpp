@@ -19,6 +19,7 @@
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
+#include "ui/windows/Registration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include <charconv>
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
+    UI::Windows::RegisterTypes();
     // The screen-fitting components that level scenes place.
     Halvo::Core::Extensions::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.

@@ -27,11 +27,11 @@ private:
 } // namespace
 
 void FeedbackController::Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
-                                   std::weak_ptr<IChildPopUpBus> childPopUpBus) {
+                                   IChildPopUpBus* childPopUpBus) {
     Unwire();
     _feedBackButton = feedBackButton;
     _feedBackWindow = feedBackWindow;
-    SetChildPopUpBus(std::move(childPopUpBus));
+    SetChildPopUpBus(childPopUpBus);
     Wire();
 }
 
@@ -53,7 +53,7 @@ void FeedbackController::FeedbackButtonOnClick() {
 }
 
 std::unique_ptr<Core::IDisposable> FeedbackController::NotifyChildPopUp() {
-    const auto bus = _childPopUpBus.lock();
+    IChildPopUpBus* bus = _childPopUpBus.Get();
     return bus ? bus->NotifyChildPopUp() : nullptr;
 }
 

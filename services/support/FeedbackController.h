@@ -15,17 +15,16 @@
 namespace Halvo::Support {
 
 // The settings window's support entry: its button opens the support form as a child pop-up. A file names the
-// button and the form; it subscribes the button when it wakes. The pop-up bus comes from code.
+// button, the form and the settings window's pop-up bus; it subscribes the button when it wakes.
 class FeedbackController : public Engine::Component {
 public:
     HALVO_FIELDS(FeedbackController, HALVO_FIELD(_feedBackButton, "_feedBackButton"),
-                 HALVO_FIELD(_feedBackWindow, "_feedBackWindow"))
+                 HALVO_FIELD(_feedBackWindow, "_feedBackWindow"), HALVO_FIELD(_childPopUpBus, "_childPopUpBus"))
 
     // Once, when the settings window is built: subscribes the button.
-    void Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow,
-                   std::weak_ptr<IChildPopUpBus> childPopUpBus);
+    void Configure(Engine::UI::Button* feedBackButton, FeedBackWindow* feedBackWindow, IChildPopUpBus* childPopUpBus);
     // The file's button and form with the settings window's pop-up bus.
-    void SetChildPopUpBus(std::weak_ptr<IChildPopUpBus> childPopUpBus) { _childPopUpBus = std::move(childPopUpBus); }
+    void SetChildPopUpBus(IChildPopUpBus* childPopUpBus) { _childPopUpBus = childPopUpBus; }
 
     // Opens the form without waiting; the pop-up counts as open until the form ends, also with an error.
     void FeedbackButtonOnClick();
@@ -44,7 +43,7 @@ private:
 
     Engine::ObjectRef<Engine::UI::Button> _feedBackButton;
     Engine::ObjectRef<FeedBackWindow> _feedBackWindow;
-    std::weak_ptr<IChildPopUpBus> _childPopUpBus;
+    Engine::ObjectRef<IChildPopUpBus> _childPopUpBus;
 };
 
 } // namespace Halvo::Support

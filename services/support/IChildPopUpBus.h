@@ -6,8 +6,8 @@
 
 namespace Halvo::Support {
 
-// The settings window's count of open child pop-ups: one counts as open until the result is disposed. The settings
-// window's pop-up bus implements it; until that window exists, tests stand in for it.
+// The settings window's signal of open child pop-ups: one counts as open until the result is disposed. Implemented
+// by the settings window's ChildPopUpBus component (ui/windows).
 class IChildPopUpBus {
 public:
     virtual ~IChildPopUpBus() = default;

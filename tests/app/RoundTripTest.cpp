@@ -13,6 +13,7 @@
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
+#include "ui/windows/Registration.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ObjectRefJson.h"
@@ -39,6 +40,7 @@ void RegisterEverything() {
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
+    UI::Windows::RegisterTypes();
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();

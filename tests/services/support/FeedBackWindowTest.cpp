@@ -93,7 +93,7 @@ public:
     }
 };
 
-class FakePopUpBus final : public IChildPopUpBus {
+class FakePopUpBus final : public Engine::Component, public IChildPopUpBus {
 public:
     int open = 0;
     std::unique_ptr<Halvo::Core::IDisposable> NotifyChildPopUp() override {
@@ -348,7 +348,7 @@ protected:
         controller->Configure(openButton, window, bus);
     }
 
-    std::shared_ptr<FakePopUpBus> bus = std::make_shared<FakePopUpBus>();
+    FakePopUpBus* bus = SceneObject::Create("PopUpBus")->AddComponent<FakePopUpBus>();
     FeedbackController* controller = nullptr;
     Engine::UI::Button* openButton = nullptr;
 };
@@ -396,7 +396,7 @@ TEST_F(FeedBackWindowTest, ATemplateFormOpensFromItsButtonShowsItsMessagesAndClo
     SceneObject* settings = Engine::Object::Instantiate(proto.get());
     ASSERT_NE(settings, nullptr);
     auto find = [&](const char* path) { return &settings->transform().Find(path)->sceneObject(); };
-    auto bus = std::make_shared<FakePopUpBus>();
+    auto* bus = SceneObject::Create("PopUpBus")->AddComponent<FakePopUpBus>();
     settings->GetComponent<FeedbackController>()->SetChildPopUpBus(bus);
     auto* placed = find("Support")->GetComponent<FeedBackWindow>();
     placed->Configure({userFiles, buildInfo, userInfo, internet, analytics, dialog});
