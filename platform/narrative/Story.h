@@ -20,8 +20,9 @@ struct Choice {
 
 // A compiled story script played line by line: Continue() produces the next line with its tags; a line followed
 // by choices waits for ChooseChoiceIndex, after which the flow goes on with the chosen branch. Runs on the frame
-// thread. Script faults met while playing (an unbound external function, a division by zero) are logged and the
-// line goes on with a neutral value; nothing a script does throws.
+// thread. The first query runs the script up to its first line, so bind the external functions before it. Faults
+// met while playing (an unbound external function, arithmetic on a string) are logged and give 0 in place of the
+// value; nothing a script does throws.
 class Story {
 public:
     using SetFunction = std::function<void(const std::string&, int)>;
