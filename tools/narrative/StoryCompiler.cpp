@@ -541,7 +541,12 @@ private:
                 c.Skip();
                 c.SkipSpaces();
             }
-            Line(c, item.statements);
+            if (c.Peek() == '~') {
+                c.Skip();
+                Statement(c, item.statements);
+            } else {
+                Line(c, item.statements);
+            }
         } else if (c.Peek() == '~') {
             c.Skip();
             Statement(c, item.statements);
@@ -637,6 +642,10 @@ private:
             c.Fail("expected '#' tags or the end of the line after the divert");
         }
         if (HasText(text)) {
+            if (text.back().is_string()) {
+                std::string& last = text.back().get_ref<std::string&>();
+                last.erase(last.find_last_not_of(" \t") + 1);
+            }
             Json line = {{"line", std::move(text)}};
             if (!tags.empty())
                 line["tags"] = tags;

@@ -19,7 +19,7 @@ enum class CompileStatus { Ok, Invalid };
 //                                         a line: text, inline values and conditions, tags, then a divert
 //   * [Shown only on the choice] shown and played      a choice (+ offers it again when the flow returns);
 //   * {cond} Shown and played [shown only] played      ** nests a choice in the one above; its content follows
-//   - Text                                a gather: where the choices above of its depth join again
+//   - Text | - ~ statement                a gather: where the choices above of its depth join again
 //   -> knot | -> END                      a divert
 //   ~ name = expr | ~ Name(args)          an assignment or a call of an external function
 //   { cond:  ...  - else:  ...  }         a block of lines played on a condition, on lines of their own

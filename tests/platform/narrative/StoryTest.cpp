@@ -106,6 +106,16 @@ const Case FlowCases[] = {
      "- Outer joined\n",
      {0, 1},
      {"? Outer / Other", "? Inner A / Inner B", "Inner joined", "Still outer", "Outer joined"}},
+    {"AGatherCanRunAStatement",
+     "VAR n = 0\n"
+     "* [A]\n"
+     "  ~ n = 1\n"
+     "* [B]\n"
+     "  ~ n = 2\n"
+     "- ~ n = n * 10\n"
+     "Got {n}\n",
+     {1},
+     {"? A / B", "Got 20"}},
     {"AChoicesContentRunsToTheNextChoice",
      "* [A]\n"
      "  Chose A\n"
