@@ -445,6 +445,13 @@ private:
     // Statements until the end of the items, a choice or gather of this level or above, or the end or else of the
     // condition block it is inside of (`block`, the block's opening item).
     Json Sequence(const std::vector<Item>& items, std::size_t& at, int level, const Item* block) {
+        // Blocks and choice levels recurse here; the compiled form can't hold this many anyway.
+        struct Depth {
+            int& depth;
+            ~Depth() { --depth; }
+        } depth{++_nesting};
+        if (_nesting > 2 * MaxNesting && at < items.size())
+            throw SourceError{items[at].line, "blocks and choices are nested too deeply"};
         Json statements = Json::array();
         while (at < items.size()) {
             const Item& item = items[at];
@@ -767,6 +774,7 @@ private:
 
     Declarations _declarations;
     std::vector<std::pair<std::string, int>> _diverts;
+    int _nesting = 0;
 };
 
 } // namespace

@@ -52,6 +52,26 @@ TEST(StoryCompiler, NamesTheFileAndLineOfWhatIsWrong) {
     }
 }
 
+TEST(StoryCompiler, RefusesNestingTheRuntimeCouldNotLoad) {
+    std::string source;
+    for (int i = 0; i < 40; ++i)
+        source += "{ true:\n";
+    source += "Deep\n";
+    for (int i = 0; i < 40; ++i)
+        source += "}\n";
+    const auto compiled = CompileStory(source, "story.txt");
+    ASSERT_FALSE(compiled.Ok());
+    EXPECT_TRUE(compiled.message().starts_with("story.txt: the compiled story does not load")) << compiled.message();
+
+    std::string deeper;
+    for (int i = 0; i < 10000; ++i)
+        deeper += "{ true:\n";
+    const auto refused = CompileStory(deeper, "story.txt");
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_TRUE(refused.message().starts_with("story.txt:65: blocks and choices are nested too deeply"))
+        << refused.message();
+}
+
 TEST(StoryCompiler, WritesOneLineOfJsonThatLoadsWhateverTheLineEndings) {
     const auto unix = CompileStory("VAR a = -1\n=== k ===\nLine {a} #t\n", "story.txt");
     const auto windows = CompileStory("\xEF\xBB\xBFVAR a = -1\r\n=== k ===\r\nLine {a} #t\r\n", "story.txt");
