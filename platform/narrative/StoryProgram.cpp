@@ -77,64 +77,60 @@ private:
         return true;
     }
 
-    bool ReadGlobals(const Runtime::Json& document) {
-        const Runtime::Json& globals = Member(document, "globals");
-        if (globals.is_null())
+    // The entries of an optional object member, in order, to `read`; the first entry it refuses stops them.
+    template <class Read> bool ReadEntries(const Runtime::Json& document, const char* key, Read read) {
+        const Runtime::Json& object = Member(document, key);
+        if (object.is_null())
             return true;
-        if (!globals.is_object())
-            return Fail("globals", "expected an object");
-        for (const auto& [name, json] : globals.items()) {
+        if (!object.is_object())
+            return Fail(key, "expected an object");
+        for (const auto& [name, json] : object.items())
+            if (!read(name, json))
+                return false;
+        return true;
+    }
+
+    bool ReadGlobals(const Runtime::Json& document) {
+        return ReadEntries(document, "globals", [this](const std::string& name, const Runtime::Json& json) {
             Value value;
             if (!ReadLiteral(json, value))
                 return Fail("globals." + name, "expected an integer, true, false or a string");
             _globals.emplace(name, static_cast<int>(_program->globalNames.size()));
             _program->globalNames.push_back(name);
             _program->globalValues.push_back(std::move(value));
-        }
-        return true;
+            return true;
+        });
     }
 
     bool ReadExternals(const Runtime::Json& document) {
-        const Runtime::Json& externals = Member(document, "externals");
-        if (externals.is_null())
-            return true;
-        if (!externals.is_object())
-            return Fail("externals", "expected an object");
-        for (const auto& [name, json] : externals.items()) {
+        return ReadEntries(document, "externals", [this](const std::string& name, const Runtime::Json& json) {
             if (!json.is_number_integer() || json.get<std::int64_t>() < 0 || json.get<std::int64_t>() > 16)
                 return Fail("externals." + name, "expected an argument count from 0 to 16");
             _externals.emplace(name, static_cast<int>(_program->externalNames.size()));
             _program->externalNames.push_back(name);
             _program->externalArguments.push_back(static_cast<int>(json.get<std::int64_t>()));
-        }
-        return true;
+            return true;
+        });
     }
 
+    // Names first, so that diverts in any knot can find any other.
     bool ReadKnotNames(const Runtime::Json& document) {
-        const Runtime::Json& knots = Member(document, "knots");
-        if (knots.is_null())
-            return true;
-        if (!knots.is_object())
-            return Fail("knots", "expected an object");
-        for (const auto& [name, json] : knots.items()) {
+        const bool read = ReadEntries(document, "knots", [this](const std::string& name, const Runtime::Json&) {
             if (name == "END")
                 return Fail("knots", "\"END\" is not a knot name");
             _knots.emplace(name, static_cast<int>(_program->knotNames.size()));
             _program->knotNames.push_back(name);
-        }
+            return true;
+        });
         _program->knots.resize(_program->knotNames.size());
-        return true;
+        return read;
     }
 
     bool ReadKnots(const Runtime::Json& document) {
-        const Runtime::Json& knots = Member(document, "knots");
-        if (knots.is_null())
-            return true;
         std::size_t i = 0;
-        for (const auto& [name, json] : knots.items())
-            if (!ReadBlock(json, "knots." + name, _program->knots[i++]))
-                return false;
-        return true;
+        return ReadEntries(document, "knots", [&](const std::string& name, const Runtime::Json& json) {
+            return ReadBlock(json, "knots." + name, _program->knots[i++]);
+        });
     }
 
     bool ReadBlock(const Runtime::Json& json, const std::string& path, Block& block) {
