@@ -58,6 +58,10 @@ struct Case {
     std::vector<std::string> shown;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StoryFlowTest : public testing::TestWithParam<Case> {};
 
 TEST_P(StoryFlowTest, ShowsTheLinesTagsAndChoicesInOrder) {
