@@ -25,12 +25,7 @@ protected:
         Kinematic(hero);
         Step();
     }
-    void Pass() {
-        hero->transform().SetPosition(Engine::Vector2{10.0f, 0.0f});
-        Step();
-        hero->transform().SetPosition(Engine::Vector2{0.0f, 0.0f});
-        Step();
-    }
+    void Pass() { Visit(*hero, {10.0f, 0.0f}); }
 
     LevelFinish* finish = nullptr;
     Engine::SceneObject* hero = nullptr;

@@ -82,6 +82,15 @@ protected:
         return body;
     }
 
+    // Moves the object to `at` for a frame, then back where it was for another.
+    void Visit(Engine::SceneObject& object, Engine::Vector2 at) {
+        const Engine::Vector3 from = object.transform().position();
+        object.transform().SetPosition(at);
+        Step();
+        object.transform().SetPosition(from);
+        Step();
+    }
+
     // A template read from the text, kept for the test.
     Engine::Template* ReadTemplate(const std::string& json, const std::string& name) {
         auto read = Engine::Template::Read(json, name + ".prefab.json");

@@ -90,12 +90,7 @@ protected:
         json.replace(json.find("%TYPE%"), 6, std::to_string(static_cast<int>(type)));
         return Place(json, "Altar", {10.0f, 0.0f})->GetComponent<SuperAttackAltar>();
     }
-    void Pass() {
-        hero->transform().SetPosition(Engine::Vector2{10.0f, 0.0f});
-        Step();
-        hero->transform().SetPosition(Engine::Vector2{0.0f, 0.0f});
-        Step();
-    }
+    void Pass() { Visit(*hero, {10.0f, 0.0f}); }
     static Engine::SceneObject& Child(const SuperAttackAltar* altar, const char* name) {
         return altar->transform().Find(name)->sceneObject();
     }
