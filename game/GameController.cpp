@@ -58,6 +58,7 @@ void GameController::SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> a
 
 void GameController::Install(Halvo::Game::Patterns::IServiceBinder& container) {
     container.Bind<IObjectCollecter>(this);
+    container.Bind<Level::ISuperAttackAltarHost>(this);
 }
 
 void GameController::Awake() {

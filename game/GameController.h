@@ -14,6 +14,7 @@
 #include "game/MissionRewardFlights.h"
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/IBuffHelper.h"
+#include "game/level/ISuperAttackAltarHost.h"
 #include "game/player/IGameController.h"
 #include "game/player/PlayerInventoryAdapter.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -93,6 +94,7 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Utilites::IPlayerSource,
                        public Buffs::IBuffHelper,
                        public IObjectCollecter,
+                       public Level::ISuperAttackAltarHost,
                        public Units::Enemies::IEnemyGameController {
 public:
     using NavigationMapType = Game::NavigationMapType;
@@ -175,7 +177,7 @@ public:
     bool IsPlayerSpawned() const { return _playerSpawned; }
     bool IsTournamentMode() const override;
     bool IsNeedShowLevelPath() const;
-    bool IsUseAdditionalAltars() const;
+    bool IsUseAdditionalAltars() const override;
     bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
     bool IsGameLoadingStateFinish(std::int32_t state) const;
     bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const;
@@ -211,8 +213,8 @@ public:
     // Rewards, tokens, altars and helper charges.
     void TakeReward(Level::RewardType type, std::int32_t amount, Engine::Vector3 position);
     void InitTournamentToken(Level::RewardType type, Engine::Vector3 position, Runtime::Delegate<void()> action);
-    void RegistrationAltar(Runtime::Delegate<void()> init);
-    void UseSuperAttackAltar(Engine::Vector3 position, Runtime::Delegate<void()> effectAction);
+    void RegistrationAltar(Runtime::Delegate<void()> init) override;
+    void UseSuperAttackAltar(Engine::Vector3 position, Runtime::Delegate<void()> effectAction) override;
     void IncrementPlayerHelperCharge(Engine::Vector3 position) override;
     std::int32_t totalCountSuperAttackAltar() const { return _totalCountSuperAttackAltar; }
 

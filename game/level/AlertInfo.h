@@ -7,8 +7,8 @@
 
 namespace Game::Level {
 
-// What a level object gives the HUD for an on-screen alert that follows it. Implemented by the level objects that
-// raise alerts (issue M2).
+// What a level object gives the HUD for an on-screen alert that follows it. Implemented by the capture sphere
+// (RewardObject), which raises one while an enemy stands near it.
 class AlertInfo {
 public:
     virtual ~AlertInfo() = default;

@@ -2,11 +2,11 @@
 
 namespace Game::Level {
 
-// The level's map pictures (a data asset: Map, Path, BaseScale). Defined with the level objects (issue M2).
+// The level's map pictures (a data asset: Map, Path, BaseScale), in LevelModel.h.
 class LevelModel;
 
 // The scene's level context, which the mission controller finds by this interface at scene start and whose model
-// it serves to the minimap and the level map. Implemented by LevelContext (issue M2).
+// it serves to the minimap and the level map. Implemented by LevelContext.
 class ILevelContext {
 public:
     virtual ~ILevelContext() = default;

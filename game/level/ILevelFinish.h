@@ -14,7 +14,7 @@ enum class LevelFinishState : std::int32_t {
 HALVO_ENUM(LevelFinishState, Common, Hide)
 
 // The level finish as the mission controller arms it at scene start: shown or hidden, and the win step it starts
-// when the hero reaches it. Implemented by LevelFinish (issue M2), found in the scene by this interface.
+// when the hero reaches it. Implemented by LevelFinish, found in the scene by this interface.
 class ILevelFinish {
 public:
     virtual ~ILevelFinish() = default;

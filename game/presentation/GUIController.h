@@ -126,8 +126,8 @@ public:
     void RemoveEnemyProfileShowing(Game::Units::Enemies::IEnemyProfileInfo* enemyProfileInfo) override;
     void SetBossEnemyProfile(Game::Units::Enemies::EntBoss::IBossEnemyProfileInfo* info);
     void AddObjectToGameController(Game::ILevelObjectInfo* info) override;
-    void AddAlertShowing(Game::Level::AlertInfo* alertInfo);
-    void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo);
+    void AddAlertShowing(Game::Level::AlertInfo* alertInfo) override;
+    void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo) override;
     IEnemyBattleInfoView*
     GetEnemyBattleInfoViewByTutorialTargetType(Game::Units::Enemies::TutorialTargetType type) const;
     void SetChestIcon(std::shared_ptr<const Engine::Render::Sprite> icon, std::int32_t count);

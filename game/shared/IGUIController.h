@@ -34,7 +34,8 @@ struct PlayerHelperViewInfo;
 
 namespace Game::Level {
 enum class RewardType : std::int32_t;
-}
+class AlertInfo;
+} // namespace Game::Level
 
 namespace Game::Player {
 
@@ -125,6 +126,9 @@ public:
                                    Runtime::Delegate<void()> finishEffectAction) = 0;
     // A level object's widget by its type; none and other types are ignored.
     virtual void AddObjectToGameController(Game::ILevelObjectInfo* info) = 0;
+    // An on-screen alert that follows the level object (a capture sphere with an enemy near) until removed.
+    virtual void AddAlertShowing(Game::Level::AlertInfo* alertInfo) = 0;
+    virtual void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo) = 0;
     // The parent of the buffs' full-screen effects.
     virtual Engine::Transform* GetScreenEffectTransform() = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
+#include "game/level/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -45,6 +46,7 @@ void RegisterEverything() {
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
     Game::Mission::RegisterTypes();
+    Game::Level::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();

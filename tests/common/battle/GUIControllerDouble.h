@@ -123,6 +123,8 @@ public:
         rewardFlights.push_back({static_cast<std::int32_t>(type), pos, std::move(finishEffectAction)});
     }
     void AddObjectToGameController(::Game::ILevelObjectInfo* info) override { levelObjects.push_back(info); }
+    void AddAlertShowing(::Game::Level::AlertInfo* alertInfo) override { alerts.push_back(alertInfo); }
+    void RemoveAlertShowing(::Game::Level::AlertInfo* alertInfo) override { std::erase(alerts, alertInfo); }
     Engine::Transform* GetScreenEffectTransform() override { return screenEffectTransform; }
 
     struct StoryDialogRequest {
@@ -142,6 +144,8 @@ public:
     bool hasBombTargets = true;
     std::vector<RewardFlight> rewardFlights;
     std::vector<::Game::ILevelObjectInfo*> levelObjects;
+    // The alerts shown, in the order they were added.
+    std::vector<::Game::Level::AlertInfo*> alerts;
     Engine::Transform* screenEffectTransform = nullptr;
 
     // The HUD's controls as the player works them: the move stick and the action button.

@@ -292,6 +292,7 @@ TEST_F(GameControllerStartTest, LevelObjectsReachTheHudThroughTheScenesServices)
     ASSERT_NE(locator, nullptr);
     auto* collecter = locator->Locate<IObjectCollecter>();
     ASSERT_EQ(collecter, &controller);
+    EXPECT_EQ(locator->Locate<Level::ISuperAttackAltarHost>(), &controller) << "altars find it there";
 
     struct Door : ILevelObjectInfo {
         LevelObjectType GetLevelObjectType() override { return LevelObjectType::Door; }

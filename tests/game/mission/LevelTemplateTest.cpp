@@ -1,9 +1,13 @@
+#include "core/patterns/Services.h"
 #include "game/GameController.h"
 #include "game/Registration.h"
+#include "game/level/LevelContext.h"
+#include "game/level/LevelFinish.h"
 #include "game/presentation/Registration.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
@@ -15,8 +19,8 @@
 namespace Game {
 namespace {
 
-// The sample levels start from this scene: the mission controller with its references, the cameras, the spawn
-// point and the three reward effects.
+// The sample levels start from this scene: the scene's services, the level context and finish, the mission
+// controller with its references, the cameras, the spawn point and the three reward effects.
 TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     Halvo::Testing::Scenario scenario;
     Mission::RegisterTypes();
@@ -47,6 +51,15 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
         EXPECT_FALSE(effect->_rewardSettingsViews.empty());
     }
     EXPECT_NE(parent->GetComponentInChildren<Player::PlayerSpawnPoint>(true), nullptr);
+    auto* context = parent->GetComponentInChildren<Level::LevelContext>(true);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->GetLevelModel(), nullptr);
+    EXPECT_NE(context->GetLevelModel()->Map, nullptr);
+    auto* finish = parent->GetComponentInChildren<Level::LevelFinish>(true);
+    ASSERT_NE(finish, nullptr);
+    EXPECT_NE(finish->sceneObject().GetComponent<Engine::Physics2D::Collider2D>(), nullptr);
+    EXPECT_NE(parent->GetComponentInChildren<Halvo::Game::Patterns::Services>(true), nullptr)
+        << "the controller binds its services for altars and traps";
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
     ASSERT_EQ(cameras.size(), 1u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
