@@ -6,12 +6,6 @@
 #include "platform/physics2d/Collider2D.h"
 
 namespace Game::Traps {
-namespace {
-
-constexpr int kTrack = 1;
-
-} // namespace
-
 AnimationTrap::AnimationTrap() {
     RegisterAnimationEvent("PlayAnimation", &AnimationTrap::PlayAnimation);
     RegisterAnimationEvent("PlayAnimationLoop", &AnimationTrap::PlayAnimationLoop);
@@ -34,17 +28,11 @@ void AnimationTrap::SetInfo(TrapInfo trapInfo) {
 }
 
 void AnimationTrap::PlayAnimation(const std::string& name) {
-    Play(name, false);
+    PlayOnTrack(_skeletonAnimation.Get(), name, false);
 }
 
 void AnimationTrap::PlayAnimationLoop(const std::string& name) {
-    Play(name, true);
-}
-
-void AnimationTrap::Play(const std::string& name, bool loop) {
-    auto* skeleton = _skeletonAnimation.Get();
-    if (skeleton && skeleton->state())
-        skeleton->state()->SetAnimation(kTrack, name, loop);
+    PlayOnTrack(_skeletonAnimation.Get(), name, true);
 }
 
 bool AnimationTrap::IsHeroFoot(const Engine::Physics2D::Collider2D& other) const {

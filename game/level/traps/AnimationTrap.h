@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/level/traps/BaseTrap.h"
-#include "game/shared/IMinimapObject.h"
+#include "game/level/traps/LevelTrap.h"
 #include "game/utilites/EventSchedule.h"
 #include "platform/animation/AnimationEventReceiver.h"
 #include "platform/engine/ObjectRef.h"
@@ -17,20 +16,14 @@ namespace Game::Traps {
 
 // An animated trap around a contact trap below it: its event schedule plays the attack cycle, always when the
 // object has no collider of its own, otherwise while the hero's feet are in its area (a cycle begun is finished).
-class AnimationTrap : public BaseTrap,
+class AnimationTrap : public LevelTrap,
                       public Engine::AnimationEventReceiver,
-                      public Engine::Physics2D::ITriggerReceiver2D,
-                      public UI::Elements::IMinimapObject {
+                      public Engine::Physics2D::ITriggerReceiver2D {
 public:
     AnimationTrap();
 
     // Passed on to the first contact trap of this object and its children.
     void SetInfo(TrapInfo trapInfo) override;
-
-    Engine::Transform* GetTransform() override { return &transform(); }
-    UI::Elements::OnMapObjectViewType ShowTypeObject() override { return UI::Elements::OnMapObjectViewType::Trap; }
-    float GetScaleX() override { return 1.0f; }
-    std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
 
     // Schedule and animation events: the animation once, or looping, on track 1.
     void PlayAnimation(const std::string& name);
@@ -46,7 +39,6 @@ protected:
 
 private:
     bool IsHeroFoot(const Engine::Physics2D::Collider2D& other) const;
-    void Play(const std::string& name, bool loop);
 
     Engine::ObjectRef<Engine::Skeleton::SkeletonAnimation> _skeletonAnimation;
     Engine::ObjectRef<Utilites::EventSchedule> _eventSchedule;

@@ -27,9 +27,7 @@ void KapkanTrap::OnTriggerEnter2D(Engine::Physics2D::Collider2D& other) {
         return;
     _closed = true;
     receiver->ReciveChangerHP(*_damageInfo, nullptr);
-    auto* skeleton = _skeletonAnimation.Get();
-    if (skeleton && skeleton->state())
-        skeleton->state()->SetAnimation(1, _closeAnimation, false);
+    PlayOnTrack(_skeletonAnimation.Get(), _closeAnimation, false);
     _closeEvent.Invoke();
     StartCoroutine(DisableColliderAfterStep());
 }

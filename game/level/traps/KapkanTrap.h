@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/level/traps/BaseTrap.h"
-#include "game/shared/IMinimapObject.h"
+#include "game/level/traps/LevelTrap.h"
 #include "game/units/ChangeHPInfo.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
@@ -19,17 +18,12 @@ namespace Game::Traps {
 
 // A snapping trap: bites the first unit that enters and accepts the contact, once, plays its closing animation,
 // raises its close event, and shuts its collider after the next physics step for the rest of the mission.
-class KapkanTrap : public BaseTrap, public Engine::Physics2D::ITriggerReceiver2D, public UI::Elements::IMinimapObject {
+class KapkanTrap : public LevelTrap, public Engine::Physics2D::ITriggerReceiver2D {
 public:
     KapkanTrap();
 
     // Reason Trap, type Decrease and the damage.
     void SetInfo(TrapInfo trapInfo) override;
-
-    Engine::Transform* GetTransform() override { return &transform(); }
-    UI::Elements::OnMapObjectViewType ShowTypeObject() override { return UI::Elements::OnMapObjectViewType::Trap; }
-    float GetScaleX() override { return 1.0f; }
-    std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
 
     void OnTriggerEnter2D(Engine::Physics2D::Collider2D& other) override;
 

@@ -3,10 +3,12 @@
 #include "game/level/Registration.h"
 #include "game/level/traps/AnimationTrap.h"
 #include "game/level/traps/AxeDisableCollider.h"
+#include "game/level/traps/BaseTrap.h"
 #include "game/level/traps/DoorTrap.h"
 #include "game/level/traps/DoorsActivator.h"
 #include "game/level/traps/GroupSimpleTraps.h"
 #include "game/level/traps/KapkanTrap.h"
+#include "game/level/traps/LevelTrap.h"
 #include "game/level/traps/SimpleTrap.h"
 #include "game/level/traps/ThrowTrap.h"
 #include "game/units/enemies/Registration.h"
@@ -21,6 +23,8 @@ void RegisterTypes() {
     Game::Level::RegisterTypes();
     Game::Utilites::RegisterTypes();
 
+    Engine::ComponentRegistry::Register<BaseTrap>("BaseTrap");
+    Engine::ComponentRegistry::Register<LevelTrap>("LevelTrap");
     Engine::ComponentRegistry::Register<SimpleTrap>("SimpleTrap");
     Engine::ComponentRegistry::Register<GroupSimpleTraps>("GroupSimpleTraps");
     Engine::ComponentRegistry::Register<AnimationTrap>("AnimationTrap");

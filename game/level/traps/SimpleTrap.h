@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game/level/traps/BaseTrap.h"
 #include "game/level/traps/GroupSimpleTraps.h"
-#include "game/shared/IMinimapObject.h"
+#include "game/level/traps/LevelTrap.h"
 #include "game/units/ChangeHPInfo.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
@@ -17,17 +16,15 @@ namespace Game::Traps {
 // A contact trap (spikes, blades): hurts each unit touching its trigger area through its group's rhythm. Traps
 // with the same group id of 0 or more share one group, made by the first of them to be created with its cooldown
 // and hit record; a negative id keeps the trap alone.
-class SimpleTrap : public BaseTrap, public Engine::Physics2D::ITriggerReceiver2D, public UI::Elements::IMinimapObject {
+class SimpleTrap : public LevelTrap, public Engine::Physics2D::ITriggerReceiver2D {
 public:
     SimpleTrap();
 
     // Reason Trap, type Decrease and the damage.
     void SetInfo(TrapInfo trapInfo) override;
 
-    Engine::Transform* GetTransform() override { return &transform(); }
+    // Trap when _showOnMimiMap is set, Hide otherwise.
     UI::Elements::OnMapObjectViewType ShowTypeObject() override;
-    float GetScaleX() override { return 1.0f; }
-    std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
 
     void OnTriggerEnter2D(Engine::Physics2D::Collider2D& other) override;
     void OnTriggerExit2D(Engine::Physics2D::Collider2D& other) override;

@@ -6,12 +6,6 @@
 #include "platform/render/Renderer.h"
 
 namespace Game::Traps {
-namespace {
-
-constexpr int kTrack = 1;
-
-} // namespace
-
 ThrowTrap::ThrowTrap() {
     RegisterAnimationEvent("PlayAnimation", &ThrowTrap::PlayAnimation);
     RegisterAnimationEvent("SpawnProjectile", &ThrowTrap::SpawnProjectile);
@@ -51,13 +45,11 @@ void ThrowTrap::SetActive(bool active) {
         return;
     if (auto* schedule = _eventSchedule.Get())
         schedule->SetEnabled(active);
-    skeleton->state()->SetAnimation(kTrack, active ? _activeIdleAnimName : _deactiveIdleAnimName, true);
+    PlayOnTrack(skeleton, active ? _activeIdleAnimName : _deactiveIdleAnimName, true);
 }
 
 void ThrowTrap::PlayAnimation(const std::string& name) {
-    auto* skeleton = _skeletonAnimation.Get();
-    if (skeleton && skeleton->state())
-        skeleton->state()->SetAnimation(kTrack, name, true);
+    PlayOnTrack(_skeletonAnimation.Get(), name, true);
 }
 
 void ThrowTrap::SpawnProjectile() {

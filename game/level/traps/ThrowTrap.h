@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/adapters/SoundModel.h"
-#include "game/level/traps/BaseTrap.h"
+#include "game/level/traps/LevelTrap.h"
 #include "game/projectiles/IProjectileSpawner.h"
 #include "game/projectiles/Projectile.h"
-#include "game/shared/IMinimapObject.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/utilites/EventSchedule.h"
 #include "platform/animation/AnimationEventReceiver.h"
@@ -23,20 +22,14 @@ namespace Game::Traps {
 
 // A projectile thrower: active while a solid collider is in its area (its physics layer decides which can be),
 // when its event schedule fires the shots and its active idle loop plays; inactive otherwise, from the start.
-class ThrowTrap : public BaseTrap,
+class ThrowTrap : public LevelTrap,
                   public Engine::AnimationEventReceiver,
-                  public Engine::Physics2D::ITriggerReceiver2D,
-                  public UI::Elements::IMinimapObject {
+                  public Engine::Physics2D::ITriggerReceiver2D {
 public:
     ThrowTrap();
 
     // Into the projectile template's record: the damage, without a random draw.
     void SetInfo(TrapInfo trapInfo) override;
-
-    Engine::Transform* GetTransform() override { return &transform(); }
-    UI::Elements::OnMapObjectViewType ShowTypeObject() override { return UI::Elements::OnMapObjectViewType::Trap; }
-    float GetScaleX() override { return 1.0f; }
-    std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
 
     // Schedule and animation events: the animation looping on track 1; a shot from the spawn point.
     void PlayAnimation(const std::string& name);
