@@ -12,7 +12,7 @@ namespace Game::Traps {
 enum class DoorInfoState : std::int32_t { Hide = 0, LeftText = 1, RightText = 2, Init = 3 };
 HALVO_ENUM(DoorInfoState, Hide, LeftText, RightText, Init)
 
-// A door as its HUD label reads it. Implemented by the doors (issue M2).
+// A door as its HUD label reads it. Implemented by Game::Traps::DoorTrap.
 class IDoorInfo : public ILevelObjectInfo {
 public:
     virtual Engine::Vector3 GetPosition() = 0;

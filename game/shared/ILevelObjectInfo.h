@@ -9,8 +9,8 @@ enum class LevelObjectType : std::int32_t {
     Door = 1,
 };
 
-// How a level object announces itself to the battle HUD, which shows a widget by its type. The traps and doors
-// (issue M2) implement it with their IRechargeableInfo and IDoorInfo kinds.
+// How a level object announces itself to the battle HUD, which shows a widget by its type. The chain axe and the
+// doors (game/level/traps) implement it with their IRechargeableInfo and IDoorInfo kinds.
 class ILevelObjectInfo {
 public:
     virtual ~ILevelObjectInfo() = default;

@@ -19,7 +19,7 @@ enum class RechareableActionType : std::int32_t {
 };
 HALVO_ENUM(RechareableActionType, Unknown, Hit, Charge, Wait, ForwardCharge, BackCharge)
 
-// A rechargeable trap (the chain axe) as its HUD bars read it. Implemented by the traps (issue M2).
+// A rechargeable trap (the chain axe) as its HUD bars read it. Implemented by Game::Traps::AxeDisableCollider.
 class IRechargeableInfo : public ILevelObjectInfo {
 public:
     virtual RechareableActionType GetRechareableActionType() = 0;

@@ -4,6 +4,7 @@
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
 #include "game/level/Registration.h"
+#include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -45,6 +46,7 @@ void RegisterEverything() {
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Traps::RegisterTypes();
     Game::Mission::RegisterTypes();
     Game::Level::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();

@@ -1,0 +1,19 @@
+#include "game/level/traps/BaseTrap.h"
+
+#include "data/tables/TrapData.h"
+#include "platform/engine/Object.h"
+
+#include <algorithm>
+
+namespace Game::Traps {
+
+void SetTrapsInfo(const std::vector<Metagame::MetagameTablesData::TrapData>& rows, float totalTrapDamageModifier) {
+    for (BaseTrap* trap : Engine::Object::FindObjectsOfType<BaseTrap>()) {
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [trap](const auto& candidate) { return candidate.PrefabID() == trap->tableTrapID(); });
+        if (row != rows.end())
+            trap->SetInfo(TrapInfo(row->Damage() * totalTrapDamageModifier));
+    }
+}
+
+} // namespace Game::Traps
