@@ -10,6 +10,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,9 +21,13 @@ namespace Engine::UI {
 
 // A call that a scene or template file binds to a UI event: the method registered under `method` on the
 // component that `target` names; an object stands for the first of its components that has such a method.
+// With `argument` set the call passes that text to a method taking one string, whatever the event's own
+// arguments are, so an event without arguments can still name which animation or sound to play.
 struct PersistentCall {
     ObjectRef<Object> target;
     std::string method;
+    // Read and written by the list's own reader and writer, beside the fields: absent when the file names none.
+    std::optional<std::string> argument;
 
     HALVO_FIELDS(PersistentCall, HALVO_FIELD(target, "target"), HALVO_FIELD(method, "method"))
 };

@@ -24,7 +24,8 @@ namespace Engine::UI {
 // were when the call began; a listener that throws is logged and the others still run, as for engine callbacks.
 // Files bind persistent listeners as a list of calls, [{"target": {"ref": 12}, "method": "BeginDrag"}], of
 // methods named with PersistentMethods::Register; a copy made by Instantiate calls the copies of targets in
-// the copied tree. A call whose target is gone is skipped; one whose target has no such method is logged once.
+// the copied tree. A call with "argument": "text" passes that text to a method taking one string instead. A call
+// whose target is gone is skipped; one whose target has no such method is logged once.
 template <class... Args> class UIEvent {
     static_assert(sizeof...(Args) <= 3, "UIEvent: at most three arguments; pass a record for more");
 
@@ -76,8 +77,12 @@ private:
         Engine::Object* target = call.target.Get();
         if (!target)
             return {};
-        if (Listener bound = PersistentMethods::Find<Args...>(*target, call.method))
+        if (call.argument) {
+            if (auto bound = PersistentMethods::Find<std::string>(*target, call.method))
+                return [bound = std::move(bound), argument = *call.argument](Args...) { bound(argument); };
+        } else if (Listener bound = PersistentMethods::Find<Args...>(*target, call.method)) {
             return bound;
+        }
         if (_reported.size() != _calls.size())
             _reported.resize(_calls.size(), false);
         if (!_reported[index]) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/UIEvent.h"
 #include "tests/common/TestWorld.h"
@@ -35,6 +36,13 @@ public:
     HALVO_FIELDS(Counter)
 };
 
+class Speaker : public Engine::Component {
+public:
+    void Say(const std::string& text) { said.push_back(text); }
+    std::vector<std::string> said;
+    HALVO_FIELDS(Speaker)
+};
+
 // Panel holds the relay and the counter its event calls; Stray's event names a method nobody registered.
 const char* PanelScene = R"({"objects": [
   {"name": "Panel", "children": [
@@ -44,7 +52,10 @@ const char* PanelScene = R"({"objects": [
   ]},
   {"name": "Stray", "components": [{"type": "Relay", "fields": {"changed": [
     {"target": {"ref": 3}, "method": "Remove"}]}}]},
-  {"name": "Lone", "id": 3, "components": [{"type": "Counter"}]}
+  {"name": "Lone", "id": 3, "components": [{"type": "Counter"}]},
+  {"name": "Teller", "components": [{"type": "Relay", "fields": {"changed": [
+    {"target": {"ref": 4}, "method": "Say", "argument": "attack"}, {"target": {"ref": 4}, "method": "Add"}]}}]},
+  {"name": "Voice", "id": 4, "components": [{"type": "Speaker"}, {"type": "Counter"}]}
 ]})";
 
 class PersistentCallTest : public ::testing::Test {
@@ -52,7 +63,9 @@ protected:
     PersistentCallTest() {
         Engine::ComponentRegistry::Register<Relay>("Relay");
         Engine::ComponentRegistry::Register<Counter>("Counter");
+        Engine::ComponentRegistry::Register<Speaker>("Speaker");
         Engine::UI::PersistentMethods::Register("Add", &Counter::Add);
+        Engine::UI::PersistentMethods::Register("Say", &Speaker::Say);
         const auto file = Engine::Application::contentPath() / "Scenes/Panel.scene.json";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << PanelScene;
@@ -111,6 +124,30 @@ TEST_F(PersistentCallTest, AnUnknownMethodIsLoggedOnceAndAGoneTargetIsSkipped) {
     Engine::Object::DestroyImmediate(Engine::SceneObject::Find("Target"));
     relay->changed.Invoke(3);
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+}
+
+TEST_F(PersistentCallTest, ACallWithAnArgumentPassesItsTextInsteadOfTheEventsArgumentsAndKeepsItOnCopyAndWrite) {
+    Relay* teller = Find<Relay>("Teller");
+    ASSERT_NE(teller, nullptr);
+    teller->changed.Invoke(9);
+    EXPECT_EQ(Find<Speaker>("Voice")->said, (std::vector<std::string>{"attack"}));
+    EXPECT_EQ(Find<Counter>("Voice")->seen, (std::vector<int>{9})) << "a call without an argument gets the event's";
+
+    Runtime::Json written;
+    Engine::UI::WritePersistentCalls(written, teller->changed.persistentCalls());
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].value("argument", ""), "attack");
+    EXPECT_FALSE(written[1].contains("argument"));
+    std::vector<Engine::UI::PersistentCall> read;
+    std::string error;
+    ASSERT_TRUE(Engine::UI::ReadPersistentCalls(written, read, error)) << error;
+    EXPECT_EQ(read[0].argument, std::optional<std::string>("attack"));
+    EXPECT_EQ(read[1].argument, std::nullopt);
+
+    Runtime::Json wrong = written;
+    wrong[0]["argument"] = 3;
+    EXPECT_FALSE(Engine::UI::ReadPersistentCalls(wrong, read, error));
+    EXPECT_NE(error.find("argument"), std::string::npos) << error;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/BuildPaths.h"
 
 #include <algorithm>
@@ -51,9 +52,9 @@ TEST_F(TrapTemplatesTest, TheSampleTrapsAndDoorLoadWithTheirRowsAndWork) {
     Place("KapkanTrap", 20.0f);
     Engine::SceneObject* thrower = Place("ArrowThrower", 40.0f);
     Engine::SceneObject* axe = Place("ChainAxe", 60.0f);
-    Place("AnimatedTrap", 80.0f);
+    Engine::SceneObject* saw = Place("AnimatedTrap", 80.0f);
     Engine::SceneObject* door = Place("LockedDoor", 100.0f);
-    ASSERT_TRUE(spikes && thrower && axe && door);
+    ASSERT_TRUE(spikes && thrower && axe && saw && door);
     Step();
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.level, Runtime::LogLevel::Error) << entry.message;
@@ -104,6 +105,23 @@ TEST_F(TrapTemplatesTest, TheSampleTrapsAndDoorLoadWithTheirRowsAndWork) {
     hero.object->transform().SetPosition(Engine::Vector2{130.0f, 1.0f});
     Step(2);
     EXPECT_EQ(trap->GetState(), DoorInfoState::Hide);
+
+    // The saw's schedule names its clips: the attack once while the hero's feet stand in its zone, then the idle.
+    Victim feet = MakeVictim("Feet", GameLayer::PlayerFoot);
+    feet.object->transform().SetPosition(Engine::Vector2{80.0f, 0.0f});
+    Step(2);
+    auto* skeleton = saw->GetComponent<Engine::Skeleton::SkeletonAnimation>();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_NE(skeleton->state(), nullptr);
+    const Engine::Skeleton::TrackEntry* playing = skeleton->state()->GetCurrent(1);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animationName(), "Attack");
+    Run(1.0);
+    playing = skeleton->state()->GetCurrent(1);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animationName(), "Idle");
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, Runtime::LogLevel::Error) << entry.message;
 }
 
 } // namespace
