@@ -275,7 +275,8 @@ Engine::Routine GameController::PlayStart() {
         // The dialog unloads the story package when it ends, so the script comes from there.
         Engine::TextAsset* story = nullptr;
         co_await Metagame::MetagameTablesData::MetagameData::LoadAssetAsyncFromAssetBandle<Engine::TextAsset>(
-            AssetBundles::AssetBundleUtils::GetStoryDialogAssetBundle(), _dialogID,
+            AssetBundles::AssetBundleUtils::GetStoryDialogAssetBundle(),
+            AssetBundles::AssetBundleUtils::StoryDialogAssetName(_dialogID),
             [&story](Engine::TextAsset* asset) { story = asset; });
         if (!story) {
             Runtime::Log::Error("GameController: the story dialog '" + _dialogID +

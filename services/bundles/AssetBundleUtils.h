@@ -39,6 +39,11 @@ public:
     static Engine::AssetBundle* GetStoryDialogAssetBundle() {
         return GetAssetBundle(std::string(StoryDialogBundleName));
     }
+    // The dialog's name in its package: a custom package names its assets by their path, under the folder of its
+    // own name, while the tables and the saved progress name a dialog by its id alone.
+    static std::string StoryDialogAssetName(const std::string& dialogID) {
+        return std::string(StoryDialogBundleName) + "/" + dialogID;
+    }
     static bool ExistAssetBundle(const std::string& name);
     // Does not ask the resolver whether it exists: a name the resolver doesn't know faults the task.
     static Engine::Task<Engine::AssetBundle*> GetAssetBundleAsync(std::string name);

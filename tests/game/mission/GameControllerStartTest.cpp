@@ -248,8 +248,13 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         world.battle.StepSeconds(0.2);
 
         EXPECT_EQ(controller.dialogID(), c.type == MissionType::Story ? dialog : std::string());
-        // The sample content packs no compiled scripts: asking for one names the package it is looked for in.
-        EXPECT_EQ(world.battle.log().Contains("\"story_dialogs\""), c.asked);
+        // The sample script is packed in "story_dialogs" under its id, and the HUD is handed it.
+        EXPECT_FALSE(world.battle.log().Contains("\"story_dialogs\""));
+        ASSERT_EQ(world.hud->storyDialogs.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            ASSERT_NE(world.hud->storyDialogs[0].story, nullptr);
+            EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog) << "the dialog reports its id by the asset's name";
+        }
         EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
         Engine::Localization::LocalizationManager::ResetForTests();
     }
