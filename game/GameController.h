@@ -138,7 +138,7 @@ public:
 
     // What is handed in before the scene starts (tests, and the issues that build these parts).
     void SetGameModeCreater(std::unique_ptr<GameModes::GameModeCreater> gameModeCreater);
-    // The player helper's abilities (issue E2); none: no helper.
+    // The player helper's abilities (an AbilityFactory unless replaced); none: no helper.
     void SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> abilityFactory);
     // The quest statistics hub (subsystem 10); none: story choices are not counted.
     void SetQuestStatistics(Metagame::Quests::IQuestStatistics* questStatistics) { _questStatistics = questStatistics; }

@@ -23,11 +23,14 @@ void BaseLevelBuff::StopPeriod() {
     _active = false;
 }
 
-// Every wait lasts at least until the next frame, so a period never ends inside the Apply that starts it.
+// A period never ends inside the Apply that starts it: with nothing to wait for it still waits for the next frame.
 Engine::Routine BaseLevelBuff::ActivePeriod(float duration, float finishTime) {
-    co_await Engine::WaitForSeconds{std::max(0.0, static_cast<double>(duration) - finishTime)};
+    const double untilEndTrigger = static_cast<double>(duration) - finishTime;
+    if (untilEndTrigger > 0.0 || finishTime <= 0.0f)
+        co_await Engine::WaitForSeconds{std::max(0.0, untilEndTrigger)};
     OnEndTrigger();
-    co_await Engine::WaitForSeconds{std::max(0.0, static_cast<double>(finishTime))};
+    if (finishTime > 0.0f)
+        co_await Engine::WaitForSeconds{finishTime};
     EndPeriod();
 }
 
