@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/player/ITrapBuff.h"
+#include "game/units/ChangeHPInfo.h"
+#include "game/units/weapons/IAttackChanger.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/runtime/ScopedSubscription.h"
+
+namespace Game::Buffs {
+
+// The tournament's trap buster on the hero: every trap hit opens (or restarts) a window of `time` seconds in
+// which each hit of the hero's weapon is multiplied. The hero adds it by its registered name "TrapBuff" and calls
+// Apply after each trap hit.
+class TrapBuff : public Engine::Component, public Game::Player::ITrapBuff {
+public:
+    // Keeps the factor and the window; the weapon is the first attack changer of the hero or its descendants.
+    void Initialization(float time, float damageMultiplier) override;
+    // Opens the window again from now; nothing without a weapon.
+    void Apply() override;
+    // The hit times the factor, rounded.
+    Units::ChangeHPInfo& ChangeAttack(Units::ChangeHPInfo& changeHPInfo);
+
+private:
+    Engine::Routine Window();
+
+    float _damageMultiplier = 1.0f;
+    float _time = 0.0f;
+    Engine::ObjectRef<Units::Weapons::IAttackChanger> _attackChanger;
+    // The one registration of ChangeAttack while the window is open; withdrawn with the component.
+    Runtime::ScopedSubscription _registration;
+};
+
+} // namespace Game::Buffs
