@@ -2,6 +2,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
+#include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
     Game::Presentation::RegisterTypes();
     // The enemies the level scenes spawn.
     Game::Units::Enemies::RegisterTypes();
+    // The player helpers' abilities and their effect settings.
+    Game::Buffs::RegisterTypes();
     // The level scenes' mission controller and reward effects.
     Game::Mission::RegisterTypes();
     UI::Map::RegisterTypes();

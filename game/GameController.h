@@ -12,6 +12,7 @@
 #include "game/MissionMapFrame.h"
 #include "game/MissionPlayerHelper.h"
 #include "game/MissionRewardFlights.h"
+#include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/player/IGameController.h"
@@ -113,6 +114,8 @@ public:
     Engine::ObjectRef<Sound::IEnvironmentSoundManager> _envSoundManager;
     // Given to every spawned enemy by the mode.
     Engine::ObjectRef<Units::Enemies::BaseEnemySetting> _baseEnemySetting;
+    // Served to the player helper's ability.
+    Engine::ObjectRef<Buffs::BuffEffectsSettings> _buffEffectsSettings;
     // The hero's info for the HUD, whose refresh calls the scene connects.
     Game::RefreshSuperAttackInfoEvent _refreshSuperAttackInfoEvent;
     Game::RefreshSuperAttackInfoEvent _refreshPlayerHelperInfoEvent;
@@ -125,6 +128,7 @@ public:
                  HALVO_FIELD(_chestRewardEffectProto, "_chestRewardEffectProto"),
                  HALVO_FIELD(_tournamentTokenEffectProto, "_tournamentTokenEffectProto"),
                  HALVO_FIELD(_envSoundManager, "_envSoundManager"), HALVO_FIELD(_baseEnemySetting, "_baseEnemySetting"),
+                 HALVO_FIELD(_buffEffectsSettings, "_buffEffectsSettings"),
                  HALVO_FIELD(_refreshSuperAttackInfoEvent, "_refreshSuperAttackInfoEvent"),
                  HALVO_FIELD(_refreshPlayerHelperInfoEvent, "_refreshPlayerHelperInfoEvent"),
                  HALVO_FIELD(_refreshChestInfoEvent, "_refreshChestInfoEvent"))
@@ -163,6 +167,7 @@ public:
     GameModes::IGameModeController* gameModeController() { return _gameModeController.get(); }
 
     // IBuffHelper.
+    Buffs::BuffEffectsSettings* GetBuffEffectSettings() override { return _buffEffectsSettings.Get(); }
     Metagame::HeroType GetHeroType() override;
     Engine::Transform* GetScreenEffectTransform() override;
     void RegisterEnemyAction(RegistorEnemyAction registorEnemyAction) override {

@@ -1,7 +1,9 @@
 #include "game/buffs/Registration.h"
 
+#include "data/tables/Registration.h"
 #include "game/buffs/BarbedDefenseBuff.h"
 #include "game/buffs/BarbedDefenseBuffEffectSettings.h"
+#include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/DamageBlockBuff.h"
 #include "game/buffs/DamageBlockEffectSettings.h"
 #include "game/buffs/DestroyBustNextAttackBuff.h"
@@ -11,13 +13,17 @@
 #include "game/buffs/SwampBubbleEffectController.h"
 #include "game/buffs/TrapBuff.h"
 #include "game/player/Registration.h"
+#include "game/units/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 
 namespace Game::Buffs {
 
 void RegisterTypes() {
+    Metagame::MetagameTablesData::RegisterTypes();
     Game::Player::RegisterTypes();
+    Game::Units::RegisterTypes();
+    Engine::Resources::RegisterType<BuffEffectsSettings>("BuffEffectsSettings");
     // The defensive abilities, the bubble's effect (its animation sends "ShowProfile") and their effect settings.
     Engine::ComponentRegistry::Register<DamageBlockBuff>("DamageBlockBuff");
     Engine::ComponentRegistry::Register<BarbedDefenseBuff>("BarbedDefenseBuff");
@@ -26,7 +32,7 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<DamageBlockEffectSettings>("DamageBlockEffectSettings");
     Engine::Resources::RegisterType<BarbedDefenseBuffEffectSettings>("BarbedDefenseBuffEffectSettings");
     Engine::Resources::RegisterType<SwampBubbleBuffEffectSettings>("SwampBubbleBuffEffectSettings");
-    // The tournament modifiers.
+    // The tournament modifiers; the hero adds its trap buster by the name "TrapBuff".
     Engine::ComponentRegistry::Register<TrapBuff>("TrapBuff");
     Engine::ComponentRegistry::Register<DestroyBustNextAttackBuff>("DestroyBustNextAttackBuff");
     Engine::ComponentRegistry::Register<PercentHPChangeDmgBuff>("PercentHPChangeDmgBuff");

@@ -3,6 +3,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
+#include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -44,6 +45,7 @@ void RegisterEverything() {
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Buffs::RegisterTypes();
     Game::Mission::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
