@@ -1,12 +1,11 @@
 #include "game/buffs/BarbedDefenseBuff.h"
 
 #include "data/tables/PlayerHelperAbilityData.h"
-#include "game/buffs/DraftFramework.h"
+#include "game/buffs/BuffEffectLoader.h"
+#include "game/buffs/BuffParameters.h"
 #include "game/player/Player.h"
 #include "game/units/IDamageReceiver.h"
-#include "ui/utils/IActivatorHelper.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace Game::Buffs {
@@ -23,19 +22,17 @@ ILevelBuff* BarbedDefenseBuff::Create(Engine::SceneObject& target, const PlayerH
 
 void BarbedDefenseBuff::Initialization(Engine::SceneObject& target, const PlayerHelperAbilityData& phAbilityData,
                                        IBuffHelper& buffHelper) {
-    if (auto values = Draft::ReadParams(phAbilityData.Params(), 4)) {
-        _damageReturnTime = Draft::ParamFloat((*values)[0]);
-        _damageReturnPercent = Draft::ParamFloat((*values)[1]);
-        _speedSlowDown = Draft::ParamFloat((*values)[2]);
-        _cooldownTime = Draft::ParamFloat((*values)[3]);
-    }
-    auto* player = target.GetComponent<Game::Player::Player>();
-    _player = player;
-    if (player) {
-        _abilityTransform = player->GetPlayerHelperAbilityTransform();
+    const BuffParameters parameters(phAbilityData.Params(), 4);
+    _damageReturnTime = parameters.GetFloat(0);
+    _damageReturnPercent = parameters.GetFloat(1);
+    _speedSlowDown = parameters.GetFloat(2);
+    _cooldownTime = parameters.GetFloat(3);
+    _player = target.GetComponent<Game::Player::Player>();
+    if (_player) {
+        _abilityTransform = BuffEffectLoader::AbilityAnchor(target);
         _healthController = target.GetComponent<Units::HealthController>();
     }
-    InitEffect(Draft::FindEffectSettings<BarbedDefenseBuffEffectSettings>(buffHelper, BuffType::BarbedDefense));
+    InitEffect(BuffEffectLoader::FindSettings<BarbedDefenseBuffEffectSettings>(buffHelper, BuffType::BarbedDefense));
 }
 
 void BarbedDefenseBuff::InitEffect(const BarbedDefenseBuffEffectSettings* settings) {
@@ -47,7 +44,7 @@ void BarbedDefenseBuff::InitEffect(const BarbedDefenseBuffEffectSettings* settin
     _hitTriggerLeft = settings->HitTriggerLeft;
     _endTriggerID = settings->EndTriggerID;
     _finishTime = settings->FinishTime;
-    Engine::SceneObject* effect = Draft::LoadEffect(settings->AssetBundleName, settings->PrefubName, anchor);
+    Engine::SceneObject* effect = BuffEffectLoader::Instantiate(settings->AssetBundleName, settings->PrefubName, anchor);
     if (!effect)
         return;
     _abilityEffect = effect;
@@ -67,27 +64,25 @@ void BarbedDefenseBuff::Apply(UI::Utils::IActivatorHelper* activatorHelper) {
         if (Units::HealthController* health = _healthController.Get())
             _damageReturnRegistration = health->RegisterReceiveDamageActionScoped(
                 Units::HealthController::ReceiveDamageAction::Bind(this, &BarbedDefenseBuff::DamageReturn));
-        if (!_active)
+        if (!_slowed)
             _commonSpeed = player->Speed;
         player->Speed = _commonSpeed * (100.0f - _speedSlowDown) / 100.0f;
-        _active = true;
+        _slowed = true;
     }
     SetTrigger(_startTriggerID);
-    StopAllCoroutines();
-    StartCoroutine(Period());
-    if (activatorHelper)
-        activatorHelper->Activate(UI::Utils::PlayerHelperViewState::CommonActivateState);
+    StartActivePeriod(_damageReturnTime, _finishTime);
+    ActivateCommon(activatorHelper);
 }
 
-Engine::Routine BarbedDefenseBuff::Period() {
-    co_await Engine::WaitForSeconds{std::max(0.0f, _damageReturnTime - _finishTime)};
+void BarbedDefenseBuff::OnEndTrigger() {
     SetTrigger(_endTriggerID);
-    co_await Engine::WaitForSeconds{_finishTime};
+}
+
+void BarbedDefenseBuff::OnPeriodEnd() {
     Undo();
     if (Engine::SceneObject* effect = _abilityEffect.Get())
         effect->SetActive(false);
-    if (_finishCallback)
-        _finishCallback();
+    InvokeFinishCallback();
 }
 
 void BarbedDefenseBuff::DamageReturn(Engine::Vector3 /*pos*/, Engine::Vector3 /*dir*/, const Units::ChangeHPInfo& info) {
@@ -113,9 +108,9 @@ void BarbedDefenseBuff::OnDisable() {
 
 void BarbedDefenseBuff::Undo() {
     _damageReturnRegistration.Reset();
-    if (!_active)
+    if (!_slowed)
         return;
-    _active = false;
+    _slowed = false;
     if (Game::Player::Player* player = _player.Get())
         player->Speed = _commonSpeed;
 }

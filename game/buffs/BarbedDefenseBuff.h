@@ -1,16 +1,13 @@
 #pragma once
 
 #include "game/buffs/BarbedDefenseBuffEffectSettings.h"
-#include "game/buffs/ILevelBuff.h"
+#include "game/buffs/BaseLevelBuff.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector.h"
-#include "platform/runtime/Delegate.h"
 #include "platform/runtime/ScopedSubscription.h"
 
 #include <string>
@@ -34,7 +31,7 @@ class IBuffHelper;
 // The player helper's barbed defence: for a time the hero runs slower and every enemy that hurts it takes a
 // share of the hero's own attack back. Parameters: the seconds, the returned percent of the hero's attack, the
 // percent of speed lost, the button's cooldown. A restart keeps the speed the hero had before the first use.
-class BarbedDefenseBuff : public Engine::Component, public ILevelBuff {
+class BarbedDefenseBuff : public BaseLevelBuff {
 public:
     static ILevelBuff* Create(Engine::SceneObject& target,
                               const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
@@ -46,18 +43,16 @@ public:
     void InitEffect(const BarbedDefenseBuffEffectSettings* settings);
 
     void Apply(UI::Utils::IActivatorHelper* activatorHelper) override;
-    void Cancel(UI::Utils::IActivatorHelper* /*activatorHelper*/) override {}
-    float GetCooldownTime() override { return _cooldownTime; }
-    void SetFinishCallback(Runtime::Delegate<void()> finish) override { _finishCallback = std::move(finish); }
 
     // The hero's receive-damage listener: a change an enemy caused returns a share of the hero's attack to it.
     void DamageReturn(Engine::Vector3 pos, Engine::Vector3 dir, const Units::ChangeHPInfo& info);
 
 protected:
+    void OnEndTrigger() override;
+    void OnPeriodEnd() override;
     void OnDisable() override;
 
 private:
-    Engine::Routine Period();
     // Stops listening and gives the hero its speed back, once per period.
     void Undo();
     void SetTrigger(const std::string& trigger);
@@ -65,7 +60,6 @@ private:
     float _damageReturnTime = 0.0f;
     float _damageReturnPercent = 0.0f;
     float _speedSlowDown = 0.0f;
-    float _cooldownTime = 0.0f;
     float _finishTime = 0.0f;
     float _commonSpeed = 0.0f;
     std::string _startTriggerID;
@@ -75,13 +69,12 @@ private:
     Engine::ObjectRef<Engine::SceneObject> _abilityEffect;
     Engine::ObjectRef<Engine::Transform> _abilityTransform;
     Engine::ObjectRef<Engine::Animator> _animator;
-    Runtime::Delegate<void()> _finishCallback;
     Engine::ObjectRef<Game::Player::Player> _player;
     Engine::ObjectRef<Units::HealthController> _healthController;
     // DamageReturn's one registration on the hero's health during a period.
     Runtime::ScopedSubscription _damageReturnRegistration;
-    // A period is running: the hero is slowed and _commonSpeed is its speed from before.
-    bool _active = false;
+    // The hero is slowed and _commonSpeed is its speed from before the period.
+    bool _slowed = false;
 };
 
 } // namespace Game::Buffs

@@ -1,11 +1,10 @@
 #include "game/buffs/DamageBlockBuff.h"
 
 #include "data/tables/PlayerHelperAbilityData.h"
-#include "game/buffs/DraftFramework.h"
-#include "game/player/Player.h"
+#include "game/buffs/BuffEffectLoader.h"
+#include "game/buffs/BuffParameters.h"
 #include "platform/render/Renderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/utils/IActivatorHelper.h"
 
 #include <algorithm>
 
@@ -23,14 +22,12 @@ ILevelBuff* DamageBlockBuff::Create(Engine::SceneObject& target, const PlayerHel
 
 void DamageBlockBuff::Initialization(Engine::SceneObject& target, const PlayerHelperAbilityData& phAbilityData,
                                      IBuffHelper& buffHelper) {
-    if (auto values = Draft::ReadParams(phAbilityData.Params(), 2)) {
-        _blockDamageTime = Draft::ParamFloat((*values)[0]);
-        _cooldownTime = Draft::ParamFloat((*values)[1]);
-    }
+    const BuffParameters parameters(phAbilityData.Params(), 2);
+    _blockDamageTime = parameters.GetFloat(0);
+    _cooldownTime = parameters.GetFloat(1);
     _damageBlocker = target.GetComponent<Units::IDamageBlocker>();
-    if (const auto* player = target.GetComponent<Game::Player::Player>())
-        _abilityTransform = player->GetPlayerHelperAbilityTransform();
-    InitEffect(Draft::FindEffectSettings<DamageBlockEffectSettings>(buffHelper, BuffType::BlockDamage));
+    _abilityTransform = BuffEffectLoader::AbilityAnchor(target);
+    InitEffect(BuffEffectLoader::FindSettings<DamageBlockEffectSettings>(buffHelper, BuffType::BlockDamage));
 }
 
 void DamageBlockBuff::InitEffect(const DamageBlockEffectSettings* settings) {
@@ -38,18 +35,18 @@ void DamageBlockBuff::InitEffect(const DamageBlockEffectSettings* settings) {
     if (!anchor || !settings)
         return;
     _finishTime = settings->FinishTime;
-    Engine::SceneObject* effect = Draft::LoadEffect({}, settings->PrefubName, anchor);
+    Engine::SceneObject* effect = BuffEffectLoader::Instantiate({}, settings->PrefubName, anchor);
     if (!effect)
         return;
     _animator = effect->GetComponent<Engine::Animator>();
     const auto* skeleton = effect->GetComponent<Engine::Skeleton::SkeletonAnimation>();
     const Engine::Skeleton::SkeletonData* data = skeleton ? skeleton->skeletonDataAsset() : nullptr;
-    auto* renderer = effect->GetComponent<Engine::Render::Renderer>();
+    const auto* renderer = effect->GetComponent<Engine::Render::Renderer>();
     if (!data || !renderer)
         return;
-    // The atlases name the skeleton's materials; the renderer holds them.
+    // The atlases name the skeleton's materials; its renderer holds them.
     for (const std::shared_ptr<Engine::Render::Material>& material : renderer->sharedMaterials()) {
-        const bool ofAtlas = material && std::ranges::any_of(data->atlases, [&](const auto& atlas) {
+        const bool ofAtlas = material && std::ranges::any_of(data->atlases, [&material](const auto& atlas) {
                                  return std::ranges::find(atlas.materials, material->name()) != atlas.materials.end();
                              });
         if (ofAtlas)
@@ -59,26 +56,22 @@ void DamageBlockBuff::InitEffect(const DamageBlockEffectSettings* settings) {
 
 void DamageBlockBuff::Apply(UI::Utils::IActivatorHelper* activatorHelper) {
     Block(true);
-    if (Engine::Animator* animator = _animator.Get())
-        animator->SetTrigger("Start");
-    StopAllCoroutines();
-    StartCoroutine(Period());
-    if (activatorHelper)
-        activatorHelper->Activate(UI::Utils::PlayerHelperViewState::CommonActivateState);
+    SetTrigger("Start");
+    StartActivePeriod(_blockDamageTime, _finishTime);
+    ActivateCommon(activatorHelper);
 }
 
-Engine::Routine DamageBlockBuff::Period() {
-    co_await Engine::WaitForSeconds{std::max(0.0f, _blockDamageTime - _finishTime)};
-    if (Engine::Animator* animator = _animator.Get())
-        animator->SetTrigger("End");
-    co_await Engine::WaitForSeconds{_finishTime};
+void DamageBlockBuff::OnEndTrigger() {
+    SetTrigger("End");
+}
+
+void DamageBlockBuff::OnPeriodEnd() {
     Block(false);
-    if (_finishCallback)
-        _finishCallback();
+    InvokeFinishCallback();
 }
 
 void DamageBlockBuff::OnDisable() {
-    // The period's routine stops with the object: its block must not outlast it.
+    // The period stops with the object: its block must not outlast it.
     Block(false);
 }
 
@@ -88,6 +81,11 @@ void DamageBlockBuff::Block(bool block) {
     _blocking = block;
     if (Units::IDamageBlocker* blocker = _damageBlocker.Get())
         blocker->SetDamageBlock(block);
+}
+
+void DamageBlockBuff::SetTrigger(const char* trigger) {
+    if (Engine::Animator* animator = _animator.Get())
+        animator->SetTrigger(trigger);
 }
 
 } // namespace Game::Buffs

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "game/buffs/BaseLevelBuff.h"
 #include "game/buffs/DamageBlockEffectSettings.h"
-#include "game/buffs/ILevelBuff.h"
 #include "game/units/IDamageBlocker.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
-#include "platform/runtime/Delegate.h"
 
 namespace Engine {
 class SceneObject;
@@ -25,7 +22,7 @@ class IBuffHelper;
 // The player helper's damage block: for a time the hero's health refuses every change, damage and heals alike.
 // Parameters: the block's seconds, the button's cooldown. However often it is applied, it holds at most one
 // block on the hero, released when the period ends (or the ability's object is deactivated or destroyed).
-class DamageBlockBuff : public Engine::Component, public ILevelBuff {
+class DamageBlockBuff : public BaseLevelBuff {
 public:
     // Adds the ability to `target` and initialises it.
     static ILevelBuff* Create(Engine::SceneObject& target,
@@ -38,24 +35,21 @@ public:
     void InitEffect(const DamageBlockEffectSettings* settings);
 
     void Apply(UI::Utils::IActivatorHelper* activatorHelper) override;
-    void Cancel(UI::Utils::IActivatorHelper* /*activatorHelper*/) override {}
-    float GetCooldownTime() override { return _cooldownTime; }
-    void SetFinishCallback(Runtime::Delegate<void()> finish) override { _finishCallback = std::move(finish); }
 
 protected:
+    void OnEndTrigger() override;
+    void OnPeriodEnd() override;
     void OnDisable() override;
 
 private:
-    Engine::Routine Period();
     void Block(bool block);
+    void SetTrigger(const char* trigger);
 
     float _blockDamageTime = 0.0f;
-    float _cooldownTime = 0.0f;
     float _finishTime = 0.0f;
     Engine::ObjectRef<Units::IDamageBlocker> _damageBlocker;
     Engine::ObjectRef<Engine::Transform> _abilityTransform;
     Engine::ObjectRef<Engine::Animator> _animator;
-    Runtime::Delegate<void()> _finishCallback;
     // This ability's one block is held on the hero.
     bool _blocking = false;
 };

@@ -1,25 +1,21 @@
 #include "game/buffs/DestroyBustNextAttackBuff.h"
 
-#include "game/buffs/BuffRounding.h"
+#include "game/buffs/HitRounding.h"
 
 namespace Game::Buffs {
 
 void DestroyBustNextAttackBuff::Initialization(float damageMultiplier) {
     _damageMultiplier = damageMultiplier;
-    _attackChanger = GetComponentInChildren<Units::Weapons::IAttackChanger>();
+    _attackChanger.Reset(FindAttackChanger(sceneObject()),
+                         Units::ChangeHPFunc::Bind(this, &DestroyBustNextAttackBuff::ChangeAttack));
 }
 
 void DestroyBustNextAttackBuff::Apply() {
-    Units::Weapons::IAttackChanger* weapon = _attackChanger.Get();
-    if (!weapon)
-        return;
-    _registration.Reset();
-    _registration = weapon->RegisterChangeAttackFuncScoped(
-        Units::ChangeHPFunc::Bind(this, &DestroyBustNextAttackBuff::ChangeAttack));
+    _attackChanger.Reregister();
 }
 
 Units::ChangeHPInfo& DestroyBustNextAttackBuff::ChangeAttack(Units::ChangeHPInfo& changeHPInfo) {
-    _registration.Reset();
+    _attackChanger.Unregister();
     changeHPInfo.ChangeHP = RoundHalfToEven(changeHPInfo.ChangeHP * _damageMultiplier);
     return changeHPInfo;
 }

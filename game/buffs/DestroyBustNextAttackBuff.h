@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/units/ChangeHPInfo.h"
-#include "game/units/weapons/IAttackChanger.h"
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/runtime/ScopedSubscription.h"
 
 namespace Game::Buffs {
 
@@ -21,9 +20,8 @@ public:
 
 private:
     float _damageMultiplier = 1.0f;
-    Engine::ObjectRef<Units::Weapons::IAttackChanger> _attackChanger;
-    // The one registration of ChangeAttack while armed; withdrawn with the component.
-    Runtime::ScopedSubscription _registration;
+    // ChangeAttack on the weapon; whatever it holds is withdrawn with the component.
+    AttackChangeRegistration _attackChanger;
 };
 
 } // namespace Game::Buffs

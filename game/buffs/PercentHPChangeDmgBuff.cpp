@@ -1,6 +1,6 @@
 #include "game/buffs/PercentHPChangeDmgBuff.h"
 
-#include "game/buffs/BuffRounding.h"
+#include "game/buffs/HitRounding.h"
 
 #include <cmath>
 
@@ -10,11 +10,9 @@ void PercentHPChangeDmgBuff::Initialization(float persentHP, float damageMultipl
     _thresholdHP = persentHP;
     _damageMultiplier = damageMultiplier;
     _healthController = GetComponentInChildren<Units::HealthController>();
-    _attackChanger = GetComponentInChildren<Units::Weapons::IAttackChanger>();
-    _registration.Reset();
-    if (Units::Weapons::IAttackChanger* weapon = _attackChanger.Get())
-        _registration = weapon->RegisterChangeAttackFuncScoped(
-            Units::ChangeHPFunc::Bind(this, &PercentHPChangeDmgBuff::ChangeAttack));
+    _attackChanger.Reset(FindAttackChanger(sceneObject()),
+                         Units::ChangeHPFunc::Bind(this, &PercentHPChangeDmgBuff::ChangeAttack));
+    _attackChanger.Register();
 }
 
 Units::ChangeHPInfo& PercentHPChangeDmgBuff::ChangeAttack(Units::ChangeHPInfo& changeHPInfo) {

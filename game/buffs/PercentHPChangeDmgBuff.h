@@ -2,10 +2,9 @@
 
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
-#include "game/units/weapons/IAttackChanger.h"
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/runtime/ScopedSubscription.h"
 
 namespace Game::Buffs {
 
@@ -22,10 +21,9 @@ public:
 private:
     float _thresholdHP = 0.0f;
     float _damageMultiplier = 1.0f;
-    Engine::ObjectRef<Units::Weapons::IAttackChanger> _attackChanger;
+    // ChangeAttack on the enemy's weapon, withdrawn with the component.
+    AttackChangeRegistration _attackChanger;
     Engine::ObjectRef<Units::HealthController> _healthController;
-    // Withdrawn with the component.
-    Runtime::ScopedSubscription _registration;
 };
 
 } // namespace Game::Buffs

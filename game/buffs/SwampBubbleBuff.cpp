@@ -1,9 +1,10 @@
 #include "game/buffs/SwampBubbleBuff.h"
 
 #include "data/tables/PlayerHelperAbilityData.h"
+#include "game/buffs/BuffEffectLoader.h"
+#include "game/buffs/BuffParameters.h"
 #include "game/player/Player.h"
 #include "services/bundles/AssetBundleUtils.h"
-#include "ui/utils/IActivatorHelper.h"
 
 #include <algorithm>
 
@@ -21,28 +22,29 @@ ILevelBuff* SwampBubbleBuff::Create(Engine::SceneObject& target, const PlayerHel
 
 void SwampBubbleBuff::Initialization(Engine::SceneObject& target, const PlayerHelperAbilityData& phAbilityData,
                                      IBuffHelper& buffHelper) {
-    const auto values = Draft::ReadParams(phAbilityData.Params(), 5);
-    if (!values) {
+    const BuffParameters parameters(phAbilityData.Params(), 5);
+    if (!parameters.complete()) {
         // An inert bubble: no damage changer, so Apply registers nothing.
-        _damageChanger = nullptr;
+        _damageChanger.Reset(nullptr, {});
         _absorbDamageTime = _absorbDamagePercent = _cooldownTime = 0.0f;
         _absorbCount = 0;
         return;
     }
-    _absorbDamageTime = Draft::ParamFloat((*values)[0]);
-    _absorbDamagePercent = std::clamp(Draft::ParamFloat((*values)[1]), 0.0f, 100.0f);
-    _absorbCount = Draft::ParamInt((*values)[2]);
-    _explosionDamagePercent = Draft::ParamFloat((*values)[3]);
-    _cooldownTime = Draft::ParamFloat((*values)[4]);
-    _damageChanger = target.GetComponent<Units::IDamageChanger>();
+    _absorbDamageTime = parameters.GetFloat(0);
+    _absorbDamagePercent = std::clamp(parameters.GetFloat(1), 0.0f, 100.0f);
+    _absorbCount = parameters.GetInt(2);
+    _explosionDamagePercent = parameters.GetFloat(3);
+    _cooldownTime = parameters.GetFloat(4);
+    _damageChanger.Reset(target.GetComponent<Units::IDamageChanger>(),
+                         Units::ChangeHPFunc::Bind(this, &SwampBubbleBuff::ChangeDamage));
     auto* player = target.GetComponent<Game::Player::Player>();
     _player = player;
     if (player) {
-        _abilityTransform = player->GetPlayerHelperAbilityTransform();
+        _abilityTransform = BuffEffectLoader::AbilityAnchor(target);
         if (const auto& registerProfile = player->SpecialPlayerProfileAction())
             registerProfile(this);
     }
-    InitEffect(Draft::FindEffectSettings<SwampBubbleBuffEffectSettings>(buffHelper, BuffType::SwampBubble));
+    InitEffect(BuffEffectLoader::FindSettings<SwampBubbleBuffEffectSettings>(buffHelper, BuffType::SwampBubble));
     if (player) {
         _damageZoneInfo.Once = true;
         _damageZoneInfo.Radius = _explosionDamageRadius;
@@ -75,25 +77,22 @@ void SwampBubbleBuff::Apply(UI::Utils::IActivatorHelper* activatorHelper) {
         for (const std::string* trigger : {&_startTriggerID, &_explosionTriggerID, &_hitTriggerID, &_endTriggerID})
             animator->ResetTrigger(*trigger);
     _canAbsorbDamage = false;
-    _changeDamageRegistration.Reset();
-    if (Units::IDamageChanger* changer = _damageChanger.Get())
-        _changeDamageRegistration = changer->RegisterChangeDamageFuncScoped(
-            Units::ChangeHPFunc::Bind(this, &SwampBubbleBuff::ChangeDamage));
+    _damageChanger.Reregister();
     SetTrigger(_startTriggerID);
     _refreshCountInfo.Count = _absorbCount;
     _refreshCountInfo.Enable = true;
-    StopAllCoroutines();
-    StartCoroutine(Period());
-    if (activatorHelper)
-        activatorHelper->Activate(UI::Utils::PlayerHelperViewState::CommonActivateState);
+    StartActivePeriod(_absorbDamageTime, _finishTime);
+    ActivateCommon(activatorHelper);
 }
 
-Engine::Routine SwampBubbleBuff::Period() {
-    co_await Engine::WaitForSeconds{std::max(0.0f, _absorbDamageTime - _finishTime)};
+void SwampBubbleBuff::OnEndTrigger() {
     SetTrigger(_endTriggerID);
+    // The counter goes; counted hits stay possible during the fade.
     _refreshCountInfo.Enable = false;
     ShowProfile();
-    co_await Engine::WaitForSeconds{_finishTime};
+}
+
+void SwampBubbleBuff::OnPeriodEnd() {
     EndProcess();
 }
 
@@ -126,15 +125,14 @@ void SwampBubbleBuff::Explode() {
     SetTrigger(_explosionTriggerID);
     if (Game::Player::Player* player = _player.Get())
         player->ApplyZoneDamag();
-    StopAllCoroutines();
+    StopPeriod();
     EndProcess();
 }
 
 void SwampBubbleBuff::EndProcess() {
     _canAbsorbDamage = false;
-    if (_finishCallback)
-        _finishCallback();
-    _changeDamageRegistration.Reset();
+    InvokeFinishCallback();
+    _damageChanger.Unregister();
 }
 
 Engine::Transform* SwampBubbleBuff::GetProfileTransform() const {
@@ -151,7 +149,7 @@ void SwampBubbleBuff::ShowProfile() {
 void SwampBubbleBuff::OnDisable() {
     // The period's routine stops with the object: the weakening must not outlast it.
     _canAbsorbDamage = false;
-    _changeDamageRegistration.Reset();
+    _damageChanger.UnregisterAll();
 }
 
 void SwampBubbleBuff::SetTrigger(const std::string& trigger) {

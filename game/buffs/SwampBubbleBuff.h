@@ -1,21 +1,18 @@
 #pragma once
 
-#include "game/buffs/DraftFramework.h"
+#include "game/buffs/BaseLevelBuff.h"
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "game/buffs/IBubbleEffectHelper.h"
-#include "game/buffs/ILevelBuff.h"
 #include "game/buffs/SwampBubbleBuffEffectSettings.h"
 #include "game/buffs/SwampBubbleEffectController.h"
+#include "game/buffs/SwampBubbleProfileInfo.h"
 #include "game/player/DamageZoneInfo.h"
 #include "game/shared/ISpecialPlayerProfileInfo.h"
 #include "game/units/ChangeHPInfo.h"
-#include "game/units/IDamageChanger.h"
 #include "platform/animation/Animator.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/engine/Routine.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Delegate.h"
-#include "platform/runtime/ScopedSubscription.h"
 
 #include <cstdint>
 #include <string>
@@ -41,8 +38,7 @@ class IBuffHelper;
 // it runs out the bubble explodes with the hero's zone weapon and the ability ends at once. Parameters: the
 // seconds, the absorbed percent (0..100), the hits counted, the explosion's percent of the hero's attack, the
 // button's cooldown.
-class SwampBubbleBuff : public Engine::Component,
-                        public ILevelBuff,
+class SwampBubbleBuff : public BaseLevelBuff,
                         public Game::Player::ISpecialPlayerProfileInfo,
                         public IBubbleEffectHelper {
 public:
@@ -56,9 +52,6 @@ public:
     void InitEffect(const SwampBubbleBuffEffectSettings* settings);
 
     void Apply(UI::Utils::IActivatorHelper* activatorHelper) override;
-    void Cancel(UI::Utils::IActivatorHelper* /*activatorHelper*/) override {}
-    float GetCooldownTime() override { return _cooldownTime; }
-    void SetFinishCallback(Runtime::Delegate<void()> finish) override { _finishCallback = std::move(finish); }
 
     // The hero's damage-change function: damage is counted undiminished, then weakened; heals pass unchanged.
     Units::ChangeHPInfo& ChangeDamage(Units::ChangeHPInfo& info);
@@ -81,10 +74,11 @@ public:
     void ShowProfile() override;
 
 protected:
+    void OnEndTrigger() override;
+    void OnPeriodEnd() override;
     void OnDisable() override;
 
 private:
-    Engine::Routine Period();
     void Explode();
     void SetTrigger(const std::string& trigger);
 
@@ -92,7 +86,6 @@ private:
     float _absorbDamagePercent = 0.0f;
     std::int32_t _absorbCount = 0;
     float _explosionDamagePercent = 0.0f;
-    float _cooldownTime = 0.0f;
     float _finishTime = 0.0f;
     float _explosionDamageRadius = 0.0f;
     std::string _startTriggerID;
@@ -103,14 +96,12 @@ private:
     Engine::ObjectRef<Engine::Transform> _abilityTransform;
     Engine::ObjectRef<Engine::Animator> _animator;
     Engine::ObjectRef<SwampBubbleEffectController> _effectController;
-    Runtime::Delegate<void()> _finishCallback;
-    Engine::ObjectRef<Units::IDamageChanger> _damageChanger;
+    // ChangeDamage on the hero's health: one registration at most; none for an inert bubble.
+    DamageChangeRegistration _damageChanger;
     Runtime::Delegate<void(std::int32_t)> _refreshCountAction;
     SwampBubbleProfileInfo _refreshCountInfo{0};
     Engine::ObjectRef<Game::Player::Player> _player;
     Game::Player::DamageZoneInfo _damageZoneInfo;
-    // ChangeDamage's one registration on the hero's health.
-    Runtime::ScopedSubscription _changeDamageRegistration;
 };
 
 } // namespace Game::Buffs

@@ -1,21 +1,19 @@
 #include "game/buffs/TrapBuff.h"
 
-#include "game/buffs/BuffRounding.h"
+#include "game/buffs/HitRounding.h"
 
 namespace Game::Buffs {
 
 void TrapBuff::Initialization(float time, float damageMultiplier) {
     _damageMultiplier = damageMultiplier;
     _time = time;
-    _attackChanger = GetComponentInChildren<Units::Weapons::IAttackChanger>();
+    _attackChanger.Reset(FindAttackChanger(sceneObject()), Units::ChangeHPFunc::Bind(this, &TrapBuff::ChangeAttack));
 }
 
 void TrapBuff::Apply() {
-    Units::Weapons::IAttackChanger* weapon = _attackChanger.Get();
-    if (!weapon)
+    if (!_attackChanger.changer())
         return;
-    _registration.Reset();
-    _registration = weapon->RegisterChangeAttackFuncScoped(Units::ChangeHPFunc::Bind(this, &TrapBuff::ChangeAttack));
+    _attackChanger.Reregister();
     StopAllCoroutines();
     StartCoroutine(Window());
 }
@@ -27,7 +25,7 @@ Units::ChangeHPInfo& TrapBuff::ChangeAttack(Units::ChangeHPInfo& changeHPInfo) {
 
 Engine::Routine TrapBuff::Window() {
     co_await Engine::WaitForSeconds{_time};
-    _registration.Reset();
+    _attackChanger.Unregister();
 }
 
 } // namespace Game::Buffs

@@ -2,11 +2,10 @@
 
 #include "game/player/ITrapBuff.h"
 #include "game/units/ChangeHPInfo.h"
-#include "game/units/weapons/IAttackChanger.h"
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
-#include "platform/runtime/ScopedSubscription.h"
 
 namespace Game::Buffs {
 
@@ -27,9 +26,8 @@ private:
 
     float _damageMultiplier = 1.0f;
     float _time = 0.0f;
-    Engine::ObjectRef<Units::Weapons::IAttackChanger> _attackChanger;
-    // The one registration of ChangeAttack while the window is open; withdrawn with the component.
-    Runtime::ScopedSubscription _registration;
+    // ChangeAttack on the weapon; whatever it holds is withdrawn with the component.
+    AttackChangeRegistration _attackChanger;
 };
 
 } // namespace Game::Buffs

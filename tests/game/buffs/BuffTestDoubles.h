@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/PlayerHelperAbilityData.h"
+#include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/units/IEnemyController.h"
 #include "platform/engine/Component.h"
@@ -12,14 +13,17 @@
 
 namespace Game::Buffs::Testing {
 
-// The mission controller's side of the abilities: no effect settings, no HUD layer.
+// The mission controller's side of the abilities: the effect settings the test gives (none by default), no HUD
+// layer.
 class BuffHelperDouble : public IBuffHelper {
 public:
+    BuffEffectsSettings* GetBuffEffectSettings() override { return settings; }
     Metagame::HeroType GetHeroType() override { return Metagame::HeroType::Alesha; }
     Engine::Transform* GetScreenEffectTransform() override { return nullptr; }
     void RegisterEnemyAction(RegistorEnemyAction registorEnemyAction) override {
         enemyAction = std::move(registorEnemyAction);
     }
+    BuffEffectsSettings* settings = nullptr;
     RegistorEnemyAction enemyAction;
 };
 
