@@ -44,7 +44,8 @@ void BarbedDefenseBuff::InitEffect(const BarbedDefenseBuffEffectSettings* settin
     _hitTriggerLeft = settings->HitTriggerLeft;
     _endTriggerID = settings->EndTriggerID;
     _finishTime = settings->FinishTime;
-    Engine::SceneObject* effect = BuffEffectLoader::Instantiate(settings->AssetBundleName, settings->PrefubName, anchor);
+    Engine::SceneObject* effect =
+        BuffEffectLoader::Instantiate(settings->AssetBundleName, settings->PrefubName, anchor);
     if (!effect)
         return;
     _abilityEffect = effect;
@@ -85,7 +86,8 @@ void BarbedDefenseBuff::OnPeriodEnd() {
     InvokeFinishCallback();
 }
 
-void BarbedDefenseBuff::DamageReturn(Engine::Vector3 /*pos*/, Engine::Vector3 /*dir*/, const Units::ChangeHPInfo& info) {
+void BarbedDefenseBuff::DamageReturn(Engine::Vector3 /*pos*/, Engine::Vector3 /*dir*/,
+                                     const Units::ChangeHPInfo& info) {
     auto* enemy = dynamic_cast<Engine::Component*>(info.EnemyController.Get());
     Game::Player::Player* player = _player.Get();
     if (!enemy || !player)

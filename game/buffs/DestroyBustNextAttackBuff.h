@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/units/ChangeHPInfo.h"
 #include "game/buffs/ChangeFunctionRegistration.h"
+#include "game/units/ChangeHPInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 

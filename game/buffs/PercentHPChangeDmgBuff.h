@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
-#include "game/buffs/ChangeFunctionRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 

@@ -14,6 +14,7 @@
 #include "game/buffs/TrapBuff.h"
 #include "game/player/Registration.h"
 #include "game/units/Registration.h"
+#include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 
@@ -23,6 +24,8 @@ void RegisterTypes() {
     Metagame::MetagameTablesData::RegisterTypes();
     Game::Player::RegisterTypes();
     Game::Units::RegisterTypes();
+    // The effect templates' animators.
+    Engine::Animation::RegisterTypes();
     Engine::Resources::RegisterType<BuffEffectsSettings>("BuffEffectsSettings");
     // The defensive abilities, the bubble's effect (its animation sends "ShowProfile") and their effect settings.
     Engine::ComponentRegistry::Register<DamageBlockBuff>("DamageBlockBuff");

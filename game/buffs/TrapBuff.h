@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/buffs/ChangeFunctionRegistration.h"
 #include "game/player/ITrapBuff.h"
 #include "game/units/ChangeHPInfo.h"
-#include "game/buffs/ChangeFunctionRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"

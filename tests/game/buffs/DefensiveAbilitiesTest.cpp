@@ -53,8 +53,8 @@ protected:
 
 TEST_F(DefensiveAbilitiesTest, TheDamageBlockRefusesEveryChangeAndARestartHoldsOneBlockReleasedAtTheEnd) {
     Units::HealthController& hero = Unit();
-    ILevelBuff* buff = DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(BuffType::BlockDamage, "time:3\ncd:10"),
-                                               buffHelper);
+    ILevelBuff* buff =
+        DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(BuffType::BlockDamage, "time:3\ncd:10"), buffHelper);
     buff->SetFinishCallback([this] { ++finished; });
     EXPECT_FLOAT_EQ(buff->GetCooldownTime(), 10.0f);
 
@@ -76,8 +76,8 @@ TEST_F(DefensiveAbilitiesTest, TheDamageBlockRefusesEveryChangeAndARestartHoldsO
 
 TEST_F(DefensiveAbilitiesTest, ADamageBlockCutShortByDeactivationIsReleased) {
     Units::HealthController& hero = Unit();
-    ILevelBuff* buff = DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(BuffType::BlockDamage, "time:3\ncd:10"),
-                                               buffHelper);
+    ILevelBuff* buff =
+        DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(BuffType::BlockDamage, "time:3\ncd:10"), buffHelper);
     buff->Apply(nullptr);
     hero.sceneObject().SetActive(false);
     hero.sceneObject().SetActive(true);
@@ -93,9 +93,10 @@ TEST_F(DefensiveAbilitiesTest, AShortParameterTextGivesAnInertAbility) {
                           Case{BuffType::SwampBubble, "a:3\nb:40\nc:3\nd:50"}}) {
         Units::HealthController& hero = Unit();
         const auto row = AbilityRow(c.type, c.params);
-        ILevelBuff* buff = c.type == BuffType::BlockDamage     ? DamageBlockBuff::Create(hero.sceneObject(), row, buffHelper)
-                           : c.type == BuffType::BarbedDefense ? BarbedDefenseBuff::Create(hero.sceneObject(), row, buffHelper)
-                                                               : SwampBubbleBuff::Create(hero.sceneObject(), row, buffHelper);
+        ILevelBuff* buff =
+            c.type == BuffType::BlockDamage     ? DamageBlockBuff::Create(hero.sceneObject(), row, buffHelper)
+            : c.type == BuffType::BarbedDefense ? BarbedDefenseBuff::Create(hero.sceneObject(), row, buffHelper)
+                                                : SwampBubbleBuff::Create(hero.sceneObject(), row, buffHelper);
         int ended = 0;
         buff->SetFinishCallback([&ended] { ++ended; });
         EXPECT_FLOAT_EQ(buff->GetCooldownTime(), 0.0f) << c.params;

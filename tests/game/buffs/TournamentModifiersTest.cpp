@@ -117,16 +117,16 @@ TEST_F(TournamentModifiersTest, AnEnemysHitsAreStrongerOnlyPastItsHealthThreshol
         float dealt; // of a hit of 10, with p1 = 20
     };
     const std::vector<Case> cases = {
-        {50.0f, 100.0f, 12.0f}, {50.0f, 60.0f, 12.0f}, {50.0f, 50.0f, 10.0f}, {50.0f, 20.0f, 10.0f},
-        {-30.0f, 20.0f, 12.0f}, {-30.0f, 30.0f, 10.0f}, {-30.0f, 60.0f, 10.0f},
-        {0.0f, 100.0f, 10.0f},  {0.0f, 1.0f, 10.0f},
+        {50.0f, 100.0f, 12.0f}, {50.0f, 60.0f, 12.0f},  {50.0f, 50.0f, 10.0f},
+        {50.0f, 20.0f, 10.0f},  {-30.0f, 20.0f, 12.0f}, {-30.0f, 30.0f, 10.0f},
+        {-30.0f, 60.0f, 10.0f}, {0.0f, 100.0f, 10.0f},  {0.0f, 1.0f, 10.0f},
     };
     for (const Case& c : cases) {
         Engine::SceneObject* enemy = Unit();
         auto* health = enemy->GetComponent<Units::HealthController>();
         Damage(*health, 100.0f - c.healthPercent, ReasonChangeHP::Player);
         enemy->AddComponent<PercentHPChangeDmgBuff>()->Initialization(c.thresholdPercent / 100.0f,
-                                                                       20.0f / 100.0f + 1.0f);
+                                                                      20.0f / 100.0f + 1.0f);
         EXPECT_FLOAT_EQ(Blow(WeaponOf(*enemy), 10.0f), c.dealt)
             << "threshold " << c.thresholdPercent << " %, health " << c.healthPercent << " %";
         Engine::Object::DestroyImmediate(enemy);
