@@ -1,10 +1,13 @@
 #include "game/buffs/AbilityFactory.h"
 
 #include "data/tables/PlayerHelperAbilityData.h"
+#include "game/buffs/BarbedDefenseBuff.h"
+#include "game/buffs/DamageBlockBuff.h"
 #include "game/buffs/ExchangeDamageBuff.h"
 #include "game/buffs/HeavyAttackBuff.h"
 #include "game/buffs/PeaceEnemyBuff.h"
 #include "game/buffs/StrengthOakBuff.h"
+#include "game/buffs/SwampBubbleBuff.h"
 #include "game/buffs/VampireWeaponBuff.h"
 
 namespace Game::Buffs {
@@ -16,12 +19,13 @@ using Metagame::MetagameTablesData::PlayerHelpers::BuffType;
 // their rows give no ability until they are.
 AbilityFactory::AbilityFactory()
     : _creators{
-          // BlockDamage (1): DamageBlockBuff, not merged yet.
+          {BuffType::BlockDamage, &DamageBlockBuff::Create},
           {BuffType::ExchangeDamage, &ExchangeDamageBuff::Create},
           {BuffType::HeavyAttacks, &HeavyAttackBuff::Create},
           {BuffType::PeaceEnemy, &PeaceEnemyBuff::Create},
           {BuffType::VampireWeapon, &VampireWeaponBuff::Create},
-          // SwampBubble (8): SwampBubbleBuff, and BarbedDefense (10): BarbedDefenseBuff, not merged yet.
+          {BuffType::SwampBubble, &SwampBubbleBuff::Create},
+          {BuffType::BarbedDefense, &BarbedDefenseBuff::Create},
           {BuffType::StrengthOak, &StrengthOakBuff::Create},
       } {}
 

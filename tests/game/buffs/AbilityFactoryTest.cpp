@@ -1,7 +1,10 @@
+#include "game/buffs/BarbedDefenseBuff.h"
+#include "game/buffs/DamageBlockBuff.h"
 #include "game/buffs/ExchangeDamageBuff.h"
 #include "game/buffs/HeavyAttackBuff.h"
 #include "game/buffs/PeaceEnemyBuff.h"
 #include "game/buffs/StrengthOakBuff.h"
+#include "game/buffs/SwampBubbleBuff.h"
 #include "game/buffs/VampireWeaponBuff.h"
 #include "tests/game/buffs/AbilityTestSupport.h"
 
@@ -30,10 +33,13 @@ struct Registered {
 
 const std::vector<Registered>& RegisteredTypes() {
     static const std::vector<Registered> types = {
+        {BuffType::BlockDamage, Is<DamageBlockBuff>, "Time:3\nCooldown:7"},
         {BuffType::ExchangeDamage, Is<ExchangeDamageBuff>, "Time:3\nPercent:50\nCooldown:7"},
         {BuffType::HeavyAttacks, Is<HeavyAttackBuff>, "Hits:3\nPercent:50\nCooldown:7", false},
         {BuffType::PeaceEnemy, Is<PeaceEnemyBuff>, "Time:3\nPercent:50\nCooldown:7"},
         {BuffType::VampireWeapon, Is<VampireWeaponBuff>, "Time:3\nPercent:25\nCooldown:7"},
+        {BuffType::SwampBubble, Is<SwampBubbleBuff>, "Time:3\nAbsorb:40\nCount:3\nExplosion:50\nCooldown:7"},
+        {BuffType::BarbedDefense, Is<BarbedDefenseBuff>, "Time:3\nReturn:50\nSlowing:30\nCooldown:7"},
         {BuffType::StrengthOak, Is<StrengthOakBuff>, "Time:3\nPercent:50\nSlowing:30\nCooldown:7"},
     };
     return types;

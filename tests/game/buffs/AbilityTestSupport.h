@@ -11,7 +11,7 @@
 #include "game/units/weapons/WeaponDamager.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/TestWorld.h"
-#include "ui/utils/IActivatorHelper.h"
+#include "tests/game/buffs/BuffTestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +21,6 @@
 #include <vector>
 
 namespace Halvo::Testing {
-
-// The mission controller as the abilities see it: the settings asset the test gives and the enemy action they
-// register.
-class BuffHelperDouble : public ::Game::Buffs::IBuffHelper {
-public:
-    ::Game::Buffs::BuffEffectsSettings* GetBuffEffectSettings() override { return settings; }
-    Metagame::HeroType GetHeroType() override { return Metagame::HeroType::Alesha; }
-    Engine::Transform* GetScreenEffectTransform() override { return nullptr; }
-    void RegisterEnemyAction(RegistorEnemyAction registorEnemyAction) override {
-        enemyAction = std::move(registorEnemyAction);
-    }
-
-    ::Game::Buffs::BuffEffectsSettings* settings = nullptr;
-    RegistorEnemyAction enemyAction;
-};
-
-// The helper button: the states the ability asked for, in order.
-class ActivatorDouble : public UI::Utils::IActivatorHelper {
-public:
-    void Activate(UI::Utils::PlayerHelperViewState state) override { activations.push_back(state); }
-    void CancelActivate(UI::Utils::CooldownActivatorCancelType) override {}
-    void SetApplyAction(std::function<void()>) override {}
-    void SetState() override {}
-
-    std::vector<UI::Utils::PlayerHelperViewState> activations;
-};
 
 // A hero with 100 health points, its weapon on a child, and the factory building abilities on it. Time moves in
 // frames of a quarter second (exact in binary, so waits end on the frame they name).
@@ -64,10 +38,8 @@ protected:
 
     ::Game::Buffs::ILevelBuff* Make(Metagame::MetagameTablesData::PlayerHelpers::BuffType type, std::string params,
                                     Engine::SceneObject* target = nullptr) {
-        Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData row;
-        row.SetBuffType(type);
-        row.SetParams(std::move(params));
-        ::Game::Buffs::ILevelBuff* ability = factory.Create(target ? *target : *hero, row, helper);
+        ::Game::Buffs::ILevelBuff* ability = factory.Create(
+            target ? *target : *hero, ::Game::Buffs::Testing::AbilityRow(type, std::move(params)), helper);
         if (ability)
             ability->SetFinishCallback([this] { ++finished; });
         return ability;
@@ -89,8 +61,8 @@ protected:
     ::Game::Player::Player* player = nullptr;
     ::Game::Units::Weapons::WeaponDamager* weapon = nullptr;
     ::Game::Buffs::AbilityFactory factory;
-    BuffHelperDouble helper;
-    ActivatorDouble button;
+    ::Game::Buffs::Testing::BuffHelperDouble helper;
+    ::Game::Buffs::Testing::ActivatorDouble button;
     int finished = 0;
 };
 

@@ -46,7 +46,7 @@ protected:
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root; // puts the content path back afterwards
     Runtime::LogCapture log;
-    Halvo::Testing::BuffHelperDouble helper;
+    Game::Buffs::Testing::BuffHelperDouble helper;
 };
 
 TEST_F(BuffContentTest, EachAbilityFindsItsRecordAndTheTemplateWithThePartsItUses) {

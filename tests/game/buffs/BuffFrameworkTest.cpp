@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/TestWorld.h"
+#include "tests/game/buffs/BuffTestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -94,15 +95,6 @@ TEST(HitRoundingTest, PercentChangesRoundHalvesToEven) {
 class TestEffectSettings : public Engine::DataAsset {};
 class OtherEffectSettings : public Engine::DataAsset {};
 
-class BuffHelperDouble : public IBuffHelper {
-public:
-    BuffEffectsSettings* GetBuffEffectSettings() override { return settings; }
-    Metagame::HeroType GetHeroType() override { return Metagame::HeroType::Alesha; }
-    Engine::Transform* GetScreenEffectTransform() override { return nullptr; }
-    void RegisterEnemyAction(RegistorEnemyAction) override {}
-    BuffEffectsSettings* settings = nullptr;
-};
-
 TEST(BuffEffectsSettingsTest, TheFirstEntryOfTheTypeCountsAndMustBeTheAbilitysRecord) {
     Halvo::Testing::TestWorld world;
     auto first = std::make_unique<TestEffectSettings>();
@@ -115,7 +107,7 @@ TEST(BuffEffectsSettingsTest, TheFirstEntryOfTheTypeCountsAndMustBeTheAbilitysRe
     EXPECT_EQ(settings.GetSetting(BuffType::ExchangeDamage), first.get());
     EXPECT_EQ(settings.GetSetting(BuffType::VampireWeapon), nullptr);
 
-    BuffHelperDouble helper;
+    Testing::BuffHelperDouble helper;
     EXPECT_EQ(BuffEffectLoader::FindSettings<TestEffectSettings>(helper, BuffType::ExchangeDamage), nullptr)
         << "no settings asset";
     helper.settings = &settings;

@@ -37,7 +37,7 @@ TEST_F(AbilityTest, ATimedAbilityRunsItsPeriodAndARestartKeepsOneChange) {
     for (const Timed& t : TimedAbilities) {
         SCOPED_TRACE(Runtime::EnumName(t.type));
         finished = 0;
-        button.activations.clear();
+        button.activated.clear();
         ILevelBuff* ability = Make(t.type, t.params);
         ASSERT_NE(ability, nullptr);
 
@@ -52,8 +52,8 @@ TEST_F(AbilityTest, ATimedAbilityRunsItsPeriodAndARestartKeepsOneChange) {
         Advance(Frame);
         EXPECT_EQ(finished, 1) << "3 s after the last Apply";
         EXPECT_EQ(Hit(5.0f), 5.0f) << "no lasting change";
-        EXPECT_EQ(button.activations, (std::vector<PlayerHelperViewState>{PlayerHelperViewState::CommonActivateState,
-                                                                          PlayerHelperViewState::CommonActivateState}));
+        EXPECT_EQ(button.activated, (std::vector<PlayerHelperViewState>{PlayerHelperViewState::CommonActivateState,
+                                                                        PlayerHelperViewState::CommonActivateState}));
         Engine::Object::DestroyImmediate(dynamic_cast<Engine::Component*>(ability));
     }
 }
@@ -147,7 +147,7 @@ TEST_F(AbilityTest, HeavyAttackCountsItsHitsOffAndUsesAddUp) {
         EXPECT_EQ(Hit(5.0f), 8.0f) << "one registration for both uses, hit " << hit;
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(Hit(5.0f), 5.0f);
-    EXPECT_EQ(button.activations.size(), 3u);
+    EXPECT_EQ(button.activated.size(), 3u);
 }
 
 TEST_F(AbilityTest, HeavyAttackOnAHeroWithoutAWeaponDoesNothing) {
@@ -155,7 +155,7 @@ TEST_F(AbilityTest, HeavyAttackOnAHeroWithoutAWeaponDoesNothing) {
     auto* ability = dynamic_cast<HeavyAttackBuff*>(Make(BuffType::HeavyAttacks, "Hits:3\nPercent:50\nCooldown:7"));
     ability->Apply(&button);
     EXPECT_EQ(ability->heavyAttackCount(), 0);
-    EXPECT_TRUE(button.activations.empty()) << "no charge is spent on it";
+    EXPECT_TRUE(button.activated.empty()) << "no charge is spent on it";
 }
 
 class VampireTest : public AbilityTest {
