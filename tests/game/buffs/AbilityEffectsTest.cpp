@@ -63,19 +63,6 @@ const std::string BubbleJson = R"({"objects": [{"name": "Bubble", "components": 
   {"type": "SwampBubbleEffectController", "fields": {"_counterTransform": {"ref": 1}}}, {"type": "Animator"}],
   "children": [{"name": "Counter", "id": 1}]}]})";
 
-// Every trigger the effects use, pending until reset (no transitions take them).
-std::shared_ptr<const Engine::AnimatorController> TriggerController() {
-    auto controller = std::make_shared<Engine::AnimatorController>();
-    for (const char* name : {"Start", "End", "Finish", "Hit_left", "Hit_right", "Hit", "Fade", "Explode"})
-        controller->parameters.push_back({name, Engine::AnimatorControllerParameterType::Trigger});
-    Engine::AnimatorControllerLayer layer;
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    return controller;
-}
-
 // The hero spawned with its ability point and zone weapon, the mission's effect settings with one record of each
 // defensive ability (constructor defaults), and their templates in the content packages.
 class AbilityEffectsTest : public ::testing::Test {
@@ -128,7 +115,7 @@ protected:
         auto* animator = hero->GetPlayerHelperAbilityTransform()->GetComponentInChildren<Engine::Animator>(true);
         EXPECT_NE(animator, nullptr);
         if (animator && !animator->controller())
-            animator->SetController(TriggerController());
+            animator->SetController(Testing::TriggerController());
         return *animator;
     }
     static bool Pending(const Engine::Animator& animator, const char* trigger) { return animator.GetBool(trigger); }

@@ -4,10 +4,12 @@
 #include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/units/IEnemyController.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/engine/Component.h"
 #include "ui/utils/IActivatorHelper.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,19 @@ AbilityRow(Metagame::MetagameTablesData::PlayerHelpers::BuffType type, std::stri
     row.SetBuffType(type);
     row.SetParams(std::move(params));
     return row;
+}
+
+// Every trigger the effects use, pending until reset (no transitions take them).
+inline std::shared_ptr<const Engine::AnimatorController> TriggerController() {
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    for (const char* name : {"Start", "End", "Finish", "Hit_left", "Hit_right", "Hit", "Fade", "Explode"})
+        controller->parameters.push_back({name, Engine::AnimatorControllerParameterType::Trigger});
+    Engine::AnimatorControllerLayer layer;
+    Engine::AnimatorState idle;
+    idle.name = "Idle";
+    layer.states.push_back(idle);
+    controller->layers.push_back(layer);
+    return controller;
 }
 
 } // namespace Game::Buffs::Testing
