@@ -5,7 +5,13 @@
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Delegate.h"
 
+namespace Metagame::MetagameTablesData::PlayerHelpers {
+class PlayerHelperAbilityData;
+}
+
 namespace Game::Buffs {
+
+class IBuffHelper;
 
 // Base of the player-helper abilities: a component on the hero that implements ILevelBuff with what every ability
 // shares (the cooldown, the finish callback, an empty Cancel) and runs the two timed periods on its own routines.
@@ -30,6 +36,16 @@ public:
     bool isActive() const { return _active; }
 
 protected:
+    // What an ability's static Create does: adds a Buff to the target and initialises it from the row.
+    template <class Buff>
+    static ILevelBuff* AddInitialized(Engine::SceneObject& target,
+                                      const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& data,
+                                      IBuffHelper& buffHelper) {
+        Buff* buff = target.AddComponent<Buff>();
+        buff->Initialization(target, data, buffHelper);
+        return buff;
+    }
+
     void StartActivePeriod(float duration, float finishTime);
     void StartSingleWaitPeriod(float duration);
     // Stops the running period without OnEndTrigger or OnPeriodEnd (isActive() turns false): for an ability that

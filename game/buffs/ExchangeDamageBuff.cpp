@@ -15,9 +15,7 @@ ILevelBuff*
 ExchangeDamageBuff::Create(Engine::SceneObject& target,
                            const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
                            IBuffHelper& buffHelper) {
-    auto* buff = target.AddComponent<ExchangeDamageBuff>();
-    buff->Initialization(target, phAbilityData, buffHelper);
-    return buff;
+    return AddInitialized<ExchangeDamageBuff>(target, phAbilityData, buffHelper);
 }
 
 void ExchangeDamageBuff::Initialization(

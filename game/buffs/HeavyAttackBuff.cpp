@@ -19,9 +19,7 @@ ILevelBuff*
 HeavyAttackBuff::Create(Engine::SceneObject& target,
                         const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
                         IBuffHelper& buffHelper) {
-    auto* buff = target.AddComponent<HeavyAttackBuff>();
-    buff->Initialization(target, phAbilityData, buffHelper);
-    return buff;
+    return AddInitialized<HeavyAttackBuff>(target, phAbilityData, buffHelper);
 }
 
 void HeavyAttackBuff::Initialization(

@@ -18,9 +18,7 @@ ILevelBuff*
 PeaceEnemyBuff::Create(Engine::SceneObject& target,
                        const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
                        IBuffHelper& buffHelper) {
-    auto* buff = target.AddComponent<PeaceEnemyBuff>();
-    buff->Initialization(target, phAbilityData, buffHelper);
-    return buff;
+    return AddInitialized<PeaceEnemyBuff>(target, phAbilityData, buffHelper);
 }
 
 void PeaceEnemyBuff::Initialization(

@@ -15,9 +15,7 @@ ILevelBuff*
 StrengthOakBuff::Create(Engine::SceneObject& target,
                         const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
                         IBuffHelper& buffHelper) {
-    auto* buff = target.AddComponent<StrengthOakBuff>();
-    buff->Initialization(target, phAbilityData, buffHelper);
-    return buff;
+    return AddInitialized<StrengthOakBuff>(target, phAbilityData, buffHelper);
 }
 
 void StrengthOakBuff::Initialization(

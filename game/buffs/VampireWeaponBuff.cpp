@@ -18,9 +18,7 @@ ILevelBuff*
 VampireWeaponBuff::Create(Engine::SceneObject& target,
                           const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
                           IBuffHelper& buffHelper) {
-    auto* buff = target.AddComponent<VampireWeaponBuff>();
-    buff->Initialization(target, phAbilityData, buffHelper);
-    return buff;
+    return AddInitialized<VampireWeaponBuff>(target, phAbilityData, buffHelper);
 }
 
 void VampireWeaponBuff::Initialization(
