@@ -71,25 +71,31 @@ TEST(BuffParametersTest, ReadingPastTheCountIsAProgrammingError) {
     EXPECT_THROW(BuffParameters("", 1).GetInt(1), std::out_of_range);
 }
 
-TEST(HitRoundingTest, PercentChangesRoundHalvesToEven) {
+TEST(HitRoundingTest, PercentChangesAndSharesRoundHalvesToEven) {
     struct Case {
         float value;
         float percent;
         float expected;
     };
-    const std::vector<Case> cases = {
-        {5.0f, 50.0f, 8.0f},   // 7.5
-        {5.0f, 30.0f, 6.0f},   // 6.5
-        {4.0f, 50.0f, 6.0f},   // 6
-        {5.0f, -50.0f, 2.0f},  // 2.5
-        {10.0f, -75.0f, 2.0f}, // 2.5: a quarter of 10 kept
-        {7.0f, -50.0f, 4.0f},  // 3.5
+    // A hit raised (or lowered) by a percentage.
+    const std::vector<Case> changes = {
+        {5.0f, 50.0f, 8.0f},  // 7.5
+        {5.0f, 30.0f, 6.0f},  // 6.5
+        {4.0f, 50.0f, 6.0f},  // 6
+        {5.0f, -50.0f, 2.0f}, // 2.5
+        {7.0f, -50.0f, 4.0f}, // 3.5
         {10.0f, 0.0f, 10.0f},
     };
-    for (const Case& c : cases)
+    for (const Case& c : changes)
         EXPECT_EQ(AddPercent(c.value, c.percent), c.expected) << c.value << " by " << c.percent << " %";
-    EXPECT_EQ(RoundHalfToEven(-2.5f), -2.0f);
-    EXPECT_EQ(RoundHalfToEven(3.5f), 4.0f);
+    // A share of a hit (the vampire's heal).
+    const std::vector<Case> shares = {
+        {10.0f, 25.0f, 2.0f}, // 2.5
+        {14.0f, 25.0f, 4.0f}, // 3.5
+        {10.0f, -25.0f, -2.0f},
+    };
+    for (const Case& c : shares)
+        EXPECT_EQ(RoundHalfToEven(c.value * c.percent / 100.0f), c.expected) << c.percent << " % of " << c.value;
 }
 
 class TestEffectSettings : public Engine::DataAsset {};
