@@ -6,6 +6,7 @@
 #include "game/units/ChangeHPInfo.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Record.h"
 
@@ -40,7 +41,10 @@ public:
     void Flip(bool flip);
 
     HALVO_FIELDS(ExchangeDamageBuff, HALVO_FIELD(_exchangeTime, "_exchangeTime"),
-                 HALVO_FIELD(_persentAttack, "_persentAttack"), HALVO_FIELD(_cooldownTime, "_cooldownTime"))
+                 HALVO_FIELD(_persentAttack, "_persentAttack"), HALVO_FIELD(_cooldownTime, "_cooldownTime"),
+                 HALVO_FIELD(_startTriggerID, "_startTriggerID"), HALVO_FIELD(_endTriggerID, "_endTriggerID"),
+                 HALVO_FIELD(_finishTime, "_finishTime"), HALVO_FIELD(_animator, "_animator"),
+                 HALVO_FIELD(_particleSystems, "_particleSystems"))
 
 protected:
     void OnEndTrigger() override;

@@ -7,6 +7,7 @@
 #include "game/utilites/FlipTransform.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Text.h"
 
@@ -44,7 +45,11 @@ public:
     std::int32_t heavyAttackCount() const { return _heavyAttackCount; }
 
     HALVO_FIELDS(HeavyAttackBuff, HALVO_FIELD(_attackAmount, "_attackAmount"),
-                 HALVO_FIELD(_persentDamage, "_persentDamage"), HALVO_FIELD(_cooldownTime, "_cooldownTime"))
+                 HALVO_FIELD(_persentDamage, "_persentDamage"), HALVO_FIELD(_cooldownTime, "_cooldownTime"),
+                 HALVO_FIELD(_heavyAttackCountText, "_heavyAttackCountText"),
+                 HALVO_FIELD(_heavyAttackCount, "_heavyAttackCount"), HALVO_FIELD(_startTriggerID, "_startTriggerID"),
+                 HALVO_FIELD(_endTriggerID, "_endTriggerID"), HALVO_FIELD(_animator, "_animator"),
+                 HALVO_FIELD(_flipObjects, "_flipObjects"))
 
 private:
     void InitEffect(Engine::SceneObject& target, IBuffHelper& buffHelper);

@@ -6,6 +6,7 @@
 #include "game/units/TargetType.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -46,7 +47,9 @@ public:
     void SetTargetMode(Units::TargetType targetType);
 
     HALVO_FIELDS(PeaceEnemyBuff, HALVO_FIELD(_peaceTime, "_peaceTime"), HALVO_FIELD(_persentAttack, "_persentAttack"),
-                 HALVO_FIELD(_cooldownTime, "_cooldownTime"))
+                 HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_animator, "_animator"),
+                 HALVO_FIELD(_startTriggerID, "_startTriggerID"), HALVO_FIELD(_endTriggerID, "_endTriggerID"),
+                 HALVO_FIELD(_enemies, "_enemies"))
 
 protected:
     void OnEndTrigger() override;

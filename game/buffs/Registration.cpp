@@ -23,8 +23,11 @@
 #include "game/buffs/TrapBuff.h"
 #include "game/buffs/VampireBuffEffectSettings.h"
 #include "game/buffs/VampireWeaponBuff.h"
+// The abilities' reference fields name the hero and enemies, whose readers are made here.
+#include "game/player/Player.h"
 #include "game/player/Registration.h"
 #include "game/units/Registration.h"
+#include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"

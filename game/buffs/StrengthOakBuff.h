@@ -4,6 +4,7 @@
 #include "game/buffs/ChangeFunctionRegistration.h"
 #include "game/units/ChangeHPInfo.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -41,7 +42,8 @@ public:
 
     HALVO_FIELDS(StrengthOakBuff, HALVO_FIELD(_effectTime, "_effectTime"),
                  HALVO_FIELD(_percentAttack, "_percentAttack"), HALVO_FIELD(_slowing, "_slowing"),
-                 HALVO_FIELD(_cooldownTime, "_cooldownTime"))
+                 HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_abilityEffect, "_abilityEffect"),
+                 HALVO_FIELD(_originSpeed, "_originSpeed"), HALVO_FIELD(_target, "_target"))
 
 protected:
     void OnPeriodEnd() override;

@@ -6,6 +6,7 @@
 #include "game/units/IDamageReceiver.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/ObjectRefJson.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Record.h"
 
@@ -39,7 +40,10 @@ public:
     Units::ChangeHPInfo& VampireAttack(Units::ChangeHPInfo& changeHPInfo);
 
     HALVO_FIELDS(VampireWeaponBuff, HALVO_FIELD(_vampireTime, "_vampireTime"),
-                 HALVO_FIELD(_persentVampire, "_persentVampire"), HALVO_FIELD(_cooldownTime, "_cooldownTime"))
+                 HALVO_FIELD(_persentVampire, "_persentVampire"), HALVO_FIELD(_cooldownTime, "_cooldownTime"),
+                 HALVO_FIELD(_startTriggerID, "_startTriggerID"), HALVO_FIELD(_endTriggerID, "_endTriggerID"),
+                 HALVO_FIELD(_finishTime, "_finishTime"), HALVO_FIELD(_vmAnimator, "_vmAnimator"),
+                 HALVO_FIELD(_listPSHeal, "_listPSHeal"))
 
 protected:
     void OnEndTrigger() override;
