@@ -45,6 +45,14 @@ void BaseLevelBuff::EndPeriod() {
     OnPeriodEnd();
 }
 
+void BaseLevelBuff::OnDisable() {
+    // The routine stops with the object; what the period changed must not outlast it.
+    if (!_active)
+        return;
+    _active = false;
+    OnPeriodCutShort();
+}
+
 void BaseLevelBuff::InvokeFinishCallback() const {
     if (_finishCallback)
         _finishCallback();

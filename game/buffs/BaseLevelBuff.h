@@ -24,9 +24,10 @@ class IBuffHelper;
 // calls both at once. Starting either stops every routine of the ability first, so an Apply during a period
 // restarts it. Waits count game time.
 //
-// isActive() holds from the start of a period until its OnPeriodEnd, also when the routine stopped early because
-// the hero was switched off: an Apply that finds it true keeps the registrations and the hero's state it already
-// changed (the speed captured before the first Apply), so a restart never leaves a lasting change.
+// isActive() holds from the start of a period until its OnPeriodEnd: an Apply that finds it true keeps the
+// registrations and the hero's state it already changed (the speed captured before the first Apply), so a restart
+// never leaves a lasting change. A period whose routine stops because the ability's object is switched off or
+// destroyed ends with OnPeriodCutShort instead: the ability undoes its changes, without the finish callback.
 class BaseLevelBuff : public Engine::Component, public ILevelBuff {
 public:
     void Cancel(UI::Utils::IActivatorHelper* /*activatorHelper*/) override {}
@@ -53,6 +54,8 @@ protected:
     void StopPeriod();
     virtual void OnEndTrigger() {}
     virtual void OnPeriodEnd() {}
+    virtual void OnPeriodCutShort() {}
+    void OnDisable() override;
     void InvokeFinishCallback() const;
     // The button's common use (spends a charge, starts the cooldown, shows the active frame); nothing without one.
     static void ActivateCommon(UI::Utils::IActivatorHelper* activatorHelper);

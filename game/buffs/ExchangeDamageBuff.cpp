@@ -68,8 +68,12 @@ void ExchangeDamageBuff::OnEndTrigger() {
 }
 
 void ExchangeDamageBuff::OnPeriodEnd() {
-    _attackChanger.UnregisterAll();
+    OnPeriodCutShort();
     InvokeFinishCallback();
+}
+
+void ExchangeDamageBuff::OnPeriodCutShort() {
+    _attackChanger.UnregisterAll();
 }
 
 Units::ChangeHPInfo& ExchangeDamageBuff::ChangeAttack(Units::ChangeHPInfo& changeHPInfo) {

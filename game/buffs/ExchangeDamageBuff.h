@@ -49,6 +49,7 @@ public:
 protected:
     void OnEndTrigger() override;
     void OnPeriodEnd() override;
+    void OnPeriodCutShort() override;
 
 private:
     void InitEffect(Engine::SceneObject& target, IBuffHelper& buffHelper);

@@ -90,6 +90,11 @@ void PeaceEnemyBuff::OnPeriodEnd() {
     InvokeFinishCallback();
 }
 
+void PeaceEnemyBuff::OnPeriodCutShort() {
+    SetTargetMode(Units::TargetType::Default);
+    _attackChanger.UnregisterAll();
+}
+
 Units::ChangeHPInfo& PeaceEnemyBuff::ChangeAttack(Units::ChangeHPInfo& changeHPInfo) {
     changeHPInfo.ChangeHP = AddPercent(changeHPInfo.ChangeHP, -static_cast<float>(_persentAttack));
     return changeHPInfo;

@@ -54,6 +54,7 @@ public:
 protected:
     void OnEndTrigger() override;
     void OnPeriodEnd() override;
+    void OnPeriodCutShort() override;
 
 private:
     void InitEffect(IBuffHelper& buffHelper);

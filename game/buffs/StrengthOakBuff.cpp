@@ -58,8 +58,12 @@ void StrengthOakBuff::Apply(UI::Utils::IActivatorHelper* activatorHelper) {
 }
 
 void StrengthOakBuff::OnPeriodEnd() {
-    _attackChanger.UnregisterAll();
+    OnPeriodCutShort();
     InvokeFinishCallback();
+}
+
+void StrengthOakBuff::OnPeriodCutShort() {
+    _attackChanger.UnregisterAll();
     if (Player::Player* hero = _target.Get()) {
         hero->Speed = _originSpeed;
         hero->canRoll = true;

@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnPeriodEnd() override;
+    void OnPeriodCutShort() override;
 
 private:
     float _effectTime = 0.0f;

@@ -70,10 +70,14 @@ void VampireWeaponBuff::OnEndTrigger() {
 }
 
 void VampireWeaponBuff::OnPeriodEnd() {
+    OnPeriodCutShort();
+    InvokeFinishCallback();
+}
+
+void VampireWeaponBuff::OnPeriodCutShort() {
     if (Engine::Animator* animator = _vmAnimator.Get())
         animator->sceneObject().SetActive(false);
     _attackChanger.UnregisterAll();
-    InvokeFinishCallback();
 }
 
 Units::ChangeHPInfo& VampireWeaponBuff::VampireAttack(Units::ChangeHPInfo& changeHPInfo) {

@@ -58,6 +58,28 @@ TEST_F(AbilityTest, ATimedAbilityRunsItsPeriodAndARestartKeepsOneChange) {
     }
 }
 
+TEST_F(AbilityTest, APeriodCutShortBySwitchingTheHeroOffLeavesNoLastingChange) {
+    player->Speed = 10.0f;
+    for (const Timed& t : TimedAbilities) {
+        SCOPED_TRACE(Runtime::EnumName(t.type));
+        finished = 0;
+        ILevelBuff* ability = Make(t.type, t.params);
+        ability->Apply(nullptr);
+        hero->SetActive(false);
+        hero->SetActive(true);
+        EXPECT_EQ(Hit(5.0f), 5.0f);
+        EXPECT_FLOAT_EQ(player->Speed, 10.0f);
+        EXPECT_TRUE(player->canRoll);
+        ability->Apply(nullptr);
+        EXPECT_EQ(Hit(5.0f), t.hitOfFive) << "a later use works as the first";
+        Advance(3.0);
+        EXPECT_EQ(Hit(5.0f), 5.0f);
+        EXPECT_FLOAT_EQ(player->Speed, 10.0f);
+        EXPECT_EQ(finished, 1) << "the finish callback comes only from a period that ran out";
+        Engine::Object::DestroyImmediate(dynamic_cast<Engine::Component*>(ability));
+    }
+}
+
 TEST_F(AbilityTest, WithoutAWeaponTheTimedAbilitiesStillRunTheirPeriod) {
     Engine::Object::DestroyImmediate(&weapon->sceneObject());
     for (const Timed& t : TimedAbilities) {
