@@ -5,6 +5,7 @@
 #include "game/player/Player.h"
 #include "game/units/HealthController.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Enum.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/game/buffs/BuffTestDoubles.h"
 
@@ -74,14 +75,29 @@ TEST_F(DefensiveAbilitiesTest, TheDamageBlockRefusesEveryChangeAndARestartHoldsO
     battle.ExpectNoErrors();
 }
 
-TEST_F(DefensiveAbilitiesTest, ADamageBlockCutShortByDeactivationIsReleased) {
-    Units::HealthController& hero = Unit();
-    ILevelBuff* buff =
-        DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(BuffType::BlockDamage, "time:3\ncd:10"), buffHelper);
-    buff->Apply(nullptr);
-    hero.sceneObject().SetActive(false);
-    hero.sceneObject().SetActive(true);
-    EXPECT_EQ(Change(hero, 10.0f), RecieveDamageType::Recieve);
+TEST_F(DefensiveAbilitiesTest, APeriodCutShortByDeactivationLeavesNoLastingChange) {
+    // The period's routine stops with the object; what the ability changed goes with it.
+    for (const BuffType type : {BuffType::BlockDamage, BuffType::SwampBubble}) {
+        Units::HealthController& hero = Unit();
+        ILevelBuff* buff =
+            type == BuffType::BlockDamage
+                ? DamageBlockBuff::Create(hero.sceneObject(), AbilityRow(type, "time:3\ncd:10"), buffHelper)
+                : SwampBubbleBuff::Create(hero.sceneObject(), AbilityRow(type, "a:3\nb:40\nc:3\nd:50\ne:15"),
+                                          buffHelper);
+        buff->Apply(nullptr);
+        hero.sceneObject().SetActive(false);
+        hero.sceneObject().SetActive(true);
+        EXPECT_EQ(Change(hero, 10.0f), RecieveDamageType::Recieve) << Runtime::EnumName(type);
+        EXPECT_FLOAT_EQ(hero.GetCurrentHealthPoint(), 90.0f) << Runtime::EnumName(type);
+    }
+
+    Player::Player* player = battle.SpawnHero({0.0f, 0.0f});
+    ASSERT_NE(player, nullptr);
+    ILevelBuff* barbed = BarbedDefenseBuff::Create(
+        player->sceneObject(), AbilityRow(BuffType::BarbedDefense, "a:4\nb:50\nc:40\nd:12"), buffHelper);
+    barbed->Apply(nullptr);
+    player->sceneObject().SetActive(false);
+    EXPECT_FLOAT_EQ(player->Speed, 5.0f);
 }
 
 TEST_F(DefensiveAbilitiesTest, AShortParameterTextGivesAnInertAbility) {
