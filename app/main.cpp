@@ -2,6 +2,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
+#include "game/buffs/Registration.h"
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
     Game::Units::Enemies::RegisterTypes();
     // The level scenes' traps, doors and door activators.
     Game::Traps::RegisterTypes();
+    // The player helpers' abilities and their effect settings.
+    Game::Buffs::RegisterTypes();
     // The level scenes' mission controller and reward effects.
     Game::Mission::RegisterTypes();
     UI::Map::RegisterTypes();

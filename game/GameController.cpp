@@ -7,6 +7,7 @@
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
 #include "game/IQuestStatistics.h"
+#include "game/buffs/AbilityFactory.h"
 #include "game/level/ILevelContext.h"
 #include "game/level/ILevelFinish.h"
 #include "game/shared/ITutorialManager.h"
@@ -44,7 +45,8 @@ bool IsTournamentType(MissionType type) {
 
 } // namespace
 
-GameController::GameController() = default;
+GameController::GameController()
+    : _abilityFactory(std::make_unique<Buffs::AbilityFactory>()) {}
 
 GameController::~GameController() = default;
 

@@ -12,6 +12,7 @@
 #include "game/MissionMapFrame.h"
 #include "game/MissionPlayerHelper.h"
 #include "game/MissionRewardFlights.h"
+#include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/level/ISuperAttackAltarHost.h"
@@ -115,6 +116,8 @@ public:
     Engine::ObjectRef<Sound::IEnvironmentSoundManager> _envSoundManager;
     // Given to every spawned enemy by the mode.
     Engine::ObjectRef<Units::Enemies::BaseEnemySetting> _baseEnemySetting;
+    // Served to the player helper's ability.
+    Engine::ObjectRef<Buffs::BuffEffectsSettings> _buffEffectsSettings;
     // The hero's info for the HUD, whose refresh calls the scene connects.
     Game::RefreshSuperAttackInfoEvent _refreshSuperAttackInfoEvent;
     Game::RefreshSuperAttackInfoEvent _refreshPlayerHelperInfoEvent;
@@ -127,6 +130,7 @@ public:
                  HALVO_FIELD(_chestRewardEffectProto, "_chestRewardEffectProto"),
                  HALVO_FIELD(_tournamentTokenEffectProto, "_tournamentTokenEffectProto"),
                  HALVO_FIELD(_envSoundManager, "_envSoundManager"), HALVO_FIELD(_baseEnemySetting, "_baseEnemySetting"),
+                 HALVO_FIELD(_buffEffectsSettings, "_buffEffectsSettings"),
                  HALVO_FIELD(_refreshSuperAttackInfoEvent, "_refreshSuperAttackInfoEvent"),
                  HALVO_FIELD(_refreshPlayerHelperInfoEvent, "_refreshPlayerHelperInfoEvent"),
                  HALVO_FIELD(_refreshChestInfoEvent, "_refreshChestInfoEvent"))
@@ -136,7 +140,7 @@ public:
 
     // What is handed in before the scene starts (tests, and the issues that build these parts).
     void SetGameModeCreater(std::unique_ptr<GameModes::GameModeCreater> gameModeCreater);
-    // The player helper's abilities (issue E2); none: no helper.
+    // The player helper's abilities (an AbilityFactory unless replaced); none: no helper.
     void SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> abilityFactory);
     // The quest statistics hub (subsystem 10); none: story choices are not counted.
     void SetQuestStatistics(Metagame::Quests::IQuestStatistics* questStatistics) { _questStatistics = questStatistics; }
@@ -165,6 +169,7 @@ public:
     GameModes::IGameModeController* gameModeController() { return _gameModeController.get(); }
 
     // IBuffHelper.
+    Buffs::BuffEffectsSettings* GetBuffEffectSettings() override { return _buffEffectsSettings.Get(); }
     Metagame::HeroType GetHeroType() override;
     Engine::Transform* GetScreenEffectTransform() override;
     void RegisterEnemyAction(RegistorEnemyAction registorEnemyAction) override {

@@ -3,6 +3,7 @@
 #include "data/loading/Registration.h"
 #include "game/GameController.h"
 #include "game/GameRewardEffect.h"
+#include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
     Game::Player::RegisterTypes();
     Game::Projectiles::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Buffs::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

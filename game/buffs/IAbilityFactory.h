@@ -13,7 +13,7 @@ namespace Game::Buffs {
 class IBuffHelper;
 class ILevelBuff;
 
-// Builds a player helper's ability from its table row. Implemented by AbilityFactory (issue E2).
+// Builds a player helper's ability from its table row. Implemented by AbilityFactory.
 class IAbilityFactory {
 public:
     virtual ~IAbilityFactory() = default;

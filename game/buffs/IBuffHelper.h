@@ -13,13 +13,16 @@ class EnemyController;
 
 namespace Game::Buffs {
 
-// What the mission controller offers the abilities. Implemented by the mission flow's GameController; the effect
-// settings asset comes with the abilities (issue E2).
+class BuffEffectsSettings;
+
+// What the mission controller offers the abilities. Implemented by the mission flow's GameController.
 class IBuffHelper {
 public:
     using RegistorEnemyAction = Runtime::Delegate<void(Game::Units::Enemies::EnemyController*)>;
 
     virtual ~IBuffHelper() = default;
+    // The mission's effect settings of the abilities; none: the abilities run without visuals.
+    virtual BuffEffectsSettings* GetBuffEffectSettings() = 0;
     // The mission's hero.
     virtual Metagame::HeroType GetHeroType() = 0;
     // The HUD layer of full-screen ability effects; none without a HUD.

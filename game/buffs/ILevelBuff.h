@@ -9,7 +9,7 @@ class IActivatorHelper;
 namespace Game::Buffs {
 
 // A player-helper ability as the mission controller and the helper button drive it. Each ability is a component on
-// the hero's object (issue E2 builds them).
+// the hero's object (BaseLevelBuff).
 class ILevelBuff {
 public:
     virtual ~ILevelBuff() = default;

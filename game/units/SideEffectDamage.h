@@ -10,8 +10,9 @@ namespace Game::Units {
 
 class HealthController;
 
-enum class SideEffectDamageType : std::int32_t { None = 0, Stun = 1, Poison = 2, Shock = 3, Solar = 4 };
-HALVO_ENUM(SideEffectDamageType, None, Stun, Poison, Shock, Solar)
+// Vampire: the attacker heals from a hit the receiver takes (the vampire ability's).
+enum class SideEffectDamageType : std::int32_t { None = 0, Stun = 1, Poison = 2, Shock = 3, Solar = 4, Vampire = 5 };
+HALVO_ENUM(SideEffectDamageType, None, Stun, Poison, Shock, Solar, Vampire)
 
 // What a receiver does to itself after an applied change (stun, poison ...). Records share the object, so a
 // change to it reaches every record holding it. Type None, or an unset callback, does nothing.

@@ -3,6 +3,7 @@
 #include "core/extensions/Registration.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
+#include "game/buffs/Registration.h"
 #include "game/level/Registration.h"
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
@@ -46,6 +47,7 @@ void RegisterEverything() {
     Game::Player::RegisterTypes();
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Buffs::RegisterTypes();
     Game::Traps::RegisterTypes();
     Game::Mission::RegisterTypes();
     Game::Level::RegisterTypes();

@@ -5,6 +5,8 @@
 #include "data/models/ItemType.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/PlayerHelperData.h"
+#include "game/buffs/BuffEffectsSettings.h"
+#include "game/buffs/StrengthOakBuff.h"
 #include "game/player/SoundModelInfo.h"
 #include "platform/animation/Animation.h"
 #include "platform/engine/SceneObject.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 namespace Game::Testing {
@@ -241,6 +244,22 @@ TEST(GameControllerHelperTest, TheChosenHelperGetsItsAbilityAndTheButton) {
             EXPECT_NE(controller.GetCurrentPlayer()->sceneObject().GetComponent<BuffDouble>(), nullptr);
         }
     }
+}
+
+TEST(GameControllerHelperTest, TheControllersOwnFactoryBuildsTheAbilityWithTheAuthoredEffectSettings) {
+    MissionWorld world;
+    Data::GlobalData& root = world.CreateRoot();
+    Hold(root, {{"Helper_Bear", true}, {"Ability_Bear", false}}); // the bear's oak strength
+    world.mission->MissionType = MissionType::Story;
+    const auto settings = std::make_unique<Buffs::BuffEffectsSettings>();
+    GameController& controller =
+        world.CreateController([&](GameController& made) { made._buffEffectsSettings = settings.get(); });
+    world.battle.StepUntil([&] { return controller.IsPlayerSpawned(); }, 20);
+
+    const auto& calls = world.hud->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "helper on"), 1);
+    EXPECT_NE(controller.GetCurrentPlayer()->sceneObject().GetComponent<Buffs::StrengthOakBuff>(), nullptr);
+    EXPECT_EQ(controller.GetBuffEffectSettings(), settings.get());
 }
 
 } // namespace
