@@ -68,7 +68,7 @@ TEST_F(GameControllerStartTest, StartStepsRunInOrderAndPlayStartsWithoutALoading
                                                "altar init"};
     EXPECT_EQ(*world.log, expected);
     EXPECT_TRUE(controller.playStarted());
-    EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
     EXPECT_EQ(Engine::GarbageCollector::GCMode(), Engine::GarbageCollector::Mode::Disabled);
     EXPECT_EQ(controller.totalCountSuperAttackAltar(), 1);
     EXPECT_NE(controller.GetPlayerSettingsModel(), nullptr) << "the mission's hero settings come from the root";
@@ -89,11 +89,11 @@ TEST_F(GameControllerStartTest, WithALoadingWindowPlayWaitsForItsHandOver) {
     world.battle.Step();
 
     EXPECT_FALSE(controller.playStarted());
-    EXPECT_FALSE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_FALSE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
     EXPECT_TRUE(Logged("mode traps")) << "the rest of the start runs";
     controller.StartPlay();
     EXPECT_TRUE(controller.playStarted());
-    EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
 }
 
 TEST_F(GameControllerStartTest, ALevelOpenedDirectlyLoadsTheStartSceneAndStillPlays) {
@@ -250,7 +250,7 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         EXPECT_EQ(controller.dialogID(), c.type == MissionType::Story ? dialog : std::string());
         // The sample content packs no compiled scripts: asking for one names the package it is looked for in.
         EXPECT_EQ(world.battle.log().Contains("\"story_dialogs\""), c.asked);
-        EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+        EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
         Engine::Localization::LocalizationManager::ResetForTests();
     }
 }
