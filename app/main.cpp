@@ -4,6 +4,7 @@
 #include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioOutput.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     Game::Units::Enemies::RegisterTypes();
     // The level scenes' mission controller and reward effects.
     Game::Mission::RegisterTypes();
+    // The tutorial managers and steps that map and level scenes place.
+    Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();

@@ -5,6 +5,7 @@
 #include "game/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
@@ -45,6 +46,7 @@ void RegisterEverything() {
     Game::Presentation::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
     Game::Mission::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();
