@@ -1,8 +1,17 @@
 #include "tests/game/tutorial/TutorialTestSupport.h"
 
+#include "game/tutorial/Registration.h"
+#include "game/tutorial/TutorialModel.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/runtime/Enum.h"
+#include "tests/common/BuildPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -97,6 +106,31 @@ TEST_F(TutorialArmingTest, TheMissionControllersWayInWritesTheProgressThenArms) 
     EXPECT_EQ(State(T::Step_roll_1), kIdle) << "writing the progress alone arms nothing";
     asController.Init();
     EXPECT_EQ(State(T::Step_roll_1), kArmed);
+}
+
+} // namespace
+} // namespace Game::Tutorial::Testing
+
+namespace Game::Tutorial::Testing {
+namespace {
+
+// Every type of the model has to be recorded some day, or the tutorial never completes.
+TEST(TutorialSampleModel, ListsEachRecordableStepOnce) {
+    Engine::TestDataRoot data;
+    Halvo::Testing::TestWorld world;
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    RegisterTypes();
+    const auto* model = Engine::Resources::Load<TutorialModel>("Data/TutorialModel");
+    ASSERT_NE(model, nullptr);
+    ASSERT_FALSE(model->TutorialSteps.empty());
+    std::set<TutorialStepType> seen;
+    for (const TutorialStepModel& entry : model->TutorialSteps) {
+        EXPECT_TRUE(Runtime::FindEnumName(entry.StepType).has_value()) << static_cast<int>(entry.StepType);
+        EXPECT_TRUE(seen.insert(entry.StepType).second) << Runtime::EnumName(entry.StepType);
+    }
+    // Only reported, never recorded.
+    EXPECT_FALSE(seen.contains(TutorialStepType::Step_first_launch));
+    EXPECT_FALSE(seen.contains(TutorialStepType::Unknown));
 }
 
 } // namespace
