@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(TutorialStepTest, AStepGoesFromArmedToRunningToEndedAndIsRecordedWhenItsViewHasEnded) {
-    BuildArmed({.model = {T::Step_use_bomb_1}, .steps = {{T::Step_use_bomb_1}}});
+    TutorialManager& manager = BuildArmed({.model = {T::Step_use_bomb_1}, .steps = {{T::Step_use_bomb_1}}});
     EXPECT_EQ(State(T::Step_use_bomb_1), "step start skip - -");
     Checker(T::Step_use_bomb_1, "Finish").Fire();
     EXPECT_TRUE(Calls().empty()) << "the finish checker is off until the step runs";
@@ -34,10 +34,11 @@ TEST_F(TutorialStepTest, AStepGoesFromArmedToRunningToEndedAndIsRecordedWhenItsV
     Calls().clear();
     Checker(T::Step_use_bomb_1, "Finish").Fire();
     EXPECT_EQ(State(T::Step_use_bomb_1), "- - - - -");
-    EXPECT_TRUE(progress.TutorialStepsCompleted.empty()) << "recorded only once the view's end animation is over";
+    EXPECT_FALSE(manager.IsStepFinished(T::Step_use_bomb_1)) << "recorded only once the view's end animation is over";
     View(T::Step_use_bomb_1)->EndAnimation();
     EXPECT_EQ(Calls(), (Lines{"view end Step_use_bomb_1", "view ended Step_use_bomb_1", "event Step_use_bomb_1"}));
     EXPECT_EQ(progress.TutorialStepsCompleted, (Types{T::Step_use_bomb_1}));
+    EXPECT_TRUE(manager.IsStepFinished(T::Step_use_bomb_1));
     EXPECT_EQ(Reports(), (Lines{"tutorial_end_step Step_use_bomb_1 11"}));
 
     Calls().clear();
