@@ -35,8 +35,6 @@ public:
     void FinishStep(bool force);
     void SkipStep() { FinishStep(true); }
 
-    bool isFinished() const { return _finished; }
-
     HALVO_FIELDS(TutorialStep, HALVO_FIELD(_stepType, "_stepType"), HALVO_FIELD(_startChecker, "_startChecker"),
                  HALVO_FIELD(_stepInit, "_stepInit"), HALVO_FIELD(_resetChecker, "_resetChecker"),
                  HALVO_FIELD(_skipChecker, "_skipChecker"), HALVO_FIELD(_finishChecker, "_finishChecker"),

@@ -58,7 +58,6 @@ public:
     void StartStep() override;
     void FinishStep(bool force) override;
     void EndAnimation();
-    bool ending() const { return _ending; }
 
 private:
     void End();
