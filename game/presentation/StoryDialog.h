@@ -66,9 +66,10 @@ public:
     void SetMadeChoiceCheckAction(std::function<void()> action) override;
 
     // Editor values, read when the window is created.
-    void SetHeroConfig(std::shared_ptr<const StoryDialogHeroConfig> heroConfig) { _heroConfig = std::move(heroConfig); }
+    void SetHeroConfig(StoryDialogHeroConfig* heroConfig) { _heroConfig = heroConfig; }
     void SetHistory(Engine::UI::RectTransform* content, Engine::UI::RectTransform* bubbleGroup,
-                    Engine::UI::LayoutElement* fakeElementBubbleGroup, Engine::UI::LayoutElement* fakeElementScrollview);
+                    Engine::UI::LayoutElement* fakeElementBubbleGroup,
+                    Engine::UI::LayoutElement* fakeElementScrollview);
     void SetTemplates(Engine::UI::RectTransform* leftBubbleProto, Engine::UI::RectTransform* rightBubbleProto,
                       Engine::UI::RectTransform* choiceProto);
     void SetGroups(Engine::UI::RectTransform* centerGroup, Engine::UI::RectTransform* leftSideGroup,
@@ -95,19 +96,20 @@ public:
     HALVO_FIELDS_DERIVED(
         StoryDialog, BaseWindow, HALVO_FIELD(_heroConfig, "_heroConfig"), HALVO_FIELD(_content, "_content"),
         HALVO_FIELD(_bubbleGroup, "_bubbleGroup"), HALVO_FIELD(_fakeElementBubbleGroup, "_fakeElementBubbleGroup"),
-        HALVO_FIELD(_fakeElementScrollview, "_fakeElementScrollview"), HALVO_FIELD(_leftBubbleProto, "_leftBubbleProto"),
-        HALVO_FIELD(_rightBubbleProto, "_rightBubbleProto"), HALVO_FIELD(_choiceProto, "_choiceProto"),
-        HALVO_FIELD(_leftBunnerEmotions, "_leftBunnerEmotions"), HALVO_FIELD(_rightBunnerEmotions, "_rightBunnerEmotions"),
-        HALVO_FIELD(_centerGroup, "_centerGroup"), HALVO_FIELD(_leftSideGroup, "_leftSideGroup"),
-        HALVO_FIELD(_rightSideGroup, "_rightSideGroup"), HALVO_FIELD(_leftSidePlacement, "_leftSidePlacement"),
-        HALVO_FIELD(_rightSidePlacement, "_rightSidePlacement"), HALVO_FIELD(_choicesGroup, "_choicesGroup"),
-        HALVO_FIELD(_leftHeroNameText, "_leftHeroNameText"), HALVO_FIELD(_rightHeroNameText, "_rightHeroNameText"),
-        HALVO_FIELD(_leftColorBubble, "_leftColorBubble"), HALVO_FIELD(_rightColorBubble, "_rightColorBubble"),
-        HALVO_FIELD(_brightnessSilent, "_brightnessSilent"), HALVO_FIELD(_changeEmotionTime, "_changeEmotionTime"),
-        HALVO_FIELD(_hideChoiceGroupTime, "_hideChoiceGroupTime"), HALVO_FIELD(_startAnimationTime, "_startAnimationTime"),
-        HALVO_FIELD(_offsetChoiceGroup, "_offsetChoiceGroup"), HALVO_FIELD(_addBubbleEvent, "_addBubbleEvent"),
-        HALVO_FIELD(_doChoiceEvent, "_doChoiceEvent"), HALVO_FIELD(_skipButton, "_skipButton"),
-        HALVO_FIELD(_dontSkipableDialogs, "_dontSkipableDialogs"))
+        HALVO_FIELD(_fakeElementScrollview, "_fakeElementScrollview"),
+        HALVO_FIELD(_leftBubbleProto, "_leftBubbleProto"), HALVO_FIELD(_rightBubbleProto, "_rightBubbleProto"),
+        HALVO_FIELD(_choiceProto, "_choiceProto"), HALVO_FIELD(_leftBunnerEmotions, "_leftBunnerEmotions"),
+        HALVO_FIELD(_rightBunnerEmotions, "_rightBunnerEmotions"), HALVO_FIELD(_centerGroup, "_centerGroup"),
+        HALVO_FIELD(_leftSideGroup, "_leftSideGroup"), HALVO_FIELD(_rightSideGroup, "_rightSideGroup"),
+        HALVO_FIELD(_leftSidePlacement, "_leftSidePlacement"), HALVO_FIELD(_rightSidePlacement, "_rightSidePlacement"),
+        HALVO_FIELD(_choicesGroup, "_choicesGroup"), HALVO_FIELD(_leftHeroNameText, "_leftHeroNameText"),
+        HALVO_FIELD(_rightHeroNameText, "_rightHeroNameText"), HALVO_FIELD(_leftColorBubble, "_leftColorBubble"),
+        HALVO_FIELD(_rightColorBubble, "_rightColorBubble"), HALVO_FIELD(_brightnessSilent, "_brightnessSilent"),
+        HALVO_FIELD(_changeEmotionTime, "_changeEmotionTime"),
+        HALVO_FIELD(_hideChoiceGroupTime, "_hideChoiceGroupTime"),
+        HALVO_FIELD(_startAnimationTime, "_startAnimationTime"), HALVO_FIELD(_offsetChoiceGroup, "_offsetChoiceGroup"),
+        HALVO_FIELD(_addBubbleEvent, "_addBubbleEvent"), HALVO_FIELD(_doChoiceEvent, "_doChoiceEvent"),
+        HALVO_FIELD(_skipButton, "_skipButton"), HALVO_FIELD(_dontSkipableDialogs, "_dontSkipableDialogs"))
 
 protected:
     void Init() override;
@@ -155,7 +157,7 @@ private:
     std::string BubbleText(const std::string& text) const;
     Engine::Tween::TweenAnimation* SideTween(StoryDialogSide side) const;
 
-    std::shared_ptr<const StoryDialogHeroConfig> _heroConfig;
+    Engine::ObjectRef<StoryDialogHeroConfig> _heroConfig;
     Engine::ObjectRef<Engine::TextAsset> _textAsset;
     Engine::ObjectRef<Engine::UI::RectTransform> _content;
     Engine::ObjectRef<Engine::UI::RectTransform> _bubbleGroup;

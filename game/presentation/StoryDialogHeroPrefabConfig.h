@@ -3,9 +3,9 @@
 #include "game/presentation/StoryDialogHeroConfig.h"
 
 #include "platform/engine/DataAsset.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Record.h"
 
-#include <memory>
 #include <string>
 
 namespace UI::StoryDialog {
@@ -14,7 +14,7 @@ namespace UI::StoryDialog {
 // in. Kept with the content for the authors; the game never reads it.
 class StoryDialogHeroPrefabConfig : public Engine::DataAsset {
 public:
-    std::shared_ptr<const StoryDialogHeroConfig> HeroConfig;
+    Engine::ObjectRef<StoryDialogHeroConfig> HeroConfig;
     std::string HeroPrefabsPath = "Assets/UI/StoryDialog/Hero/";
 
     HALVO_FIELDS(StoryDialogHeroPrefabConfig, HALVO_FIELD(HeroConfig, "HeroConfig"),

@@ -17,7 +17,8 @@ std::vector<std::string> StorylineValues::GetValues() const {
         std::string_view name =
             declaration + 3 <= equals ? source.substr(declaration + 3, equals - declaration - 3) : std::string_view{};
         const std::size_t first = name.find_first_not_of(' ');
-        name = first == std::string_view::npos ? std::string_view{} : name.substr(first, name.find_last_not_of(' ') - first + 1);
+        name = first == std::string_view::npos ? std::string_view{}
+                                               : name.substr(first, name.find_last_not_of(' ') - first + 1);
         names.emplace_back(name);
         start = equals + 1;
     }
