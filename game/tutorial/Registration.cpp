@@ -1,6 +1,7 @@
 #include "game/tutorial/Registration.h"
 
 #include "game/presentation/Registration.h"
+#include "game/presentation/StoryDialog.h"
 #include "game/tutorial/TutorialChecker.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModel.h"

@@ -61,9 +61,9 @@ public:
     bool IsLotteryIdelState() const override;
 
     HALVO_FIELDS(TutorialManager, HALVO_FIELD(_tutorialChecker, "_tutorialChecker"),
-                 HALVO_FIELD(_uiController, "_uiController"), HALVO_FIELD(_lotteryWindow, "_lotteryWindow"),
-                 HALVO_FIELD(_tutorialView, "_tutorialView"), HALVO_FIELD(_tutorialModel, "_tutorialModel"),
-                 HALVO_FIELD(_tutorialStepGroups, "_tutorialStepGroups"),
+                 HALVO_FIELD(_storyDialog, "_storyDialog"), HALVO_FIELD(_uiController, "_uiController"),
+                 HALVO_FIELD(_lotteryWindow, "_lotteryWindow"), HALVO_FIELD(_tutorialView, "_tutorialView"),
+                 HALVO_FIELD(_tutorialModel, "_tutorialModel"), HALVO_FIELD(_tutorialStepGroups, "_tutorialStepGroups"),
                  HALVO_FIELD(_tutorialClearSteps, "_tutorialClearSteps"), HALVO_FIELD(_tutorialSteps, "_tutorialSteps"),
                  HALVO_FIELD(_skipTriggers, "_skipTriggers"),
                  HALVO_FIELD(_tutorialFinishedInfos, "_tutorialFinishedInfos"),

@@ -211,7 +211,7 @@ TEST_F(TutorialProgressTest, TheHelperAnswersFromTheObjectsItWasGivenAndNothingW
     Engine::ComponentRegistry::Register<LotteryDouble>("LotteryDouble");
     const auto manager = [&](const std::string& fields) {
         auto read = Engine::Template::Read(R"({"objects": [{"name": "Map", "components": [
-            {"type": "MapRootDouble", "id": 2}, {"type": "LotteryDouble", "id": 3},
+            {"type": "MapRootDouble", "id": 2}, {"type": "LotteryDouble", "id": 3}, {"type": "StoryDialog", "id": 4},
             {"type": "TutorialManager", "fields": )" +
                                                fields + R"(}]}]})",
                                            "Map.prefab.json");
@@ -219,19 +219,20 @@ TEST_F(TutorialProgressTest, TheHelperAnswersFromTheObjectsItWasGivenAndNothingW
         return Engine::Object::Instantiate(read.value().get())->GetComponent<TutorialManager>();
     };
     const ITutorialHelper& wired = *manager(R"({"_tutorialChecker": {"ref": 2}, "_lotteryWindow": {"ref": 3},
-                                                "_uiController": {"ref": 2}})");
+                                                "_uiController": {"ref": 2}, "_storyDialog": {"ref": 4}})");
     ASSERT_NE(wired.GetTutorialCheckers(), nullptr);
     EXPECT_EQ(wired.GetTutorialCheckers()->GetItemIDByItemType({}), "Sword_1");
     ASSERT_NE(wired.GetSceneLoadingStateRespondent(), nullptr);
     EXPECT_TRUE(wired.GetSceneLoadingStateRespondent()->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));
     EXPECT_NE(wired.GetUIController(), nullptr);
     EXPECT_TRUE(wired.IsLotteryIdelState());
-    EXPECT_EQ(wired.GetStoryDialog(), nullptr);
+    EXPECT_NE(wired.GetStoryDialog(), nullptr);
 
     const ITutorialHelper& bare = *manager("{}");
     EXPECT_EQ(bare.GetTutorialCheckers(), nullptr);
     EXPECT_EQ(bare.GetSceneLoadingStateRespondent(), nullptr);
     EXPECT_EQ(bare.GetUIController(), nullptr);
+    EXPECT_EQ(bare.GetStoryDialog(), nullptr);
     EXPECT_FALSE(bare.IsLotteryIdelState());
 }
 
