@@ -6,6 +6,7 @@
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioOutput.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     Game::Buffs::RegisterTypes();
     // The level scenes' mission controller and reward effects.
     Game::Mission::RegisterTypes();
+    // The tutorial managers and steps that map and level scenes place.
+    Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();

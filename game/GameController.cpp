@@ -359,7 +359,7 @@ bool GameController::HasGameBuff(Metagame::MetagameTablesData::GameBuffType game
     return root && root->HasGameBuff(gameBuffType);
 }
 
-bool GameController::IsGameLoadingStateFinish(std::int32_t) const {
+bool GameController::IsGameLoadingStateFinish(Metagame::StartStepState) const {
     return _loadingFinish;
 }
 

@@ -30,6 +30,7 @@
 #include "game/shared/RefreshEvent.h"
 #include "game/shared/RefreshSuperAttackInfoEvent.h"
 #include "game/shared/RewardType.h"
+#include "game/tutorial/ISceneLoadingStateRespondent.h"
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "game/units/enemies/IEnemyGameController.h"
 #include "game/utilites/ISpringHolder.h"
@@ -96,7 +97,8 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Buffs::IBuffHelper,
                        public IObjectCollecter,
                        public Level::ISuperAttackAltarHost,
-                       public Units::Enemies::IEnemyGameController {
+                       public Units::Enemies::IEnemyGameController,
+                       public Tutorial::ISceneLoadingStateRespondent {
 public:
     using NavigationMapType = Game::NavigationMapType;
     using AddMiniMapObjectAction = Runtime::Delegate<void(UI::Elements::IMinimapObject*)>;
@@ -184,7 +186,8 @@ public:
     bool IsNeedShowLevelPath() const;
     bool IsUseAdditionalAltars() const override;
     bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
-    bool IsGameLoadingStateFinish(std::int32_t state) const;
+    // Whatever the state: once the pre-battle story step is over.
+    bool IsGameLoadingStateFinish(Metagame::StartStepState state) const override;
     bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const;
     float multiplierGoldAdsReward() const { return _multiplierGoldAdsReward; }
     const std::string& dialogID() const { return _dialogID; }

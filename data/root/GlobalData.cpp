@@ -333,6 +333,14 @@ void GlobalData::SetStorylineValue(std::string_view valueName, std::int32_t valu
             return;
         }
     }
+    // Scripts come with downloaded content: a bad one must not grow the saved state without end.
+    if (values->size() >= MaxStorylineValues) {
+        if (!_storylineCapLogged)
+            Runtime::Log::Error("GlobalData: the saved storyline values hold " + std::to_string(MaxStorylineValues) +
+                                " names; the new name " + std::string(valueName) + " and any later one are refused");
+        _storylineCapLogged = true;
+        return;
+    }
     StorylineValue added;
     added.ValueName = std::string(valueName);
     added.Value = value;

@@ -34,6 +34,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Record.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -128,6 +129,9 @@ public:
     Metagame::SubscriptionsModel* GetSubscriptionsModel();
     Metagame::LotteryModel* GetLotteryModel();
     Metagame::GameTournamentModel* GetGameTournamentModel();
+    // The saved storyline values keep at most this many names: a new name beyond it is refused (logged once a run),
+    // a known one is still updated.
+    static constexpr std::size_t MaxStorylineValues = 256;
     void SetStorylineValue(std::string_view valueName, std::int32_t value);
     std::int32_t GetStorylineValue(std::string_view valueName);
     SaveLoad& saveLoad() { return *_saveLoad; }
@@ -190,6 +194,7 @@ private:
         std::make_shared<Halvo::Users::Storage::MigrationAnalyticsReporter>();
     std::unique_ptr<NotificationTables> _notificationTables;
     std::unique_ptr<Halvo::LocalNotifications::PushNotificationController> _pushNotificationController;
+    bool _storylineCapLogged = false;
 };
 
 } // namespace Data

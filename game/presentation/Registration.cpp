@@ -4,15 +4,22 @@
 #include "game/player/Registration.h"
 #include "game/presentation/AudioSourceWrapper.h"
 #include "game/presentation/ButtonAudio.h"
+#include "game/presentation/DialogHero.h"
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MusicManager.h"
+#include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
+#include "game/presentation/StoryDialog.h"
+#include "game/presentation/StoryDialogHeroConfig.h"
+#include "game/presentation/StoryDialogHeroPrefabConfig.h"
+#include "game/presentation/StorylineValues.h"
 #include "game/presentation/ToggleAudio.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Registration.h"
+#include "platform/ui/PersistentCall.h"
 #include "services/bundles/Registration.h"
 #include "ui/metagame/Registration.h"
 
@@ -22,6 +29,20 @@ namespace {
 // The battle HUD.
 void RegisterHudTypes() {
     Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+}
+
+// Story dialogs: the window, its heroes' figures and the tables authored for them.
+void RegisterStoryDialogTypes() {
+    using namespace UI::StoryDialog;
+    Engine::ComponentRegistry::Register<StoryDialog>("StoryDialog");
+    Engine::ComponentRegistry::Register<DialogHero>("DialogHero");
+    Engine::ComponentRegistry::Register<SideDialogHero>("SideDialogHero");
+    Engine::Resources::RegisterType<StoryDialogHeroConfig>("StoryDialogHeroConfig");
+    Engine::Resources::RegisterType<StoryDialogHeroPrefabConfig>("StoryDialogHeroPrefabConfig");
+    Engine::Resources::RegisterType<Assets::Sources::UI::StoryDialog::StorylineValues>("StorylineValues");
+    Engine::UI::PersistentMethods::Register("OnTap", &StoryDialog::OnTap);
+    Engine::UI::PersistentMethods::Register("OnChoice", &StoryDialog::OnChoice);
+    Engine::UI::PersistentMethods::Register("FinishDialog", &StoryDialog::FinishDialog);
 }
 
 // Sound and music.
@@ -44,6 +65,7 @@ void RegisterTypes() {
     UI::Metagame::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
+    RegisterStoryDialogTypes();
 }
 
 } // namespace Game::Presentation

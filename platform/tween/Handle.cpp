@@ -162,4 +162,9 @@ void Handle::Restart(bool includeDelay) {
         core->Restart(includeDelay);
 }
 
+void Handle::Goto(double position, bool andPlay) {
+    if (auto core = Live())
+        core->Goto(position, andPlay);
+}
+
 } // namespace Engine::Tween

@@ -64,6 +64,9 @@ public:
     void Rewind(bool includeDelay = true);
     // Rewind, then play.
     void Restart(bool includeDelay = true);
+    // Renders the point `position` seconds in (delay excluded, loops counted), then plays on or stays paused there;
+    // reaching the end completes it as Complete does.
+    void Goto(double position, bool andPlay = false);
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.Live() == b.Live(); }
 

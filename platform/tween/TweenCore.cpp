@@ -136,6 +136,33 @@ void TweenCore::Restart(bool includeDelay) {
         _playing = true;
 }
 
+void TweenCore::Goto(double position, bool andPlay) {
+    if (_killed || _parent)
+        return;
+    if (TargetLost()) {
+        KillNow();
+        return;
+    }
+    const auto generation = _generation;
+    if (!_started) {
+        StartNow();
+        if (Interrupted(generation))
+            return;
+    }
+    const double full = FullDuration();
+    _delayElapsed = delay;
+    _backwards = false;
+    _complete = false;
+    _position = std::clamp(position, 0.0, full);
+    if (!RenderAt(_position, true) || Interrupted(generation))
+        return;
+    if (_position >= full) {
+        Finish(generation);
+        return;
+    }
+    _playing = andPlay;
+}
+
 void TweenCore::Forget() {
     _killed = true;
     _playing = false;

@@ -41,6 +41,7 @@ public:
     void PlayBackwards();
     void Rewind(bool includeDelay);
     void Restart(bool includeDelay);
+    void Goto(double position, bool andPlay);
     // Dropped without any callback (the world it belonged to was reset).
     void Forget();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Vector.h"
 
 #include <cmath>
@@ -29,6 +30,15 @@ template <> struct ValueTraits<Engine::Vector3> {
                 ValueTraits<float>::Lerp(a.z, b.z, t)};
     }
     static Engine::Vector3 Snap(Engine::Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+};
+
+template <> struct ValueTraits<Engine::Color> {
+    static Engine::Color Lerp(Engine::Color a, Engine::Color b, float t) {
+        return {ValueTraits<float>::Lerp(a.r, b.r, t), ValueTraits<float>::Lerp(a.g, b.g, t),
+                ValueTraits<float>::Lerp(a.b, b.b, t), ValueTraits<float>::Lerp(a.a, b.a, t)};
+    }
+    // Channels are fractions: nothing to snap.
+    static Engine::Color Snap(Engine::Color c) { return c; }
 };
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
@@ -51,6 +52,7 @@ void RegisterEverything() {
     Game::Traps::RegisterTypes();
     Game::Mission::RegisterTypes();
     Game::Level::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
     Halvo::Core::Adapters::RegisterTypes();
     Halvo::Core::Extensions::RegisterTypes();
     Halvo::Core::RegisterTypes();

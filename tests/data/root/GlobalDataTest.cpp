@@ -321,5 +321,27 @@ TEST_F(GlobalDataTest, NarrativeVariablesAndTheFirstLoadReport) {
     EXPECT_FLOAT_EQ(loads[0].Get<float>("PlayTime"), 6.0f);
 }
 
+// A script from downloaded content writes the names it likes: the saved values stop growing at the cap, the names
+// already saved still change, and the refusal is logged once.
+TEST_F(GlobalDataTest, StorylineValuesStopAtTheirCapButKeepUpdatingKnownNames) {
+    GlobalData& data = Create();
+    data.InitBaseData();
+    for (std::size_t i = 0; i < GlobalData::MaxStorylineValues; ++i)
+        data.SetStorylineValue("value_" + std::to_string(i), 1);
+    const Runtime::LogCapture log;
+    data.SetStorylineValue("one_too_many", 5);
+    data.SetStorylineValue("two_too_many", 6);
+    data.SetStorylineValue("value_0", 7);
+    data.SetStorylineValue("value_255", 8);
+
+    EXPECT_EQ(data.saveLoad().GetSaveLoadData()->GetStorylineValues()->size(), GlobalData::MaxStorylineValues);
+    EXPECT_EQ(data.GetStorylineValue("one_too_many"), 0);
+    EXPECT_EQ(data.GetStorylineValue("two_too_many"), 0);
+    EXPECT_EQ(data.GetStorylineValue("value_0"), 7);
+    EXPECT_EQ(data.GetStorylineValue("value_255"), 8);
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "one_too_many"));
+}
+
 } // namespace
 } // namespace Data

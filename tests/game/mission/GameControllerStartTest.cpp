@@ -68,7 +68,7 @@ TEST_F(GameControllerStartTest, StartStepsRunInOrderAndPlayStartsWithoutALoading
                                                "altar init"};
     EXPECT_EQ(*world.log, expected);
     EXPECT_TRUE(controller.playStarted());
-    EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
     EXPECT_EQ(Engine::GarbageCollector::GCMode(), Engine::GarbageCollector::Mode::Disabled);
     EXPECT_EQ(controller.totalCountSuperAttackAltar(), 1);
     EXPECT_NE(controller.GetPlayerSettingsModel(), nullptr) << "the mission's hero settings come from the root";
@@ -89,11 +89,11 @@ TEST_F(GameControllerStartTest, WithALoadingWindowPlayWaitsForItsHandOver) {
     world.battle.Step();
 
     EXPECT_FALSE(controller.playStarted());
-    EXPECT_FALSE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_FALSE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
     EXPECT_TRUE(Logged("mode traps")) << "the rest of the start runs";
     controller.StartPlay();
     EXPECT_TRUE(controller.playStarted());
-    EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+    EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
 }
 
 TEST_F(GameControllerStartTest, ALevelOpenedDirectlyLoadsTheStartSceneAndStillPlays) {
@@ -255,7 +255,7 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
             ASSERT_NE(world.hud->storyDialogs[0].story, nullptr);
             EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog) << "the dialog reports its id by the asset's name";
         }
-        EXPECT_TRUE(controller.IsGameLoadingStateFinish(0));
+        EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
         Engine::Localization::LocalizationManager::ResetForTests();
     }
 }

@@ -366,3 +366,32 @@ TEST_F(TweenTest, AnEmptyHandleDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, GotoRendersAPointAndStaysThereOrCompletesAtTheEnd) {
+    int completes = 0;
+    auto held = Float(4.0f, 2.0).SetEase(Ease::Linear).SetDelay(1.0).OnComplete([&] { ++completes; });
+    held.Goto(1.0); // the delay counts as waited
+    EXPECT_EQ(value, 2.0f);
+    Step(0.5);
+    EXPECT_EQ(value, 2.0f) << "paused where it went";
+    held.Goto(0.5, true);
+    Step(0.5);
+    EXPECT_EQ(value, 2.0f) << "plays on from there";
+    held.Goto(5.0);
+    EXPECT_EQ(value, 4.0f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(held.IsActive());
+}
+
+TEST_F(TweenTest, ColoursTweenEveryChannel) {
+    Engine::Color colour{0.0f, 1.0f, 0.5f, 1.0f};
+    Engine::Tween::To<Engine::Color>([&] { return colour; }, [&](Engine::Color c) { colour = c; },
+                                     Engine::Color{1.0f, 0.0f, 0.5f, 0.0f}, 1.0)
+        .SetEase(Ease::Linear);
+    Step(0.25);
+    EXPECT_EQ(colour, (Engine::Color{0.25f, 0.75f, 0.5f, 0.75f}));
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Record.h"
+
+namespace UI::StoryDialog {
+
+// The figure a side shows for a hero; its hero body is placed under the hero transform.
+class SideDialogHero : public Engine::Component {
+public:
+    // The figure's own transform when none was set.
+    Engine::Transform& GetHeroTransform() const;
+    void SetHeroTransform(Engine::Transform* heroTransform) { _heroTransform = heroTransform; }
+
+    HALVO_FIELDS(SideDialogHero, HALVO_FIELD(_heroTransform, "_heroTransform"))
+
+private:
+    Engine::ObjectRef<Engine::Transform> _heroTransform;
+};
+
+} // namespace UI::StoryDialog
