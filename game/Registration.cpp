@@ -6,6 +6,7 @@
 #include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
 #include "game/projectiles/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -18,6 +19,7 @@ void RegisterTypes() {
     Game::Projectiles::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
     Game::Buffs::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

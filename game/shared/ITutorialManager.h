@@ -7,7 +7,7 @@ class GameProgressModel;
 namespace Game::Tutorial {
 
 // A level's tutorial as the mission controller starts it: found below the controller by this interface, given the
-// saved game progress, then initialised. Implemented by TutorialManager (issue M6).
+// saved game progress, then initialised. Implemented by TutorialManager (game/tutorial).
 class ITutorialManager {
 public:
     virtual ~ITutorialManager() = default;
