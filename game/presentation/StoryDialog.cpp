@@ -279,7 +279,8 @@ Engine::Routine StoryDialog::ChangeSide(StoryDialogSide side, HeroInfo hero, boo
     if (hadHero && sideTween.IsActive()) {
         _cache.tweenList.push_back(sideTween);
         sideTween.PlayBackwards();
-        co_await Engine::WaitUntil{[sideTween] { return !sideTween.IsPlaying(); }};
+        while (sideTween.IsPlaying())
+            co_await Engine::NextFrame{};
     }
 
     Engine::UI::RectTransform* placement = left ? _leftSidePlacement.Get() : _rightSidePlacement.Get();
