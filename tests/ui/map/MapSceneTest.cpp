@@ -1,3 +1,4 @@
+#include "game/presentation/Registration.h"
 #include "tests/common/BuildPaths.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
@@ -109,6 +110,8 @@ class MapSceneTest : public ::testing::Test {
 protected:
     MapSceneTest() {
         UI::Map::RegisterTypes();
+        // The map's story dialog is the battle presentation's window.
+        Game::Presentation::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::Application::SetContentPath(Content);
