@@ -292,7 +292,7 @@ Engine::Routine StoryDialog::ChangeSide(StoryDialogSide side, HeroInfo hero, boo
         auto* figure = AssetBundles::AssetBundleUtils::LoadComponentProto<SideDialogHero>(bundle, hero.HeroProtoName,
                                                                                           &placement->transform());
         DialogHero* body = figure ? AssetBundles::AssetBundleUtils::LoadComponentProto<DialogHero>(
-                                        bundle, hero.BaseHeroProtoName, &figure->GetHeroTransform())
+                                        bundle, hero.BaseHeroProtoName, figure->GetHeroTransform())
                                   : nullptr;
         if (body) {
             body->Init(_changeEmotionTime, left ? _leftBunnerEmotions : _rightBunnerEmotions);
