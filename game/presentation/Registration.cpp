@@ -40,8 +40,6 @@ void RegisterStoryDialogTypes() {
     Engine::Resources::RegisterType<StoryDialogHeroConfig>("StoryDialogHeroConfig");
     Engine::Resources::RegisterType<StoryDialogHeroPrefabConfig>("StoryDialogHeroPrefabConfig");
     Engine::Resources::RegisterType<Assets::Sources::UI::StoryDialog::StorylineValues>("StorylineValues");
-    Engine::UI::PersistentMethods::Register("OnTap", &StoryDialog::OnTap);
-    Engine::UI::PersistentMethods::Register("OnChoice", &StoryDialog::OnChoice);
     Engine::UI::PersistentMethods::Register("FinishDialog", &StoryDialog::FinishDialog);
 }
 

@@ -10,8 +10,8 @@ namespace UI::StoryDialog {
 // The figure a side shows for a hero; its hero body is placed under the hero transform.
 class SideDialogHero : public Engine::Component {
 public:
-    // The figure's own transform when none was set.
-    Engine::Transform& GetHeroTransform() const;
+    // Null when the figure has none: no body can be placed.
+    Engine::Transform* GetHeroTransform() const { return _heroTransform.Get(); }
     void SetHeroTransform(Engine::Transform* heroTransform) { _heroTransform = heroTransform; }
 
     HALVO_FIELDS(SideDialogHero, HALVO_FIELD(_heroTransform, "_heroTransform"))

@@ -279,7 +279,8 @@ Engine::Routine StoryDialog::ChangeSide(StoryDialogSide side, HeroInfo hero, boo
     if (hadHero && sideTween.IsActive()) {
         _cache.tweenList.push_back(sideTween);
         sideTween.PlayBackwards();
-        co_await Engine::WaitUntil{[sideTween] { return !sideTween.IsPlaying(); }};
+        while (sideTween.IsPlaying())
+            co_await Engine::NextFrame{};
     }
 
     Engine::UI::RectTransform* placement = left ? _leftSidePlacement.Get() : _rightSidePlacement.Get();
@@ -291,7 +292,7 @@ Engine::Routine StoryDialog::ChangeSide(StoryDialogSide side, HeroInfo hero, boo
         auto* figure = AssetBundles::AssetBundleUtils::LoadComponentProto<SideDialogHero>(bundle, hero.HeroProtoName,
                                                                                           &placement->transform());
         DialogHero* body = figure ? AssetBundles::AssetBundleUtils::LoadComponentProto<DialogHero>(
-                                        bundle, hero.BaseHeroProtoName, &figure->GetHeroTransform())
+                                        bundle, hero.BaseHeroProtoName, figure->GetHeroTransform())
                                   : nullptr;
         if (body) {
             body->Init(_changeEmotionTime, left ? _leftBunnerEmotions : _rightBunnerEmotions);

@@ -59,22 +59,7 @@ void TweenCore::Advance(double dt) {
 void TweenCore::Complete() {
     if (_killed || _parent || _complete || loops < 0)
         return;
-    if (TargetLost()) {
-        KillNow();
-        return;
-    }
-    const auto generation = _generation;
-    if (!_started) {
-        StartNow();
-        if (Interrupted(generation))
-            return;
-    }
-    _delayElapsed = delay;
-    _backwards = false;
-    _position = FullDuration();
-    if (!RenderAt(_position, true) || Interrupted(generation))
-        return;
-    Finish(generation);
+    Goto(FullDuration(), false);
 }
 
 void TweenCore::Kill(bool complete) {

@@ -1,9 +1,12 @@
+#include "game/presentation/Registration.h"
+#include "game/presentation/StoryDialog.h"
 #include "tests/common/BuildPaths.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
 #include "ui/map/MissionButton.h"
 #include "ui/map/Registration.h"
 #include "ui/map/StorylineUIController.h"
+#include "ui/metagame/MetaGameUIController.h"
 
 #include "services/bundles/AssetBundleUtils.h"
 
@@ -29,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -109,6 +113,8 @@ class MapSceneTest : public ::testing::Test {
 protected:
     MapSceneTest() {
         UI::Map::RegisterTypes();
+        // The map's story dialog is the battle presentation's window.
+        Game::Presentation::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::Application::SetContentPath(Content);
@@ -291,4 +297,24 @@ TEST_F(MapSceneTest, APointerDragOnTheMapScrollsTheCamera) {
     EXPECT_GT(dragged, start + 2.0f) << "pulling the map left shows what lies right of it";
     scenario.Tick(Halvo::Testing::FrameTime, 30);
     EXPECT_GE(scroller->transform().position().x, dragged) << "the glide carries on the way the map was pulled";
+}
+
+TEST_F(MapSceneTest, TheStoryDialogStaysClosedUntilTheMapStartsAStory) {
+    PackGlobalMap();
+    Engine::SceneManager::LoadScene("Scenes/Map");
+    scenario.Tick(Halvo::Testing::FrameTime, 1);
+    auto* dialog = Only<UI::StoryDialog::StoryDialog>();
+    auto* controller = Only<UI::Metagame::MetaGameUIController>();
+    ASSERT_TRUE(dialog && controller);
+    EXPECT_FALSE(dialog->IsOpened());
+    EXPECT_FALSE(dialog->HasDialog());
+
+    std::ifstream in(Content / "story_dialogs/dialog_01_001_mission_before.json", std::ios::binary);
+    const std::string compiled((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Engine::TextAsset story("dialog_01_001_mission_before", Runtime::Bytes(compiled.begin(), compiled.end()));
+    controller->InitStoryDialog(&story, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(dialog->IsOpened()) << "the controller's dialog is the scene's window";
+    EXPECT_TRUE(dialog->HasDialog());
+    dialog->FinishDialog();
+    EXPECT_FALSE(dialog->IsOpened());
 }
