@@ -162,7 +162,11 @@ TEST_F(PlayersTest, AmbienceLoopsItsBedAndSpacesItsOneShotsOnGameTime) {
         heard = std::max(heard, static_cast<int>(ambience->audioSources().size()));
     }
     EXPECT_GE(heard, 1);
-    EXPECT_LE(static_cast<int>(ambience->audioSources().size()), 1) << "ended chirps leave the list";
+    // A wait shorter than a chirp lets two overlap, so the list may hold more than one; never one that ended.
+    for (const auto& kept : ambience->audioSources()) {
+        ASSERT_NE(kept.Get(), nullptr);
+        EXPECT_TRUE(kept.Get()->isPlaying()) << "ended chirps leave the list";
+    }
 
     Engine::Object::DestroyImmediate(&ambience->sceneObject());
     EXPECT_EQ(sound.sounds->freeCount(), sound.sounds->pooledCount());
