@@ -23,6 +23,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 BASES = {
     "Activator": "abstract base of the activators",
     "AssetBundleProxy": "template; each content's proxy is its own class",
+    "BaseLevelBuff": "abstract base of the player-helper abilities",
     "BaseTabElement": "abstract base of the tabs",
     "BasicPlannerComponent": "template; each planner edition registers its own alias",
     "Collider2D": "abstract base of the colliders",
