@@ -5,6 +5,7 @@
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Random.h"
 #include "services/bundles/AssetBundleUtils.h"
 #include "tests/game/presentation/SoundTestSupport.h"
 
@@ -155,6 +156,8 @@ TEST_F(PlayersTest, AmbienceLoopsItsBedAndSpacesItsOneShotsOnGameTime) {
     sound.world.Tick(0.5, 20);
     EXPECT_TRUE(ambience->audioSources().empty());
     Engine::Time::SetTimeScale(1.0);
+    // The waits come from the shared generator: seeded, the run is the same every time.
+    Runtime::Random::Shared().InitState(20261230);
     // Each wait is under two seconds and each chirp half a second: over ten seconds several come and go.
     int heard = 0;
     for (int frame = 0; frame < 500; ++frame) {
@@ -162,7 +165,11 @@ TEST_F(PlayersTest, AmbienceLoopsItsBedAndSpacesItsOneShotsOnGameTime) {
         heard = std::max(heard, static_cast<int>(ambience->audioSources().size()));
     }
     EXPECT_GE(heard, 1);
-    // A wait shorter than a chirp lets two overlap, so the list may hold more than one; never one that ended.
+    // A wait shorter than a chirp lets two overlap, so the list may hold more than one; never one that ended. A
+    // chirp's end is seen on the frame after its source stops: pause the game (no new chirp) and let that frame pass.
+    Engine::Time::SetTimeScale(0.0);
+    sound.world.Tick(0.02, 2);
+    Engine::Time::SetTimeScale(1.0);
     for (const auto& kept : ambience->audioSources()) {
         ASSERT_NE(kept.Get(), nullptr);
         EXPECT_TRUE(kept.Get()->isPlaying()) << "ended chirps leave the list";
