@@ -3,287 +3,20 @@
 #include "platform/narrative/Story.h"
 #include "platform/narrative/StoryProgram.h"
 #include "platform/runtime/Json.h"
+#include "tools/narrative/ExpressionParser.h"
+#include "tools/narrative/SourceCursor.h"
 
-#include <cstdint>
-#include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Tools::Narrative {
 namespace {
 
 using Runtime::Json;
+using namespace Detail;
 
-// Parentheses, unary operators and inline braces nested deeper than this are refused: the parser recurses on them.
-constexpr int MaxNesting = 32;
-
-// A rule of the language broken on a line; caught by CompileStory, never thrown out of it.
-struct SourceError {
-    int line;
-    std::string what;
-};
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t';
-}
-bool IsIdentifierStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-bool IsIdentifierChar(char c) {
-    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// One source line being read.
-class Cursor {
-public:
-    Cursor(std::string_view text, int line)
-        : _text(text)
-        , _line(line) {}
-
-    bool End() const { return _at >= _text.size(); }
-    char Peek() const { return End() ? '\0' : _text[_at]; }
-    char PeekAt(std::size_t offset) const { return _at + offset < _text.size() ? _text[_at + offset] : '\0'; }
-    bool StartsWith(std::string_view prefix) const { return _text.substr(_at).starts_with(prefix); }
-    void Skip(std::size_t count = 1) { _at += count; }
-    void SkipSpaces() {
-        while (!End() && IsSpace(Peek()))
-            ++_at;
-    }
-    std::string_view Rest() const { return _text.substr(_at); }
-    int line() const { return _line; }
-
-    // A word of its own, not the start of a longer name.
-    bool TakeKeyword(std::string_view word) {
-        if (!StartsWith(word) || IsIdentifierChar(PeekAt(word.size())))
-            return false;
-        _at += word.size();
-        return true;
-    }
-    std::optional<std::string> TakeIdentifier() {
-        if (!IsIdentifierStart(Peek()))
-            return std::nullopt;
-        const std::size_t start = _at;
-        while (!End() && IsIdentifierChar(Peek()))
-            ++_at;
-        return std::string(_text.substr(start, _at - start));
-    }
-    void Expect(char c, const std::string& what) {
-        SkipSpaces();
-        if (Peek() != c)
-            Fail(what);
-        ++_at;
-    }
-    void ExpectEnd(const std::string& what) {
-        SkipSpaces();
-        if (!End())
-            Fail(what + ", found \"" + std::string(Rest()) + "\"");
-    }
-    [[noreturn]] void Fail(const std::string& what) const { throw SourceError{_line, what}; }
-
-private:
-    std::string_view _text;
-    std::size_t _at = 0;
-    int _line;
-};
-
-struct Declarations {
-    std::map<std::string, int> globals;   // name -> line
-    std::map<std::string, int> externals; // name -> argument count
-    std::map<std::string, int> knots;     // name -> line
-};
-
-// Expressions to postfix operations (see StoryProgram.h).
-class ExpressionParser {
-public:
-    ExpressionParser(Cursor& cursor, const Declarations& declarations)
-        : _c(cursor)
-        , _declarations(declarations) {}
-
-    Json Parse() {
-        Json ops = Json::array();
-        Or(ops);
-        return ops;
-    }
-
-private:
-    void Or(Json& ops) {
-        And(ops);
-        while (Keyword("or")) {
-            And(ops);
-            ops.push_back({{"op", "or"}});
-        }
-    }
-    void And(Json& ops) {
-        Comparison(ops);
-        while (Keyword("and")) {
-            Comparison(ops);
-            ops.push_back({{"op", "and"}});
-        }
-    }
-    void Comparison(Json& ops) {
-        Additive(ops);
-        for (;;) {
-            _c.SkipSpaces();
-            std::string op;
-            for (std::string_view candidate : {"==", "!=", "<=", ">=", "<", ">"})
-                if (_c.StartsWith(candidate)) {
-                    op = candidate;
-                    break;
-                }
-            if (op.empty())
-                return;
-            _c.Skip(op.size());
-            Additive(ops);
-            ops.push_back({{"op", op}});
-        }
-    }
-    void Additive(Json& ops) {
-        Term(ops);
-        for (;;) {
-            _c.SkipSpaces();
-            const char c = _c.Peek();
-            if ((c != '+' && c != '-') || _c.StartsWith("->"))
-                return;
-            _c.Skip();
-            Term(ops);
-            ops.push_back({{"op", std::string(1, c)}});
-        }
-    }
-    void Term(Json& ops) {
-        Unary(ops);
-        for (;;) {
-            _c.SkipSpaces();
-            if (_c.Peek() != '*')
-                return;
-            _c.Skip();
-            Unary(ops);
-            ops.push_back({{"op", "*"}});
-        }
-    }
-    void Unary(Json& ops) {
-        Nested nested(*this);
-        _c.SkipSpaces();
-        if (_c.Peek() == '-' && !_c.StartsWith("->")) {
-            _c.Skip();
-            if (_c.Peek() >= '0' && _c.Peek() <= '9') {
-                ops.push_back(-Digits());
-                return;
-            }
-            Unary(ops);
-            ops.push_back({{"op", "neg"}});
-        } else if (_c.TakeKeyword("not")) {
-            Unary(ops);
-            ops.push_back({{"op", "not"}});
-        } else {
-            Primary(ops);
-        }
-    }
-    void Primary(Json& ops) {
-        _c.SkipSpaces();
-        const char c = _c.Peek();
-        if (c >= '0' && c <= '9') {
-            ops.push_back(Number());
-        } else if (c == '"') {
-            ops.push_back(String());
-        } else if (c == '(') {
-            _c.Skip();
-            Or(ops);
-            _c.Expect(')', "expected ')'");
-        } else if (auto name = _c.TakeIdentifier()) {
-            if (*name == "true" || *name == "false") {
-                ops.push_back(*name == "true");
-            } else if (_c.Peek() == '(') {
-                Call(*name, ops);
-            } else {
-                if (!_declarations.globals.contains(*name))
-                    _c.Fail("unknown variable '" + *name + "' (declare it with VAR)");
-                ops.push_back({{"var", *name}});
-            }
-        } else {
-            _c.Fail(_c.End() ? "expected a value, found the end of the line"
-                             : "expected a value, found \"" + std::string(_c.Rest()) + "\"");
-        }
-    }
-    void Call(const std::string& name, Json& ops) {
-        const auto declared = _declarations.externals.find(name);
-        if (declared == _declarations.externals.end())
-            _c.Fail("unknown function '" + name + "' (declare it with EXTERNAL)");
-        _c.Skip(); // (
-        int count = 0;
-        _c.SkipSpaces();
-        if (_c.Peek() != ')') {
-            do {
-                Or(ops);
-                ++count;
-                _c.SkipSpaces();
-            } while (_c.Peek() == ',' && (_c.Skip(), true));
-        }
-        _c.Expect(')', "expected ',' or ')' in the call of '" + name + "'");
-        if (count != declared->second)
-            _c.Fail("'" + name + "' takes " + std::to_string(declared->second) + " arguments, given " +
-                    std::to_string(count));
-        ops.push_back({{"call", name}, {"args", count}});
-    }
-    // Digits up to 2^31, which only a leading '-' makes an integer.
-    std::int64_t Digits() {
-        std::int64_t value = 0;
-        while (_c.Peek() >= '0' && _c.Peek() <= '9') {
-            value = value * 10 + (_c.Peek() - '0');
-            if (value > std::int64_t(std::numeric_limits<int>::max()) + 1)
-                _c.Fail("the number is too large (integers are 32-bit)");
-            _c.Skip();
-        }
-        return value;
-    }
-    std::int64_t Number() {
-        const std::int64_t value = Digits();
-        if (value > std::numeric_limits<int>::max())
-            _c.Fail("the number is too large (integers are 32-bit)");
-        return value;
-    }
-    std::string String() {
-        _c.Skip(); // "
-        std::string text;
-        while (!_c.End() && _c.Peek() != '"') {
-            if (_c.Peek() == '\\' && (_c.PeekAt(1) == '"' || _c.PeekAt(1) == '\\'))
-                _c.Skip();
-            text += _c.Peek();
-            _c.Skip();
-        }
-        if (_c.End())
-            _c.Fail("the string is not closed with '\"'");
-        _c.Skip();
-        return text;
-    }
-    bool Keyword(std::string_view word) {
-        _c.SkipSpaces();
-        return _c.TakeKeyword(word);
-    }
-
-    // Counts the recursion of Unary, which every nesting passes through.
-    struct Nested {
-        explicit Nested(ExpressionParser& parser)
-            : _parser(parser) {
-            if (++_parser._depth > MaxNesting)
-                _parser._c.Fail("the expression is nested too deeply");
-        }
-        ~Nested() { --_parser._depth; }
-        ExpressionParser& _parser;
-    };
-
-    Cursor& _c;
-    const Declarations& _declarations;
-    int _depth = 0;
-};
 
 bool HasText(const Json& text) {
     for (const Json& part : text)
@@ -381,7 +114,7 @@ private:
                    ")");
         c.Expect('=', "expected '=' after the variable name");
         c.SkipSpaces();
-        Json ops = ExpressionParser(c, _declarations).Parse();
+        Json ops = ParseExpression(c, _declarations);
         if (ops.size() != 1 || ops[0].is_object())
             c.Fail("a variable starts as a number, true, false or a string");
         c.ExpectEnd("expected the end of the line after the value");
@@ -575,7 +308,7 @@ private:
         Cursor c(text, number);
         c.Skip();
         try {
-            Json condition = ExpressionParser(c, _declarations).Parse();
+            Json condition = ParseExpression(c, _declarations);
             c.SkipSpaces();
             if (c.Peek() != ':')
                 return std::nullopt;
@@ -593,7 +326,7 @@ private:
         std::optional<Json> condition;
         while (c.Peek() == '{') {
             c.Skip();
-            Json ops = ExpressionParser(c, _declarations).Parse();
+            Json ops = ParseExpression(c, _declarations);
             c.Expect('}', "expected '}' after the choice's condition");
             c.SkipSpaces();
             if (condition) {
@@ -682,13 +415,13 @@ private:
                 if (!_declarations.globals.contains(*name))
                     c.Fail("unknown variable '" + *name + "' (declare it with VAR)");
                 probe.Skip();
-                Json value = ExpressionParser(probe, _declarations).Parse();
+                Json value = ParseExpression(probe, _declarations);
                 probe.ExpectEnd("expected the end of the line after the value");
                 statements.push_back({{"set", *name}, {"value", std::move(value)}});
                 return;
             }
         }
-        Json ops = ExpressionParser(c, _declarations).Parse();
+        Json ops = ParseExpression(c, _declarations);
         c.ExpectEnd("expected the end of the line after the expression");
         if (!ops.back().is_object() || !ops.back().contains("call"))
             c.Fail("a '~' line assigns a variable or calls a function");
@@ -732,7 +465,7 @@ private:
     // "{expr}" or "{condition: text | text}" at the cursor.
     Json Inline(Cursor& c, int nesting) {
         c.Skip(); // {
-        Json ops = ExpressionParser(c, _declarations).Parse();
+        Json ops = ParseExpression(c, _declarations);
         c.SkipSpaces();
         if (c.Peek() == '}') {
             c.Skip();
