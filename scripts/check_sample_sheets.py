@@ -44,7 +44,7 @@ def need(values, known, what):
 items = set(col("GameItems", "_id"))
 story = set(col("StorylineMissions", "_id"))
 currencies = re.findall(r"\{CurrencyType::(\w+), ItemType::(\w+)\}",
-                        open(os.path.join(ROOT, "data", "MetagameDataUtils.cpp")).read())
+                        open(os.path.join(ROOT, "data", "tables", "MetagameDataUtils.cpp")).read())
 types = set(col("GameItems", "_itemType"))
 need([it for _, it in currencies], types, "GameItems: item of currency type")
 cur_names = {c for c, _ in currencies}
