@@ -87,6 +87,13 @@ bool TutorialManager::IsStepFinished(TutorialStepType step) const {
     return IsRecorded(step);
 }
 
+void TutorialManager::ResetTutorial() {
+    if (!_gameProgressModel)
+        return;
+    _gameProgressModel->TutorialStepsCompleted.clear();
+    _gameProgressModel->TutorialCompleted = false;
+}
+
 void TutorialManager::SetShowStepType(std::vector<TutorialStepType> tutorialStepTypes, std::string itemID) {
     _needShowStepTypes = std::move(tutorialStepTypes);
     _itemID = std::move(itemID);

@@ -42,6 +42,8 @@ public:
     // Whether the first-open windows of the map may show: by the finish rules of the last finished story mission.
     bool IsTutorialFinished() const;
     bool IsStepFinished(Metagame::TutorialStepType step) const;
+    // Forgets every recorded step and the completion, so the tutorial runs again from the next arming.
+    void ResetTutorial();
 
     // A request to show the steps of `tutorialStepTypes` again for an item: re-arms the scene's first step of each
     // type. One positive CheckShowStepType consumes the request for every type in it.

@@ -127,6 +127,16 @@ TEST_F(TutorialProgressTest, TheTutorialIsCompleteWhenEveryStepOfTheModelIsRecor
     EXPECT_TRUE(progress.TutorialCompleted);
 }
 
+TEST_F(TutorialProgressTest, ResettingForgetsTheRecordedStepsAndTheCompletion) {
+    progress.TutorialStepsCompleted = kOpening;
+    progress.TutorialCompleted = true;
+    TutorialManager& manager = BuildOpening(T::Unknown);
+    manager.ResetTutorial();
+    EXPECT_TRUE(progress.TutorialStepsCompleted.empty());
+    EXPECT_FALSE(progress.TutorialCompleted);
+    EXPECT_FALSE(manager.IsStepFinished(T::Step_jump));
+}
+
 TEST_F(TutorialProgressTest, OnceCompleteEveryManagerEndsItsRemainingStepsOnTheNextFrame) {
     progress.TutorialStepsCompleted = {T::Step_map_2};
     TutorialManager& first = Build({.model = {T::Step_map_1, T::Step_map_2}, .steps = {{T::Step_map_1}}});
