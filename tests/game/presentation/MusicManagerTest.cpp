@@ -156,7 +156,7 @@ TEST_F(PlayersTest, AmbienceLoopsItsBedAndSpacesItsOneShotsOnGameTime) {
     sound.world.Tick(0.5, 20);
     EXPECT_TRUE(ambience->audioSources().empty());
     Engine::Time::SetTimeScale(1.0);
-    // The waits come from the shared generator: seeded, the run is the same every time.
+    // The waits come from the shared generator: seeded, every run draws the same ones.
     Runtime::Random::Shared().InitState(20261230);
     // Each wait is under two seconds and each chirp half a second: over ten seconds several come and go.
     int heard = 0;
@@ -165,15 +165,11 @@ TEST_F(PlayersTest, AmbienceLoopsItsBedAndSpacesItsOneShotsOnGameTime) {
         heard = std::max(heard, static_cast<int>(ambience->audioSources().size()));
     }
     EXPECT_GE(heard, 1);
-    // A wait shorter than a chirp lets two overlap, so the list may hold more than one; never one that ended. A
-    // chirp's end is seen on the frame after its source stops: pause the game (no new chirp) and let that frame pass.
+    // Paused, no chirp starts while the ones playing run out on real time: each ended one leaves the list.
     Engine::Time::SetTimeScale(0.0);
-    sound.world.Tick(0.02, 2);
+    sound.world.Tick(0.02, 30);
     Engine::Time::SetTimeScale(1.0);
-    for (const auto& kept : ambience->audioSources()) {
-        ASSERT_NE(kept.Get(), nullptr);
-        EXPECT_TRUE(kept.Get()->isPlaying()) << "ended chirps leave the list";
-    }
+    EXPECT_TRUE(ambience->audioSources().empty()) << "ended chirps leave the list";
 
     Engine::Object::DestroyImmediate(&ambience->sceneObject());
     EXPECT_EQ(sound.sounds->freeCount(), sound.sounds->pooledCount());
