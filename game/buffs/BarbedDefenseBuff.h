@@ -47,6 +47,13 @@ public:
     // The hero's receive-damage listener: a change an enemy caused returns a share of the hero's attack to it.
     void DamageReturn(Engine::Vector3 pos, Engine::Vector3 dir, const Units::ChangeHPInfo& info);
 
+    HALVO_FIELDS(BarbedDefenseBuff, HALVO_FIELD(_damageReturnTime, "_damageReturnTime"),
+                 HALVO_FIELD(_damageReturnPercent, "_damageReturnPercent"),
+                 HALVO_FIELD(_speedSlowDown, "_speedSlowDown"), HALVO_FIELD(_cooldownTime, "_cooldownTime"),
+                 HALVO_FIELD(_finishTime, "_finishTime"), HALVO_FIELD(_startTriggerID, "_startTriggerID"),
+                 HALVO_FIELD(_hitTriggerRight, "_hitTriggerRight"), HALVO_FIELD(_hitTriggerLeft, "_hitTriggerLeft"),
+                 HALVO_FIELD(_endTriggerID, "_endTriggerID"), HALVO_FIELD(_animator, "_animator"))
+
 protected:
     void OnEndTrigger() override;
     void OnPeriodEnd() override;

@@ -36,6 +36,10 @@ public:
 
     void Apply(UI::Utils::IActivatorHelper* activatorHelper) override;
 
+    HALVO_FIELDS(DamageBlockBuff, HALVO_FIELD(_blockDamageTime, "_blockDamageTime"),
+                 HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_finishTime, "_finishTime"),
+                 HALVO_FIELD(_animator, "_animator"))
+
 protected:
     void OnEndTrigger() override;
     void OnPeriodEnd() override;
