@@ -16,6 +16,7 @@
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/IBuffHelper.h"
 #include "game/level/ISuperAttackAltarHost.h"
+#include "game/modes/IModeGameController.h"
 #include "game/player/IGameController.h"
 #include "game/player/PlayerInventoryAdapter.h"
 #include "game/player/PlayerSpawnPoint.h"
@@ -98,10 +99,12 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public IObjectCollecter,
                        public Level::ISuperAttackAltarHost,
                        public Units::Enemies::IEnemyGameController,
+                       public GameModes::IModeGameController,
                        public Tutorial::ISceneLoadingStateRespondent {
 public:
     using NavigationMapType = Game::NavigationMapType;
-    using AddMiniMapObjectAction = Runtime::Delegate<void(UI::Elements::IMinimapObject*)>;
+    using AddMiniMapObjectAction = GameModes::IModeGameController::AddMiniMapObjectAction;
+    using RegistorEnemyAction = Buffs::IBuffHelper::RegistorEnemyAction;
     using MissAttackAction = Player::IGUIController::MissMessageAction;
 
     // Scene-set.
@@ -161,11 +164,11 @@ public:
     Player::PlayerSettingsModel* GetPlayerSettingsModel() { return _playerSettings; }
     Engine::Transform* GetCenterLevel() { return _mapFrame.centerLevel(); }
     Level::LevelModel* GetLevelModel() { return _levelModel; }
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const;
-    Game::RefreshEvent& GetRefreshRewardEvent() { return _refreshRewardEvent; }
-    RegistorEnemyAction GetRegistorEnemyAction() const { return _registorEnemyAction; }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() { return _baseEnemySetting.Get(); }
-    Statistics::PlayerStatistics& GetPlayerStatistics() { return _playerStatistics; }
+    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override;
+    Game::RefreshEvent& GetRefreshRewardEvent() override { return _refreshRewardEvent; }
+    RegistorEnemyAction GetRegistorEnemyAction() const override { return _registorEnemyAction; }
+    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return _baseEnemySetting.Get(); }
+    Statistics::PlayerStatistics& GetPlayerStatistics() override { return _playerStatistics; }
     GameModifiers& gameModifiers() { return _gameModifiers; }
     // None when the mission type has no mode.
     GameModes::IGameModeController* gameModeController() { return _gameModeController.get(); }
@@ -181,7 +184,7 @@ public:
     // Flags and queries.
     bool IsAdvertisingEneble() const { return _advertisingEnable; }
     bool NeedShowInterstitialAds() const { return _needShowInterstitialAds; }
-    bool IsPlayerSpawned() const { return _playerSpawned; }
+    bool IsPlayerSpawned() const override { return _playerSpawned; }
     bool IsTournamentMode() const override;
     bool IsNeedShowLevelPath() const;
     bool IsUseAdditionalAltars() const override;
@@ -219,7 +222,7 @@ public:
     bool EnableBombAmmingAction(bool enable, BombUseAction useAction) override;
 
     // Rewards, tokens, altars and helper charges.
-    void TakeReward(Level::RewardType type, std::int32_t amount, Engine::Vector3 position);
+    void TakeReward(Level::RewardType type, std::int32_t amount, Engine::Vector3 position) override;
     void InitTournamentToken(Level::RewardType type, Engine::Vector3 position, Runtime::Delegate<void()> action);
     void RegistrationAltar(Runtime::Delegate<void()> init) override;
     void UseSuperAttackAltar(Engine::Vector3 position, Runtime::Delegate<void()> effectAction) override;
@@ -230,7 +233,7 @@ public:
     void PlayBossMusic(const std::string& musicId);
     void StopBossMusic();
 
-    Metagame::MetagameTablesData::InventoryItems::InventoryItem* GetPlayerHelperItem();
+    Metagame::MetagameTablesData::InventoryItems::InventoryItem* GetPlayerHelperItem() override;
 
     // Play start: the story dialog, the music and ambience, the collector off. The loading window calls it once it
     // has activated the level, or the start step does when there is no loading window.

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Game {
-class GameController;
 class GameModifiers;
 class MissionProgressModel;
 } // namespace Game
@@ -21,10 +20,12 @@ class MetagameData;
 
 namespace Game::GameModes {
 
+class IModeGameController;
+
 // What a mode works with, handed over by the mission controller when it asks for the mode. The mode keeps it for
 // its whole life and owns none of the objects; any of them may be missing.
 struct CreateModeInfo {
-    CreateModeInfo(Game::GameController* gameController, Game::MissionProgressModel* missionProgressModel,
+    CreateModeInfo(IModeGameController* gameController, Game::MissionProgressModel* missionProgressModel,
                    Metagame::MetagameTablesData::MetagameData* metagameData, Metagame::Inventory::Inventory* inventory,
                    Metagame::GameProgressModel* gameProgressModel, Metagame::GameTournamentModel* gameTournamentModel,
                    Game::GameModifiers* gameModifiers, Game::Player::IGUIController* guiController)
@@ -37,7 +38,8 @@ struct CreateModeInfo {
         , GameModifiers(gameModifiers)
         , GUIController(guiController) {}
 
-    Game::GameController* GameController;
+    // The mission controller.
+    IModeGameController* GameController;
     Game::MissionProgressModel* MissionProgressModel;
     Metagame::MetagameTablesData::MetagameData* MetagameData;
     Metagame::Inventory::Inventory* Inventory;

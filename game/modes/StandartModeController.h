@@ -3,22 +3,42 @@
 #include "game/modes/BaseGameModeController.h"
 
 #include "data/global/MissionProgressModel.h"
+#include "platform/engine/ObjectRef.h"
 
 #include <cstdint>
+#include <vector>
+
+namespace Runtime {
+class Random;
+}
+namespace Game::Destructibles {
+class Destructible;
+}
+namespace Game::Level {
+class RewardSpawnPoint;
+}
+namespace Game::Units::Enemies {
+class SpawnPoint;
+}
 
 namespace Game::GameModes {
 
-// The base of the story, raid and event modes, which differ only in where they take the multipliers from. The
-// gold spread over the level, the helper charges, the spawn-point hooks and the traps' damage come with the level
-// objects (M3, M5): until then InitRewards ends at once and InitTraps does nothing.
+// The base of the story, raid and event modes, which differ only in where they take the multipliers from. Spreads
+// the mission's gold over the level's enemies, destructibles and gold bags, marks the enemies carrying a
+// player-helper charge, hooks the enemy spawn points so that each enemy gets its table row, the multipliers and its
+// gold, and gives the traps their damage.
 class StandartModeController : public BaseGameModeController {
 public:
-    using BaseGameModeController::BaseGameModeController;
+    // Finds the level's destructibles, enemy spawn points with a skeleton template and reward spawn points.
+    explicit StandartModeController(CreateModeInfo info);
 
     Engine::Routine InitRewards() override;
-    void InitTraps() override {}
+    void InitTraps() override;
     // The win step pays the story, raid and event rewards.
     void TakeReward() override {}
+
+    // The draws of the gold bags and the helper charges; the shared generator unless set.
+    void SetRandom(Runtime::Random* random) { _random = random; }
 
 protected:
     // The raid's and the events' factors for their mission row's difficulty: the player's current level, the
@@ -32,6 +52,18 @@ protected:
                 return;
             }
     }
+
+private:
+    void SpawnGoldBags(std::int32_t gold, std::int32_t goldSpawnPointCount);
+    void InitDestructiblesGold(std::int32_t gold);
+    void InitPlayerHelperCharges();
+    void HookSpawnPoints(std::int32_t enemyGold);
+    Runtime::Random& random() const;
+
+    std::vector<Engine::ObjectRef<Destructibles::Destructible>> _destructibles;
+    std::vector<Engine::ObjectRef<Units::Enemies::SpawnPoint>> _spawnPointEnemies;
+    std::vector<Engine::ObjectRef<Level::RewardSpawnPoint>> _rewardSpownPoints;
+    Runtime::Random* _random = nullptr;
 };
 
 } // namespace Game::GameModes

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+namespace Game {
+class GameModifiers;
+}
+
 namespace Game::Units::Enemies {
 
 class EnemyController;
@@ -21,6 +25,8 @@ public:
     // the shots per second follow the row's attack rate.
     virtual void Init(ProjectileSpawner projectileSpawner, EnemyController& owner,
                       const Metagame::MetagameTablesData::EnemyHelperData* enemyHelperData) = 0;
+    // The mission's multipliers, from the mode, before the pet's object is announced.
+    virtual void SetModifierData(const Game::GameModifiers& gameModifiers) = 0;
 };
 
 } // namespace Game::Units::Enemies

@@ -53,9 +53,11 @@ public:
         this->owner = &owner;
         row = enemyHelperData;
     }
+    void SetModifierData(const Game::GameModifiers&) override { ++modifiersSet; }
     ProjectileSpawner spawner;
     Game::Units::Enemies::EnemyController* owner = nullptr;
     const Metagame::MetagameTablesData::EnemyHelperData* row = nullptr;
+    int modifiersSet = 0;
 };
 
 // A template from its text, named as a loaded one is (its file's last part).
