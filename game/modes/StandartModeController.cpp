@@ -94,8 +94,8 @@ Engine::Routine StandartModeController::InitRewards() {
     const float percentEnemy = row && !_spawnPointEnemies.empty() ? row->PercentGoldEnemy() : 0.0f;
     const float percentDestructible = row && !_destructibles.empty() ? row->PercentGoldDistructible() : 0.0f;
     const float percentBags = row && bags ? 100.0f - row->PercentGoldEnemy() - row->PercentGoldDistructible()
-                              : bags  ? 100.0f
-                                      : 0.0f;
+                              : bags      ? 100.0f
+                                          : 0.0f;
     const float weight = percentBags + percentEnemy + percentDestructible;
 
     // Without any share nothing is placed, but the enemies still get their rows, multipliers and kill counting.
@@ -169,9 +169,10 @@ void StandartModeController::InitPlayerHelperCharges() {
         return;
     const auto* item = _initInfo.GameController->GetPlayerHelperItem();
     const auto* catalogue = item ? tables->GetGameItem(item->ID()) : nullptr;
-    const auto* helperRow = catalogue ? dynamic_cast<const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperData*>(
-                                            catalogue->GetItemData(item->Count()))
-                                      : nullptr;
+    const auto* helperRow = catalogue
+                                ? dynamic_cast<const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperData*>(
+                                      catalogue->GetItemData(item->Count()))
+                                : nullptr;
     if (!helperRow || !inventory->GetItem(helperRow->PlayerHelperAbilityID()))
         return;
     const auto count = std::min(_initInfo.MissionProgressModel->PlayerHelperChargeCount,
@@ -241,8 +242,7 @@ void StandartModeController::HookSpawnPoints(std::int32_t enemyGold) {
             if (!enemy)
                 return;
             enemy->SetBaseEnemySettings(host->GetBaseEnemySetting());
-            enemy->RegisterDeadAction(
-                [statistics = &host->GetPlayerStatistics()] { ++statistics->EnemyKilledCount; });
+            enemy->RegisterDeadAction([statistics = &host->GetPlayerStatistics()] { ++statistics->EnemyKilledCount; });
             if (const auto minimap = host->GetAddMiniMapObjectAction())
                 minimap(enemy);
             if (const auto registor = host->GetRegistorEnemyAction())

@@ -36,6 +36,7 @@ public:
     void SetGameController(IEnemyGameController* gameController) { _gameController = gameController; }
     // The enemy of this point will carry a player-helper charge; the modes mark their points before the spawn.
     void SetPlayerHelperCharge() { _hasPlayerHelperCharge = true; }
+    bool HasPlayerHelperCharge() const { return _hasPlayerHelperCharge; }
 
     // The templates: the enemy controller (replaced by the settings' EnemyControllerProto when that is set), the
     // pet (none: no pet) and the skeleton, whose name is the enemy's table id.

@@ -156,5 +156,32 @@ TEST_F(ModeMultipliersTest, ATournamentBattleAddsItsSpecialCellsButNoAdaptiveFac
     }
 }
 
+// The sample sheets' first story, raid and event missions, for a player of level 3 wearing the first armour (power
+// 200) with no adaptive difficulty recorded.
+TEST_F(ModeMultipliersTest, TheSampleMissionsTakeTheirFactorsFromTheSampleRows) {
+    const auto story = [](const CreateModeInfo& info) { return std::make_unique<StorylineModeController>(info); };
+    const auto raid = [](const CreateModeInfo& info) { return std::make_unique<RaidModeController>(info); };
+    const auto event = [](const CreateModeInfo& info) { return std::make_unique<LittleFancyKnyazModeControlle>(info); };
+    const struct {
+        const char* missionID;
+        std::function<std::unique_ptr<IGameModeController>(const CreateModeInfo&)> make;
+        Totals totals;
+    } cases[] = {
+        // Target level 1 (1, 1, 1) × the row's own 1.02, 1.015, 1.01 × the first power row (200 > 1.5 × 100).
+        {"01_001_Mission", story, {1.02f * 1.3f, 1.015f * 1.2f, 1.01f * 1.15f}},
+        // The player's level 3 (1.16, 1.12, 1.1) × difficulty 1 (0.8 each).
+        {"Raid_D1_01", raid, {1.16f * 0.8f, 1.12f * 0.8f, 1.1f * 0.8f}},
+        // Level 3 × difficulty 2 (1 each).
+        {"LK_01_01", event, {1.16f, 1.12f, 1.1f}},
+    };
+    for (const auto& c : cases) {
+        modifiers = Game::GameModifiers();
+        record.MissionID = c.missionID;
+        c.make(CreateModeInfo(nullptr, &record, &tables, &inventory, &progress, nullptr, &modifiers, nullptr))
+            ->InitLevelModifiers();
+        ExpectTotals(modifiers, c.totals, c.missionID);
+    }
+}
+
 } // namespace
 } // namespace Game::GameModes
