@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "game/GameRewardEffect.h"
 #include "game/buffs/Registration.h"
+#include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
@@ -18,6 +19,8 @@ void RegisterTypes() {
     Game::Player::RegisterTypes();
     Game::Projectiles::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    // The level scenes hold traps and doors.
+    Game::Traps::RegisterTypes();
     Game::Buffs::RegisterTypes();
     Game::Tutorial::RegisterTypes();
     Engine::Animation::RegisterTypes();

@@ -1,5 +1,5 @@
-#include "tests/common/BuildPaths.h"
 #include "tests/common/battle/BattleScenario.h"
+#include "tests/common/BuildPaths.h"
 
 #include "game/hooks/Registration.h"
 #include "game/level/Registration.h"
@@ -104,13 +104,14 @@ void GiveStamina(::Game::Player::PlayerSettingsModel& settings, float start) {
     }
 }
 
-BattleScenario::BattleScenario() {
+BattleScenario::BattleScenario(bool loadTestLevel) {
     RegisterBattleTypes();
     Engine::Time::SetFixedDeltaTime(StepTime);
     Runtime::Random::Shared().InitState(20261229);
     ApplyCollisionMatrix();
-    if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
-        throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
+    if (loadTestLevel)
+        if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
+            throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
     _heroTemplate = ReadTemplate("Hero.prefab.json");
 
     std::string error;

@@ -53,7 +53,10 @@ class BattleScenario {
 public:
     static constexpr double StepTime = 0.02;
 
-    BattleScenario();
+    BattleScenario()
+        : BattleScenario(true) {}
+    // Without the test level, for a test that loads a level of its own.
+    explicit BattleScenario(bool loadTestLevel);
     BattleScenario(const BattleScenario&) = delete;
     BattleScenario& operator=(const BattleScenario&) = delete;
 

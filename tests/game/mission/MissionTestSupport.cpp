@@ -14,7 +14,8 @@
 
 namespace Game::Testing {
 
-MissionWorld::MissionWorld() {
+MissionWorld::MissionWorld(bool testLevel)
+    : battle(testLevel) {
     Game::Mission::RegisterTypes();
     Data::Root::RegisterTypes();
     Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);

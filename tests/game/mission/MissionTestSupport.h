@@ -163,7 +163,8 @@ private:
 // demand), the hand-over record, the music, ambience and sound doubles, and the controller.
 class MissionWorld {
 public:
-    MissionWorld();
+    // Without `testLevel` the battle has no level: the test loads its own.
+    explicit MissionWorld(bool testLevel = true);
     ~MissionWorld();
 
     // The root holding the hand-over record and the battle's hero settings for every hero; `initBaseData` runs its
