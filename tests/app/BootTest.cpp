@@ -5,6 +5,7 @@
 #include "data/root/Registration.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/startup/Registration.h"
+#include "game/Registration.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/Registration.h"
 #include "game/presentation/MusicManager.h"
@@ -72,6 +73,8 @@ protected:
         Data::Loading::RegisterTypes();
         Game::Player::RegisterTypes();
         Game::Presentation::RegisterTypes();
+        // The level scenes' mission controller, enemies and traps.
+        Game::Mission::RegisterTypes();
         UI::Map::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();
@@ -157,10 +160,10 @@ TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMissio
     EXPECT_TRUE(music->audioSource()->isPlaying());
     EXPECT_EQ(music->audioSource()->clip()->name(), "music_loading");
     EXPECT_FALSE(music->audioSource()->clip()->data().empty()) << "its wave was found";
-    // Nothing else went wrong on the way; the level has no root yet to set its finish action.
+    // Nothing else went wrong on the way; the sample content has no hero template yet for the level's spawn point.
     for (const Runtime::LogEntry& entry : quiet.Entries()) {
         if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception) {
-            EXPECT_NE(entry.message.find("set no finish action"), std::string::npos) << entry.message;
+            EXPECT_NE(entry.message.find("the mission has no hero template"), std::string::npos) << entry.message;
         }
     }
     // The language is chosen among the shipped terms' languages, whatever the device says.
