@@ -88,7 +88,8 @@ protected:
         return ability;
     }
 
-    // An enemy standing at x (inside the zones behind the hero at -4, outside at -15, out of the hero's reach) that records the debuffs its health hears.
+    // An enemy standing at x (inside the zones behind the hero at -4, outside at -15, out of the hero's reach) that
+    // records the debuffs its health hears.
     struct Enemy {
         Units::Enemies::EnemyController* controller = nullptr;
         Units::HealthController* health = nullptr;
