@@ -127,10 +127,15 @@ void ChainLightningBuff::SetDebuff(Units::HealthController* healthController) {
     if (!partner)
         return;
     auto* partnerShock = partner->GetComponent<ShockDebuff>();
-    Units::ChangeHPInfo jump(nullptr, Units::ReasonChangeHP::ShockDebuff, Units::TypeChangeHP::Decrease,
-                             static_cast<float>(_debuffDamage), 1.0f, Units::FlyDamageSideType::Back);
-    partnerShock->ApplyDamage(jump);
-    shock->ApplyDamage(jump);
+    // One record each: a receiver's change functions rewrite the record they are given.
+    const auto jump = [this] {
+        return Units::ChangeHPInfo(nullptr, Units::ReasonChangeHP::ShockDebuff, Units::TypeChangeHP::Decrease,
+                                   static_cast<float>(_debuffDamage), 1.0f, Units::FlyDamageSideType::Back);
+    };
+    Units::ChangeHPInfo toPartner = jump();
+    partnerShock->ApplyDamage(toPartner);
+    Units::ChangeHPInfo toStruck = jump();
+    shock->ApplyDamage(toStruck);
     DrawChain(*partner, *healthController);
     partnerShock->SetDebuff(false);
     shock->SetDebuff(false);

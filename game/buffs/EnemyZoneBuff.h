@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/ObjectRefJson.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/runtime/Record.h"
 
 #include <string>
