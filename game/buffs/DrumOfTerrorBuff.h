@@ -29,8 +29,6 @@ protected:
     float ActiveTime() const override { return _activeTime; }
 
 private:
-    void InitEffect(Metagame::MetagameTablesData::PlayerHelpers::BuffType buffType, IBuffHelper& buffHelper);
-
     float _activeTime = 0.0f;
 };
 

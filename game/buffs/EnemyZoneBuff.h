@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/tables/PlayerHelperAbilityData.h"
 #include "game/buffs/BaseLevelBuff.h"
+#include "game/buffs/BuffEffectLoader.h"
+#include "game/buffs/BuffParameters.h"
 #include "game/buffs/IEnemyZone.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/ObjectRef.h"
@@ -31,14 +34,27 @@ protected:
     // What a use lasts.
     virtual float ActiveTime() const = 0;
 
-    // The zone's effect: the template `effectName` of the package `assetBundleName` at the hero's anchor, with the
-    // zone component Zone on it; nothing without an anchor, the template or the zone.
-    template <class Zone>
-    void InitZone(const std::string& assetBundleName, const std::string& effectName, const std::string& startTriggerID,
-                  const std::string& endTriggerID) {
-        _startTriggerID = startTriggerID;
-        _endTriggerID = endTriggerID;
-        if (Engine::SceneObject* effect = PlaceEffect(assetBundleName, effectName))
+    // What the zone abilities' Initialization does: reads the use's seconds into `activeTime` and the cooldown;
+    // for a hero, places the template of the record Settings found for the row's type at the hero's anchor, with
+    // its zone Zone on it. Without an anchor, a record, the template or the zone the ability affects nobody.
+    template <class Settings, class Zone>
+    void InitializeZone(Engine::SceneObject& target,
+                        const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& phAbilityData,
+                        IBuffHelper& buffHelper, float& activeTime) {
+        const BuffParameters parameters(phAbilityData.Params(), 2);
+        activeTime = parameters.GetFloat(0);
+        _cooldownTime = parameters.GetFloat(1);
+        if (FindAnchor(target))
+            InitEffect<Settings, Zone>(phAbilityData.GetBuffType(), buffHelper);
+    }
+    template <class Settings, class Zone>
+    void InitEffect(Metagame::MetagameTablesData::PlayerHelpers::BuffType buffType, IBuffHelper& buffHelper) {
+        const auto* settings = BuffEffectLoader::FindSettings<Settings>(buffHelper, buffType);
+        if (!settings)
+            return;
+        _startTriggerID = settings->StartTriggerID;
+        _endTriggerID = settings->EndTriggerID;
+        if (Engine::SceneObject* effect = PlaceEffect(settings->AssetBundleName, settings->ScreenEffectName))
             _abilityHelper = effect->GetComponent<Zone>();
     }
     // The hero's anchor; false when the target is no hero.

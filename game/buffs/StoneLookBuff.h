@@ -29,8 +29,6 @@ protected:
     float ActiveTime() const override { return _stoneTime; }
 
 private:
-    void InitEffect(Metagame::MetagameTablesData::PlayerHelpers::BuffType buffType, IBuffHelper& buffHelper);
-
     float _stoneTime = 0.0f;
 };
 

@@ -16,7 +16,7 @@
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/game/buffs/BuffTestDoubles.h"
-#include "tests/game/buffs/HeroAbilityPoint.h"
+#include "tests/game/buffs/HeroAbilityTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +47,9 @@ constexpr const char* SparksJson = R"({"objects": [{"name": "Sparks", "component
 
 // The spawned hero (weapon record 10 a blow) with an ability point, the templates in "addition_default" and the
 // records of the fire hail and the shell bomb.
-class FireballShellTest : public ::testing::Test {
+class FireballShellTest : public Testing::HeroAbilityTest {
 protected:
     FireballShellTest() {
-        RegisterTypes();
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         TablesTest::WritePackage("addition_default", {{"Effects/Fireball.prefab.json", FireballJson},
                                                       {"Effects/Shell.prefab.json", ShellJson},
                                                       {"Effects/Aim.prefab.json", ScreenJson},
@@ -64,19 +61,8 @@ protected:
         shell.ScreenEffectName = "Effects/Aim";
         shell.SelfDamageEffect = "Effects/Sparks";
         settings.Settings = {{BuffType::FireHail, &hail}, {BuffType::MurmanShell, &shell}};
-        buffHelper.settings = &settings;
-        hero = battle.SpawnHero({0.0f, 0.0f});
-        if (hero) {
-            EXPECT_NE(Testing::GiveAbilityPoint(hero->sceneObject()), nullptr);
-        }
     }
 
-    ILevelBuff* Make(BuffType type, const std::string& params) {
-        ILevelBuff* ability = factory.Create(hero->sceneObject(), AbilityRow(type, params), buffHelper);
-        if (ability)
-            ability->SetFinishCallback([this] { ++finished; });
-        return ability;
-    }
     static std::vector<Projectiles::Projectile*> Fireballs() {
         std::vector<Projectiles::Projectile*> fireballs;
         for (auto* projectile : Engine::Object::FindObjectsOfType<Projectiles::Projectile>(true))
@@ -86,15 +72,8 @@ protected:
     }
     Units::HealthController& HeroHealth() { return *hero->GetComponent<Units::HealthController>(); }
 
-    Halvo::Testing::BattleScenario battle;
     FireHailBuffEffectSettings hail;
     MurmanShellBuffEffectSettings shell;
-    BuffEffectsSettings settings;
-    Testing::BuffHelperDouble buffHelper;
-    Testing::ActivatorDouble button;
-    AbilityFactory factory;
-    Player::Player* hero = nullptr;
-    int finished = 0;
 };
 
 TEST_F(FireballShellTest, TheFireballsFanOutOverAHalfCircleFromTheAnchorWithAFixedShareOfTheWeapon) {

@@ -18,7 +18,7 @@
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/game/buffs/BuffTestDoubles.h"
-#include "tests/game/buffs/HeroAbilityPoint.h"
+#include "tests/game/buffs/HeroAbilityTest.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +52,9 @@ constexpr const char* EnemyJson = R"({"objects": [{"name": "Enemy", "layer": 6, 
 
 // The spawned hero (attack 10) with an ability point, the zone templates in "addition_default" and one record
 // each of the three zone abilities (the ring's end animation 1.917 s).
-class ZoneAbilitiesTest : public ::testing::Test {
+class ZoneAbilitiesTest : public Testing::HeroAbilityTest {
 protected:
     ZoneAbilitiesTest() {
-        RegisterTypes();
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         TablesTest::WritePackage("addition_default",
                                  {{"Effects/Ring.prefab.json", ZoneJson("Ring", "SolarScarabAbilityHelper")},
                                   {"Effects/Drum.prefab.json", ZoneJson("Drum", "WillOfTheShamanAbilityHelper")},
@@ -74,18 +71,6 @@ protected:
         drum.AssetBundleName = stone.AssetBundleName = "addition_default";
         settings.Settings = {
             {BuffType::FireRing, &ring}, {BuffType::DrumOfTerror, &drum}, {BuffType::StoneLook, &stone}};
-        buffHelper.settings = &settings;
-        hero = battle.SpawnHero({0.0f, 0.0f});
-        if (hero) {
-            EXPECT_NE(Testing::GiveAbilityPoint(hero->sceneObject()), nullptr);
-        }
-    }
-
-    ILevelBuff* Make(BuffType type, const std::string& params) {
-        ILevelBuff* ability = factory.Create(hero->sceneObject(), AbilityRow(type, params), buffHelper);
-        if (ability)
-            ability->SetFinishCallback([this] { ++finished; });
-        return ability;
     }
 
     // An enemy standing at x (inside the zones behind the hero at -4, outside at -15, out of the hero's reach) that
@@ -132,17 +117,10 @@ protected:
         return zone;
     }
 
-    Halvo::Testing::BattleScenario battle;
     FireRingBuffEffectSettings ring;
     DrumOfTerrorBuffEffectSettings drum;
     StoneLookBuffEffectSettings stone;
-    BuffEffectsSettings settings;
-    Testing::BuffHelperDouble buffHelper;
-    Testing::ActivatorDouble button;
-    AbilityFactory factory;
     std::unique_ptr<Engine::Template> enemyTemplate;
-    Player::Player* hero = nullptr;
-    int finished = 0;
 };
 
 TEST_F(ZoneAbilitiesTest, TheRingBurnsAtOnceAndEveryTickThroughItsEndAnimation) {
