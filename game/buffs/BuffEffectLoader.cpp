@@ -1,6 +1,7 @@
 #include "game/buffs/BuffEffectLoader.h"
 
 #include "game/player/Player.h"
+#include "game/utilites/BaseOrderInstaller.h"
 #include "game/utilites/TransformUtils.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Object.h"
@@ -10,17 +11,38 @@
 
 namespace Game::Buffs {
 
-Engine::SceneObject* BuffEffectLoader::Instantiate(const std::string& assetBundleName, const std::string& templateName,
-                                                   Engine::Transform* parent) {
-    if (templateName.empty() || !parent)
+const Engine::Template* BuffEffectLoader::LoadTemplate(const std::string& assetBundleName,
+                                                       const std::string& templateName) {
+    if (templateName.empty())
         return nullptr;
     Engine::AssetBundle* bundle = assetBundleName.empty()
                                       ? AssetBundles::AssetBundleUtils::GetDefaultAssetBundle()
                                       : AssetBundles::AssetBundleUtils::GetAssetBundle(assetBundleName);
     if (!bundle || !bundle->Contains(templateName))
         return nullptr;
-    const auto* proto = bundle->LoadAsset<Engine::Template>(templateName);
+    return bundle->LoadAsset<Engine::Template>(templateName);
+}
+
+Engine::SceneObject* BuffEffectLoader::Instantiate(const std::string& assetBundleName, const std::string& templateName,
+                                                   Engine::Transform* parent) {
+    if (!parent)
+        return nullptr;
+    const Engine::Template* proto = LoadTemplate(assetBundleName, templateName);
     return proto ? Engine::Object::Instantiate(proto, parent, false) : nullptr;
+}
+
+Engine::SceneObject* BuffEffectLoader::InstantiateBeside(const std::string& assetBundleName,
+                                                         const std::string& templateName,
+                                                         const Engine::SceneObject& target) {
+    const Engine::Template* proto = LoadTemplate(assetBundleName, templateName);
+    if (!proto)
+        return nullptr;
+    return Engine::Object::Instantiate(proto, target.transform().parent(), false);
+}
+
+void BuffEffectLoader::TakeHeroSorting(const Engine::SceneObject& target, Engine::SceneObject& effect) {
+    if (const auto* hero = target.GetComponent<Player::Player>())
+        Utilites::BaseOrderInstaller::SetSortingOrderFromObject(hero->GetBaseRenderObject(), &effect.transform());
 }
 
 Engine::Transform* BuffEffectLoader::AbilityAnchor(const Engine::SceneObject& target) {

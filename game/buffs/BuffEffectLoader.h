@@ -6,9 +6,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
+class Template;
 class Transform;
 } // namespace Engine
 
@@ -26,10 +28,27 @@ public:
         return settings ? dynamic_cast<T*>(settings->GetSetting(buffType)) : nullptr;
     }
 
+    // The first per-hero entry (a record with HeroType) of `heroType`; none when the list has none.
+    template <class Entry>
+    static const Entry* FindHeroSettings(const std::vector<Entry>& entries, Metagame::HeroType heroType) {
+        for (const Entry& entry : entries)
+            if (entry.HeroType == heroType)
+                return &entry;
+        return nullptr;
+    }
+
     // A copy of the template `templateName` of the package `assetBundleName` (the default package when empty),
     // placed under `parent` keeping its local placement; none when the name is empty or anything is missing.
     static Engine::SceneObject* Instantiate(const std::string& assetBundleName, const std::string& templateName,
                                             Engine::Transform* parent);
+
+    // The renderers of `effect` and its descendants take the sorting layer of the hero's base renderer and add its
+    // order to theirs, so the effect draws with the hero; nothing when the target is no hero.
+    static void TakeHeroSorting(const Engine::SceneObject& target, Engine::SceneObject& effect);
+
+    // The same beside `target`: under its parent, or at the scene root when it has none.
+    static Engine::SceneObject* InstantiateBeside(const std::string& assetBundleName, const std::string& templateName,
+                                                  const Engine::SceneObject& target);
 
     // The three parents an effect goes under.
     // The hero's anchor for helper-ability effects; none when the target is no hero or the hero has none.
@@ -38,6 +57,9 @@ public:
     static Engine::Transform* Bone(const Engine::SceneObject& target, std::string_view boneName);
     // The HUD's layer of full-screen effects; none without a HUD.
     static Engine::Transform* ScreenLayer(IBuffHelper& buffHelper) { return buffHelper.GetScreenEffectTransform(); }
+
+private:
+    static const Engine::Template* LoadTemplate(const std::string& assetBundleName, const std::string& templateName);
 };
 
 } // namespace Game::Buffs

@@ -74,15 +74,14 @@ public:
     void ShowProfile() override;
 
     HALVO_FIELDS(SwampBubbleBuff, HALVO_FIELD(_absorbDamageTime, "_absorbDamageTime"),
-                 HALVO_FIELD(_absorbDamagePercent, "_absorbDamagePercent"),
-                 HALVO_FIELD(_absorbCount, "_absorbCount"),
+                 HALVO_FIELD(_absorbDamagePercent, "_absorbDamagePercent"), HALVO_FIELD(_absorbCount, "_absorbCount"),
                  HALVO_FIELD(_explosionDamagePercent, "_explosionDamagePercent"),
                  HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_finishTime, "_finishTime"),
                  HALVO_FIELD(_explosionDamageRadius, "_explosionDamageRadius"),
                  HALVO_FIELD(_startTriggerID, "_startTriggerID"),
-                 HALVO_FIELD(_explosionTriggerID, "_explosionTriggerID"),
-                 HALVO_FIELD(_hitTriggerID, "_hitTriggerID"), HALVO_FIELD(_endTriggerID, "_endTriggerID"),
-                 HALVO_FIELD(_animator, "_animator"), HALVO_FIELD(_effectController, "_effectController"))
+                 HALVO_FIELD(_explosionTriggerID, "_explosionTriggerID"), HALVO_FIELD(_hitTriggerID, "_hitTriggerID"),
+                 HALVO_FIELD(_endTriggerID, "_endTriggerID"), HALVO_FIELD(_animator, "_animator"),
+                 HALVO_FIELD(_effectController, "_effectController"))
 
 protected:
     void OnEndTrigger() override;

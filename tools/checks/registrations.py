@@ -27,6 +27,7 @@ BASES = {
     "BaseTabElement": "abstract base of the tabs",
     "BasicPlannerComponent": "template; each planner edition registers its own alias",
     "Collider2D": "abstract base of the colliders",
+    "EnemyZoneBuff": "abstract base of the zone abilities",
     "EventBusInjector": "template; each event type's injector is its own class",
     "FeedbackConfigBase": "abstract base of the support form's configurations",
     "Graphic": "base of the drawn UI elements",

@@ -32,9 +32,12 @@ public:
     const Engine::Template* playerTemplate() const override { return heroTemplate; }
     ::Game::Player::PlayerSettingsModel* playerSettings() override { return settings; }
     Engine::Render::Camera* camera() override { return missionCamera; }
-    bool EnableBombAmmingAction(bool enable, BombUseAction) override {
+    // Keeps the use action of the last aiming turned on; false there while `bombTargets` is off.
+    bool EnableBombAmmingAction(bool enable, BombUseAction useAction) override {
         calls.push_back(std::string("aim ") + (enable ? "on" : "off"));
-        return true;
+        if (enable)
+            bombUseAction = std::move(useAction);
+        return !enable || bombTargets;
     }
     void ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) override {
         calls.push_back("adaptive " + std::to_string(win) + " " + std::to_string(usedHealCount));
@@ -77,6 +80,9 @@ public:
     ::Game::Player::PlayerSettingsModel* settings = nullptr;
     Engine::Render::Camera* missionCamera = nullptr;
     std::vector<std::string> calls;
+    // The HUD's answer to turning the bomb aiming on (false: no enemy on screen) and the pick's action it got.
+    bool bombTargets = true;
+    BombUseAction bombUseAction;
 };
 
 } // namespace Halvo::Testing

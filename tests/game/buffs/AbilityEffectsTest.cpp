@@ -25,6 +25,7 @@
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/game/buffs/BuffTestDoubles.h"
+#include "tests/game/buffs/HeroAbilityPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,6 @@ using Units::FlyDamageSideType;
 using Units::ReasonChangeHP;
 using Units::RecieveDamageType;
 using Units::TypeChangeHP;
-
-// A skin whose helper-ability point the hero takes.
-constexpr const char* SkinJson = R"({"objects": [{"name": "Skin", "components": [
-  {"type": "ExtraSettingsPlayer", "fields": {"_abilityPoint": {"ref": 1}}}],
-  "children": [{"name": "AbilityPoint", "id": 1}]}]})";
 
 // The hero's zone weapon, as the hero settings give it.
 constexpr const char* ZoneJson = R"({"objects": [{"name": "Zone", "components": [
@@ -88,13 +84,10 @@ protected:
         battle.game().heroTemplate = heroTemplate.get();
         hero = battle.SpawnHero({0.0f, 0.0f});
         EXPECT_NE(hero, nullptr);
-        skin = Engine::Template::Read(SkinJson, "Skin.prefab.json").value();
-        Engine::SceneObject* rig = Engine::SceneObject::Create("Rig");
-        rig->transform().SetParent(&hero->transform());
-        Engine::Object::Instantiate(skin.get())
-            ->GetComponent<Player::ExtraSettingsPlayer>()
-            ->Replacing(&rig->transform(), 0);
-        EXPECT_NE(hero->GetPlayerHelperAbilityTransform(), nullptr);
+        if (hero) {
+            EXPECT_NE(Testing::GiveAbilityPoint(hero->sceneObject()), nullptr);
+        }
+        EXPECT_NE(hero ? hero->GetPlayerHelperAbilityTransform() : nullptr, nullptr);
     }
 
     // The battle's hero with the zone weapon above.
@@ -149,7 +142,6 @@ protected:
     BuffEffectsSettings settings;
     Testing::BuffHelperDouble buffHelper;
     std::unique_ptr<Engine::Template> heroTemplate;
-    std::unique_ptr<Engine::Template> skin;
     Player::Player* hero = nullptr;
     int finished = 0;
 };

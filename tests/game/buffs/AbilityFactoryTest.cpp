@@ -1,8 +1,15 @@
 #include "game/buffs/BarbedDefenseBuff.h"
+#include "game/buffs/ChainLightningBuff.h"
 #include "game/buffs/DamageBlockBuff.h"
+#include "game/buffs/DrumOfTerrorBuff.h"
 #include "game/buffs/ExchangeDamageBuff.h"
+#include "game/buffs/FireHailBuff.h"
+#include "game/buffs/FireRingBuff.h"
 #include "game/buffs/HeavyAttackBuff.h"
+#include "game/buffs/MurmanShellBuff.h"
 #include "game/buffs/PeaceEnemyBuff.h"
+#include "game/buffs/PoisonWeaponBuff.h"
+#include "game/buffs/StoneLookBuff.h"
 #include "game/buffs/StrengthOakBuff.h"
 #include "game/buffs/SwampBubbleBuff.h"
 #include "game/buffs/VampireWeaponBuff.h"
@@ -25,9 +32,9 @@ template <class T> bool Is(const ILevelBuff* ability) {
 struct Registered {
     BuffType type;
     std::function<bool(const ILevelBuff*)> isItsClass;
-    // Every value the ability reads, the cooldown last.
+    // Every value the ability reads, the cooldown 7.
     std::string params;
-    // Ends by a timer, not by counted hits.
+    // Ends by a timer, not by counted hits or a throw.
     bool timed = true;
 };
 
@@ -41,6 +48,13 @@ const std::vector<Registered>& RegisteredTypes() {
         {BuffType::SwampBubble, Is<SwampBubbleBuff>, "Time:3\nAbsorb:40\nCount:3\nExplosion:50\nCooldown:7"},
         {BuffType::BarbedDefense, Is<BarbedDefenseBuff>, "Time:3\nReturn:50\nSlowing:30\nCooldown:7"},
         {BuffType::StrengthOak, Is<StrengthOakBuff>, "Time:3\nPercent:50\nSlowing:30\nCooldown:7"},
+        {BuffType::PoisonWeapon, Is<PoisonWeaponBuff>, "Time:3\nPercent:10\nPoison:2\nCooldown:7"},
+        {BuffType::StoneLook, Is<StoneLookBuff>, "Time:3\nCooldown:7"},
+        {BuffType::FireRing, Is<FireRingBuff>, "Time:3\nPercent:50\nTick:1\nCooldown:7"},
+        {BuffType::ChainLightning, Is<ChainLightningBuff>, "Time:3\nPercent:50\nCooldown:7"},
+        {BuffType::DrumOfTerror, Is<DrumOfTerrorBuff>, "Time:3\nCooldown:7"},
+        {BuffType::MurmanShell, Is<MurmanShellBuff>, "Charge:2\nDamage:100\nSelf:10\nCooldown:7", false},
+        {BuffType::FireHail, Is<FireHailBuff>, "Count:3\nDamage:50\nCooldown:7\nTime:3"},
     };
     return types;
 }
@@ -57,10 +71,8 @@ TEST_F(AbilityTest, EachRegisteredTypeAddsOneComponentOfItsClass) {
 }
 
 TEST_F(AbilityTest, TypesWithoutACreatorGiveNoAbility) {
-    // 0 and the trap buster are never a helper's ability; the others come with their abilities.
-    for (BuffType type : {BuffType::Unknown, BuffType::TrapBuff, BuffType::PoisonWeapon, BuffType::StoneLook,
-                          BuffType::FireRing, BuffType::ChainLightning, BuffType::DrumOfTerror, BuffType::MurmanShell,
-                          BuffType::FireHail, static_cast<BuffType>(99)}) {
+    // 0 and the trap buster are never a helper's ability.
+    for (BuffType type : {BuffType::Unknown, BuffType::TrapBuff, static_cast<BuffType>(99)}) {
         Engine::SceneObject* target = Engine::SceneObject::Create("Target");
         EXPECT_EQ(Make(type, "a:1\nb:2\nc:3\nd:4\ne:5", target), nullptr) << static_cast<int>(type);
         EXPECT_TRUE(target->GetComponents<ILevelBuff>().empty());

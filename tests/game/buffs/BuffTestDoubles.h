@@ -33,10 +33,11 @@ public:
 class ActivatorDouble : public UI::Utils::IActivatorHelper {
 public:
     void Activate(UI::Utils::PlayerHelperViewState state) override { activated.push_back(state); }
-    void CancelActivate(UI::Utils::CooldownActivatorCancelType) override {}
+    void CancelActivate(UI::Utils::CooldownActivatorCancelType type) override { cancelled.push_back(type); }
     void SetApplyAction(std::function<void()>) override {}
     void SetState() override {}
     std::vector<UI::Utils::PlayerHelperViewState> activated;
+    std::vector<UI::Utils::CooldownActivatorCancelType> cancelled;
 };
 
 // The enemy a health change names as its cause.
