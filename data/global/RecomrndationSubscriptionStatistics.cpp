@@ -6,13 +6,20 @@
 
 namespace Game::Statistics {
 
-RecomrndationSubscriptionStatistics::RecomrndationSubscriptionStatistics(Metagame::GameProgressModel& gameProgress,
+RecomrndationSubscriptionStatistics::RecomrndationSubscriptionStatistics(GameProgressSource gameProgress,
                                                                          std::string missionID)
-    : _gameProgress(&gameProgress)
+    : _gameProgress(std::move(gameProgress))
     , _missionID(std::move(missionID)) {}
 
+RecomrndationSubscriptionStatistics::RecomrndationSubscriptionStatistics(
+    const Metagame::GameProgressModel& gameProgress, std::string missionID)
+    : RecomrndationSubscriptionStatistics([progress = &gameProgress] { return progress; }, std::move(missionID)) {}
+
 bool RecomrndationSubscriptionStatistics::CheckShowSubscriptionRecomendation(RecomendationType recomendationType) {
-    const std::vector<std::string>& finished = _gameProgress->StorylineFinishedMissions;
+    const Metagame::GameProgressModel* progress = _gameProgress ? _gameProgress() : nullptr;
+    if (!progress)
+        return false;
+    const std::vector<std::string>& finished = progress->StorylineFinishedMissions;
     if (std::find(finished.begin(), finished.end(), _missionID) == finished.end())
         return false;
     auto counter = std::find_if(_counters.begin(), _counters.end(), [recomendationType](const StatisticsCounter& c) {

@@ -4,6 +4,7 @@
 #include "data/global/StatisticsCounter.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,19 @@ namespace Game::Statistics {
 // seventh ... question of each kind answers yes. The counts start again with each run of the app.
 class RecomrndationSubscriptionStatistics {
 public:
-    // The progress must outlive this object.
-    RecomrndationSubscriptionStatistics(Metagame::GameProgressModel& gameProgress, std::string missionID);
+    // Reads the progress the source gives at each question (none: not won yet), so that a progress replaced by
+    // a restored save is followed.
+    using GameProgressSource = std::function<const Metagame::GameProgressModel*()>;
+    RecomrndationSubscriptionStatistics(GameProgressSource gameProgress, std::string missionID);
+    // Over one progress, which must outlive this object.
+    RecomrndationSubscriptionStatistics(const Metagame::GameProgressModel& gameProgress, std::string missionID);
 
     bool CheckShowSubscriptionRecomendation(RecomendationType recomendationType);
 
 private:
     std::int32_t _rateShowRecomendation = 3;
     std::vector<StatisticsCounter> _counters;
-    Metagame::GameProgressModel* _gameProgress;
+    GameProgressSource _gameProgress;
     std::string _missionID;
 };
 
