@@ -29,7 +29,8 @@ void DamageFly::Awake() {
     }
     if (Engine::UI::Text* text = _text.Get())
         _ownFont = text->font();
-    _camera = Engine::Render::Camera::main();
+    if (!_camera.Get())
+        _camera = Engine::Render::Camera::main();
 }
 
 void DamageFly::OnDestroy() {

@@ -38,9 +38,11 @@ public:
     Engine::ObjectRef<Engine::UI::CanvasGroup> _canvasGroup;
 
     HALVO_FIELDS(DamageFly, HALVO_FIELD(_gameDamageFly, "_gameDamageFly"), HALVO_FIELD(_sideEffect, "_sideEffect"),
-                 HALVO_FIELD(_text, "_text"), HALVO_FIELD(_blur, "_blur"), HALVO_FIELD(_minTimelife, "_minTimelife"),
-                 HALVO_FIELD(_maxTimelife, "_maxTimelife"), HALVO_FIELD(_alphaCurve, "_alphaCurve"),
-                 HALVO_FIELD(_canvasGroup, "_canvasGroup"))
+                 HALVO_FIELD(_text, "_text"), HALVO_FIELD(_blur, "_blur"), HALVO_FIELD(_work, "_work"),
+                 HALVO_FIELD(_minTimelife, "_minTimelife"), HALVO_FIELD(_maxTimelife, "_maxTimelife"),
+                 HALVO_FIELD(_alphaCurve, "_alphaCurve"), HALVO_FIELD(_timelife, "_timelife"),
+                 HALVO_FIELD(_time, "_time"), HALVO_FIELD(_canvasGroup, "_canvasGroup"),
+                 HALVO_FIELD(_camera, "_camera"))
 
     // A number: its font and size (local scale 1 + scale), and the side effect turned to its side.
     void SetDamage(const std::string& damage, std::shared_ptr<Engine::UI::Font> font, Engine::Color textColor,
@@ -70,6 +72,7 @@ private:
     float _timelife = 0.0f;
     float _time = 0.0f;
     RemoveAction _removeAction;
+    // The main camera unless set.
     Engine::ObjectRef<Engine::Render::Camera> _camera;
     // The text's font as the template gave it, for messages.
     std::shared_ptr<Engine::UI::Font> _ownFont;

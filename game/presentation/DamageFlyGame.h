@@ -16,8 +16,9 @@ public:
     // From 0 to 1 of the lifetime to a drag value.
     Engine::AnimationCurve _linearDragCurve;
 
-    HALVO_FIELDS(DamageFlyGame, HALVO_FIELD(_linearDragCurve, "_linearDragCurve"), HALVO_FIELD(_timelife, "_timelife"),
-                 HALVO_FIELD(_baseDrag, "_baseDrag"))
+    HALVO_FIELDS(DamageFlyGame, HALVO_FIELD(_linearDragCurve, "_linearDragCurve"),
+                 HALVO_FIELD(_rigidbody, "_rigidbody"), HALVO_FIELD(_timelife, "_timelife"),
+                 HALVO_FIELD(_time, "_time"), HALVO_FIELD(_baseDrag, "_baseDrag"))
 
     void SetInfo(float timelife, Engine::Vector3 startPosition, Engine::Vector3 velocity);
 
@@ -28,6 +29,7 @@ protected:
     void Update() override;
 
 private:
+    // Found on the object at the first start unless set.
     Engine::ObjectRef<Engine::Physics2D::Rigidbody2D> _rigidbody;
     float _timelife = 0.0f;
     // Below 0 until the first start.
