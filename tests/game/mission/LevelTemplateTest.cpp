@@ -21,18 +21,29 @@
 namespace Game {
 namespace {
 
+// The template loaded under an inactive "Level" object, from the sample content.
+class LevelTemplateTest : public ::testing::Test {
+protected:
+    LevelTemplateTest() {
+        Mission::RegisterTypes();
+        // The level's ambience player and HUD are the battle presentation's.
+        Presentation::RegisterTypes();
+        Engine::Application::SetContentPath(content);
+        parent->SetActive(false);
+    }
+    ~LevelTemplateTest() override { Engine::Application::SetContentPath({}); }
+
+    auto Load() { return Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent); }
+
+    Halvo::Testing::Scenario scenario;
+    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
+};
+
 // The sample levels start from this scene: the scene's services, the level context and finish, the mission
 // controller with its references, the cameras, the spawn point and the three reward effects.
-TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
-    Halvo::Testing::Scenario scenario;
-    Mission::RegisterTypes();
-    // The level's ambience player is the battle presentation's.
-    Presentation::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
+TEST_F(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
+    const auto loaded = Load();
     ASSERT_TRUE(loaded.Ok()) << loaded.message();
 
     auto* controller = parent->GetComponentInChildren<GameController>(true);
@@ -65,19 +76,11 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
     ASSERT_EQ(cameras.size(), 1u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
-    Engine::Application::SetContentPath({});
 }
 
 // The HUD's damage numbers, brought out of the inactive level with the world movers they fly with.
-TEST(LevelTemplateTest, TheHudShowsTheHerosHitsAsFlyingNumbers) {
-    Halvo::Testing::Scenario scenario;
-    Mission::RegisterTypes();
-    Presentation::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
+TEST_F(LevelTemplateTest, TheHudShowsTheHerosHitsAsFlyingNumbers) {
+    const auto loaded = Load();
     ASSERT_TRUE(loaded.Ok()) << loaded.message();
     auto* gui = parent->GetComponentInChildren<UI::GUIController>(true);
     ASSERT_NE(gui, nullptr);
@@ -100,7 +103,6 @@ TEST(LevelTemplateTest, TheHudShowsTheHerosHitsAsFlyingNumbers) {
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->transform().parent(), movers) << "its own mover beside the template";
     EXPECT_NE(mover->body(), nullptr);
-    Engine::Application::SetContentPath({});
 }
 
 } // namespace
