@@ -1,6 +1,7 @@
 #include "game/Registration.h"
 
 #include "data/loading/Registration.h"
+#include "game/EffectsManager.h"
 #include "game/GameController.h"
 #include "game/GameRewardEffect.h"
 #include "game/buffs/Registration.h"
@@ -26,6 +27,7 @@ void RegisterTypes() {
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");
+    Engine::ComponentRegistry::Register<Effects::EffectsManager>("EffectsManager");
 }
 
 } // namespace Game::Mission

@@ -4,6 +4,9 @@
 #include "game/player/Registration.h"
 #include "game/presentation/AudioSourceWrapper.h"
 #include "game/presentation/ButtonAudio.h"
+#include "game/presentation/DamageFly.h"
+#include "game/presentation/DamageFlyGame.h"
+#include "game/presentation/DamageFlyManager.h"
 #include "game/presentation/DialogHero.h"
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
@@ -29,6 +32,13 @@ namespace {
 // The battle HUD.
 void RegisterHudTypes() {
     Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+}
+
+// Damage numbers: the manager, its labels and their world movers.
+void RegisterDamageFlyTypes() {
+    Engine::ComponentRegistry::Register<UI::Effects::DamageFlyManager>("DamageFlyManager");
+    Engine::ComponentRegistry::Register<UI::Effects::DamageFly>("DamageFly");
+    Engine::ComponentRegistry::Register<Game::Effects::DamageFly::DamageFlyGame>("DamageFlyGame");
 }
 
 // Story dialogs: the window, its heroes' figures and the tables authored for them.
@@ -63,6 +73,7 @@ void RegisterTypes() {
     UI::Metagame::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
+    RegisterDamageFlyTypes();
     RegisterStoryDialogTypes();
 }
 

@@ -3,9 +3,11 @@
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RichText.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
 
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+    // Null: the window's default face.
+    const std::shared_ptr<Font>& font() const { return _font; }
+    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     HorizontalAlignment horizontalAlignment() const { return _horizontal; }
@@ -48,12 +53,14 @@ public:
     std::vector<TextRun> Runs() const;
 
     // Files give the graphic's colour and hit switch too.
-    HALVO_FIELDS_DERIVED(Text, Graphic, HALVO_FIELD(_text, "text"), HALVO_FIELD(_fontSize, "fontSize"),
-                         HALVO_FIELD(_horizontal, "horizontalAlignment"), HALVO_FIELD(_vertical, "verticalAlignment"),
+    HALVO_FIELDS_DERIVED(Text, Graphic, HALVO_FIELD(_text, "text"), HALVO_FIELD(_font, "font"),
+                         HALVO_FIELD(_fontSize, "fontSize"), HALVO_FIELD(_horizontal, "horizontalAlignment"),
+                         HALVO_FIELD(_vertical, "verticalAlignment"),
                          HALVO_FIELD(_characterSpacing, "characterSpacing"), HALVO_FIELD(_richText, "richText"))
 
 private:
     std::string _text;
+    std::shared_ptr<Font> _font;
     float _fontSize = 36.0f;
     HorizontalAlignment _horizontal = HorizontalAlignment::Left;
     VerticalAlignment _vertical = VerticalAlignment::Top;
