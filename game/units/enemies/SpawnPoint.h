@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shared/IFrustumCullSpawner.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/IEnemyGameController.h"
 #include "game/units/enemies/IEnemyPet.h"
@@ -31,6 +32,13 @@ public:
     Runtime::Event<EnemySettings&, const std::string&> initTableDataEnemy;
     // Raised with a new pet, before its object is announced.
     Runtime::Event<IEnemyPet&> initTableDataHelper;
+
+    void AddOnSpawn(const GameCamera::FrustumGlue::IFrustumCullSpawner::SpawnAction& action) override {
+        onSpawn.Subscribe(action);
+    }
+    void RemoveOnSpawn(const GameCamera::FrustumGlue::IFrustumCullSpawner::SpawnAction& action) override {
+        onSpawn.Unsubscribe(action);
+    }
 
     // The mission controller; found among the loaded scenes when the point is created, unless set before.
     void SetGameController(IEnemyGameController* gameController) { _gameController = gameController; }
