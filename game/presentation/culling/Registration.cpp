@@ -6,10 +6,13 @@
 #include "game/presentation/culling/BoundsStrategyCullingObject.h"
 #include "game/presentation/culling/BoundsStrategyDefault.h"
 #include "game/presentation/culling/BoundsStrategyEnemy.h"
+#include "game/presentation/culling/BoundsStrategyLight.h"
 #include "game/presentation/culling/CameraCulling.h"
 #include "game/presentation/culling/CullStrategyConfig.h"
 #include "game/presentation/culling/FrustumCullingManager.h"
 #include "game/presentation/culling/FrustumManagerSpawn.h"
+#include "game/presentation/culling/LightCullingInstaller.h"
+#include "game/presentation/lighting/Registration.h"
 #include "game/shared/CameraCulledObject.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
@@ -24,11 +27,13 @@ void RegisterTypes() {
     Engine::Render::RegisterTypes();
     Engine::Physics2D::RegisterTypes();
     Engine::Skeleton::RegisterTypes();
+    HalvoLighting::RegisterTypes();
 
     Engine::ComponentRegistry::Register<FrustumCullingManager>("FrustumCullingManager");
     Engine::ComponentRegistry::Register<GameCamera::FrustumGlue::FrustumManagerSpawn>("FrustumManagerSpawn");
     Engine::ComponentRegistry::Register<GameCamera::FrustumGlue::BoundsStrategy::AdditionalRendererBounds>(
         "AdditionalRendererBounds");
+    Engine::ComponentRegistry::Register<GameCamera::FrustumGlue::LightCullingInstaller>("LightCullingInstaller");
     Engine::ComponentRegistry::Register<GameCamera::CameraCulling>("CameraCulling");
     Engine::ComponentRegistry::Register<GameCamera::CameraCulledObject>("CameraCulledObject");
 
@@ -38,6 +43,7 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<BoundsStrategyCollider2D>("BoundsStrategyCollider2D");
     Engine::Resources::RegisterType<BoundsStrategyCullingObject>("BoundsStrategyCullingObject");
     Engine::Resources::RegisterType<BoundsStrategyEnemy>("BoundsStrategyEnemy");
+    Engine::Resources::RegisterType<BoundsStrategyLight>("BoundsStrategyLight");
 }
 
 } // namespace FrustumCulling
