@@ -86,7 +86,7 @@ public:
     void NotifyPreRender() { _onPreRender.Raise(*this); }
     void NotifyPostRender() { _onPostRender.Raise(*this); }
 
-    // Throws naming `caller` unless the camera is orthographic (frustum planes and drawing know no other).
+    // Throws naming `caller` unless the camera is orthographic (drawing knows no other).
     void RequireOrthographic(const char* caller) const;
 
     HALVO_FIELDS(Camera, HALVO_FIELD(_orthographic, "orthographic"), HALVO_FIELD(_orthographicSize, "orthographicSize"),
