@@ -4,6 +4,8 @@
 #include "game/level/LevelContext.h"
 #include "game/level/LevelFinish.h"
 #include "game/presentation/Registration.h"
+#include "game/presentation/culling/FrustumCullingManager.h"
+#include "game/presentation/culling/FrustumManagerSpawn.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -63,6 +65,11 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
     ASSERT_EQ(cameras.size(), 1u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
+    auto* culling = parent->GetComponentInChildren<FrustumCulling::FrustumCullingManager>(true);
+    ASSERT_NE(culling, nullptr);
+    EXPECT_NE(culling->cullStrategy(), nullptr);
+    EXPECT_NE(culling->GetComponent<GameCamera::FrustumGlue::FrustumManagerSpawn>(), nullptr)
+        << "spawned enemies and rewards reach the culling manager";
     Engine::Application::SetContentPath({});
 }
 
