@@ -86,7 +86,7 @@ void BM_LightBatch(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(builder->mesh()->vertexCount());
     }
-    Bench::CountAllocations(state);
+    Bench::CountAllocations(state, before);
     state.counters["vertices"] = static_cast<double>(builder->mesh()->vertexCount());
     Engine::PlayerLoop::Reset();
 }
@@ -170,7 +170,7 @@ void BM_PlainLightLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(out.vertices.data());
         benchmark::DoNotOptimize(out.triangles.data());
     }
-    Bench::CountAllocations(state);
+    Bench::CountAllocations(state, before);
     state.counters["vertices"] = static_cast<double>(out.vertices.size());
 }
 BENCHMARK(BM_PlainLightLoop)->Unit(benchmark::kMicrosecond);
