@@ -7,6 +7,8 @@
 #include "game/buffs/Registration.h"
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/culling/Registration.h"
+#include "game/presentation/lighting/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -24,6 +26,9 @@ void RegisterTypes() {
     Game::Traps::RegisterTypes();
     Game::Buffs::RegisterTypes();
     Game::Tutorial::RegisterTypes();
+    // The level scenes' lights and light camera.
+    HalvoLighting::RegisterTypes();
+    FrustumCulling::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

@@ -6,6 +6,10 @@
 #include "game/presentation/DamageFly.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/Registration.h"
+#include "game/presentation/culling/FrustumCullingManager.h"
+#include "game/presentation/culling/FrustumManagerSpawn.h"
+#include "game/presentation/culling/LightCullingInstaller.h"
+#include "game/presentation/lighting/LightSourceBase.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -73,9 +77,21 @@ TEST_F(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     EXPECT_NE(finish->sceneObject().GetComponent<Engine::Physics2D::Collider2D>(), nullptr);
     EXPECT_NE(parent->GetComponentInChildren<Halvo::Game::Patterns::Services>(true), nullptr)
         << "the controller binds its services for altars and traps";
+    // The main camera, and the light camera that draws only the lights' layer into the light map.
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
-    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_EQ(cameras.size(), 2u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
+    EXPECT_EQ(cameras[1]->sceneObject().name(), "Lights Camera");
+    EXPECT_EQ(cameras[1]->cullingMask(), 1 << 31);
+    auto* culling = parent->GetComponentInChildren<FrustumCulling::FrustumCullingManager>(true);
+    ASSERT_NE(culling, nullptr);
+    EXPECT_NE(culling->cullStrategy(), nullptr);
+    EXPECT_NE(culling->GetComponent<GameCamera::FrustumGlue::FrustumManagerSpawn>(), nullptr)
+        << "spawned enemies and rewards reach the culling manager";
+    for (auto* light : parent->GetComponentsInChildren<HalvoLighting::Core::LightSourceBase>(true))
+        EXPECT_NE(light->GetComponent<GameCamera::FrustumGlue::LightCullingInstaller>(), nullptr)
+            << light->name() << " is culled by its own box";
+    Engine::Application::SetContentPath({});
 }
 
 // The HUD's damage numbers, brought out of the inactive level with the world movers they fly with.
