@@ -52,8 +52,10 @@ Engine::Routine PlayerBattleInfoView::DamageGlow(float alpha) {
     if (!glow)
         co_return;
     _glowFade = FadeGraphic(*glow, alpha, _timeDamageGlowEffect);
+    // A frame loop, not WaitUntil: GCC 12 destroys a co_awaited temporary holding a function twice.
     const Engine::Tween::Handle fadeIn = _glowFade;
-    co_await Engine::WaitUntil{[fadeIn] { return !fadeIn.IsActive(); }};
+    while (fadeIn.IsActive())
+        co_await Engine::NextFrame{};
     if (auto* still = _damageGlow.Get())
         _glowFade = FadeGraphic(*still, 0.0f, _timeDamageGlowEffect);
 }
@@ -116,6 +118,8 @@ void PlayerBattleInfoView::PlayAddAmount(std::int32_t bonus) {
     Effects::RewardEffect* effect = _addAmountEffects.GetNewItem();
     if (!effect)
         return;
+    // New copies take the template's state, and the template waits hidden.
+    effect->sceneObject().SetActive(true);
     effect->transform().SetParent(&_goldText->transform(), false);
     effect->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     if (auto* label = effect->Text.Get())
