@@ -5,6 +5,7 @@
 #include "game/GameRewardEffect.h"
 #include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/effects/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -20,6 +21,7 @@ void RegisterTypes() {
     Game::Units::Enemies::RegisterTypes();
     Game::Buffs::RegisterTypes();
     Game::Tutorial::RegisterTypes();
+    Game::Presentation::Effects::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

@@ -5,6 +5,7 @@
 #include "services/users/HalvoUserModel.h"
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
