@@ -42,6 +42,10 @@ struct UserSettings {
 // saves them.
 class UserSettingsConfig final : public Halvo::Users::HalvoUserModel<UserSettings>, public IUserSettingsConfig {
 public:
+    // Raised on every Apply, before the language is taken from the record: the graphics switches re-read their
+    // flags from it.
+    Runtime::Event<> apply;
+
     bool Load() override { return HalvoUserModel::Load(); }
     void Apply() override { HalvoUserModel::Apply(); }
 
