@@ -46,6 +46,8 @@ public:
 
     int width() const { return _width; }
     int height() const { return _height; }
+    // For drawing that changes the renderer's target: Flush first.
+    SDL_Renderer& renderer() const { return _renderer; }
 
     // Fills the whole drawing area with the colour, opaque.
     void Fill(Engine::Color color);

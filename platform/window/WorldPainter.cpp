@@ -30,7 +30,7 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
         return a->sortingOrder() < b->sortingOrder();
     });
 
-    for (const Camera* camera : cameras) {
+    for (Camera* camera : cameras) {
         auto view = CameraProjection::For(*camera);
         if (!view) {
             if (_skipped.insert(camera->name()).second)
@@ -38,17 +38,36 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
                                       "' is perspective; only orthographic cameras are drawn");
             continue;
         }
-        for (const Renderer* renderer : renderers) {
-            if (!renderer->isActiveAndEnabled() || !(camera->cullingMask() & (1 << renderer->sceneObject().layer())))
-                continue;
-            if (!view->Sees(renderer->bounds()))
-                continue;
-            if (auto* sprite = dynamic_cast<const Engine::Render::SpriteRenderer*>(renderer))
-                DrawSprite(painter, textures, *view, *sprite);
-            else if (auto* particles = dynamic_cast<const Engine::Render::ParticleSystemRenderer*>(renderer))
-                DrawParticles(painter, *view, *particles);
+        auto drawView = [&] {
+            for (const Renderer* renderer : renderers) {
+                if (!renderer->isActiveAndEnabled() ||
+                    !(camera->cullingMask() & (1 << renderer->sceneObject().layer())))
+                    continue;
+                if (!view->Sees(renderer->bounds()))
+                    continue;
+                if (auto* sprite = dynamic_cast<const Engine::Render::SpriteRenderer*>(renderer))
+                    DrawSprite(painter, textures, *view, *sprite);
+                else if (auto* particles = dynamic_cast<const Engine::Render::ParticleSystemRenderer*>(renderer))
+                    DrawParticles(painter, *view, *particles);
+            }
+            painter.Flush();
+        };
+        Engine::Color clear = Engine::Color::clear();
+        if (camera == cameras.front()) {
+            clear = camera->backgroundColor();
+            clear.a = 1.0f;
         }
+        painter.Flush();
+        if (!Passes(painter).DrawWithEffects(*camera, painter.width(), painter.height(), clear, textures, drawView))
+            drawView();
     }
+    Passes(painter).Replay(textures);
+}
+
+ImagePassPainter& WorldPainter::Passes(Painter& painter) {
+    if (!_passes)
+        _passes = std::make_unique<ImagePassPainter>(painter.renderer());
+    return *_passes;
 }
 
 void WorldPainter::DrawSprite(Painter& painter, TextureStore& textures, const CameraProjection& view,

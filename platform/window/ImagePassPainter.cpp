@@ -1,0 +1,148 @@
+#include "platform/window/ImagePassPainter.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/IImageEffect.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Window {
+
+using Engine::Render::Graphics;
+using Engine::Render::ImagePass;
+using Engine::Render::RenderTexture;
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// Tinted by the colour's red, green and blue.
+void Copy(SDL_Renderer& renderer, SDL_Texture* texture, SDL_BlendMode mode, Engine::Color tint) {
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_RenderCopy(&renderer, texture, nullptr, nullptr);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+}
+
+// Takes `amount` off every colour channel of the current target, where the renderer can subtract.
+void Subtract(SDL_Renderer& renderer, float amount) {
+    const SDL_BlendMode subtract =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_SetRenderDrawBlendMode(&renderer, subtract) != 0)
+        return;
+    const Uint8 c = Channel(amount);
+    SDL_SetRenderDrawColor(&renderer, c, c, c, 0);
+    SDL_RenderFillRect(&renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+}
+
+} // namespace
+
+ImagePassPainter::ImagePassPainter(SDL_Renderer& renderer)
+    : _renderer(renderer) {}
+
+bool ImagePassPainter::HasEffects(const Engine::Render::Camera& camera) {
+    if (camera.targetTexture())
+        return false;
+    for (const Engine::Component* component : camera.GetComponents<Engine::Component>())
+        if (dynamic_cast<const Engine::Render::IImageEffect*>(component) && component->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
+SDL_Texture* ImagePassPainter::Target(const std::shared_ptr<RenderTexture>& texture) {
+    auto found = _targets.find(texture.get());
+    if (found != _targets.end() && found->second.texture.lock() == texture)
+        return found->second.handle.get();
+    TextureHandle made(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                         texture->width(), texture->height()));
+    if (!made) {
+        Runtime::Log::Error(std::string("render texture '") + texture->name() + "' has no SDL target: " +
+                            SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
+    SDL_Texture* target = made.get();
+    _targets[texture.get()] = Entry{texture, std::move(made)};
+    return target;
+}
+
+bool ImagePassPainter::BeginFrame(int width, int height, Engine::Color clearColor) {
+    if (!_frame || _frame->width() != width || _frame->height() != height)
+        _frame = std::make_shared<RenderTexture>(width, height);
+    SDL_Texture* target = Target(_frame);
+    if (!target || SDL_SetRenderTarget(&_renderer, target) != 0)
+        return false;
+    SDL_SetRenderDrawColor(&_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                           Channel(clearColor.a));
+    SDL_RenderClear(&_renderer);
+    return true;
+}
+
+bool ImagePassPainter::FinishFrame(Engine::Render::Camera& camera, TextureStore& textures) {
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    Replay(textures); // what the frame's updates left, before the effects' own
+    Engine::Render::RunImageEffects(camera, _frame, nullptr);
+    Replay(textures);
+    return true;
+}
+
+SDL_Texture* ImagePassPainter::Source(const std::shared_ptr<Engine::Render::Texture2D>& texture,
+                                      TextureStore& textures) {
+    if (!texture)
+        return nullptr;
+    if (auto rendered = std::dynamic_pointer_cast<RenderTexture>(texture))
+        return Target(rendered);
+    const TextureStore::Entry entry = textures.Get(*texture);
+    return entry.placeholder ? nullptr : entry.texture;
+}
+
+void ImagePassPainter::Replay(TextureStore& textures) {
+    for (const ImagePass& pass : Graphics::passes())
+        Draw(pass, textures);
+    SDL_SetRenderTarget(&_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
+    Graphics::ClearPasses();
+    DropGone();
+}
+
+void ImagePassPainter::Draw(const ImagePass& pass, TextureStore& textures) {
+    SDL_Texture* destination = pass.destination ? Target(pass.destination) : nullptr;
+    if (pass.destination && !destination)
+        return;
+    SDL_SetRenderTarget(&_renderer, destination);
+    if (pass.kind == ImagePass::Kind::Clear) {
+        if (pass.clearColor) {
+            const Engine::Color c = pass.backgroundColor;
+            SDL_SetRenderDrawColor(&_renderer, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+            SDL_RenderClear(&_renderer);
+        }
+        return;
+    }
+    SDL_Texture* source = Source(pass.source, textures);
+    if (!source)
+        return;
+    // Into the screen the logical area takes it, blended over what is there; into a texture it replaces it.
+    const SDL_BlendMode mode = destination ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const auto& material = pass.state;
+    const bool tinted = material && material->HasProperty(Engine::Render::Material::ColorProperty);
+    Copy(_renderer, source, mode, tinted ? material->color() : Engine::Color::white());
+    if (!material)
+        return;
+    if (material->HasProperty("_BlurTex"))
+        if (SDL_Texture* added = Source(material->GetTexture("_BlurTex"), textures))
+            Copy(_renderer, added, SDL_BLENDMODE_ADD, Engine::Color::white());
+    if (material->HasProperty("_Threshold"))
+        Subtract(_renderer, material->GetFloat("_Threshold"));
+}
+
+void ImagePassPainter::DropGone() {
+    std::erase_if(_targets, [](const auto& entry) { return entry.second.texture.expired(); });
+}
+
+} // namespace Engine::Window

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/window/SdlHandles.h"
+#include "platform/window/TextureStore.h"
+
+#include <map>
+#include <memory>
+
+namespace Engine::Render {
+class Camera;
+class RenderTexture;
+} // namespace Engine::Render
+
+namespace Engine::Window {
+
+// Draws the render layer's image passes (Graphics::passes) on an SDL renderer and empties the list. Render
+// textures get SDL target textures of their size, made on first use and dropped once the render texture is gone.
+//
+// SDL has no shaders, so a pass's material is read for what it asks of the copy: a texture under "_BlurTex" is
+// added onto the copied frame (the bloom's combine); "_Threshold" takes that much off every channel where the
+// renderer can subtract (the bright pass; "_Intensity" is not applied); "_Color" tints the copy (a tone). Any other
+// material, and none, is a plain scaled copy with linear filtering, which is what the down-sample and blur passes
+// become. A pass into the screen is blended over what is drawn there, across the logical area.
+class ImagePassPainter {
+public:
+    explicit ImagePassPainter(SDL_Renderer& renderer);
+
+    // The SDL texture that `texture` is drawn into.
+    SDL_Texture* Target(const std::shared_ptr<Engine::Render::RenderTexture>& texture);
+
+    // Draws `camera` through its effects: `drawFrame` draws the camera's view into the frame texture (`width` ×
+    // `height`, the logical size, cleared to `clearColor`), then the effects run and their passes are drawn, the
+    // last into the screen. False, having done nothing, when the camera has no enabled effect or draws into a
+    // texture.
+    template <class DrawFrame>
+    bool DrawWithEffects(Engine::Render::Camera& camera, int width, int height, Engine::Color clearColor,
+                         TextureStore& textures, DrawFrame&& drawFrame);
+
+    // Draws the passes recorded so far and empties the list.
+    void Replay(TextureStore& textures);
+
+private:
+    struct Entry {
+        std::weak_ptr<Engine::Render::RenderTexture> texture;
+        TextureHandle handle;
+    };
+
+    static bool HasEffects(const Engine::Render::Camera& camera);
+    // Starts drawing into the frame texture; false when SDL can't.
+    bool BeginFrame(int width, int height, Engine::Color clearColor);
+    bool FinishFrame(Engine::Render::Camera& camera, TextureStore& textures);
+    SDL_Texture* Source(const std::shared_ptr<Engine::Render::Texture2D>& texture, TextureStore& textures);
+    void Draw(const Engine::Render::ImagePass& pass, TextureStore& textures);
+    void DropGone();
+
+    SDL_Renderer& _renderer;
+    std::map<const Engine::Render::RenderTexture*, Entry> _targets;
+    std::shared_ptr<Engine::Render::RenderTexture> _frame;
+};
+
+template <class DrawFrame>
+bool ImagePassPainter::DrawWithEffects(Engine::Render::Camera& camera, int width, int height,
+                                       Engine::Color clearColor, TextureStore& textures, DrawFrame&& drawFrame) {
+    if (!HasEffects(camera) || !BeginFrame(width, height, clearColor))
+        return false;
+    drawFrame();
+    return FinishFrame(camera, textures);
+}
+
+} // namespace Engine::Window
