@@ -62,8 +62,8 @@ SDL_Texture* ImagePassPainter::Target(const std::shared_ptr<RenderTexture>& text
     TextureHandle made(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                          texture->width(), texture->height()));
     if (!made) {
-        Runtime::Log::Error(std::string("render texture '") + texture->name() + "' has no SDL target: " +
-                            SDL_GetError());
+        Runtime::Log::Error(std::string("render texture '") + texture->name() +
+                            "' has no SDL target: " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);

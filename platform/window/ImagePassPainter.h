@@ -60,8 +60,8 @@ private:
 };
 
 template <class DrawFrame>
-bool ImagePassPainter::DrawWithEffects(Engine::Render::Camera& camera, int width, int height,
-                                       Engine::Color clearColor, TextureStore& textures, DrawFrame&& drawFrame) {
+bool ImagePassPainter::DrawWithEffects(Engine::Render::Camera& camera, int width, int height, Engine::Color clearColor,
+                                       TextureStore& textures, DrawFrame&& drawFrame) {
     if (!HasEffects(camera) || !BeginFrame(width, height, clearColor))
         return false;
     drawFrame();

@@ -1,32 +1,15 @@
 #pragma once
 
-#include "game/presentation/effects/HalvoBloomConfig.h"
+#include "game/presentation/effects/BloomComponent.h"
 #include "game/presentation/effects/HalvoRuntimePostProcess.h"
-#include "platform/engine/ObjectRef.h"
-#include "platform/render/Camera.h"
 #include "platform/runtime/Record.h"
 
 namespace HalvoPostProcess {
 
-// The bloom as HalvoRuntimePostProcessBuilder adds it (see RenderBloom). Without a camera or a configuration the
-// frame passes through unchanged.
-class HalvoRuntimeBloom : public HalvoRuntimePostProcess {
+// The bloom as HalvoRuntimePostProcessBuilder adds it.
+class HalvoRuntimeBloom : public BloomComponent<HalvoRuntimePostProcess> {
 public:
-    Engine::ObjectRef<HalvoBloomConfig> config;
-
-    Engine::Render::Camera* camera() const { return _camera.Get(); }
-
-    void OnRenderImage(const std::shared_ptr<Engine::Render::Texture2D>& source,
-                       const std::shared_ptr<Engine::Render::RenderTexture>& destination) override;
-
-    HALVO_FIELDS(HalvoRuntimeBloom, HALVO_FIELD(config, "config"))
-
-protected:
-    void Awake() override { _camera = GetComponent<Engine::Render::Camera>(); }
-
-private:
-    Engine::ObjectRef<Engine::Render::Camera> _camera;
-    bool _reported = false;
+    HALVO_FIELDS_DERIVED(HalvoRuntimeBloom, BloomComponent<HalvoRuntimePostProcess>)
 };
 
 } // namespace HalvoPostProcess

@@ -15,8 +15,7 @@ void SettingsFxBuilder::RegisterOnApply() {
     UserSettingsOnApply();
 }
 
-void SettingsFxBuilder::SetActiveAll(const std::vector<Engine::ObjectRef<Engine::SceneObject>>& objects,
-                                     bool active) {
+void SettingsFxBuilder::SetActiveAll(const std::vector<Engine::ObjectRef<Engine::SceneObject>>& objects, bool active) {
     for (const auto& object : objects)
         if (object)
             object->SetActive(active);

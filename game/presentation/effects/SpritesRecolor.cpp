@@ -34,7 +34,8 @@ void SpritesRecolor::StartPass() {
         if (sprite->sharedMaterial() == spritesMaterial)
             sprites.emplace_back(sprite);
 
-    std::vector<Engine::Terrain::TerrainPath*> found = Engine::Object::FindObjectsOfType<Engine::Terrain::TerrainPath>();
+    std::vector<Engine::Terrain::TerrainPath*> found =
+        Engine::Object::FindObjectsOfType<Engine::Terrain::TerrainPath>();
     std::stable_sort(found.begin(), found.end(),
                      [](const auto* a, const auto* b) { return SortingOrder(*a) > SortingOrder(*b); });
     SpriteRecolorAction::TerrainList terrains(found.begin(), found.end());

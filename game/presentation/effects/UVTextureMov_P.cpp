@@ -37,8 +37,10 @@ void UVTextureMov_P::Update() {
     const float dt = static_cast<float>(Engine::Time::deltaTime());
     _curOffsetU = Scrolled(_curOffsetU, scrollSpeedUMin, scrollSpeedUMax, IsLoopU, endOffsetU, dt);
     _curOffsetV = Scrolled(_curOffsetV, scrollSpeedVMin, scrollSpeedVMax, IsLoopV, endOffsetV, dt);
-    _curOffsetUMask = Scrolled(_curOffsetUMask, scrollSpeedUMaskMin, scrollSpeedUMaskMax, IsLoopUMask, endOffsetUMask, dt);
-    _curOffsetVMask = Scrolled(_curOffsetVMask, scrollSpeedVMaskMin, scrollSpeedVMaskMax, IsLoopVMask, endOffsetVMask, dt);
+    _curOffsetUMask =
+        Scrolled(_curOffsetUMask, scrollSpeedUMaskMin, scrollSpeedUMaskMax, IsLoopUMask, endOffsetUMask, dt);
+    _curOffsetVMask =
+        Scrolled(_curOffsetVMask, scrollSpeedVMaskMin, scrollSpeedVMaskMax, IsLoopVMask, endOffsetVMask, dt);
     if (!_material)
         return;
     if (_material->HasProperty(MaskTex))

@@ -173,7 +173,7 @@ TEST_F(ColourBakingTest, GrassKeepsItsHeightInItsMaterialsBandInTheBlueChannel) 
         std::shared_ptr<Material> material;
         float blue;
     } cases[] = {
-        {2.0f, grassMaterial, 0.0f}, {6.0f, grassMaterial, 1.0f}, {4.0f, grassMaterial, 0.5f},
+        {2.0f, grassMaterial, 0.0f},  {6.0f, grassMaterial, 1.0f}, {4.0f, grassMaterial, 0.5f},
         {10.0f, grassMaterial, 2.0f}, {4.0f, halfBand, 0.3f},
     };
     std::vector<SpriteRenderer*> blades;

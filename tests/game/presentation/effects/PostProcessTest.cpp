@@ -143,8 +143,9 @@ TEST_F(PostProcessTest, TheBuilderAddsTheToneBeforeTheBloomSoTheToneRunsFirst) {
 
     ASSERT_NE(cameraObject->GetComponent<HalvoRuntimeTone>(), nullptr);
     EXPECT_EQ(cameraObject->GetComponent<HalvoRuntimeTone>()->camera(), camera);
-    EXPECT_EQ(Render(), (std::vector<std::string>{"Tone 1920x1080 -> 1920x1080", "DownSample 1920x1080 -> 240x135",
-                                                  "BloomFilter 240x135 -> 240x135", "BloomCombine 1920x1080 -> screen"}));
+    EXPECT_EQ(Render(),
+              (std::vector<std::string>{"Tone 1920x1080 -> 1920x1080", "DownSample 1920x1080 -> 240x135",
+                                        "BloomFilter 240x135 -> 240x135", "BloomCombine 1920x1080 -> screen"}));
     EXPECT_EQ(RenderTexture::temporaryInUseCount(), 0) << "the texture between the two effects went back";
 }
 
