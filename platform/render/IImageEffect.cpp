@@ -3,16 +3,19 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 
-#include <vector>
-
 namespace Engine::Render {
 
-bool RunImageEffects(Camera& camera, const std::shared_ptr<Texture2D>& source,
-                     const std::shared_ptr<RenderTexture>& destination) {
+std::vector<IImageEffect*> ImageEffectsOf(const Camera& camera) {
     std::vector<IImageEffect*> effects;
     for (Engine::Component* component : camera.GetComponents<Engine::Component>())
         if (auto* effect = dynamic_cast<IImageEffect*>(component); effect && component->isActiveAndEnabled())
             effects.push_back(effect);
+    return effects;
+}
+
+bool RunImageEffects(Camera& camera, const std::shared_ptr<Texture2D>& source,
+                     const std::shared_ptr<RenderTexture>& destination) {
+    const std::vector<IImageEffect*> effects = ImageEffectsOf(camera);
     if (effects.empty())
         return false;
 

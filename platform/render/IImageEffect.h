@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace Engine::Render {
 
@@ -16,6 +17,9 @@ public:
     virtual void OnRenderImage(const std::shared_ptr<Texture2D>& source,
                                const std::shared_ptr<RenderTexture>& destination) = 0;
 };
+
+// The enabled image effects on the camera's object, in component order.
+std::vector<IImageEffect*> ImageEffectsOf(const Camera& camera);
 
 // Runs the enabled image effects on the camera's object, in component order, over its drawn frame `source`:
 // each effect's output is the next one's input (temporary textures of the source's size between them), the last

@@ -47,12 +47,7 @@ ImagePassPainter::ImagePassPainter(SDL_Renderer& renderer)
     : _renderer(renderer) {}
 
 bool ImagePassPainter::HasEffects(const Engine::Render::Camera& camera) {
-    if (camera.targetTexture())
-        return false;
-    for (const Engine::Component* component : camera.GetComponents<Engine::Component>())
-        if (dynamic_cast<const Engine::Render::IImageEffect*>(component) && component->isActiveAndEnabled())
-            return true;
-    return false;
+    return !camera.targetTexture() && !Engine::Render::ImageEffectsOf(camera).empty();
 }
 
 SDL_Texture* ImagePassPainter::Target(const std::shared_ptr<RenderTexture>& texture) {
