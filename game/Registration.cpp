@@ -6,6 +6,7 @@
 #include "game/buffs/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/effects/Registration.h"
+#include "game/presentation/lighting/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -21,6 +22,9 @@ void RegisterTypes() {
     Game::Units::Enemies::RegisterTypes();
     Game::Buffs::RegisterTypes();
     Game::Tutorial::RegisterTypes();
+    // The level scenes' lights and light camera.
+    HalvoLighting::RegisterTypes();
+    // The post effects, graphics switches and colour baking tools.
     Game::Presentation::Effects::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");

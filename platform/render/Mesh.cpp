@@ -71,9 +71,12 @@ void Mesh::RecalculateBounds() {
         _bounds = {};
         return;
     }
-    _bounds = Engine::Bounds(_vertices.front(), Engine::Vector3::zero());
-    for (const auto& vertex : _vertices)
-        _bounds.Encapsulate(vertex);
+    Engine::Vector3 lo = _vertices.front(), hi = lo;
+    for (const auto& v : _vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    _bounds.SetMinMax(lo, hi);
 }
 
 void Mesh::Clear() {

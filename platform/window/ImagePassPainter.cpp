@@ -50,27 +50,10 @@ bool ImagePassPainter::HasEffects(const Engine::Render::Camera& camera) {
     return !camera.targetTexture() && !Engine::Render::ImageEffectsOf(camera).empty();
 }
 
-SDL_Texture* ImagePassPainter::Target(const std::shared_ptr<RenderTexture>& texture) {
-    auto found = _targets.find(texture.get());
-    if (found != _targets.end() && found->second.texture.lock() == texture)
-        return found->second.handle.get();
-    TextureHandle made(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                         texture->width(), texture->height()));
-    if (!made) {
-        Runtime::Log::Error(std::string("render texture '") + texture->name() +
-                            "' has no SDL target: " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
-    SDL_Texture* target = made.get();
-    _targets[texture.get()] = Entry{texture, std::move(made)};
-    return target;
-}
-
-bool ImagePassPainter::BeginFrame(int width, int height, Engine::Color clearColor) {
+bool ImagePassPainter::BeginFrame(int width, int height, Engine::Color clearColor, TextureStore& textures) {
     if (!_frame || _frame->width() != width || _frame->height() != height)
         _frame = std::make_shared<RenderTexture>(width, height);
-    SDL_Texture* target = Target(_frame);
+    SDL_Texture* target = textures.Target(*_frame);
     if (!target || SDL_SetRenderTarget(&_renderer, target) != 0)
         return false;
     SDL_SetRenderDrawColor(&_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
@@ -91,10 +74,12 @@ SDL_Texture* ImagePassPainter::Source(const std::shared_ptr<Engine::Render::Text
                                       TextureStore& textures) {
     if (!texture)
         return nullptr;
-    if (auto rendered = std::dynamic_pointer_cast<RenderTexture>(texture))
-        return Target(rendered);
     const TextureStore::Entry entry = textures.Get(*texture);
-    return entry.placeholder ? nullptr : entry.texture;
+    if (entry.placeholder)
+        return nullptr;
+    // Smaller passes are stretched back up smoothly, which is most of what a blur is here.
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return entry.texture;
 }
 
 void ImagePassPainter::Replay(TextureStore& textures) {
@@ -103,11 +88,10 @@ void ImagePassPainter::Replay(TextureStore& textures) {
     SDL_SetRenderTarget(&_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
     Graphics::ClearPasses();
-    DropGone();
 }
 
 void ImagePassPainter::Draw(const ImagePass& pass, TextureStore& textures) {
-    SDL_Texture* destination = pass.destination ? Target(pass.destination) : nullptr;
+    SDL_Texture* destination = pass.destination ? textures.Target(*pass.destination) : nullptr;
     if (pass.destination && !destination)
         return;
     SDL_SetRenderTarget(&_renderer, destination);
@@ -134,10 +118,6 @@ void ImagePassPainter::Draw(const ImagePass& pass, TextureStore& textures) {
             Copy(_renderer, added, SDL_BLENDMODE_ADD, Engine::Color::white());
     if (material->HasProperty("_Threshold"))
         Subtract(_renderer, material->GetFloat("_Threshold"));
-}
-
-void ImagePassPainter::DropGone() {
-    std::erase_if(_targets, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 } // namespace Engine::Window

@@ -4,7 +4,6 @@
 #include "platform/window/SdlHandles.h"
 #include "platform/window/TextureStore.h"
 
-#include <map>
 #include <memory>
 
 namespace Engine::Render {
@@ -14,8 +13,8 @@ class RenderTexture;
 
 namespace Engine::Window {
 
-// Draws the render layer's image passes (Graphics::passes) on an SDL renderer and empties the list. Render
-// textures get SDL target textures of their size, made on first use and dropped once the render texture is gone.
+// Draws the render layer's image passes (Graphics::passes) on an SDL renderer and empties the list, into and out of
+// the texture store's targets behind render textures.
 //
 // SDL has no shaders, so a pass's material is read for what it asks of the copy: a texture under "_BlurTex" is
 // added onto the copied frame (the bloom's combine); "_Threshold" takes that much off every channel where the
@@ -25,9 +24,6 @@ namespace Engine::Window {
 class ImagePassPainter {
 public:
     explicit ImagePassPainter(SDL_Renderer& renderer);
-
-    // The SDL texture that `texture` is drawn into.
-    SDL_Texture* Target(const std::shared_ptr<Engine::Render::RenderTexture>& texture);
 
     // Draws `camera` through its effects: `drawFrame` draws the camera's view into the frame texture (`width` ×
     // `height`, the logical size, cleared to `clearColor`), then the effects run and their passes are drawn, the
@@ -41,28 +37,21 @@ public:
     void Replay(TextureStore& textures);
 
 private:
-    struct Entry {
-        std::weak_ptr<Engine::Render::RenderTexture> texture;
-        TextureHandle handle;
-    };
-
     static bool HasEffects(const Engine::Render::Camera& camera);
     // Starts drawing into the frame texture; false when SDL can't.
-    bool BeginFrame(int width, int height, Engine::Color clearColor);
+    bool BeginFrame(int width, int height, Engine::Color clearColor, TextureStore& textures);
     bool FinishFrame(Engine::Render::Camera& camera, TextureStore& textures);
     SDL_Texture* Source(const std::shared_ptr<Engine::Render::Texture2D>& texture, TextureStore& textures);
     void Draw(const Engine::Render::ImagePass& pass, TextureStore& textures);
-    void DropGone();
 
     SDL_Renderer& _renderer;
-    std::map<const Engine::Render::RenderTexture*, Entry> _targets;
     std::shared_ptr<Engine::Render::RenderTexture> _frame;
 };
 
 template <class DrawFrame>
 bool ImagePassPainter::DrawWithEffects(Engine::Render::Camera& camera, int width, int height, Engine::Color clearColor,
                                        TextureStore& textures, DrawFrame&& drawFrame) {
-    if (!HasEffects(camera) || !BeginFrame(width, height, clearColor))
+    if (!HasEffects(camera) || !BeginFrame(width, height, clearColor, textures))
         return false;
     drawFrame();
     return FinishFrame(camera, textures);

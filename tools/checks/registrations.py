@@ -34,6 +34,7 @@ BASES = {
     "HalvoRuntimePostProcess": "empty base of the post effects added at run time",
     "HorizontalOrVerticalLayoutGroup": "base of the two layout groups",
     "Installer": "base of the scene installers",
+    "LightSourceBase": "abstract base of the light sources",
     "NotificationConditionBase": "abstract base of the notification conditions",
     "Renderer": "abstract base of the renderers",
     "SceneStaticInjector": "abstract base of the scene injectors",

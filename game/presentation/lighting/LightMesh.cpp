@@ -2,6 +2,8 @@
 
 #include "platform/render/Mesh.h"
 
+#include <algorithm>
+
 namespace HalvoLighting::Core {
 
 LightMesh::LightMesh(int capacity) {
@@ -43,8 +45,11 @@ void LightMesh::Combine(std::span<const LightMesh* const> meshes) {
         vertices.insert(vertices.end(), mesh->vertices.begin(), mesh->vertices.end());
         colors.insert(colors.end(), mesh->colors.begin(), mesh->colors.end());
         uvs.insert(uvs.end(), mesh->uvs.begin(), mesh->uvs.end());
-        for (int index : mesh->triangles)
-            triangles.push_back(index + base);
+        const std::size_t start = triangles.size();
+        triangles.resize(start + mesh->triangles.size());
+        std::transform(mesh->triangles.begin(), mesh->triangles.end(),
+                       triangles.begin() + static_cast<std::ptrdiff_t>(start),
+                       [base](int index) { return index + base; });
     }
 }
 

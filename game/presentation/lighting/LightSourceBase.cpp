@@ -7,7 +7,9 @@ namespace HalvoLighting::Core {
 void LightSourceBase::Init() {
     _lightMesh = LightMesh(0);
     _transformComponent = &transform();
-    _bounds = Engine::Bounds(transform().position(), Engine::Vector3::one());
+    const Engine::Vector3 half{0.5f, 0.5f, 0.5f};
+    _boundsMin = transform().position() - half;
+    _boundsMax = transform().position() + half;
 }
 
 } // namespace HalvoLighting::Core

@@ -6,6 +6,8 @@
 #include "platform/engine/Component.h"
 #include "platform/runtime/Event.h"
 
+#include <algorithm>
+
 namespace HalvoLighting {
 class LightsCache;
 }
@@ -22,7 +24,11 @@ public:
 
     const LightMesh& lightMesh() const { return _lightMesh; }
     // The world box of the mesh as last built (what culling tests).
-    const Engine::Bounds& bounds() const { return _bounds; }
+    Engine::Bounds bounds() const {
+        Engine::Bounds box;
+        box.SetMinMax(_boundsMin, _boundsMax);
+        return box;
+    }
     Engine::Transform* transformComponent() const { return _transformComponent; }
 
     // Raised once as the light is destroyed.
@@ -33,13 +39,19 @@ protected:
     void OnDestroy() override { _onDestroyed.Raise(*this); }
 
     LightMesh& mutableLightMesh() { return _lightMesh; }
-    // Starts the box as an empty one at `point`, then grows it.
-    void ResetBounds(Engine::Vector3 point) { _bounds = Engine::Bounds(point, Engine::Vector3::zero()); }
-    void GrowBounds(Engine::Vector3 point) { _bounds.Encapsulate(point); }
+    // Starts the box as an empty one at `point`, then grows it; kept as corners, as it grows by every vertex.
+    void ResetBounds(Engine::Vector3 point) { _boundsMin = _boundsMax = point; }
+    void GrowBounds(Engine::Vector3 point) {
+        _boundsMin = {std::min(_boundsMin.x, point.x), std::min(_boundsMin.y, point.y),
+                      std::min(_boundsMin.z, point.z)};
+        _boundsMax = {std::max(_boundsMax.x, point.x), std::max(_boundsMax.y, point.y),
+                      std::max(_boundsMax.z, point.z)};
+    }
 
 private:
     LightMesh _lightMesh;
-    Engine::Bounds _bounds;
+    Engine::Vector3 _boundsMin;
+    Engine::Vector3 _boundsMax;
     Engine::Transform* _transformComponent = nullptr;
     Runtime::Event<LightSourceBase&> _onDestroyed;
 };

@@ -48,11 +48,20 @@ void LightSourceDisk::UpdateMesh(const LightsCache& cache) {
 
 void LightSourceDisk::BuildDiskIndices(std::vector<int>& triangles, int segments, int count) {
     triangles.clear();
+    if (segments <= 0 || count < 2)
+        return;
+    triangles.resize(static_cast<std::size_t>(segments) * static_cast<std::size_t>(count - 1) * 6);
+    int* out = triangles.data();
     for (int s = 0; s < segments; ++s) {
         const int t = s + 1 < segments ? s + 1 : 0;
         for (int j = 0; j + 1 < count; ++j) {
-            triangles.insert(triangles.end(), {count * s + j, count * t + j, count * t + j + 1});
-            triangles.insert(triangles.end(), {count * s + j, count * t + j + 1, count * s + j + 1});
+            const int a = count * s + j, b = count * t + j;
+            *out++ = a;
+            *out++ = b;
+            *out++ = b + 1;
+            *out++ = a;
+            *out++ = b + 1;
+            *out++ = a + 1;
         }
     }
 }

@@ -6,6 +6,18 @@
 
 namespace HalvoLighting::Core {
 
+namespace {
+
+template <class Map> std::vector<Engine::Vector3> MapPoints(std::span<const Engine::Vector3> points, Map map) {
+    std::vector<Engine::Vector3> mapped;
+    mapped.reserve(points.size());
+    for (const auto& point : points)
+        mapped.push_back(map(point));
+    return mapped;
+}
+
+} // namespace
+
 void LightSourcePolygon::UpdateMesh(const LightsCache& /*cache*/) {
     LightMesh& mesh = mutableLightMesh();
     const auto& t = transform();
@@ -39,19 +51,11 @@ void LightSourcePolygon::SetLightsRight(Engine::Vector3 world) {
 }
 
 std::vector<Engine::Vector3> LightSourcePolygon::TransformPoints(std::span<const Engine::Vector3> local) const {
-    std::vector<Engine::Vector3> world;
-    world.reserve(local.size());
-    for (const auto& point : local)
-        world.push_back(transform().TransformPoint(point));
-    return world;
+    return MapPoints(local, [&t = transform()](Engine::Vector3 point) { return t.TransformPoint(point); });
 }
 
 std::vector<Engine::Vector3> LightSourcePolygon::InverseTransformPoints(std::span<const Engine::Vector3> world) const {
-    std::vector<Engine::Vector3> local;
-    local.reserve(world.size());
-    for (const auto& point : world)
-        local.push_back(transform().InverseTransformPoint(point));
-    return local;
+    return MapPoints(world, [&t = transform()](Engine::Vector3 point) { return t.InverseTransformPoint(point); });
 }
 
 } // namespace HalvoLighting::Core

@@ -17,13 +17,16 @@ public:
     ScreenLightMapConfig();
     ~ScreenLightMapConfig() override;
 
+    // What shaderParameterLightMap is unless a file says otherwise.
+    static constexpr const char* defaultShaderParameterLightMap = "_HalvoLightMap";
+
     // The first loaded configuration marked isDefault, or null.
     static ScreenLightMapConfig* LoadDefault();
 
     // Publishes `lightMap` as the global shader texture shaderParameterLightMap.
     void UpdateShaderParameters(std::shared_ptr<Engine::Render::Texture2D> lightMap) const;
 
-    std::string shaderParameterLightMap = "_HalvoLightMap";
+    std::string shaderParameterLightMap = defaultShaderParameterLightMap;
     int lightsLayer = 31;
     int segmentsCount = 16;
     int screenLightMapDownScale = 8;

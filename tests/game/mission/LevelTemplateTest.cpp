@@ -60,9 +60,12 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     EXPECT_NE(finish->sceneObject().GetComponent<Engine::Physics2D::Collider2D>(), nullptr);
     EXPECT_NE(parent->GetComponentInChildren<Halvo::Game::Patterns::Services>(true), nullptr)
         << "the controller binds its services for altars and traps";
+    // The main camera, and the light camera that draws only the lights' layer into the light map.
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
-    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_EQ(cameras.size(), 2u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
+    EXPECT_EQ(cameras[1]->sceneObject().name(), "Lights Camera");
+    EXPECT_EQ(cameras[1]->cullingMask(), 1 << 31);
     Engine::Application::SetContentPath({});
 }
 
