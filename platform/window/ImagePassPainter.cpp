@@ -28,13 +28,17 @@ void Copy(SDL_Renderer& renderer, SDL_Texture* texture, SDL_BlendMode mode, Engi
     SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
-// Takes `amount` off every colour channel of the current target, where the renderer can subtract.
+// Takes `amount` off every colour channel of the current target. A renderer that can't subtract (the software
+// one) keeps nothing: without its threshold a bright pass would brighten the whole frame.
 void Subtract(SDL_Renderer& renderer, float amount) {
     const SDL_BlendMode subtract =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    if (SDL_SetRenderDrawBlendMode(&renderer, subtract) != 0)
+    if (SDL_SetRenderDrawBlendMode(&renderer, subtract) != 0) {
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+        SDL_RenderClear(&renderer);
         return;
+    }
     const Uint8 c = Channel(amount);
     SDL_SetRenderDrawColor(&renderer, c, c, c, 0);
     SDL_RenderFillRect(&renderer, nullptr);

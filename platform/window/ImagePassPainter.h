@@ -17,10 +17,10 @@ namespace Engine::Window {
 // the texture store's targets behind render textures.
 //
 // SDL has no shaders, so a pass's material is read for what it asks of the copy: a texture under "_BlurTex" is
-// added onto the copied frame (the bloom's combine); "_Threshold" takes that much off every channel where the
-// renderer can subtract (the bright pass; "_Intensity" is not applied); "_Color" tints the copy (a tone). Any other
-// material, and none, is a plain scaled copy with linear filtering, which is what the down-sample and blur passes
-// become. A pass into the screen is blended over what is drawn there, across the logical area.
+// added onto the copied frame (the bloom's combine); "_Threshold" takes that much off every channel (the bright
+// pass; "_Intensity" is not applied; where the renderer can't subtract it keeps nothing); "_Color" tints the copy (a
+// tone). Any other material, and none, is a plain scaled copy with linear filtering, which is what the down-sample and
+// blur passes become. A pass into the screen is blended over what is drawn there, across the logical area.
 class ImagePassPainter {
 public:
     explicit ImagePassPainter(SDL_Renderer& renderer);

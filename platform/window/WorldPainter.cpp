@@ -35,7 +35,6 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
         return a->sortingOrder() < b->sortingOrder();
     });
 
-    bool litByEffects = false;
     for (Camera* camera : cameras) {
         auto view = CameraProjection::For(*camera);
         if (!view) {
@@ -75,12 +74,7 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
                 clear = camera->backgroundColor();
                 clear.a = 1.0f;
             }
-            // The effects work on the lit frame, so the light map goes in before them.
-            auto drawFrame = [&] {
-                DrawCamera(painter, textures, *view, *camera, renderers);
-                DrawLightMap(painter, textures);
-                litByEffects = true;
-            };
+            auto drawFrame = [&] { DrawCamera(painter, textures, *view, *camera, renderers); };
             painter.Flush();
             if (!Passes(painter).DrawWithEffects(*camera, painter.width(), painter.height(), clear, textures,
                                                  drawFrame))
@@ -88,8 +82,7 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
         }
         camera->NotifyPostRender();
     }
-    if (!litByEffects)
-        DrawLightMap(painter, textures);
+    DrawLightMap(painter, textures);
     // What the frame's updates asked of render textures besides the cameras' effects (clears).
     Passes(painter).Replay(textures);
 }

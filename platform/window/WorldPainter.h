@@ -27,8 +27,8 @@ namespace Engine::Window {
 // target texture draws into that texture instead, cleared to its background colour made opaque, at the texture's size;
 // with a replacement shader its triangles add their colours (what the light shader does).
 // A camera with image effects draws into a frame texture (the first one to the screen opaque in its background
-// colour, later ones clear) that its effects then bring to the screen, the light map added before them; the
-// image passes made otherwise during the frame are drawn after the cameras.
+// colour, later ones clear) that its effects then bring to the screen; the light map is added after them, as
+// for every camera. The image passes made otherwise during the frame are drawn after the cameras.
 class WorldPainter {
 public:
     void Draw(Painter& painter, TextureStore& textures);
