@@ -69,11 +69,28 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
                 SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
             }
         } else if (!target) {
-            DrawCamera(painter, textures, *view, *camera, renderers);
+            Engine::Color clear = Engine::Color::clear();
+            if (camera == *toScreen) {
+                clear = camera->backgroundColor();
+                clear.a = 1.0f;
+            }
+            auto drawFrame = [&] { DrawCamera(painter, textures, *view, *camera, renderers); };
+            painter.Flush();
+            if (!Passes(painter).DrawWithEffects(*camera, painter.width(), painter.height(), clear, textures,
+                                                 drawFrame))
+                DrawCamera(painter, textures, *view, *camera, renderers);
         }
         camera->NotifyPostRender();
     }
     DrawLightMap(painter, textures);
+    // What the frame's updates asked of render textures besides the cameras' effects (clears).
+    Passes(painter).Replay(textures);
+}
+
+ImagePassPainter& WorldPainter::Passes(Painter& painter) {
+    if (!_passes)
+        _passes = std::make_unique<ImagePassPainter>(painter.renderer());
+    return *_passes;
 }
 
 void WorldPainter::DrawCamera(Painter& painter, TextureStore& textures, const CameraProjection& view,
