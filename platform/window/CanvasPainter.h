@@ -7,6 +7,7 @@
 
 namespace Engine::UI {
 class Image;
+class UILineRenderer;
 }
 
 namespace Engine::Window {
@@ -14,7 +15,7 @@ namespace Engine::Window {
 // Draws the canvas items over the world, in their order. An image is its sprite (or its colour alone without
 // one) tinted by its colour over its rect: simple, sliced and tiled ones stretched (sprites have no borders
 // yet), filled ones cut to their fill amount, horizontally, vertically or radially from their origin. Texts go
-// through the TextPainter. Sliders, toggles and scroll views show through the images and texts they are made
+// through the TextPainter; a two-point line is a quad of its thickness along it. Sliders, toggles and scroll views show through the images and texts they are made
 // of.
 class CanvasPainter {
 public:
@@ -25,6 +26,8 @@ public:
 
 private:
     void DrawImage(Painter& painter, TextureStore& textures, const Engine::UI::Image& image, float alpha);
+
+    void DrawLine(Painter& painter, const Engine::UI::UILineRenderer& line, float alpha);
 
     TextPainter& _text;
 };
