@@ -208,9 +208,9 @@ void CanvasPainter::DrawLine(Painter& painter, const Engine::UI::UILineRenderer&
         const Engine::Vector3 at = transform.TransformPoint({local.x, local.y, 0.0f});
         return Vector2{at.x, at.y};
     };
-    painter.Quad({world(line.start() - side), world(line.start() + side), world(line.end() + side),
-                  world(line.end() - side)},
-                 color);
+    painter.Quad(
+        {world(line.start() - side), world(line.start() + side), world(line.end() + side), world(line.end() - side)},
+        color);
 }
 
 } // namespace Engine::Window

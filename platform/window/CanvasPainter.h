@@ -8,15 +8,15 @@
 namespace Engine::UI {
 class Image;
 class UILineRenderer;
-}
+} // namespace Engine::UI
 
 namespace Engine::Window {
 
 // Draws the canvas items over the world, in their order. An image is its sprite (or its colour alone without
 // one) tinted by its colour over its rect: simple, sliced and tiled ones stretched (sprites have no borders
 // yet), filled ones cut to their fill amount, horizontally, vertically or radially from their origin. Texts go
-// through the TextPainter; a two-point line is a quad of its thickness along it. Sliders, toggles and scroll views show through the images and texts they are made
-// of.
+// through the TextPainter; a two-point line is a quad of its thickness along it. Sliders, toggles and scroll views show
+// through the images and texts they are made of.
 class CanvasPainter {
 public:
     explicit CanvasPainter(TextPainter& text)
