@@ -23,6 +23,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 BASES = {
     "Activator": "abstract base of the activators",
     "AssetBundleProxy": "template; each content's proxy is its own class",
+    "BaseCooldownButton": "abstract base of the HUD's cooldown buttons",
     "BaseLevelBuff": "abstract base of the player-helper abilities",
     "BaseTabElement": "abstract base of the tabs",
     "BasicPlannerComponent": "template; each planner edition registers its own alias",
@@ -31,6 +32,7 @@ BASES = {
     "FeedbackConfigBase": "abstract base of the support form's configurations",
     "Graphic": "base of the drawn UI elements",
     "HorizontalOrVerticalLayoutGroup": "base of the two layout groups",
+    "HudVariantBase": "abstract base of the two battle HUD variants",
     "Installer": "base of the scene installers",
     "NotificationConditionBase": "abstract base of the notification conditions",
     "Renderer": "abstract base of the renderers",

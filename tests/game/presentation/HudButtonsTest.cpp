@@ -1,6 +1,8 @@
+#include "game/presentation/AlertView.h"
 #include "game/presentation/BombButton.h"
 #include "game/presentation/CooldownButton.h"
 #include "game/presentation/HealButton.h"
+#include "game/presentation/HelperButton.h"
 #include "game/presentation/HudTransformer.h"
 #include "game/presentation/RectTransformScaler.h"
 #include "game/presentation/Registration.h"
@@ -11,6 +13,8 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/LocalizedText.h"
 #include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +292,66 @@ TEST_F(HudButtonsTest, ALayoutPutsEachElementOnItsAnchor) {
     EXPECT_EQ(root->transform().Find("Bomb")->position(), (Engine::Vector3{10, 20, 0}));
     EXPECT_EQ(root->transform().Find("Settings")->position(), (Engine::Vector3{-5, 7, 0}));
     EXPECT_EQ(root->transform().Find("MiniMap")->position(), (Engine::Vector3{3, 3, 0})) << "no anchor: stays";
+}
+
+TEST_F(HudButtonsTest, TheHelperButtonTakesAChargeOnlyOnceItsFillIsFull) {
+    Build(R"({"objects": [{"name": "Helper", "components": [{"type": "HelperButton", "fields": {
+        "_helperBackground": {"ref": 1}, "_helper": {"ref": 2}, "_countText": {"ref": 3}}}],
+      "children": [{"name": "Fill", "components": [{"type": "Image", "id": 1}]},
+                   {"name": "Button", "components": [{"type": "Button", "id": 2}]},
+                   {"name": "Count", "components": [{"type": "Text", "id": 3}]}]}]})");
+    auto* helper = At<HelperButton>(nullptr);
+    auto* button = At<Button>("Button");
+    EXPECT_FALSE(button->interactable());
+    int activated = 0;
+    helper->SetActivateHelperSetActivateHelperAction([&] { ++activated; });
+    auto press = [&] {
+        Engine::UI::PointerEventData data;
+        button->GetComponent<Engine::UI::EventTrigger>()->OnPointerDown(data);
+    };
+    helper->RefreshHelper(0.6f, 2);
+    press();
+    EXPECT_EQ(activated, 0) << "still filling";
+    helper->RefreshHelper(1.0f, 2);
+    EXPECT_EQ(At<Text>("Count")->text(), "2");
+    press();
+    press();
+    EXPECT_EQ(activated, 1) << "one charge a full fill";
+    EXPECT_FALSE(button->interactable());
+}
+
+namespace {
+struct Alert : Game::Level::AlertInfo {
+    Engine::Vector3 at;
+    Engine::Vector3 GetAlertPosition() const override { return at; }
+    std::string GetAlertText() const override { return "alert_enemy_near"; }
+    Engine::Color GetAlertColor() const override { return {1, 0, 0, 1}; }
+};
+} // namespace
+
+TEST_F(HudButtonsTest, AnAlertFollowsItsObjectOnScreenInItsColour) {
+    Engine::Screen::SetSize(1920, 1080);
+    Build(R"({"objects": [{"name": "Level", "children": [
+        {"name": "Camera", "transform": {"localPosition": [0, 0, -10]},
+         "components": [{"type": "Camera", "id": 1, "fields": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "Alert", "components": [{"type": "AlertView", "fields": {"_locTextAlert": {"ref": 2},
+          "_textAlert": {"ref": 3}, "_camera": {"ref": 1}}}],
+         "children": [{"name": "Text", "components": [{"type": "Text", "id": 3}, {"type": "LocalizedText", "id": 2}]}]}]}]})");
+    auto* view = At<AlertView>("Alert");
+    Alert alert;
+    view->SetAlertInfo(&alert);
+    EXPECT_TRUE(view->HasAlertInfo(&alert));
+    EXPECT_EQ(At<Engine::UI::LocalizedText>("Alert/Text")->term(), "alert_enemy_near");
+    EXPECT_EQ(At<Text>("Alert/Text")->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(view->transform().position(), (Engine::Vector3{960, 540, 0}));
+    alert.at = {5, 0, 0};
+    world.Tick();
+    EXPECT_NEAR(view->transform().position().x, 960 + 540, 0.5f) << "moved with its object";
+    view->SetAlertInfo(nullptr);
+    alert.at = {0, 0, 0};
+    world.Tick();
+    EXPECT_FALSE(view->HasAlertInfo(&alert));
+    EXPECT_NEAR(view->transform().position().x, 960 + 540, 0.5f) << "an empty view stays put";
 }
 
 } // namespace
