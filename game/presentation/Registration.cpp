@@ -3,12 +3,16 @@
 #include "core/adapters/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/AlertView.h"
+#include "game/presentation/AttackCountPlayerProfile.h"
 #include "game/presentation/AudioSourceWrapper.h"
 #include "game/presentation/BlockButtonHelper.h"
 #include "game/presentation/BombButton.h"
+#include "game/presentation/BossEnemyBattleInfoView.h"
 #include "game/presentation/ButtonAudio.h"
 #include "game/presentation/CooldownButton.h"
 #include "game/presentation/DialogHero.h"
+#include "game/presentation/DoorInfoView.h"
+#include "game/presentation/EnemyBattleInfoView.h"
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
@@ -21,15 +25,19 @@
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
+#include "game/presentation/PlayerBattleInfoView.h"
+#include "game/presentation/RechargeableInfoView.h"
 #include "game/presentation/RectTransformScaler.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
+#include "game/presentation/SpecialPlayerProfileView.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/presentation/StoryDialogHeroConfig.h"
 #include "game/presentation/StoryDialogHeroPrefabConfig.h"
 #include "game/presentation/StorylineValues.h"
 #include "game/presentation/SuperAttackInfoView.h"
 #include "game/presentation/ToggleAudio.h"
+#include "game/presentation/VampirePlayerProfile.h"
 #include "game/presentation/WarningManager.h"
 #include "game/presentation/WarningView.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -38,6 +46,7 @@
 #include "platform/ui/PersistentCall.h"
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
+#include "ui/effects/Registration.h"
 #include "ui/metagame/Registration.h"
 #include "ui/utils/Registration.h"
 
@@ -73,6 +82,19 @@ void RegisterHudTypes() {
                                 &UI::GameElements::WarningManager::ShowNoSuperAttackWarning);
 }
 
+// The battle info views: the hero's panel, enemy and boss widgets, door labels, trap bars, the hero's profiles.
+void RegisterInfoViewTypes() {
+    Engine::ComponentRegistry::Register<UI::PlayerBattleInfoView>("PlayerBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::EnemyBattleInfoView>("EnemyBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::BossEnemyBattleInfoView>("BossEnemyBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::DoorInfoView>("DoorInfoView");
+    Engine::ComponentRegistry::Register<UI::RechargeableInfoView>("RechargeableInfoView");
+    Engine::ComponentRegistry::Register<UI::PlayerProfiles::SpecialPlayerProfileView>("SpecialPlayerProfileView");
+    Engine::ComponentRegistry::Register<UI::PlayerProfiles::AttackCountPlayerProfile>("AttackCountPlayerProfile");
+    Engine::ComponentRegistry::Register<Assets::Sources::UI::PlayerProfiles::VampirePlayerProfile>(
+        "VampirePlayerProfile");
+}
+
 // Story dialogs: the window, its heroes' figures and the tables authored for them.
 void RegisterStoryDialogTypes() {
     using namespace UI::StoryDialog;
@@ -103,10 +125,12 @@ void RegisterTypes() {
     Halvo::ContentPackages::RegisterTypes();
     Engine::Tween::RegisterTypes();
     UI::Metagame::RegisterTypes();
+    UI::Effects::RegisterTypes();
     UI::Utils::RegisterTypes();
     Engine::UI::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
+    RegisterInfoViewTypes();
     RegisterStoryDialogTypes();
 }
 

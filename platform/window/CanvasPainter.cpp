@@ -3,11 +3,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
+#include "platform/window/ImageSlices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace Engine::Window {
 
@@ -163,6 +165,28 @@ void CanvasPainter::DrawImage(Painter& painter, TextureStore& textures, const En
         const float fy = r.height > 0.0f ? (local.y - r.yMin()) / r.height : 0.0f;
         return Vertex{{world.x, world.y}, color, {u0 + fx * (u1 - u0), vBottom + fy * (vTop - vBottom)}};
     };
+
+    const bool tiled = image.type() == ImageType::Tiled;
+    if (sprite && (tiled || image.type() == ImageType::Sliced) && (tiled || !sprite->border().empty())) {
+        const auto patches = tiled ? ImageSlices::Tiled(r, *sprite, image.fillCenter())
+                                   : ImageSlices::Sliced(r, *sprite, image.fillCenter());
+        for (const ImagePatch& patch : patches) {
+            const Rect& p = patch.local;
+            const Rect& f = patch.uv;
+            auto corner = [&](float x, float y, float fu, float fv) {
+                const Engine::Vector3 world = transform.TransformPoint({x, y, 0.0f});
+                return std::pair{Vector2{world.x, world.y},
+                                 Vector2{u0 + fu * (u1 - u0), vBottom + fv * (vTop - vBottom)}};
+            };
+            const auto a = corner(p.xMin(), p.yMin(), f.xMin(), f.yMin());
+            const auto b = corner(p.xMin(), p.yMax(), f.xMin(), f.yMax());
+            const auto c = corner(p.xMax(), p.yMax(), f.xMax(), f.yMax());
+            const auto d = corner(p.xMax(), p.yMin(), f.xMax(), f.yMin());
+            painter.Quad({a.first, b.first, c.first, d.first}, color, texture,
+                         {a.second, b.second, c.second, d.second});
+        }
+        return;
+    }
 
     Rect part = r;
     if (image.type() == ImageType::Filled) {
