@@ -1,12 +1,15 @@
 #include "game/Registration.h"
 #include "game/presentation/AlertView.h"
 #include "game/presentation/BombButton.h"
+#include "game/presentation/DoorInfoView.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/HealButton.h"
 #include "game/presentation/HudFirst.h"
 #include "game/presentation/HudSecond.h"
 #include "game/presentation/HudTransformer.h"
+#include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/Registration.h"
+#include "game/shared/IDoorInfo.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
@@ -40,6 +43,12 @@ struct Alert : Level::AlertInfo {
     Engine::Vector3 GetAlertPosition() const override { return {}; }
     std::string GetAlertText() const override { return "alert_enemy_near"; }
     Engine::Color GetAlertColor() const override { return {1, 0, 0, 1}; }
+};
+
+struct Door : Traps::IDoorInfo {
+    LevelObjectType GetLevelObjectType() override { return LevelObjectType::Door; }
+    Engine::Vector3 GetPosition() override { return {}; }
+    Traps::DoorInfoState GetState() override { return Traps::DoorInfoState::LeftText; }
 };
 
 // The level template's battle HUD as the hero binds it: both variants, the bomb and heal buttons with their
@@ -155,6 +164,19 @@ TEST_F(LevelHudTest, TheJoystickHudTakesNoLayoutAndTheAlertsComeFromTheTemplate)
     ASSERT_EQ(shown.size(), 1u);
     gui->RemoveAlertShowing(&alert);
     EXPECT_FALSE(shown[0]->sceneObject().activeSelf());
+}
+
+TEST_F(LevelHudTest, TheFacadeFindsTheInfoViewsAndTheirTemplates) {
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->GetPlayerBattleInfoView(), Hud("HeroPanel")->GetComponent<UI::PlayerBattleInfoView>());
+    Door door;
+    gui->AddObjectToGameController(&door);
+    int shown = 0;
+    for (auto* view : level->GetComponentsInChildren<UI::DoorInfoView>(true))
+        shown += view->sceneObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "a door label from the hidden template";
+    EXPECT_FALSE(Hud("ViewTemplates/DoorView")->activeSelf());
+    EXPECT_FALSE(gui->EnableBombAimming(true, {})) << "no enemy on screen, the boss not shown";
 }
 
 TEST_F(LevelHudTest, AWideScreenTakesTheWideLayoutOfTheButtonsHud) {
