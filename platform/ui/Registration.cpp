@@ -21,6 +21,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UILineRenderer.h"
+#include "platform/ui/UIParticle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Engine::UI {
@@ -33,6 +34,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<UIParticle>("UIParticle");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<LocalizedText>("LocalizedText");
     ComponentRegistry::Register<Button>("Button");

@@ -18,7 +18,7 @@ float Scrolled(float current, float minSpeed, float maxSpeed, bool loop, float e
 
 void UVTextureMov_P::Awake() {
     ResetOffsets();
-    _materialGetter = GetComponent<IMaterialGetter>();
+    _materialGetter = GetComponent<Engine::UI::IMaterialGetter>();
 }
 
 void UVTextureMov_P::ResetOffsets() {

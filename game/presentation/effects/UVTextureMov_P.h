@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/presentation/effects/IMaterialGetter.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Material.h"
 #include "platform/runtime/Record.h"
+#include "platform/ui/IMaterialGetter.h"
 
 #include <memory>
 #include <string>
@@ -68,5 +68,5 @@ protected:
 private:
     void ResetOffsets();
 
-    Engine::ObjectRef<IMaterialGetter> _materialGetter;
+    Engine::ObjectRef<Engine::UI::IMaterialGetter> _materialGetter;
 };

@@ -3,6 +3,7 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIParticle.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +205,31 @@ TEST_F(ControlsFromFilesTest, BadValuesFailTheLoadNamingTheFieldAndLeaveNothing)
         EXPECT_NE(loaded.message().find(c.message), std::string::npos) << loaded.message();
         EXPECT_EQ(SceneObject::Find("Broken"), nullptr);
     }
+}
+
+// A UI particle hands on the material it draws with: one set at run time, else its file's, else its particle
+// system's renderer's.
+TEST_F(ControlsFromFilesTest, AUiParticleHandsOnTheMaterialItDrawsWith) {
+    const auto loaded = Load(R"({"objects": [
+      {"name": "Sparks", "components": [{"type": "ParticleSystem", "id": 1}, {"type": "ParticleSystemRenderer"}]},
+      {"name": "Own", "components": [{"type": "UIParticle", "fields": {"particleSystem": {"ref": 1},
+          "material": {"name": "sparks scroll", "shader": "UI/Scroll"}}}]},
+      {"name": "Borrowed", "components": [{"type": "UIParticle", "fields": {"particleSystem": {"ref": 1}}}]}]})");
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    auto* own = Find<UIParticle>("Own");
+    auto* borrowed = Find<UIParticle>("Borrowed");
+    auto* renderer = Find<Engine::Render::ParticleSystemRenderer>("Sparks");
+    ASSERT_TRUE(own && borrowed && renderer);
+
+    ASSERT_NE(own->GetMaterial(), nullptr);
+    EXPECT_EQ(own->GetMaterial()->shader(), "UI/Scroll");
+    EXPECT_EQ(borrowed->GetMaterial(), nullptr) << "the renderer draws with the default material";
+    const auto particles = std::make_shared<Engine::Render::Material>("Particles/Additive", "sparks");
+    renderer->SetMaterial(particles);
+    EXPECT_EQ(borrowed->GetMaterial(), particles);
+    const auto swapped = std::make_shared<Engine::Render::Material>("UI/Scroll", "swapped");
+    own->SetMaterial(swapped);
+    EXPECT_EQ(own->GetMaterial(), swapped) << "a material set at run time wins";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIParticle.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,6 @@ using Engine::Render::Material;
 class DecorationsTest : public ::testing::Test {
 protected:
     Halvo::Testing::TestWorld world;
-};
-
-// A material provider standing in for the UI particle system's.
-class MaterialProvider : public Engine::Component, public IMaterialGetter {
-public:
-    std::shared_ptr<Material> GetMaterial() override { return material; }
-    std::shared_ptr<Material> material;
 };
 
 TEST_F(DecorationsTest, AScrollOffsetThatDoesNotLoopStopsExactlyAtItsEndFromEitherSide) {
@@ -75,8 +69,8 @@ TEST_F(DecorationsTest, AScrollTakesTheProvidersMaterialAndLeavesTexturesTheMate
     auto second = std::make_shared<Material>("Halvo/Particles", "Second");
     auto* object = SceneObject::Create("Particles");
     object->SetActive(false);
-    auto* provider = object->AddComponent<MaterialProvider>();
-    provider->material = first;
+    auto* provider = object->AddComponent<Engine::UI::UIParticle>();
+    provider->SetMaterial(first);
     auto* scroll = object->AddComponent<UVTextureMov_P>();
     scroll->scrollSpeedUMin = scroll->scrollSpeedUMax = 2.0f;
     object->SetActive(true);
@@ -85,7 +79,7 @@ TEST_F(DecorationsTest, AScrollTakesTheProvidersMaterialAndLeavesTexturesTheMate
     EXPECT_FLOAT_EQ(first->GetTextureOffset("_MainTex").x, 0.5f);
     EXPECT_FALSE(first->HasProperty("_Mask"));
 
-    provider->material = second;
+    provider->SetMaterial(second);
     world.Tick(0.25);
     EXPECT_EQ(scroll->_material, second);
     EXPECT_FALSE(second->HasProperty("_MainTex"));
