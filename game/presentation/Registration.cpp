@@ -2,13 +2,17 @@
 
 #include "core/adapters/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/AdsFader.h"
 #include "game/presentation/AudioSourceWrapper.h"
 #include "game/presentation/ButtonAudio.h"
 #include "game/presentation/DialogHero.h"
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
+#include "game/presentation/GameSettingsUIController.h"
+#include "game/presentation/GameSettingsWindow.h"
 #include "game/presentation/MusicManager.h"
+#include "game/presentation/RewardView.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
 #include "game/presentation/StoryDialog.h"
@@ -21,6 +25,7 @@
 #include "platform/tween/Registration.h"
 #include "platform/ui/PersistentCall.h"
 #include "services/bundles/Registration.h"
+#include "ui/elements/Registration.h"
 #include "ui/metagame/Registration.h"
 
 namespace Game::Presentation {
@@ -29,6 +34,10 @@ namespace {
 // The battle HUD.
 void RegisterHudTypes() {
     Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+    Engine::ComponentRegistry::Register<UI::Elements::RewardView>("RewardView");
+    Engine::ComponentRegistry::Register<UI::GameElements::GameSettingsUIController>("GameSettingsUIController");
+    Engine::ComponentRegistry::Register<UI::GameElements::GameSettingsWindow>("GameSettingsWindow");
+    Engine::ComponentRegistry::Register<UI::GameElements::AdsFader>("AdsFader");
 }
 
 // Story dialogs: the window, its heroes' figures and the tables authored for them.
@@ -61,6 +70,7 @@ void RegisterTypes() {
     Halvo::ContentPackages::RegisterTypes();
     Engine::Tween::RegisterTypes();
     UI::Metagame::RegisterTypes();
+    UI::Elements::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
     RegisterStoryDialogTypes();
