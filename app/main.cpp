@@ -6,6 +6,7 @@
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
+#include "game/presentation/lighting/ScreenLightMapConfig.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
@@ -22,8 +23,8 @@
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
-#include "ui/windows/Registration.h"
 #include "ui/utils/PriceUtils.h"
+#include "ui/windows/Registration.h"
 
 #include <charconv>
 #include <chrono>
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     if (window) {
         window->AttachToPlayerLoop();
         window->KeepFrames(!options->screenshot.empty());
+        // The level scenes' light camera publishes the light map that lights their world.
+        window->SetLightMapName(HalvoLighting::ScreenLightMapConfig::defaultShaderParameterLightMap);
     }
     // Sound is heard with a window; headless and off-screen the sources stay silent state.
     Engine::Audio::AudioClipAsset::SetFallbackFolder(HALVO_PLACEHOLDER_DIR);

@@ -10,6 +10,7 @@
 #include "game/buffs/AbilityFactory.h"
 #include "game/level/ILevelContext.h"
 #include "game/level/ILevelFinish.h"
+#include "game/presentation/culling/CameraCulling.h"
 #include "game/shared/ITutorialManager.h"
 #include "platform/engine/GarbageCollector.h"
 #include "platform/engine/Object.h"
@@ -86,6 +87,8 @@ void GameController::Awake() {
     }
 
     _camera = Engine::Render::Camera::main();
+    if (Engine::Render::Camera* camera = _camera.Get())
+        camera->sceneObject().GetOrAddComponent<GameCamera::CameraCulling>();
 
     if (Player::IGUIController* gui = _guiController.Get()) {
         if (MissAttackAction applyMessage = gui->GetApplyMessageAction())

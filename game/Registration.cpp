@@ -1,11 +1,15 @@
 #include "game/Registration.h"
 
 #include "data/loading/Registration.h"
+#include "game/EffectsManager.h"
 #include "game/GameController.h"
 #include "game/GameRewardEffect.h"
 #include "game/buffs/Registration.h"
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/culling/Registration.h"
+#include "game/presentation/effects/Registration.h"
+#include "game/presentation/lighting/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
@@ -23,9 +27,15 @@ void RegisterTypes() {
     Game::Traps::RegisterTypes();
     Game::Buffs::RegisterTypes();
     Game::Tutorial::RegisterTypes();
+    // The level scenes' lights and light camera.
+    HalvoLighting::RegisterTypes();
+    FrustumCulling::RegisterTypes();
+    // The post effects, graphics switches and colour baking tools.
+    Game::Presentation::Effects::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");
+    Engine::ComponentRegistry::Register<Effects::EffectsManager>("EffectsManager");
 }
 
 } // namespace Game::Mission

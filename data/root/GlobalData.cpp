@@ -196,6 +196,15 @@ void GlobalData::InitGameData() {
     }
     if (Metagame::GameProgressModel* progress = GetGameProgress(); progress && !progress->TutorialCompleted)
         MapScreenState = Data::MapScreenState::Unknown;
+    const auto& unlocks = tables->StorylineUnlocks;
+    const auto subscriptions = std::find_if(unlocks.begin(), unlocks.end(), [](const auto& row) {
+        return row.GetEntityType() == Metagame::EntityType::SubscriptionsUnlock;
+    });
+    // The progress is read at each question: a restored save replaces it.
+    if (subscriptions != unlocks.end())
+        _recomrndationSubscriptionStatistics = std::make_unique<Game::Statistics::RecomrndationSubscriptionStatistics>(
+            [this]() -> const Metagame::GameProgressModel* { return GetGameProgress(); },
+            subscriptions->StoryMissionID());
     LoadAndApplySettings();
 }
 

@@ -7,6 +7,7 @@
 #include "data/root/SaveViewData.h"
 #include "data/root/UserSettingsConfig.h"
 
+#include "data/global/EmeraldOfferStatistics.h"
 #include "data/global/IGameAuthProvider.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/IPlayerSettingsModel.h"
@@ -14,6 +15,7 @@
 #include "data/global/MapScreenState.h"
 #include "data/global/MissionProgressModel.h"
 #include "data/global/ModifiersInfo.h"
+#include "data/global/RecomrndationSubscriptionStatistics.h"
 #include "data/inventory/Inventory.h"
 #include "data/saves/SaveLoad.h"
 #include "data/saves/UserSaveConfig.h"
@@ -72,6 +74,7 @@ public:
     Engine::ObjectRef<Halvo::Cloud::UserCloudController> _cloudController;
     Engine::ObjectRef<ModifiersInfo> _modifiersInfo;
     Engine::ObjectRef<IntroStatisticsModel> _introStatisticsModel;
+    Engine::ObjectRef<Game::Statistics::EmeraldOfferStatistics> _emeraldOfferStatistics;
 
     bool InitedBaseData = false;
     Data::MapScreenState MapScreenState = Data::MapScreenState::Unknown;
@@ -93,6 +96,7 @@ public:
                  HALVO_FIELD(_cloudController, "_cloudController"), HALVO_FIELD(_checkInternet, "_checkInternet"),
                  HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
                  HALVO_FIELD(_introStatisticsModel, "_introStatisticsModel"),
+                 HALVO_FIELD(_emeraldOfferStatistics, "_emeraldOfferStatistics"),
                  HALVO_FIELD(StartMissionBundleAmount, "StartMissionBundleAmount"))
 
     GlobalData();
@@ -150,6 +154,11 @@ public:
     ModifiersInfo* GetModifiersInfo() { return _modifiersInfo.Get(); }
     Halvo::Cloud::UserCloudConfig* GetUserCloudConfig();
     void SetIntroStatisticsModel(IntroStatisticsModel* model) { _introStatisticsModel = model; }
+    Game::Statistics::EmeraldOfferStatistics* GetEmeraldOfferStatistics() { return _emeraldOfferStatistics.Get(); }
+    // None until the game data is set up, and none when no story mission unlocks the subscriptions.
+    Game::Statistics::RecomrndationSubscriptionStatistics* GetRecomrndationSubscriptionStatistics() {
+        return _recomrndationSubscriptionStatistics.get();
+    }
     // The sign-in window and popups of the screen that set itself here; none once it is gone.
     UI::Metagame::IGameAuthProvider* gameAuthProvider() { return _gameAuthProvider.Get(); }
     void SetGameAuthProvider(UI::Metagame::IGameAuthProvider* provider) { _gameAuthProvider = provider; }
@@ -186,6 +195,7 @@ private:
 
     std::unique_ptr<SaveLoad> _saveLoad;
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
+    std::unique_ptr<Game::Statistics::RecomrndationSubscriptionStatistics> _recomrndationSubscriptionStatistics;
     Engine::ObjectRef<UI::Metagame::IGameAuthProvider> _gameAuthProvider;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
     std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);

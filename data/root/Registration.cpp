@@ -4,6 +4,7 @@
 #include "data/root/TriggerAnalytics.h"
 
 #include "core/connectivity/Registration.h"
+#include "data/global/EmeraldOfferStatistics.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/tables/Registration.h"
 #include "services/cloud/Registration.h"
@@ -33,6 +34,7 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<IntroStatisticsModel>("IntroStatisticsModel");
     Engine::Resources::RegisterType<Game::MissionProgressModel>("MissionProgressModel");
     Engine::Resources::RegisterType<ModifiersInfo>("ModifiersInfo");
+    Engine::Resources::RegisterType<Game::Statistics::EmeraldOfferStatistics>("EmeraldOfferStatistics");
 }
 
 } // namespace Data::Root

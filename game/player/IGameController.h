@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/global/RecomendationType.h"
 #include "data/tables/GameBuffType.h"
 #include "data/tables/HeroType.h"
 #include "game/player/IPlayerInventory.h"
 #include "game/shared/IGUIController.h"
 #include "game/shared/MissionCompleteType.h"
 #include "game/shared/NavigationMapType.h"
-#include "game/shared/RecomendationType.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Delegate.h"

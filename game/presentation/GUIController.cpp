@@ -371,14 +371,14 @@ void GUIController::OpenSimpleDialog(const std::string& text, std::function<void
 }
 
 GUIController::MissMessageAction GUIController::GetApplyMessageAction() {
-    if (!dynamic_cast<Effects::IDamageFlyMessages*>(_damageFlyManager.Get()))
+    if (!_damageFlyManager.Get())
         return {};
     return
         [self = Engine::ObjectRef<GUIController>(this)](Engine::Vector3 start, Engine::Vector3 dir,
                                                         const std::string& text, Game::Units::ReasonChangeHP reason) {
             if (GUIController* live = self.Get())
-                if (auto* messages = dynamic_cast<Effects::IDamageFlyMessages*>(live->_damageFlyManager.Get()))
-                    messages->ApplyMessage(start, dir, text, reason);
+                if (Effects::IDamageFlyManager* numbers = live->_damageFlyManager.Get())
+                    numbers->ApplyMessage(start, dir, text, reason);
         };
 }
 

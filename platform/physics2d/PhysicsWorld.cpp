@@ -299,6 +299,7 @@ void PhysicsWorld::CreateBody(BodyRecord& record) {
     def.angle = Radians(pose.angle);
     def.fixedRotation = rigidbody._freezeRotation;
     def.gravityScale = rigidbody._gravityScale;
+    def.linearDamping = rigidbody._drag;
     def.enabled = rigidbody._simulated;
     def.linearVelocity = ToB2(rigidbody._velocity);
     def.angularVelocity = Radians(rigidbody._angularVelocity);

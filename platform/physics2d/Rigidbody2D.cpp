@@ -45,6 +45,10 @@ void Rigidbody2D::Awake() {
         LogBadField(*this, "gravityScale", _gravityScale, "is not a number; using 1");
         _gravityScale = 1.0f;
     }
+    if (!(_drag >= 0.0f) || !std::isfinite(_drag)) {
+        LogBadField(*this, "drag", _drag, "is not a number of at least 0; using 0");
+        _drag = 0.0f;
+    }
     auto type = static_cast<int>(_bodyType);
     if (type < static_cast<int>(RigidbodyType2D::Dynamic) || type > static_cast<int>(RigidbodyType2D::Static)) {
         LogBadField(*this, "bodyType", static_cast<float>(type),
@@ -114,6 +118,14 @@ void Rigidbody2D::SetGravityScale(float scale) {
     _gravityScale = scale;
     if (b2Body* body = _record ? _record->body : nullptr)
         body->SetGravityScale(scale);
+}
+
+void Rigidbody2D::SetDrag(float drag) {
+    if (!(drag >= 0.0f) || !std::isfinite(drag))
+        throw std::invalid_argument("Rigidbody2D::SetDrag: the drag must be a finite number of at least 0");
+    _drag = drag;
+    if (b2Body* body = _record ? _record->body : nullptr)
+        body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetMass(float mass) {

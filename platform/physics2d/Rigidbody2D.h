@@ -44,6 +44,9 @@ public:
     void SetAngularVelocity(float degreesPerSecond);
     float gravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
+    // Linear drag: each step the velocity is divided by 1 + step time x drag (0, the default, keeps it).
+    float drag() const { return _drag; }
+    void SetDrag(float drag); // throws unless finite and >= 0
     // Total mass, whatever the colliders' sizes (default 1).
     float mass() const { return _mass; }
     void SetMass(float mass); // throws unless > 0
@@ -70,7 +73,7 @@ public:
     // Serialised in scene and template files (see Registration.h). The velocities are not: a body starts
     // at rest unless game code sets them.
     HALVO_FIELDS(Rigidbody2D, HALVO_FIELD(_bodyType, "bodyType"), HALVO_FIELD(_simulated, "simulated"),
-                 HALVO_FIELD(_gravityScale, "gravityScale"), HALVO_FIELD(_mass, "mass"),
+                 HALVO_FIELD(_gravityScale, "gravityScale"), HALVO_FIELD(_drag, "drag"), HALVO_FIELD(_mass, "mass"),
                  HALVO_FIELD(_freezeRotation, "freezeRotation"))
 
 protected:
@@ -87,6 +90,7 @@ private:
     bool _freezeRotation = false;
     RigidbodyInterpolation2D _interpolation = RigidbodyInterpolation2D::None;
     float _gravityScale = 1.0f;
+    float _drag = 0.0f;
     float _mass = 1.0f;
     // Held until the body exists.
     Engine::Vector2 _velocity;

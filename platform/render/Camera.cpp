@@ -39,6 +39,16 @@ int Camera::pixelHeight() const {
     return Screen::height();
 }
 
+void Camera::SetReplacementShader(std::string shader, std::string replacementTag) {
+    _replacementShader = std::move(shader);
+    _replacementTag = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader() {
+    _replacementShader.clear();
+    _replacementTag.clear();
+}
+
 void Camera::RequireOrthographic(const char* caller) const {
     if (!_orthographic)
         throw std::logic_error(std::string(caller) + ": camera '" + name() +

@@ -5,9 +5,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
 #include "platform/render/Ray.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Record.h"
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Engine::Render {
@@ -65,7 +69,24 @@ public:
     // from the eye for a perspective one. The point's z is ignored.
     Ray ScreenPointToRay(Engine::Vector3 screen) const;
 
-    // Throws naming `caller` unless the camera is orthographic (frustum planes and drawing know no other).
+    // The texture drawn into instead of the screen (null: the screen). Pixel sizes stay the screen's.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
+    // Draws every object with the named shader instead of its material's; a non-empty tag limits that to
+    // materials whose shader carries the tag. ResetReplacementShader goes back to the materials' own.
+    void SetReplacementShader(std::string shader, std::string replacementTag);
+    void ResetReplacementShader();
+    const std::string& replacementShader() const { return _replacementShader; }
+    const std::string& replacementTag() const { return _replacementTag; }
+
+    // Raised by whatever draws the camera (the window, or a test standing in for it) just before and just after
+    // it draws this camera.
+    Runtime::Event<Camera&>& onPreRender() { return _onPreRender; }
+    Runtime::Event<Camera&>& onPostRender() { return _onPostRender; }
+    void NotifyPreRender() { _onPreRender.Raise(*this); }
+    void NotifyPostRender() { _onPostRender.Raise(*this); }
+
+    // Throws naming `caller` unless the camera is orthographic (drawing knows no other).
     void RequireOrthographic(const char* caller) const;
 
     HALVO_FIELDS(Camera, HALVO_FIELD(_orthographic, "orthographic"), HALVO_FIELD(_orthographicSize, "orthographicSize"),
@@ -87,6 +108,11 @@ private:
     Engine::Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     int _cullingMask = ~0;
     float _depth = 0.0f;
+    std::shared_ptr<RenderTexture> _targetTexture;
+    std::string _replacementShader;
+    std::string _replacementTag;
+    Runtime::Event<Camera&> _onPreRender;
+    Runtime::Event<Camera&> _onPostRender;
 };
 
 } // namespace Engine::Render

@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Engine::Render {
 
@@ -15,18 +16,28 @@ FrustumPlanes GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {
 }
 
 void GeometryUtility::CalculateFrustumPlanes(const Camera& camera, FrustumPlanes& planes) {
-    camera.RequireOrthographic("GeometryUtility::CalculateFrustumPlanes");
     const auto rotation = camera.transform().rotation();
     const Vector3 position = camera.transform().position();
     const Vector3 right = rotation * Vector3(1.0f, 0.0f, 0.0f);
     const Vector3 up = rotation * Vector3(0.0f, 1.0f, 0.0f);
     const Vector3 forward = rotation * Vector3(0.0f, 0.0f, 1.0f);
-    const float halfHeight = camera.orthographicSize();
-    const float halfWidth = halfHeight * camera.aspect();
-    planes[0] = Plane(right, position - right * halfWidth);
-    planes[1] = Plane(-right, position + right * halfWidth);
-    planes[2] = Plane(up, position - up * halfHeight);
-    planes[3] = Plane(-up, position + up * halfHeight);
+    if (camera.orthographic()) {
+        const float halfHeight = camera.orthographicSize();
+        const float halfWidth = halfHeight * camera.aspect();
+        planes[0] = Plane(right, position - right * halfWidth);
+        planes[1] = Plane(-right, position + right * halfWidth);
+        planes[2] = Plane(up, position - up * halfHeight);
+        planes[3] = Plane(-up, position + up * halfHeight);
+    } else {
+        // The side planes pass through the eye, each tilted outwards by half the opening.
+        constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+        const float tanHalfHeight = std::tan(camera.fieldOfView() * 0.5f * DegreesToRadians);
+        const float tanHalfWidth = tanHalfHeight * camera.aspect();
+        planes[0] = Plane(right + forward * tanHalfWidth, position);
+        planes[1] = Plane(-right + forward * tanHalfWidth, position);
+        planes[2] = Plane(up + forward * tanHalfHeight, position);
+        planes[3] = Plane(-up + forward * tanHalfHeight, position);
+    }
     planes[4] = Plane(forward, position + forward * camera.nearClipPlane());
     planes[5] = Plane(-forward, position + forward * camera.farClipPlane());
 }

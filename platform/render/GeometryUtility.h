@@ -14,8 +14,8 @@ using FrustumPlanes = std::array<Plane, 6>;
 // The camera-frustum plane test used for culling.
 class GeometryUtility {
 public:
-    // The six planes of the camera's view, normals pointing inward, in the order left, right, bottom, top,
-    // near, far.
+    // The six planes of the camera's view, orthographic or perspective, normals pointing inward, in the order left,
+    // right, bottom, top, near, far.
     static FrustumPlanes CalculateFrustumPlanes(const Camera& camera);
     // Refills `planes` (kept by callers that test every frame).
     static void CalculateFrustumPlanes(const Camera& camera, FrustumPlanes& planes);

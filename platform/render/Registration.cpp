@@ -3,6 +3,8 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SpriteAsset.h"
@@ -20,6 +22,8 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
     Engine::Resources::RegisterType<VideoClipAsset>("VideoClip");
     Engine::ComponentRegistry::Register<Camera>("Camera");
+    Engine::ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    Engine::ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     Engine::ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     Engine::ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     Engine::ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");

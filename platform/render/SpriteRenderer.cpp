@@ -1,6 +1,10 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/engine/Transform.h"
 #include "platform/runtime/EnumJson.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Engine::Render {
 
@@ -31,10 +35,23 @@ Bounds SpriteRenderer::bounds() const {
     if (_flipY)
         center.y = -center.y;
     const Vector3 half{drawn.x * 0.5f, drawn.y * 0.5f, 0.0f};
-    Bounds box(t.TransformPoint(center - half), Vector3::zero());
-    box.Encapsulate(t.TransformPoint(center + half));
-    box.Encapsulate(t.TransformPoint({center.x - half.x, center.y + half.y, 0.0f}));
-    box.Encapsulate(t.TransformPoint({center.x + half.x, center.y - half.y, 0.0f}));
+    // The four corners go up the parent chain together: culling asks every sprite each frame, and one walk costs
+    // a quarter of four.
+    std::array<Vector3, 4> corners{center - half, center + half, Vector3{center.x - half.x, center.y + half.y, 0.0f},
+                                   Vector3{center.x + half.x, center.y - half.y, 0.0f}};
+    for (const Engine::Transform* level = &t; level; level = level->parent()) {
+        const auto rotation = level->localRotation();
+        const Vector3 scale = level->localScale(), position = level->localPosition();
+        for (Vector3& corner : corners)
+            corner = rotation * Vector3::Scale(scale, corner) + position;
+    }
+    Vector3 min = corners[0], max = corners[0];
+    for (const Vector3& corner : corners) {
+        min = {std::min(min.x, corner.x), std::min(min.y, corner.y), std::min(min.z, corner.z)};
+        max = {std::max(max.x, corner.x), std::max(max.y, corner.y), std::max(max.z, corner.z)};
+    }
+    Bounds box;
+    box.SetMinMax(min, max);
     return box;
 }
 

@@ -13,6 +13,10 @@ class Texture2D {
 public:
     // Throws unless both sizes are positive.
     Texture2D(std::string name, int width, int height);
+    // Render textures derive from it.
+    virtual ~Texture2D() = default;
+    Texture2D(const Texture2D&) = default;
+    Texture2D& operator=(const Texture2D&) = default;
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

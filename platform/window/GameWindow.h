@@ -65,6 +65,8 @@ public:
 
     // The window was closed (or the process asked to quit).
     bool closeRequested() const { return _closeRequested; }
+    // The global shader texture that lit sprites read, added over the world (see WorldPainter).
+    void SetLightMapName(std::string name) { _world.SetLightMapName(std::move(name)); }
     // A window's frame is gone once shown: keep a copy of each for Capture (off-screen there is no need).
     void KeepFrames(bool keep) { _keepFrames = keep; }
     // The pixels of the last drawn frame, the whole window or surface, letter-box bars included (empty for a

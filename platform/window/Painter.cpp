@@ -47,6 +47,13 @@ void Painter::Fill(Engine::Color color) {
     SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void Painter::Clear(Engine::Color color) {
+    Flush();
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(&_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(&_renderer);
+}
+
 void Painter::Quad(const std::array<Engine::Vector2, 4>& corners, Engine::Color color, SDL_Texture* texture,
                    const std::array<Engine::Vector2, 4>& uv) {
     // One wholly off the drawing area (a point of margin) would colour no pixel: it is not sent at all.

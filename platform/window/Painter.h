@@ -49,6 +49,9 @@ public:
 
     // Fills the whole drawing area with the colour, opaque.
     void Fill(Engine::Color color);
+    // Sets the whole target to the colour, alpha included (a render texture before a camera draws into it).
+    void Clear(Engine::Color color);
+    SDL_Renderer& renderer() const { return _renderer; }
     // Corners bottom-left, top-left, top-right, bottom-right, with their texture coordinates in that order. A quad
     // wholly outside the drawing area is left out. The copy picks the texels of a scaled texture a little
     // differently from the geometry call: edges may move by a texel.

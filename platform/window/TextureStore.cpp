@@ -5,6 +5,7 @@
 #include "platform/runtime/Log.h"
 
 #include <system_error>
+#include <utility>
 
 namespace Engine::Window {
 
@@ -39,6 +40,11 @@ Runtime::Result<PixelImage, ImageStatus> TextureStore::LoadImage(const std::stri
 }
 
 TextureStore::Entry TextureStore::Get(const Engine::Render::Texture2D& texture) {
+    if (const auto* target = dynamic_cast<const Engine::Render::RenderTexture*>(&texture)) {
+        if (SDL_Texture* drawn = Target(*target))
+            return {drawn, false};
+        return {Checker(), true};
+    }
     const std::string& name = texture.name();
     if (auto found = _textures.find(name); found != _textures.end())
         return {found->second.get(), false};
@@ -61,6 +67,29 @@ TextureStore::Entry TextureStore::Get(const Engine::Render::Texture2D& texture) 
     SDL_Texture* raw = uploaded.get();
     _textures.emplace(name, std::move(uploaded));
     return {raw, false};
+}
+
+SDL_Texture* TextureStore::Target(const Engine::Render::RenderTexture& texture) {
+    TargetEntry& entry = _targets[&texture];
+    if (entry.texture && entry.width == texture.width() && entry.height == texture.height())
+        return entry.texture.get();
+    entry.texture.reset(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, texture.width(),
+                                          texture.height()));
+    entry.width = texture.width();
+    entry.height = texture.height();
+    if (!entry.texture) {
+        if (!std::exchange(_targetFailed, true))
+            Runtime::Log::Error("render texture " + texture.name() + ": no drawing target (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // Clear until a camera draws into it.
+    SDL_Texture* previous = SDL_GetRenderTarget(&_renderer);
+    if (SDL_SetRenderTarget(&_renderer, entry.texture.get()) == 0) {
+        SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(&_renderer);
+        SDL_SetRenderTarget(&_renderer, previous);
+    }
+    return entry.texture.get();
 }
 
 TextureStore::Entry TextureStore::Placeholder(const std::string& what) {

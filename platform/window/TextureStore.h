@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Result.h"
 #include "platform/window/PixelImage.h"
@@ -30,7 +31,11 @@ public:
 
     void SetFallbackFolder(std::filesystem::path folder) { _fallbackFolder = std::move(folder); }
 
+    // A render texture gives the pixels a camera last drew into it (clear until one does).
     Entry Get(const Engine::Render::Texture2D& texture);
+    // The SDL texture a camera draws into for this render texture, made on first use; null (logged once) when SDL
+    // cannot make one.
+    SDL_Texture* Target(const Engine::Render::RenderTexture& texture);
     // For a sprite without a texture: the checker, logged once under `what`.
     Entry Placeholder(const std::string& what);
 
@@ -50,6 +55,14 @@ private:
     // Sprites without a texture already reported.
     std::set<std::string, std::less<>> _textureless;
     TextureHandle _checker;
+    // By render texture; remade when a freed texture's address comes back with another size.
+    struct TargetEntry {
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+    };
+    std::map<const Engine::Render::RenderTexture*, TargetEntry> _targets;
+    bool _targetFailed = false;
 };
 
 } // namespace Engine::Window

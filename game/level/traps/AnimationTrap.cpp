@@ -12,6 +12,7 @@ AnimationTrap::AnimationTrap() {
 }
 
 void AnimationTrap::Awake() {
+    AddCullingMarker();
     _eventSchedule = GetComponent<Utilites::EventSchedule>();
     auto* schedule = _eventSchedule.Get();
     if (!schedule)

@@ -8,6 +8,7 @@ KapkanTrap::KapkanTrap()
     : _damageInfo(std::make_shared<Units::ChangeHPInfo>()) {}
 
 void KapkanTrap::Awake() {
+    AddCullingMarker();
     if (!_damageInfo)
         _damageInfo = std::make_shared<Units::ChangeHPInfo>();
     _collider = GetComponent<Engine::Physics2D::Collider2D>();

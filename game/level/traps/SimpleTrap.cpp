@@ -10,6 +10,7 @@ SimpleTrap::SimpleTrap()
     : _damageInfo(std::make_shared<Units::ChangeHPInfo>()) {}
 
 void SimpleTrap::Awake() {
+    AddCullingMarker();
     if (!_damageInfo)
         _damageInfo = std::make_shared<Units::ChangeHPInfo>();
     if (!_trapsGroup) {

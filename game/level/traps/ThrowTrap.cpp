@@ -12,6 +12,7 @@ ThrowTrap::ThrowTrap() {
 }
 
 void ThrowTrap::Awake() {
+    AddCullingMarker();
     if (!_gameController)
         _gameController = Engine::Object::FindObjectOfType<Projectiles::IProjectileSpawner>();
 }

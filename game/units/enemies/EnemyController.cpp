@@ -1,6 +1,7 @@
 #include "game/units/enemies/EnemyController.h"
 
 #include "game/player/PhysicsController.h"
+#include "game/shared/CameraCulledObject.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -103,6 +104,9 @@ void EnemyController::Initialization(std::int32_t projectileOrderIncrement) {
     SetDamageMaterial(false);
     if (auto* disolve = settings.DisolveCustomMaterial.Get())
         disolve->SetEnabled(false);
+
+    // 6. The marker the culling configuration names for enemies.
+    sceneObject().GetOrAddComponent<GameCamera::CameraCulledObject>();
 
     // 7. Dissolve effects, stopped until the death.
     if (const Engine::Template* effect = settings.DisolveEffect.Get()) {

@@ -2,6 +2,7 @@
 
 #include "game/shared/EnemyAttackStateInfo.h"
 #include "game/shared/IEnemyProfileInfo.h"
+#include "game/shared/IFrustumCullListener.h"
 #include "game/shared/IMinimapObject.h"
 #include "game/shared/TutorialTargetType.h"
 #include "game/units/ChangeHPInfo.h"
@@ -56,6 +57,7 @@ namespace Game::Units::Enemies {
 class EnemyController : public Engine::Component,
                         public Units::IEnemyController,
                         public IEnemyProfileInfo,
+                        public FrustumCulling::Core::IFrustumCullListener,
                         public UI::Elements::IMinimapObject,
                         public SuperAttack::ISuperAttackHelper {
 public:
@@ -178,7 +180,8 @@ public:
 
     // Culling: whether the enemy may be culled now (not while its super attack runs).
     bool IsCullAccess();
-    void OnEnableChanged(bool /*enable*/) {}
+    // Culling switches the enemy's own components; the enemy itself has nothing more to do.
+    void OnEnableChanged(bool /*value*/) override {}
     void SetTargetVelocity(float /*velocity*/) {}
 
     // Binds `field` to the tree's variable of that name and kind; none when the tree lacks it.

@@ -2,6 +2,7 @@
 
 #include "game/player/Registration.h"
 #include "game/projectiles/Registration.h"
+#include "game/shared/CameraCulledObject.h"
 #include "game/units/Registration.h"
 #include "game/units/TargetType.h"
 #include "game/units/enemies/BaseEnemySetting.h"
@@ -30,6 +31,8 @@ namespace {
 // Spawn points, tickets and the trees' own tasks.
 void RegisterSpawnAndTreeTypes() {
     Engine::ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
+    // Enemies add it to themselves; traps, above them, too.
+    Engine::ComponentRegistry::Register<GameCamera::CameraCulledObject>("CameraCulledObject");
     Engine::ComponentRegistry::Register<EnemySuperAttackTicketController>("EnemySuperAttackTicketController");
 
     using Engine::Behaviour::TaskRegistry;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shared/IFrustumCullSpawner.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/IEnemyGameController.h"
 #include "game/units/enemies/IEnemyPet.h"
@@ -21,8 +22,9 @@ class EnemyController;
 // Where one ordinary enemy of a level comes from: holds the enemy's templates (the enemy controller, its
 // skeleton with the EnemySettings, optionally a pet) and, once the mission's mode listens to both onSpawn and
 // initTableDataEnemy, builds the enemy once: the pet first, then the table row through initTableDataEnemy, then
-// the enemy's initialisation, then onSpawn with the enemy. Checked when it starts and then every frame.
-class SpawnPoint : public Engine::Component {
+// the enemy's initialisation, then onSpawn with the enemy. Checked when it starts and then every frame. The
+// culling system listens to onSpawn through the spawner interface.
+class SpawnPoint : public Engine::Component, public GameCamera::FrustumGlue::IFrustumCullSpawner {
 public:
     // Raised with each spawned object: the pet's, then the enemy's (initialised by then).
     Runtime::Event<Engine::SceneObject&> onSpawn;
@@ -31,6 +33,13 @@ public:
     Runtime::Event<EnemySettings&, const std::string&> initTableDataEnemy;
     // Raised with a new pet, before its object is announced.
     Runtime::Event<IEnemyPet&> initTableDataHelper;
+
+    void AddOnSpawn(const GameCamera::FrustumGlue::IFrustumCullSpawner::SpawnAction& action) override {
+        onSpawn.Subscribe(action);
+    }
+    void RemoveOnSpawn(const GameCamera::FrustumGlue::IFrustumCullSpawner::SpawnAction& action) override {
+        onSpawn.Unsubscribe(action);
+    }
 
     // The mission controller; found among the loaded scenes when the point is created, unless set before.
     void SetGameController(IEnemyGameController* gameController) { _gameController = gameController; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/global/RecomendationType.h"
 #include "data/tables/GameBuffType.h"
 #include "data/tables/HeroType.h"
 #include "data/tables/MetagameData.h"
@@ -7,7 +8,6 @@
 #include "game/player/PlayerSettingsModel.h"
 #include "game/shared/MissionCompleteType.h"
 #include "game/shared/NavigationMapType.h"
-#include "game/shared/RecomendationType.h"
 #include "platform/engine/Template.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Enum.h"

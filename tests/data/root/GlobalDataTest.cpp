@@ -100,6 +100,26 @@ TEST_F(GlobalDataTest, TheAttackHitSpansFromTheBaseDamageToItsSpreadAboveIt) {
     EXPECT_EQ(hero->hits.at(Hit::SuperAttack), super);
 }
 
+TEST_F(GlobalDataTest, TheSubscriptionRecommendationWaitsForTheUnlockMissionInTheCurrentSave) {
+    GlobalData& data = Create();
+    EXPECT_EQ(data.GetRecomrndationSubscriptionStatistics(), nullptr) << "before the game data";
+    data.InitBaseData();
+    const auto& unlocks = data.GetMetagameData()->StorylineUnlocks;
+    const auto row = std::find_if(unlocks.begin(), unlocks.end(), [](const auto& unlock) {
+        return unlock.GetEntityType() == Metagame::EntityType::SubscriptionsUnlock;
+    });
+    ASSERT_NE(row, unlocks.end()) << "the sample tables unlock the subscriptions";
+    auto* statistics = data.GetRecomrndationSubscriptionStatistics();
+    ASSERT_NE(statistics, nullptr);
+    using Game::Statistics::RecomendationType;
+    EXPECT_FALSE(statistics->CheckShowSubscriptionRecomendation(RecomendationType::WinRecomendation));
+    // Won in a save that a restore brings in place of the current one.
+    SaveLoadData restored = *data.saveLoad().GetSaveLoadData();
+    restored.GetGameProgress()->AddFinishedMission(row->StoryMissionID());
+    data.Reset(restored);
+    EXPECT_TRUE(statistics->CheckShowSubscriptionRecomendation(RecomendationType::WinRecomendation));
+}
+
 TEST_F(GlobalDataTest, CreationResetsEachHerosEquipmentViewsAndWarnsOncePerSlotWithoutMaterial) {
     hero->slotsWithoutMaterial = 2;
     Engine::SceneObject* object = Engine::SceneObject::Create("GlobalData");

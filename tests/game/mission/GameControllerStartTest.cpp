@@ -8,6 +8,7 @@
 #include "data/models/SubscriptionsModel.h"
 #include "data/saves/SaveLoadData.h"
 #include "data/tables/MetagameData.h"
+#include "game/presentation/culling/CameraCulling.h"
 #include "platform/engine/GarbageCollector.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/localization/LocalizationManager.h"
@@ -52,6 +53,8 @@ TEST_F(GameControllerStartTest, StartStepsRunInOrderAndPlayStartsWithoutALoading
     });
     EXPECT_TRUE(world.log->empty()) << "nothing of the start runs before the first frame";
     EXPECT_EQ(world.hud->mapSizes.size(), 1u) << "the map frame is made when the scene is created";
+    EXPECT_NE(world.battle.camera().GetComponent<GameCamera::CameraCulling>(), nullptr)
+        << "the main camera gets its culling component when the scene is created";
 
     world.battle.Step();
 
@@ -253,7 +256,8 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         ASSERT_EQ(world.hud->storyDialogs.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             ASSERT_NE(world.hud->storyDialogs[0].story, nullptr);
-            EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog) << "the dialog reports its id by the asset's name";
+            EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog)
+                << "the dialog reports its id by the asset's name";
         }
         EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
         Engine::Localization::LocalizationManager::ResetForTests();

@@ -3,7 +3,13 @@
 #include "game/Registration.h"
 #include "game/level/LevelContext.h"
 #include "game/level/LevelFinish.h"
+#include "game/presentation/DamageFly.h"
+#include "game/presentation/GUIController.h"
 #include "game/presentation/Registration.h"
+#include "game/presentation/culling/FrustumCullingManager.h"
+#include "game/presentation/culling/FrustumManagerSpawn.h"
+#include "game/presentation/culling/LightCullingInstaller.h"
+#include "game/presentation/lighting/LightSourceBase.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
@@ -19,18 +25,29 @@
 namespace Game {
 namespace {
 
+// The template loaded under an inactive "Level" object, from the sample content.
+class LevelTemplateTest : public ::testing::Test {
+protected:
+    LevelTemplateTest() {
+        Mission::RegisterTypes();
+        // The level's ambience player and HUD are the battle presentation's.
+        Presentation::RegisterTypes();
+        Engine::Application::SetContentPath(content);
+        parent->SetActive(false);
+    }
+    ~LevelTemplateTest() override { Engine::Application::SetContentPath({}); }
+
+    auto Load() { return Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent); }
+
+    Halvo::Testing::Scenario scenario;
+    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
+    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
+};
+
 // The sample levels start from this scene: the scene's services, the level context and finish, the mission
 // controller with its references, the cameras, the spawn point and the three reward effects.
-TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
-    Halvo::Testing::Scenario scenario;
-    Mission::RegisterTypes();
-    // The level's ambience player is the battle presentation's.
-    Presentation::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
+TEST_F(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
+    const auto loaded = Load();
     ASSERT_TRUE(loaded.Ok()) << loaded.message();
 
     auto* controller = parent->GetComponentInChildren<GameController>(true);
@@ -60,10 +77,48 @@ TEST(LevelTemplateTest, WiresTheControllerToTheSceneParts) {
     EXPECT_NE(finish->sceneObject().GetComponent<Engine::Physics2D::Collider2D>(), nullptr);
     EXPECT_NE(parent->GetComponentInChildren<Halvo::Game::Patterns::Services>(true), nullptr)
         << "the controller binds its services for altars and traps";
+    // The main camera, and the light camera that draws only the lights' layer into the light map.
     const auto cameras = parent->GetComponentsInChildren<Engine::Render::Camera>(true);
-    ASSERT_EQ(cameras.size(), 1u);
+    ASSERT_EQ(cameras.size(), 2u);
     EXPECT_EQ(cameras[0]->sceneObject().tag(), Engine::Render::Camera::MainCameraTag);
+    EXPECT_EQ(cameras[1]->sceneObject().name(), "Lights Camera");
+    EXPECT_EQ(cameras[1]->cullingMask(), 1 << 31);
+    auto* culling = parent->GetComponentInChildren<FrustumCulling::FrustumCullingManager>(true);
+    ASSERT_NE(culling, nullptr);
+    EXPECT_NE(culling->cullStrategy(), nullptr);
+    EXPECT_NE(culling->GetComponent<GameCamera::FrustumGlue::FrustumManagerSpawn>(), nullptr)
+        << "spawned enemies and rewards reach the culling manager";
+    for (auto* light : parent->GetComponentsInChildren<HalvoLighting::Core::LightSourceBase>(true))
+        EXPECT_NE(light->GetComponent<GameCamera::FrustumGlue::LightCullingInstaller>(), nullptr)
+            << light->name() << " is culled by its own box";
     Engine::Application::SetContentPath({});
+}
+
+// The HUD's damage numbers, brought out of the inactive level with the world movers they fly with.
+TEST_F(LevelTemplateTest, TheHudShowsTheHerosHitsAsFlyingNumbers) {
+    const auto loaded = Load();
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    auto* gui = parent->GetComponentInChildren<UI::GUIController>(true);
+    ASSERT_NE(gui, nullptr);
+    ASSERT_NE(gui->GetDamageFlyManager(), nullptr);
+    Engine::Transform* movers = parent->transform().Find("DamageFlyMovers");
+    ASSERT_NE(movers, nullptr);
+    movers->SetParent(nullptr);
+    gui->transform().SetParent(nullptr);
+
+    Units::ChangeHPInfo hit;
+    hit.ReasonChange = Units::ReasonChangeHP::Player;
+    hit.ChangeHP = 42.0f;
+    gui->GetDamageFlyManager()->ApplyChangeHP({1.0f, 1.0f, 0.0f}, {1.0f, 0.5f, 0.0f}, hit);
+    scenario.Tick();
+    const auto labels = Engine::Object::FindObjectsOfType<UI::Effects::DamageFly>();
+    ASSERT_EQ(labels.size(), 1u) << "one label out of the pool, the template hidden";
+    EXPECT_EQ(labels[0]->_text.Get()->text(), "42");
+    ASSERT_NE(labels[0]->_text.Get()->font(), nullptr);
+    auto* mover = labels[0]->_gameDamageFly.Get();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->transform().parent(), movers) << "its own mover beside the template";
+    EXPECT_NE(mover->body(), nullptr);
 }
 
 } // namespace

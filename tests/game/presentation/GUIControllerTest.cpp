@@ -444,12 +444,8 @@ TEST_F(GUIControllerTest, ButtonIconsOpenTheirFramesOnlyWhereTheButtonIsThere) {
     EXPECT_FALSE(healFrame->IsOpened()) << "a heal button object without the heal button";
 }
 
-TEST_F(GUIControllerTest, MissMessagesReachTheDamageNumbersOnlyWhereTheyShowMessages) {
+TEST_F(GUIControllerTest, MissMessagesReachTheDamageNumbersWhileTheHudLives) {
     EXPECT_FALSE(gui->GetApplyMessageAction()) << "no damage numbers";
-    auto* numbersOnly = Add<DamageNumbersDouble>("DamageNumbers");
-    gui->SetOthers(numbersOnly, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(gui->GetApplyMessageAction());
-
     auto* flies = Add<DamageFlyDouble>("DamageFly");
     gui->SetOthers(flies, nullptr, nullptr, nullptr, nullptr);
     auto apply = gui->GetApplyMessageAction();

@@ -3,7 +3,6 @@
 #include "game/presentation/IAlertView.h"
 #include "game/presentation/IBombButton.h"
 #include "game/presentation/IBossEnemyBattleInfoView.h"
-#include "game/presentation/IDamageFlyMessages.h"
 #include "game/presentation/IDoorInfoView.h"
 #include "game/presentation/IEnemyBattleInfoView.h"
 #include "game/presentation/IHealButton.h"
@@ -59,14 +58,10 @@ public:
     void InitPlayerHelper(const Game::PlayerHelperViewInfo&) override { Add("helper init"); }
 };
 
-// Damage numbers without floating messages.
-class DamageNumbersDouble : public Engine::Component, public UI::Effects::IDamageFlyManager {
+// Damage numbers that keep the messages they are given.
+class DamageFlyDouble : public Engine::Component, public UI::Effects::IDamageFlyManager {
 public:
     void ApplyChangeHP(Engine::Vector3, Engine::Vector3, const Game::Units::ChangeHPInfo&) override {}
-};
-
-class DamageFlyDouble : public DamageNumbersDouble, public UI::Effects::IDamageFlyMessages {
-public:
     void ApplyMessage(Engine::Vector3, Engine::Vector3, const std::string& text, Game::Units::ReasonChangeHP) override {
         messages.push_back(text);
     }

@@ -94,6 +94,28 @@ TEST(BodySimulationTest, ImpulsesChangeVelocityByImpulseOverMass) {
     EXPECT_THROW(body->SetMass(0.0f), std::invalid_argument);
 }
 
+TEST(BodySimulationTest, DragSlowsTheBodyEachStep) {
+    // (drag, set before the body exists): each 0.02 s step divides the velocity by 1 + 0.02 x drag.
+    struct Case {
+        float drag;
+        bool beforeFirstStep;
+    } cases[] = {{0.0f, false}, {2.0f, true}, {5.0f, false}};
+    for (const Case& c : cases) {
+        Halvo::Testing::TestWorld world;
+        Rigidbody2D* body = AddBody(Place("body", {0.0f, 0.0f}), RigidbodyType2D::Dynamic, 0.0f);
+        if (!c.beforeFirstStep)
+            world.Tick();
+        body->SetDrag(c.drag);
+        body->SetVelocity({4.0f, 0.0f});
+        world.Tick(0.02, 10);
+        EXPECT_NEAR(body->velocity().x, 4.0f / std::pow(1.0f + 0.02f * c.drag, 10.0f), 0.02f) << c.drag;
+        EXPECT_FLOAT_EQ(body->drag(), c.drag);
+    }
+    Halvo::Testing::TestWorld world;
+    Rigidbody2D* body = AddBody(Place("body", {0.0f, 0.0f}));
+    EXPECT_THROW(body->SetDrag(-1.0f), std::invalid_argument);
+}
+
 TEST(BodySimulationTest, FreezeRotationKeepsTheBodyUpright) {
     for (bool freeze : {false, true}) {
         Halvo::Testing::TestWorld world;

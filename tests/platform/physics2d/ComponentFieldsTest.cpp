@@ -44,7 +44,7 @@ const char* const kProps = R"(
     {"type": "CircleCollider2D", "fields": {"offset": [-1, 0.5], "radius": 2.5}},
     {"type": "EdgeCollider2D", "fields": {"points": [[0, 0], [1, 1], [2, 0]]}},
     {"type": "PolygonCollider2D", "fields": {"isTrigger": true, "points": [[0, 0], [2, 0], [1, 3]]}},
-    {"type": "Rigidbody2D", "fields": {"bodyType": 1, "simulated": false, "gravityScale": 0.5, "mass": 2,
+    {"type": "Rigidbody2D", "fields": {"bodyType": 1, "simulated": false, "gravityScale": 0.5, "drag": 3, "mass": 2,
                                        "freezeRotation": true}},
     {"type": "PlatformEffector2D", "fields": {"useOneWay": false, "surfaceArc": 90}}]})";
 
@@ -68,6 +68,7 @@ void ExpectProps(const SceneObject& props) {
     EXPECT_EQ(body->bodyType(), RigidbodyType2D::Kinematic);
     EXPECT_FALSE(body->simulated());
     EXPECT_FLOAT_EQ(body->gravityScale(), 0.5f);
+    EXPECT_FLOAT_EQ(body->drag(), 3.0f);
     EXPECT_FLOAT_EQ(body->mass(), 2.0f);
     EXPECT_TRUE(body->freezeRotation());
     EXPECT_FALSE(effector->useOneWay());
@@ -166,6 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         OddValue{"Rigidbody2D", R"({"gravityScale": null})",
                  [](const SceneObject& o) { return o.GetComponent<Rigidbody2D>()->gravityScale() == 1.0f; },
                  "gravityScale nan is not a number; using 1"},
+        OddValue{"Rigidbody2D", R"({"drag": -2})",
+                 [](const SceneObject& o) { return o.GetComponent<Rigidbody2D>()->drag() == 0.0f; },
+                 "drag -2 is not a number of at least 0; using 0"},
         OddValue{
             "Rigidbody2D", R"({"bodyType": 7})",
             [](const SceneObject& o) { return o.GetComponent<Rigidbody2D>()->bodyType() == RigidbodyType2D::Dynamic; },

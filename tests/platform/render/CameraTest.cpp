@@ -143,8 +143,6 @@ TEST_F(CameraTest, APerspectiveCameraRoundTripsWhenTurnedAndItsRaysLeaveTheEye) 
         ExpectNear(ray.origin, camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane()}));
         ExpectNear(ray.direction, (world - eye).normalized());
     }
-    EXPECT_THROW(Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera), std::logic_error)
-        << "frustum planes are orthographic only";
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
@@ -196,6 +194,34 @@ TEST_F(FrustumTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
     for (const Case& c : cases)
         EXPECT_EQ(Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Bounds(c.center, c.size)), c.visible)
             << c.center.x << "," << c.center.y << "," << c.center.z;
+}
+
+TEST_F(FrustumTest, APerspectiveViewWidensWithDistanceFromTheEye) {
+    camera->SetOrthographic(false);
+    camera->SetFieldOfView(90.0f); // at a distance d the view reaches d up and 2·d to the side
+    camera->SetFarClipPlane(100.0f);
+    planes = Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera);
+    struct Case {
+        Engine::Vector3 center;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, 0.0f}, true},   {{19.0f, 0.0f, 0.0f}, true},   // 10 in front: x up to 20
+        {{21.0f, 0.0f, 0.0f}, false}, {{0.0f, 10.8f, 0.0f}, false},  // y up to 10
+        {{39.0f, 0.0f, 10.0f}, true}, {{0.0f, 0.0f, -10.1f}, false}, // 20 in front: x up to 40; behind the eye
+        {{0.0f, 0.0f, -9.5f}, true},  {{0.0f, 0.0f, 91.0f}, false},  // near plane 0.3 in front; past far
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Bounds(c.center, {0.5f, 0.5f, 0.0f})),
+                  c.visible)
+            << c.center.x << "," << c.center.y << "," << c.center.z;
+
+    camera->transform().SetEulerAngles({0.0f, 90.0f, 0.0f}); // looking along +x
+    planes = Engine::Render::GeometryUtility::CalculateFrustumPlanes(*camera);
+    EXPECT_TRUE(
+        Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Bounds({10.0f, 0.0f, -10.0f}, {1, 1, 1})));
+    EXPECT_FALSE(
+        Engine::Render::GeometryUtility::TestPlanesAABB(planes, Engine::Bounds({0.0f, 0.0f, 0.0f}, {1, 1, 1})));
 }
 
 TEST_F(FrustumTest, ARendererIsVisibleWhileAnEnabledCameraDrawingItsLayerSeesIt) {

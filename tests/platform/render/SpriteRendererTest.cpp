@@ -84,6 +84,20 @@ TEST_F(SpriteRendererTest, BoundsFollowSpriteSizePivotFlipAndTransform) {
     }
 }
 
+TEST_F(SpriteRendererTest, BoundsFollowEveryParentsPlacement) {
+    auto* outer = Engine::SceneObject::Create("outer");
+    outer->transform().SetPosition({10.0f, 0.0f, 0.0f});
+    outer->transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    auto* inner = Engine::SceneObject::Create("inner", outer);
+    inner->transform().SetLocalPosition({2.0f, 0.0f, 0.0f});
+    inner->transform().SetLocalScale({2.0f, 1.0f, 1.0f});
+    SpriteRenderer* renderer = Make({0.0f, 0.0f});
+    renderer->transform().SetParent(&inner->transform(), false);
+    // Locally 4 x 2 from the origin; doubled along x by the inner parent, which sits 2 along the outer one's x, turned
+    // to point up.
+    ExpectBox(renderer->bounds(), {8.0f, 2.0f, 0.0f}, {10.0f, 10.0f, 0.0f});
+}
+
 TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode) {
     SpriteRenderer* renderer = Make();
     renderer->transform().SetLocalScale({5.0f, 5.0f, 1.0f});

@@ -2,6 +2,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
@@ -63,6 +64,7 @@ const char* PanelScene = R"({"objects": [
         "onValueChanged": [{"target": {"ref": 1}, "method": "Edited"}],
         "onEndEdit": [{"target": {"ref": 1}, "method": "Edited"}]}}],
      "children": [{"name": "Shown", "components": [{"type": "Text", "id": 51, "fields": {"fontSize": 24,
+        "font": {"name": "Outlined", "material": {"name": "Glow", "shader": "UI/Glow"}},
         "horizontalAlignment": 1, "verticalAlignment": 2, "richText": false}}]}]},
     {"name": "Pad", "components": [{"type": "EventTrigger", "fields": {"triggers": [
         {"eventID": 2, "callback": [{"target": {"ref": 1}, "method": "Pressed"}]},
@@ -124,6 +126,11 @@ TEST_F(ControlsFromFilesTest, ControlsShowTheirReadValuesAndReachTheMethodsTheir
     EXPECT_EQ(field->text(), "-12");
     EXPECT_EQ(shown->text(), "-12");
     EXPECT_FLOAT_EQ(shown->fontSize(), 24.0f);
+    ASSERT_NE(shown->font(), nullptr);
+    EXPECT_EQ(shown->font()->name(), "Outlined");
+    ASSERT_NE(shown->font()->material(), nullptr);
+    EXPECT_EQ(shown->font()->material()->shader(), "UI/Glow");
+    EXPECT_EQ(Find<Text>("Caption")->font(), nullptr) << "no font: the default face";
     EXPECT_EQ(shown->horizontalAlignment(), HorizontalAlignment::Center);
     EXPECT_EQ(shown->verticalAlignment(), VerticalAlignment::Bottom);
     EXPECT_FALSE(shown->richText());
@@ -183,6 +190,8 @@ TEST_F(ControlsFromFilesTest, BadValuesFailTheLoadNamingTheFieldAndLeaveNothing)
          "triggers[1]: eventID: no member of Engine::UI::EventTriggerType has the number 17"},
         {"EventTrigger", R"({"triggers": {"eventID": 4}})", "triggers: expected array, got object"},
         {"Dropdown", R"({"options": [{"text": 3}]})", "options[0]: text: expected string, got number"},
+        {"Text", R"({"font": "Outlined"})", "font: expected null or {\"name\": text"},
+        {"Text", R"({"font": {"material": 3}})", "font: material: expected null or"},
         {"Dropdown", R"({"value": 1.5})", "value: expected integer, got fractional number"},
         {"Image", R"({"fillMethod": 5})", "fillMethod: no member of Engine::UI::FillMethod has the number 5"},
     };

@@ -65,6 +65,9 @@ public:
     void ApplyChangeHP(Engine::Vector3, Engine::Vector3, const ChangeHPInfo& change) override {
         calls.push_back("number " + std::to_string(static_cast<int>(change.ChangeHP)));
     }
+    void ApplyMessage(Engine::Vector3, Engine::Vector3, const std::string& text, ReasonChangeHP) override {
+        calls.push_back("message " + text);
+    }
 
     static std::string Point(Engine::Vector3 v) {
         return "(" + std::to_string(static_cast<int>(std::lround(v.x))) + ", " +

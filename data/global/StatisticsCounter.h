@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shared/RecomendationType.h"
+#include "data/global/RecomendationType.h"
 
 #include <cstdint>
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/models/Price.h"
+#include "platform/engine/DataAsset.h"
+#include "platform/runtime/Record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Game::Statistics {
+
+// The currency offered as the win window's bonus after one story mission. The global data root holds the one
+// instance; its two flags live in memory only.
+class EmeraldOfferStatistics : public Engine::DataAsset {
+public:
+    // The story mission after whose win the offer is made.
+    std::string _missionId;
+    Metagame::PriceCurrency _currency;
+
+    HALVO_FIELDS(EmeraldOfferStatistics, HALVO_FIELD(_missionId, "_missionId"), HALVO_FIELD(_currency, "_currency"))
+
+    void SetCanWatch(bool can) { _canWatch = can; }
+    bool CanWatch() const { return _canWatch; }
+    bool CheckEmeraldOffer() const { return _isWatched; }
+    void EmeraldOfferRecived() {
+        _canWatch = false;
+        _isWatched = true;
+    }
+    Metagame::CurrencyType GetCurrencyType() const { return _currency.GetCurrencyType(); }
+    std::int32_t GetCount() const { return _currency.Count(); }
+    const std::string& GetMissionId() const { return _missionId; }
+
+private:
+    bool _canWatch = false;
+    bool _isWatched = false;
+};
+
+} // namespace Game::Statistics
