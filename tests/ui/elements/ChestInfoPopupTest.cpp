@@ -91,6 +91,13 @@ std::string PopupTemplate() {
 // to the next ask.
 class ChestUtilsDouble : public Metagame::Chests::IChestUtils {
 public:
+    void GenerateChestItemSet(const Metagame::MetagameTablesData::MetagameData&, const Metagame::Inventory::Inventory&,
+                              std::string_view, Metagame::Inventory::InventoryItemSet&) override {}
+    std::shared_ptr<ChestFillingInfo>
+    MakeChestFillingInfo(const Metagame::MetagameTablesData::Chests::ChestData&) override {
+        return nullptr;
+    }
+
     struct Answer {
         std::optional<int> emeralds;
         double seconds;
