@@ -5,21 +5,27 @@
 #include "ui/utils/PriceUtils.h"
 
 #include "data/inventory/IChestUtils.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -424,6 +430,43 @@ TEST(MissionProgressBarTest, HoldsOneSegmentPerStepWithTheFirstIndexLit) {
         EXPECT_EQ(bar->transform().Find("Text")->sceneObject().GetComponent<Engine::UI::Text>()->text(),
                   "Mission " + std::to_string(c.index) + "/" + std::to_string(c.count));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The sample pop-up lists every kind of content and names the hero of a filtered chest's cards.
+TEST(ChestInfoPopupTemplateTest, TheSamplePopupShowsEveryKindOfContent) {
+    Halvo::Testing::Scenario scenario;
+    Engine::TestDataRoot data;
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    UI::Elements::RegisterTypes();
+    Runtime::LogCapture log;
+    auto* proto = Engine::Resources::Load<Engine::Template>("UI/ChestInfoPopup");
+    ASSERT_NE(proto, nullptr);
+    Engine::SceneObject* object = Engine::Object::Instantiate(proto);
+    ASSERT_NE(object, nullptr);
+    auto* popup = object->GetComponent<ChestInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+
+    auto chest = std::make_shared<ChestFillingInfo>();
+    chest->CardFilterType = CardFilterType::Dobrynya;
+    for (int type = 0; type <= static_cast<int>(ChestItemType::LotteryTikets); ++type)
+        chest->ChestItemParamInfos.push_back(Line(static_cast<ChestItemType>(type), 1, 2));
+    chest->ChestItemParamInfos.resize(8);
+    popup->SetInfo(chest);
+    const auto slots = object->GetComponentsInChildren<UI::Elements::ItemChestInfoSlot>(true);
+    ASSERT_EQ(slots.size(), 8u);
+    for (auto* slot : slots) {
+        EXPECT_TRUE(slot->sceneObject().activeSelf()) << slot->name();
+        EXPECT_EQ(slot->transform().Find("Count")->sceneObject().GetComponent<Engine::UI::Text>()->text(), "1-2");
+        EXPECT_NE(slot->transform().Find("Icon")->sceneObject().GetComponent<Engine::UI::Image>()->sprite(), nullptr);
+    }
+    EXPECT_EQ(slots[0]->transform().Find("Owner")->sceneObject().GetComponent<Engine::UI::LocalizedText>()->term(),
+              "Hero/Dobrynya");
+    EXPECT_EQ(log.Count(Runtime::LogLevel::Error), 0u);
+    Engine::Application::SetContentPath({});
 }
 
 } // namespace
