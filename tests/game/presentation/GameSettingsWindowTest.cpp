@@ -6,11 +6,13 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/TablesTestSupport.h"
 #include "tests/common/windows/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,13 @@ protected:
     GameSettingsWindowTest() {
         Game::Presentation::RegisterTypes();
         Engine::ComponentRegistry::Register<MissionExitDouble>("MissionExitDouble");
+        // The story's first mission plays the second level.
+        Engine::Resources::AddOverride("Test/Tables", TablesTest::ReadAsset<Metagame::MetagameTablesData::MetagameData>(
+                                                          R"({"Levels": [{"_id": "Level_01"}, {"_id": "Level_02"}],
+                                               "StorylineMissions": [{"_levelIndex": 1}]})"));
+        progress =
+            Engine::Resources::AddOverride("Test/MissionProgress", std::make_unique<Game::MissionProgressModel>());
+        progress->LevelID = "Level_01";
         auto read = Engine::Template::Read(
             R"({"objects": [{"name": "Battle", "children": [
                 {"name": "Mission", "components": [{"type": "MissionExitDouble", "id": 30}]},
@@ -59,7 +68,8 @@ protected:
                         {"type": "CanvasGroup"},
                         {"type": "GameSettingsWindow", "id": 20, "fields": {
                             "_closeButton": {"ref": 21}, "_exitButton": {"ref": 22}, "_exitBlock": {"ref": 23},
-                            "_gameController": {"ref": 30}}}],
+                            "_gameController": {"ref": 30}, "_metagameData": {"asset": "Test/Tables"},
+                            "_missionProgress": {"asset": "Test/MissionProgress"}}}],
                      "children": [
                         {"name": "Close", "components": [{"type": "Button", "id": 21}]},
                         {"name": "ExitBlock", "id": 23, "children": [
@@ -67,16 +77,20 @@ protected:
             "Battle.prefab.json");
         EXPECT_TRUE(read.Ok()) << read.message();
         proto = std::move(read).value();
-        root = Engine::Object::Instantiate(proto.get());
-        window = Find("Canvas/Window")->GetComponent<GameSettingsWindow>();
-        mission = Find("Mission")->GetComponent<MissionExitDouble>();
+        Build();
         basePauses = UI::GamePause::refCount();
     }
     ~GameSettingsWindowTest() override {
+        Engine::Resources::ResetForTests();
         while (UI::GamePause::refCount() > basePauses)
             UI::GamePause::EnablePause(false);
     }
 
+    void Build() {
+        root = Engine::Object::Instantiate(proto.get());
+        window = Find("Canvas/Window")->GetComponent<GameSettingsWindow>();
+        mission = Find("Mission")->GetComponent<MissionExitDouble>();
+    }
     Engine::SceneObject* Find(std::string_view path) const { return driver.Find(*root, path); }
     [[nodiscard]] bool Tap(std::string_view path) { return driver.Click(*Find(path)); }
     void OpenBySettingsButton() {
@@ -92,6 +106,7 @@ protected:
     Halvo::Testing::Scenario scenario;
     Halvo::Testing::WindowDriver driver{scenario};
     std::unique_ptr<Engine::Template> proto;
+    Game::MissionProgressModel* progress = nullptr;
     Engine::SceneObject* root = nullptr;
     GameSettingsWindow* window = nullptr;
     MissionExitDouble* mission = nullptr;
@@ -151,8 +166,11 @@ TEST_F(GameSettingsWindowTest, AFailedExitQuestionIsLoggedAndTheWindowOpensAgain
     EXPECT_EQ(HeldPauses(), 0) << "closing the reopened window gives back the pause the question held";
 }
 
-TEST_F(GameSettingsWindowTest, OutsideTheFirstStoryMissionTheExitBlockShows) {
-    EXPECT_TRUE(Find("Canvas/Window/ExitBlock")->activeSelf());
+TEST_F(GameSettingsWindowTest, TheFirstStoryMissionCannotBeLeftFromTheWindow) {
+    EXPECT_TRUE(Find("Canvas/Window/ExitBlock")->activeSelf()) << "another mission's level";
+    progress->LevelID = "Level_02";
+    Build();
+    EXPECT_FALSE(Find("Canvas/Window/ExitBlock")->activeSelf()) << "the first story mission's level";
 }
 
 // The advert cover: a fade in cut short by a fade out ends at 0, not at the cover's level.
