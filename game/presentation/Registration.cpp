@@ -2,6 +2,7 @@
 
 #include "core/adapters/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/AdsFader.h"
 #include "game/presentation/AlertView.h"
 #include "game/presentation/AttackCountPlayerProfile.h"
 #include "game/presentation/AudioSourceWrapper.h"
@@ -19,6 +20,8 @@
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
+#include "game/presentation/GameSettingsUIController.h"
+#include "game/presentation/GameSettingsWindow.h"
 #include "game/presentation/HealButton.h"
 #include "game/presentation/HeavyAttackCountView.h"
 #include "game/presentation/HelperButton.h"
@@ -31,6 +34,7 @@
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/RechargeableInfoView.h"
 #include "game/presentation/RectTransformScaler.h"
+#include "game/presentation/RewardView.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
 #include "game/presentation/SpecialPlayerProfileView.h"
@@ -50,6 +54,7 @@
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
 #include "ui/effects/Registration.h"
+#include "ui/elements/Registration.h"
 #include "ui/metagame/Registration.h"
 #include "ui/utils/Registration.h"
 
@@ -77,6 +82,10 @@ void RegisterHudTypes() {
     ComponentRegistry::Register<UI::Elements::BombButton>("BombButton");
     ComponentRegistry::Register<UI::Elements::HelperButton>("HelperButton");
     ComponentRegistry::Register<UI::Elements::AlertView>("AlertView");
+    ComponentRegistry::Register<UI::Elements::RewardView>("RewardView");
+    ComponentRegistry::Register<UI::GameElements::GameSettingsUIController>("GameSettingsUIController");
+    ComponentRegistry::Register<UI::GameElements::GameSettingsWindow>("GameSettingsWindow");
+    ComponentRegistry::Register<UI::GameElements::AdsFader>("AdsFader");
     // The presses and scene events the code does not call.
     PersistentMethods::Register("Heal", &UI::Elements::HealButton::Heal);
     PersistentMethods::Register("Fire", &UI::Elements::BombButton::Fire);
@@ -136,6 +145,7 @@ void RegisterTypes() {
     Engine::Tween::RegisterTypes();
     UI::Metagame::RegisterTypes();
     UI::Effects::RegisterTypes();
+    UI::Elements::RegisterTypes();
     UI::Utils::RegisterTypes();
     Engine::UI::RegisterTypes();
     RegisterSoundTypes();

@@ -1,0 +1,61 @@
+#include "game/Registration.h"
+#include "game/presentation/AdsFader.h"
+#include "game/presentation/GameSettingsUIController.h"
+#include "game/presentation/GameSettingsWindow.h"
+#include "game/presentation/Registration.h"
+#include "tests/common/BuildPaths.h"
+#include "tests/common/Scenario.h"
+#include "tests/common/windows/WindowDriver.h"
+#include "ui/framework/GamePause.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Game {
+namespace {
+
+// The level template's settings window as a player reaches it: the HUD's settings button, the window's close
+// button, each through the pointer input.
+TEST(LevelSettingsWindowTest, TheHudsSettingsButtonOpensThePausingWindowAndItsCloseButtonResumes) {
+    Mission::RegisterTypes();
+    Presentation::RegisterTypes();
+    Engine::Screen::SetSize(1920, 1080);
+    Halvo::Testing::Scenario scenario;
+    Halvo::Testing::WindowDriver driver{scenario};
+    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
+    Engine::Application::SetContentPath(content);
+    Engine::SceneObject* level = Engine::SceneObject::Create("Level");
+    level->SetActive(false);
+    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
+    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    level->SetActive(true);
+    scenario.Tick();
+
+    auto* controller = level->GetComponentInChildren<UI::GameElements::GameSettingsUIController>(true);
+    auto* window = level->GetComponentInChildren<UI::GameElements::GameSettingsWindow>(true);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(level->GetComponentInChildren<UI::GameElements::AdsFader>(true), nullptr);
+    const int pauses = UI::GamePause::refCount();
+
+    ASSERT_TRUE(driver.Click(controller->sceneObject()));
+    driver.StepUntilFaded(*window->canvasGroup(), 1.0f);
+    EXPECT_TRUE(window->IsOpened());
+    EXPECT_EQ(UI::GamePause::refCount(), pauses + 1);
+
+    ASSERT_TRUE(driver.Click(*driver.Find(window->sceneObject(), "Panel/Close")));
+    driver.StepUntilFaded(*window->canvasGroup(), 0.0f);
+    EXPECT_FALSE(window->IsOpened());
+    EXPECT_EQ(UI::GamePause::refCount(), pauses);
+    Engine::Application::SetContentPath({});
+}
+
+} // namespace
+} // namespace Game
