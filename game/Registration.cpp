@@ -8,6 +8,7 @@
 #include "game/level/traps/Registration.h"
 #include "game/player/Registration.h"
 #include "game/presentation/culling/Registration.h"
+#include "game/presentation/effects/Registration.h"
 #include "game/presentation/lighting/Registration.h"
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
@@ -29,6 +30,8 @@ void RegisterTypes() {
     // The level scenes' lights and light camera.
     HalvoLighting::RegisterTypes();
     FrustumCulling::RegisterTypes();
+    // The post effects, graphics switches and colour baking tools.
+    Game::Presentation::Effects::RegisterTypes();
     Engine::Animation::RegisterTypes();
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");

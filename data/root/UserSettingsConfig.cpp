@@ -19,6 +19,7 @@ void UserSettingsConfig::SetCurrentLanguage(const std::string& languageID) {
 }
 
 void UserSettingsConfig::OnApply() {
+    apply.Raise();
     HalvoUserModel::OnApply();
     SetCurrentLanguage(data().languageID);
 }

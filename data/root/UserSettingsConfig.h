@@ -5,6 +5,7 @@
 #include "services/users/HalvoUserModel.h"
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Event.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
@@ -41,6 +42,10 @@ struct UserSettings {
 // saves them.
 class UserSettingsConfig final : public Halvo::Users::HalvoUserModel<UserSettings>, public IUserSettingsConfig {
 public:
+    // Raised on every Apply, before the language is taken from the record: the graphics switches re-read their
+    // flags from it.
+    Runtime::Event<> apply;
+
     bool Load() override { return HalvoUserModel::Load(); }
     void Apply() override { HalvoUserModel::Apply(); }
 

@@ -98,4 +98,9 @@ void Material::SetTextureOffset(std::string_view name, Engine::Vector2 offset) {
     _properties.insert_or_assign(std::string(name), TextureSlot{std::move(texture), offset});
 }
 
+void Material::DisableKeyword(std::string_view keyword) {
+    if (auto found = _keywords.find(keyword); found != _keywords.end())
+        _keywords.erase(found);
+}
+
 } // namespace Engine::Render

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,6 +59,11 @@ public:
     Engine::Vector2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Engine::Vector2 offset);
 
+    // Shader keywords: variant switches a shader is compiled with; none at first.
+    void EnableKeyword(std::string_view keyword) { _keywords.emplace(keyword); }
+    void DisableKeyword(std::string_view keyword);
+    bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.find(keyword) != _keywords.end(); }
+
     // The "_MainTex" and "_Color" properties.
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(MainTextureProperty); }
     void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(MainTextureProperty, std::move(texture)); }
@@ -77,6 +83,7 @@ private:
     std::string _name;
     std::string _shader;
     std::map<std::string, Value, std::less<>> _properties;
+    std::set<std::string, std::less<>> _keywords;
 };
 
 // File form of material fields in HALVO_FIELDS: null for none, or the material's name and shader,

@@ -35,6 +35,7 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
         return a->sortingOrder() < b->sortingOrder();
     });
 
+    bool litByEffects = false;
     for (Camera* camera : cameras) {
         auto view = CameraProjection::For(*camera);
         if (!view) {
@@ -69,11 +70,34 @@ void WorldPainter::Draw(Painter& painter, TextureStore& textures) {
                 SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
             }
         } else if (!target) {
-            DrawCamera(painter, textures, *view, *camera, renderers);
+            Engine::Color clear = Engine::Color::clear();
+            if (camera == *toScreen) {
+                clear = camera->backgroundColor();
+                clear.a = 1.0f;
+            }
+            // The effects work on the lit frame, so the light map goes in before them.
+            auto drawFrame = [&] {
+                DrawCamera(painter, textures, *view, *camera, renderers);
+                DrawLightMap(painter, textures);
+                litByEffects = true;
+            };
+            painter.Flush();
+            if (!Passes(painter).DrawWithEffects(*camera, painter.width(), painter.height(), clear, textures,
+                                                 drawFrame))
+                DrawCamera(painter, textures, *view, *camera, renderers);
         }
         camera->NotifyPostRender();
     }
-    DrawLightMap(painter, textures);
+    if (!litByEffects)
+        DrawLightMap(painter, textures);
+    // What the frame's updates asked of render textures besides the cameras' effects (clears).
+    Passes(painter).Replay(textures);
+}
+
+ImagePassPainter& WorldPainter::Passes(Painter& painter) {
+    if (!_passes)
+        _passes = std::make_unique<ImagePassPainter>(painter.renderer());
+    return *_passes;
 }
 
 void WorldPainter::DrawCamera(Painter& painter, TextureStore& textures, const CameraProjection& view,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/window/CameraProjection.h"
+#include "platform/window/ImagePassPainter.h"
 #include "platform/window/Painter.h"
 #include "platform/window/TextureStore.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ namespace Engine::Window {
 // vertices' colours. Each camera's pre- and post-render listeners are told around its drawing. A camera with a
 // target texture draws into that texture instead, cleared to its background colour made opaque, at the texture's size;
 // with a replacement shader its triangles add their colours (what the light shader does).
+// A camera with image effects draws into a frame texture (the first one to the screen opaque in its background
+// colour, later ones clear) that its effects then bring to the screen, the light map added before them; the
+// image passes made otherwise during the frame are drawn after the cameras.
 class WorldPainter {
 public:
     void Draw(Painter& painter, TextureStore& textures);
@@ -45,6 +50,9 @@ private:
     // Screen points of the camera being drawn, scaled to its target texture.
     Engine::Vector2 Project(const CameraProjection& view, Engine::Vector3 world) const;
 
+    ImagePassPainter& Passes(Painter& painter);
+
+    std::unique_ptr<ImagePassPainter> _passes;
     std::string _lightMapName;
     // Target pixels per screen point of the camera being drawn.
     Engine::Vector2 _scale{1.0f, 1.0f};

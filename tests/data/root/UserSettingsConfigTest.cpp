@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Data {
 namespace {
 
@@ -53,6 +56,17 @@ TEST_F(UserSettingsConfigTest, TheSavedSettingsLoadAndApplyTheChosenLanguageWhen
         settings.Apply();
         EXPECT_EQ(LocalizationManager::CurrentLanguage(), c.language);
     }
+}
+
+// The graphics switches listen to every apply and read the record before the language changes.
+TEST_F(UserSettingsConfigTest, EachApplyRaisesTheApplyEventBeforeTheLanguageIsSet) {
+    UserSettingsConfig settings;
+    settings.data().languageID = "Russian";
+    std::vector<std::string> languagesSeen;
+    settings.apply += [&] { languagesSeen.push_back(LocalizationManager::CurrentLanguage()); };
+    settings.Apply();
+    settings.Apply();
+    EXPECT_EQ(languagesSeen, (std::vector<std::string>{"English", "Russian"}));
 }
 
 TEST_F(UserSettingsConfigTest, TheNotificationRequestFieldsAreTheRecordsAndSurviveASave) {

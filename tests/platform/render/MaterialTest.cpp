@@ -65,6 +65,18 @@ TEST(MaterialTest, ACopyIsIndependentOfItsSource) {
     EXPECT_EQ(copy.name(), "base");
 }
 
+TEST(MaterialTest, KeywordsSwitchOnAndOffAndACopyTakesThemAlong) {
+    Material material("Water", "water");
+    EXPECT_FALSE(material.IsKeywordEnabled("ENABLE_ADD_TEXTURE"));
+    material.EnableKeyword("ENABLE_ADD_TEXTURE");
+    material.EnableKeyword("ENABLE_ADD_TEXTURE");
+    const Material copy(material);
+    material.DisableKeyword("ENABLE_ADD_TEXTURE");
+    material.DisableKeyword("NEVER_ENABLED");
+    EXPECT_FALSE(material.IsKeywordEnabled("ENABLE_ADD_TEXTURE")) << "enabling twice is still one switch";
+    EXPECT_TRUE(copy.IsKeywordEnabled("ENABLE_ADD_TEXTURE"));
+}
+
 TEST(RendererMaterialTest, MaterialCopiesTheSharedOneOnceAndLeavesOtherRenderersAlone) {
     Halvo::Testing::TestWorld world;
     auto shared = std::make_shared<Material>("Lit", "skin");
