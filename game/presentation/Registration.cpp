@@ -2,36 +2,100 @@
 
 #include "core/adapters/Registration.h"
 #include "game/player/Registration.h"
+#include "game/presentation/AlertView.h"
+#include "game/presentation/AttackCountPlayerProfile.h"
 #include "game/presentation/AudioSourceWrapper.h"
+#include "game/presentation/BlockButtonHelper.h"
+#include "game/presentation/BombButton.h"
+#include "game/presentation/BossEnemyBattleInfoView.h"
 #include "game/presentation/ButtonAudio.h"
+#include "game/presentation/CooldownButton.h"
 #include "game/presentation/DamageFly.h"
 #include "game/presentation/DamageFlyGame.h"
 #include "game/presentation/DamageFlyManager.h"
 #include "game/presentation/DialogHero.h"
+#include "game/presentation/DoorInfoView.h"
+#include "game/presentation/EnemyBattleInfoView.h"
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
+#include "game/presentation/HealButton.h"
+#include "game/presentation/HeavyAttackCountView.h"
+#include "game/presentation/HelperButton.h"
+#include "game/presentation/HudFirst.h"
+#include "game/presentation/HudSecond.h"
+#include "game/presentation/HudTransformer.h"
+#include "game/presentation/JoystickController.h"
+#include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
+#include "game/presentation/PlayerBattleInfoView.h"
+#include "game/presentation/RechargeableInfoView.h"
+#include "game/presentation/RectTransformScaler.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
+#include "game/presentation/SpecialPlayerProfileView.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/presentation/StoryDialogHeroConfig.h"
 #include "game/presentation/StoryDialogHeroPrefabConfig.h"
 #include "game/presentation/StorylineValues.h"
+#include "game/presentation/SuperAttackInfoView.h"
 #include "game/presentation/ToggleAudio.h"
+#include "game/presentation/VampirePlayerProfile.h"
+#include "game/presentation/WarningManager.h"
+#include "game/presentation/WarningView.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Registration.h"
 #include "platform/ui/PersistentCall.h"
+#include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
+#include "ui/effects/Registration.h"
 #include "ui/metagame/Registration.h"
+#include "ui/utils/Registration.h"
 
 namespace Game::Presentation {
 
 namespace {
 // The battle HUD.
 void RegisterHudTypes() {
-    Engine::ComponentRegistry::Register<UI::GUIController>("GUIController");
+    using Engine::ComponentRegistry;
+    using Engine::UI::PersistentMethods;
+    ComponentRegistry::Register<UI::GUIController>("GUIController");
+    ComponentRegistry::Register<UI::GameElements::HudFirst>("HudFirst");
+    ComponentRegistry::Register<UI::GameElements::HudSecond>("HudSecond");
+    ComponentRegistry::Register<UI::JoystickController>("JoystickController");
+    ComponentRegistry::Register<UI::GameElements::MoveController>("MoveController");
+    ComponentRegistry::Register<UI::Elements::BlockButtonHelper>("BlockButtonHelper");
+    ComponentRegistry::Register<UI::GameElements::WarningManager>("WarningManager");
+    ComponentRegistry::Register<UI::GameElements::WarningView>("WarningView");
+    ComponentRegistry::Register<UI::SuperAttackInfoView>("SuperAttackInfoView");
+    ComponentRegistry::Register<UI::GameElements::HeavyAttackCountView>("HeavyAttackCountView");
+    ComponentRegistry::Register<UI::HudTransformer>("HudTransformer");
+    ComponentRegistry::Register<UI::RectTransformScaler>("RectTransformScaler");
+    ComponentRegistry::Register<UI::Elements::CooldownButton>("CooldownButton");
+    ComponentRegistry::Register<UI::Elements::HealButton>("HealButton");
+    ComponentRegistry::Register<UI::Elements::BombButton>("BombButton");
+    ComponentRegistry::Register<UI::Elements::HelperButton>("HelperButton");
+    ComponentRegistry::Register<UI::Elements::AlertView>("AlertView");
+    // The presses and scene events the code does not call.
+    PersistentMethods::Register("Heal", &UI::Elements::HealButton::Heal);
+    PersistentMethods::Register("Fire", &UI::Elements::BombButton::Fire);
+    PersistentMethods::Register("Activate", &UI::Elements::BaseCooldownButton::Activate);
+    PersistentMethods::Register("ShowNoSuperAttackWarning",
+                                &UI::GameElements::WarningManager::ShowNoSuperAttackWarning);
+}
+
+// The battle info views: the hero's panel, enemy and boss widgets, door labels, trap bars, the hero's profiles.
+void RegisterInfoViewTypes() {
+    Engine::ComponentRegistry::Register<UI::PlayerBattleInfoView>("PlayerBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::EnemyBattleInfoView>("EnemyBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::BossEnemyBattleInfoView>("BossEnemyBattleInfoView");
+    Engine::ComponentRegistry::Register<UI::DoorInfoView>("DoorInfoView");
+    Engine::ComponentRegistry::Register<UI::RechargeableInfoView>("RechargeableInfoView");
+    Engine::ComponentRegistry::Register<UI::PlayerProfiles::SpecialPlayerProfileView>("SpecialPlayerProfileView");
+    Engine::ComponentRegistry::Register<UI::PlayerProfiles::AttackCountPlayerProfile>("AttackCountPlayerProfile");
+    Engine::ComponentRegistry::Register<Assets::Sources::UI::PlayerProfiles::VampirePlayerProfile>(
+        "VampirePlayerProfile");
 }
 
 // Damage numbers: the manager, its labels and their world movers.
@@ -71,9 +135,13 @@ void RegisterTypes() {
     Halvo::ContentPackages::RegisterTypes();
     Engine::Tween::RegisterTypes();
     UI::Metagame::RegisterTypes();
+    UI::Effects::RegisterTypes();
+    UI::Utils::RegisterTypes();
+    Engine::UI::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
     RegisterDamageFlyTypes();
+    RegisterInfoViewTypes();
     RegisterStoryDialogTypes();
 }
 

@@ -5,6 +5,12 @@
 #include "platform/runtime/Record.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <memory>
+
+namespace Engine::Render {
+class Material;
+}
+
 namespace Engine::UI {
 
 class Canvas;
@@ -16,6 +22,9 @@ public:
     void SetColor(Color color) { _color = color; }
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
+    // The material it is drawn with; none for the default one. Set at run time only.
+    const std::shared_ptr<Engine::Render::Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Engine::Render::Material> material) { _material = std::move(material); }
     // The nearest canvas on this object or above, or nullptr.
     Canvas* canvas() const;
 
@@ -27,6 +36,7 @@ protected:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    std::shared_ptr<Engine::Render::Material> _material;
 };
 
 } // namespace Engine::UI

@@ -22,7 +22,9 @@ bool ReadJsonValue(const Runtime::Json& in, ImageType& value, std::string& error
 void WriteJsonValue(Runtime::Json& out, const FillMethod& value);
 bool ReadJsonValue(const Runtime::Json& in, FillMethod& value, std::string& error);
 
-// A sprite drawn over the rect. A Filled image draws the fillAmount part of it, swept by the fill method from
+// A sprite drawn over the rect. A Sliced image keeps its sprite's border unstretched and stretches the middle; a
+// Tiled one repeats the middle at the sprite's size (without a border: the whole sprite); both leave the middle out
+// without fillCenter. A Filled image draws the fillAmount part of it, swept by the fill method from
 // the fill origin (for radial fills: clockwise or not).
 class Image : public Graphic {
 public:
@@ -48,6 +50,8 @@ public:
     float fillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+    bool fillCenter() const { return _fillCenter; }
+    void SetFillCenter(bool value) { _fillCenter = value; }
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
@@ -56,7 +60,7 @@ public:
     HALVO_FIELDS_DERIVED(Image, Graphic, HALVO_FIELD(_sprite, "sprite"), HALVO_FIELD(_type, "type"),
                          HALVO_FIELD(_fillMethod, "fillMethod"), HALVO_FIELD(_fillOrigin, "fillOrigin"),
                          HALVO_FIELD(_fillClockwise, "fillClockwise"), HALVO_FIELD(_fillAmount, "fillAmount"),
-                         HALVO_FIELD(_preserveAspect, "preserveAspect"))
+                         HALVO_FIELD(_preserveAspect, "preserveAspect"), HALVO_FIELD(_fillCenter, "fillCenter"))
 
 protected:
     // A fill amount read from a file is brought into range as the setter does.
@@ -71,6 +75,7 @@ private:
     bool _fillClockwise = true;
     float _fillAmount = 1.0f;
     bool _preserveAspect = false;
+    bool _fillCenter = true;
 };
 
 } // namespace Engine::UI

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UILineRenderer.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Engine::UI {
@@ -46,6 +47,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<UILineRenderer>("UILineRenderer");
 }
 
 } // namespace Engine::UI

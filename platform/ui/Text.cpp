@@ -6,6 +6,7 @@ namespace Engine::UI {
 
 HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(HorizontalAlignment)
 HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(VerticalAlignment)
+HALVO_ENUM_JSON_BY_NUMBER_DEFINITIONS(HorizontalWrapMode)
 
 std::vector<TextRun> Text::Runs() const {
     if (_richText)

@@ -17,12 +17,17 @@ enum class HorizontalAlignment { Left, Center, Right, Justified };
 HALVO_ENUM(HorizontalAlignment, Left, Center, Right, Justified)
 enum class VerticalAlignment { Top, Middle, Bottom };
 HALVO_ENUM(VerticalAlignment, Top, Middle, Bottom)
+// What a line longer than the rect's width does: breaks before the word that leaves it, or runs on.
+enum class HorizontalWrapMode { Wrap, Overflow };
+HALVO_ENUM(HorizontalWrapMode, Wrap, Overflow)
 
 // Stored by number; a number no member has is refused.
 void WriteJsonValue(Runtime::Json& out, const HorizontalAlignment& value);
 bool ReadJsonValue(const Runtime::Json& in, HorizontalAlignment& value, std::string& error);
 void WriteJsonValue(Runtime::Json& out, const VerticalAlignment& value);
 bool ReadJsonValue(const Runtime::Json& in, VerticalAlignment& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const HorizontalWrapMode& value);
+bool ReadJsonValue(const Runtime::Json& in, HorizontalWrapMode& value, std::string& error);
 
 // A text label. The string is kept as written, tags included; Runs() is what a renderer draws.
 class Text : public Graphic {
@@ -42,6 +47,8 @@ public:
         _horizontal = horizontal;
         _vertical = vertical;
     }
+    HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
     // Extra space between characters, in the engine's units of 1/100 em.
     float characterSpacing() const { return _characterSpacing; }
     void SetCharacterSpacing(float spacing) { _characterSpacing = spacing; }
@@ -56,6 +63,7 @@ public:
     HALVO_FIELDS_DERIVED(Text, Graphic, HALVO_FIELD(_text, "text"), HALVO_FIELD(_font, "font"),
                          HALVO_FIELD(_fontSize, "fontSize"), HALVO_FIELD(_horizontal, "horizontalAlignment"),
                          HALVO_FIELD(_vertical, "verticalAlignment"),
+                         HALVO_FIELD(_horizontalOverflow, "horizontalOverflow"),
                          HALVO_FIELD(_characterSpacing, "characterSpacing"), HALVO_FIELD(_richText, "richText"))
 
 private:
@@ -64,6 +72,7 @@ private:
     float _fontSize = 36.0f;
     HorizontalAlignment _horizontal = HorizontalAlignment::Left;
     VerticalAlignment _vertical = VerticalAlignment::Top;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
     float _characterSpacing = 0.0f;
     bool _richText = true;
 };

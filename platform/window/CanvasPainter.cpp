@@ -2,11 +2,14 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UILineRenderer.h"
+#include "platform/window/ImageSlices.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 namespace Engine::Window {
 
@@ -122,6 +125,8 @@ void CanvasPainter::Draw(Painter& painter, TextureStore& textures, const std::ve
             DrawImage(painter, textures, *image, item.alpha);
         else if (auto* text = dynamic_cast<const Engine::UI::Text*>(item.graphic))
             _text.Draw(painter, *text, item.alpha);
+        else if (auto* line = dynamic_cast<const Engine::UI::UILineRenderer*>(item.graphic))
+            DrawLine(painter, *line, item.alpha);
     }
     painter.SetClip(std::nullopt);
 }
@@ -161,6 +166,28 @@ void CanvasPainter::DrawImage(Painter& painter, TextureStore& textures, const En
         return Vertex{{world.x, world.y}, color, {u0 + fx * (u1 - u0), vBottom + fy * (vTop - vBottom)}};
     };
 
+    const bool tiled = image.type() == ImageType::Tiled;
+    if (sprite && (tiled || image.type() == ImageType::Sliced) && (tiled || !sprite->border().empty())) {
+        const auto patches = tiled ? ImageSlices::Tiled(r, *sprite, image.fillCenter())
+                                   : ImageSlices::Sliced(r, *sprite, image.fillCenter());
+        for (const ImagePatch& patch : patches) {
+            const Rect& p = patch.local;
+            const Rect& f = patch.uv;
+            auto corner = [&](float x, float y, float fu, float fv) {
+                const Engine::Vector3 world = transform.TransformPoint({x, y, 0.0f});
+                return std::pair{Vector2{world.x, world.y},
+                                 Vector2{u0 + fu * (u1 - u0), vBottom + fv * (vTop - vBottom)}};
+            };
+            const auto a = corner(p.xMin(), p.yMin(), f.xMin(), f.yMin());
+            const auto b = corner(p.xMin(), p.yMax(), f.xMin(), f.yMax());
+            const auto c = corner(p.xMax(), p.yMax(), f.xMax(), f.yMax());
+            const auto d = corner(p.xMax(), p.yMin(), f.xMax(), f.yMin());
+            painter.Quad({a.first, b.first, c.first, d.first}, color, texture,
+                         {a.second, b.second, c.second, d.second});
+        }
+        return;
+    }
+
     Rect part = r;
     if (image.type() == ImageType::Filled) {
         const float amount = image.fillAmount();
@@ -191,6 +218,23 @@ void CanvasPainter::DrawImage(Painter& painter, TextureStore& textures, const En
                                vertex({part.xMax(), part.yMax()}), vertex({part.xMax(), part.yMin()})};
     painter.Quad({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, color, texture,
                  {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv});
+}
+
+void CanvasPainter::DrawLine(Painter& painter, const Engine::UI::UILineRenderer& line, float alpha) {
+    const Engine::Color color = line.color().WithAlpha(line.color().a * alpha);
+    const Vector2 along = line.end() - line.start();
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    if (color.a <= 0.0f || length <= 0.0f || line.lineThickness() <= 0.0f)
+        return;
+    const Vector2 side = Vector2{-along.y, along.x} * (line.lineThickness() * 0.5f / length);
+    const auto& transform = line.transform();
+    auto world = [&](Vector2 local) {
+        const Engine::Vector3 at = transform.TransformPoint({local.x, local.y, 0.0f});
+        return Vector2{at.x, at.y};
+    };
+    painter.Quad(
+        {world(line.start() - side), world(line.start() + side), world(line.end() + side), world(line.end() - side)},
+        color);
 }
 
 } // namespace Engine::Window

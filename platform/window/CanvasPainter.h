@@ -7,15 +7,17 @@
 
 namespace Engine::UI {
 class Image;
-}
+class UILineRenderer;
+} // namespace Engine::UI
 
 namespace Engine::Window {
 
 // Draws the canvas items over the world, in their order. An image is its sprite (or its colour alone without
-// one) tinted by its colour over its rect: simple, sliced and tiled ones stretched (sprites have no borders
-// yet), filled ones cut to their fill amount, horizontally, vertically or radially from their origin. Texts go
-// through the TextPainter. Sliders, toggles and scroll views show through the images and texts they are made
-// of.
+// one) tinted by its colour over its rect: simple ones stretched, sliced and tiled ones cut by ImageSlices
+// (stretched when their sprite has no border, but for a tiled one), filled ones cut to their fill amount,
+// horizontally, vertically or radially from their origin. Texts go through the TextPainter; a two-point line is
+// a quad of its thickness along it. Sliders, toggles and scroll views show through the images and texts they are
+// made of.
 class CanvasPainter {
 public:
     explicit CanvasPainter(TextPainter& text)
@@ -25,6 +27,8 @@ public:
 
 private:
     void DrawImage(Painter& painter, TextureStore& textures, const Engine::UI::Image& image, float alpha);
+
+    void DrawLine(Painter& painter, const Engine::UI::UILineRenderer& line, float alpha);
 
     TextPainter& _text;
 };

@@ -1,5 +1,7 @@
 #include "platform/window/HeroKeyboard.h"
 
+#include "platform/window/HeroControlsSlot.h"
+
 #include <cmath>
 
 namespace Engine::Window {
@@ -8,12 +10,18 @@ void HeroKeyboard::SetControls(IHeroControls* controls) {
     _controls = controls;
 }
 
+IHeroControls* HeroKeyboard::controls() const {
+    if (IHeroControls* own = _controls.Get())
+        return own;
+    return HeroControlsSlot::current();
+}
+
 bool HeroKeyboard::Handle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP)
         return false;
     const bool down = event.type == SDL_KEYDOWN;
     const bool repeat = event.key.repeat != 0;
-    IHeroControls* controls = _controls.Get();
+    IHeroControls* controls = this->controls();
     auto direction = [&](Key which) {
         _held[which] = down;
         SendStick();
@@ -67,7 +75,7 @@ void HeroKeyboard::ReleaseAll() {
     SendStick();
     if (_action) {
         _action = false;
-        if (IHeroControls* controls = _controls.Get())
+        if (IHeroControls* controls = this->controls())
             controls->SetActionButton(false);
     }
 }
@@ -82,7 +90,7 @@ void HeroKeyboard::SendStick() {
     if (stick == _stick)
         return;
     _stick = stick;
-    if (IHeroControls* controls = _controls.Get())
+    if (IHeroControls* controls = this->controls())
         controls->SetStick(stick);
 }
 

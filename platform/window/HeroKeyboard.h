@@ -15,7 +15,8 @@ class HeroKeyboard {
 public:
     // Null unbinds. Throws when the controls are not a component (they are held by weak handle).
     void SetControls(IHeroControls* controls);
-    IHeroControls* controls() const { return _controls.Get(); }
+    // Its own controls, else those in the HeroControlsSlot.
+    IHeroControls* controls() const;
 
     // Key events; true when the event was one of the hero's keys.
     bool Handle(const SDL_Event& event);

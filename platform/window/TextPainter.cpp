@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
+#include "platform/window/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,21 +84,24 @@ void TextPainter::Draw(Painter& painter, const Engine::UI::Text& text, float alp
     const float scale = std::max(std::fabs(transform.lossyScale().y), 1e-4f);
     auto pixels = [scale](float size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
 
-    std::vector<Line> lines(1);
-    for (const Engine::UI::TextRun& run : text.Runs()) {
-        if (run.isSprite()) {
-            lines.back().pieces.push_back({{}, run.color, pixels(run.size), true, run.size, run.size, run.size});
-            continue;
-        }
-        std::size_t start = 0;
-        while (start <= run.text.size()) {
-            const std::size_t end = std::min(run.text.find('\n', start), run.text.size());
-            if (end > start)
-                lines.back().pieces.push_back({run.text.substr(start, end - start), run.color, pixels(run.size)});
-            if (end == run.text.size())
-                break;
-            lines.emplace_back();
-            start = end + 1;
+    const bool wrap = text.horizontalOverflow() == Engine::UI::HorizontalWrapMode::Wrap;
+    const auto measure = [&](const std::string& piece, float size) {
+        TTF_Font* font = Font(pixels(size));
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, piece.c_str(), &w, &h) != 0)
+            return 0.0f;
+        return static_cast<float>(w) / scale;
+    };
+    const auto laidOut = TextLayout::Lines(
+        text.Runs(), measure, wrap ? std::optional<float>(text.rectTransform().rect().width) : std::nullopt);
+    std::vector<Line> lines;
+    for (const TextLayout::Line& runs : laidOut) {
+        Line& line = lines.emplace_back();
+        for (const Engine::UI::TextRun& run : runs) {
+            if (run.isSprite())
+                line.pieces.push_back({{}, run.color, pixels(run.size), true, run.size, run.size, run.size});
+            else
+                line.pieces.push_back({run.text, run.color, pixels(run.size)});
         }
     }
 

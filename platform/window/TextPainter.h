@@ -16,7 +16,8 @@ class Text;
 namespace Engine::Window {
 
 // Draws UI texts with SDL_ttf in one font (DejaVu Sans at its Debian path). The rich-text runs of a label are
-// laid out left to right, lines broken at '\n' only, aligned in the label's rect; an inline sprite keeps a
+// laid out left to right, lines broken at '\n' and, for a wrapping label, at the words that would leave its rect
+// (TextLayout), aligned in the label's rect; an inline sprite keeps a
 // square space of its size. Rendered runs are kept while they are drawn each frame and dropped at EndFrame
 // once a frame passes without them. Without the font, texts are not drawn (logged once).
 class TextPainter {

@@ -23,6 +23,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 BASES = {
     "Activator": "abstract base of the activators",
     "AssetBundleProxy": "template; each content's proxy is its own class",
+    "BaseCooldownButton": "abstract base of the HUD's cooldown buttons",
     "BaseLevelBuff": "abstract base of the player-helper abilities",
     "BaseTabElement": "abstract base of the tabs",
     "BoundsStrategyBase": "abstract base of the culling bounds strategies",
@@ -36,6 +37,7 @@ BASES = {
     "HalvoPostProcessBase": "empty base of the post effects placed on cameras",
     "HalvoRuntimePostProcess": "empty base of the post effects added at run time",
     "HorizontalOrVerticalLayoutGroup": "base of the two layout groups",
+    "HudVariantBase": "abstract base of the two battle HUD variants",
     "Installer": "base of the scene installers",
     "LightSourceBase": "abstract base of the light sources",
     "NotificationConditionBase": "abstract base of the notification conditions",

@@ -34,6 +34,10 @@ TEST(SpriteAssetTest, TheStoredRegionBecomesOneSharedSprite) {
     auto part = Read<SpriteAsset>(R"({"width": 64, "height": 64, "rect": [8, 8, 16, 16], "pivot": [0, 1]})");
     EXPECT_EQ(part->sprite()->rect(), (Rect{8, 8, 16, 16}));
     EXPECT_EQ(part->sprite()->texture()->name(), "icon") << "an unnamed texture takes the asset's name";
+    EXPECT_TRUE(part->sprite()->border().empty());
+
+    auto framed = Read<SpriteAsset>(R"({"width": 32, "height": 32, "border": [4, 2, 6, 8]})");
+    EXPECT_EQ(framed->sprite()->border(), (SpriteBorder{4, 2, 6, 8}));
 
     EXPECT_EQ(Read<TextureAsset>(R"({"width": 128, "height": 4})")->texture()->width(), 128);
 }
@@ -42,8 +46,13 @@ TEST(SpriteAssetTest, SizesThatMakeNoSpriteAreLoggedAndGiveNone) {
     Runtime::LogCapture log;
     EXPECT_EQ(Read<SpriteAsset>(R"({"width": 0, "height": 8})")->sprite(), nullptr);
     EXPECT_EQ(Read<SpriteAsset>(R"({"rect": [1, 2, 3]})")->sprite(), nullptr);
+    EXPECT_EQ(Read<SpriteAsset>(R"({"width": 8, "height": 8, "border": [1, 1]})")->sprite(), nullptr);
+    EXPECT_EQ(Read<SpriteAsset>(R"({"width": 8, "height": 8, "border": [5, 0, 4, 0]})")->sprite(), nullptr)
+        << "wider than the rect";
     EXPECT_EQ(Read<TextureAsset>(R"({"height": -1})")->texture(), nullptr);
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "SpriteAsset 'icon': rect needs x, y, width and height"));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "SpriteAsset 'icon': border needs left, bottom, right and top"));
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "the border must be positive and fit inside the rect"));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "TextureAsset 'icon'"));
 }
 

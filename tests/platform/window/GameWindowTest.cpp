@@ -3,7 +3,10 @@
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UILineRenderer.h"
 #include "tests/common/TestWorld.h"
 #include "tests/platform/window/ScreenshotMatch.h"
 #include "tests/platform/window/WindowTestSupport.h"
@@ -143,6 +146,37 @@ TEST_F(GameWindowTest, ADisplayThatCannotBeReachedIsNoDisplay) {
         driver("SDL_VIDEODRIVER", nullptr);
     auto opened = GameWindow::Open({});
     EXPECT_EQ(opened.code(), Engine::Window::WindowStatus::NoDisplay) << opened.message();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameWindowTest, ATwoPointLineIsDrawnAlongItsPointsAtItsThickness) {
+    Engine::Screen::SetSize(40, 20);
+    auto window = Halvo::Testing::OffscreenWindow(40, 20);
+    ASSERT_TRUE(window);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Engine::UI::RectTransform>();
+    canvas->AddComponent<Engine::UI::Canvas>();
+    SceneObject* lineObject = SceneObject::Create("Line", canvas);
+    auto* rect = lineObject->AddComponent<Engine::UI::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    auto* line = lineObject->AddComponent<Engine::UI::UILineRenderer>();
+    line->SetColor({0, 1, 0, 1});
+    line->SetPoints({4, 10}, {36, 10});
+    line->SetLineThickness(4);
+    window->Draw();
+    const auto frame = window->Capture();
+    // Frame rows run down from the top: logical y 10 is row 9.
+    EXPECT_EQ(PixelAt(frame, 20, 9), "#00ff00ff");
+    EXPECT_EQ(PixelAt(frame, 5, 10), "#00ff00ff");
+    EXPECT_NE(PixelAt(frame, 20, 3), "#00ff00ff") << "thicker than asked";
+    EXPECT_NE(PixelAt(frame, 38, 9), "#00ff00ff") << "past its end";
+    line->SetEnabled(false);
+    window->Draw();
+    EXPECT_NE(PixelAt(window->Capture(), 20, 9), "#00ff00ff") << "a hidden line";
 }
 
 } // namespace

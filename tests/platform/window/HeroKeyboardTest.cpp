@@ -1,4 +1,5 @@
 #include "platform/window/HeroKeyboard.h"
+#include "platform/window/HeroControlsSlot.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
@@ -135,6 +136,28 @@ TEST_F(HeroKeyboardTest, ControlsThatAreNoComponentAreRefused) {
         void Bomb() override {}
     } plain;
     EXPECT_THROW(keyboard.SetControls(&plain), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HeroKeyboardSlotTest, WithoutControlsOfItsOwnTheKeyboardDrivesThoseInTheSlot) {
+    Halvo::Testing::TestWorld world;
+    auto* hud = Engine::SceneObject::Create("Hud")->AddComponent<RecordingControls>();
+    auto* other = Engine::SceneObject::Create("Other")->AddComponent<RecordingControls>();
+    HeroKeyboard keyboard;
+    Engine::Window::HeroControlsSlot::Set(hud);
+    keyboard.Handle(EventOf({SDL_SCANCODE_J, true}));
+    EXPECT_EQ(hud->calls, std::vector<std::string>{"attack"});
+    keyboard.SetControls(other);
+    keyboard.Handle(EventOf({SDL_SCANCODE_K, true}));
+    EXPECT_EQ(other->calls, std::vector<std::string>{"super"}) << "its own controls come first";
+    keyboard.SetControls(nullptr);
+    Engine::Window::HeroControlsSlot::Release(other);
+    EXPECT_EQ(keyboard.controls(), hud) << "only the holder empties the slot";
+    Engine::Window::HeroControlsSlot::Release(hud);
+    EXPECT_EQ(keyboard.controls(), nullptr);
 }
 
 } // namespace

@@ -316,4 +316,99 @@ TEST_F(CanvasScreenshotTest, CanvasesDrawImagesFillsTextsControlsAndClippedScrol
     EXPECT_TRUE(Halvo::Testing::MatchesExpected(frame, "canvas", tolerance));
 }
 
+// Sliced and tiled images against their stretched look, and labels wrapped in their rects, on a 320 x 180 canvas
+// at scale 1.
+TEST_F(CanvasScreenshotTest, SlicedAndTiledImagesKeepTheirBordersAndTextsWrapInTheirRects) {
+    // An 8 x 8 frame: a red ring two pixels wide round a green middle.
+    PixelImage frameArt(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool ring = x < 2 || y < 2 || x > 5 || y > 5;
+            std::uint8_t* p = frameArt.at(x, y);
+            p[0] = ring ? 255 : 0;
+            p[1] = ring ? 0 : 255;
+            p[2] = 0;
+            p[3] = 255;
+        }
+    Halvo::Testing::WriteContentPng("Art/frame", frameArt);
+    auto window = Halvo::Testing::OffscreenWindow(400, 180);
+    ASSERT_TRUE(window);
+    SceneObject::Create("Main Camera")->AddComponent<Engine::Render::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    SceneObject* canvas = RootCanvas("Canvas", 0);
+    window->SyncScreen();
+
+    // 25 pixels per unit: the two pixel border is eight points on the canvas.
+    auto frameSprite =
+        Sprite::Create(std::make_shared<Texture2D>("Art/frame", 8, 8), {0, 0, 8, 8}, {0.5f, 0.5f}, 25.0f, {2, 2, 2, 2});
+    frameSprite->SetName("Art/frame");
+    const Color white = Color::white();
+    auto image = [&](const std::string& name, float x, float y, float w, float h, std::shared_ptr<Sprite> sprite,
+                     Engine::UI::ImageType type) {
+        auto* made = Box(canvas, name, x, y, w, h, white);
+        made->SetSprite(std::move(sprite));
+        made->SetType(type);
+        return made;
+    };
+    image("Sliced", 10, 10, 60, 40, frameSprite, Engine::UI::ImageType::Sliced);
+    image("Stretched", 80, 10, 60, 40, frameSprite, Engine::UI::ImageType::Simple);
+    image("Hollow", 150, 10, 60, 40, frameSprite, Engine::UI::ImageType::Sliced)->SetFillCenter(false);
+    // 100 pixels per unit: the 8 x 8 quadrants repeat every eight points.
+    auto quadrants = Sprite::Create(std::make_shared<Texture2D>("Art/atlas", 8, 8), {0, 0, 8, 8});
+    quadrants->SetName("Art/atlas");
+    image("Tiled", 220, 10, 32, 16, quadrants, Engine::UI::ImageType::Tiled);
+
+    auto label = [&](const std::string& name, float x, Engine::UI::HorizontalWrapMode mode,
+                     Engine::UI::HorizontalAlignment alignment) {
+        auto* text = Place(canvas, name, x, 100, 60, 60)->sceneObject().AddComponent<Engine::UI::Text>();
+        text->SetFontSize(12);
+        text->SetText("one two three four five six");
+        text->SetHorizontalOverflow(mode);
+        text->SetAlignment(alignment, Engine::UI::VerticalAlignment::Top);
+    };
+    label("Wrapped", 10, Engine::UI::HorizontalWrapMode::Wrap, Engine::UI::HorizontalAlignment::Left);
+    label("RightWrapped", 100, Engine::UI::HorizontalWrapMode::Wrap, Engine::UI::HorizontalAlignment::Right);
+    label("Overflowing", 190, Engine::UI::HorizontalWrapMode::Overflow, Engine::UI::HorizontalAlignment::Left);
+
+    world.Tick();
+    window->Draw();
+    const PixelImage frame = window->Capture();
+
+    EXPECT_EQ(At(frame, 14, 30), "#ff0000ff") << "the left border keeps its eight points";
+    EXPECT_EQ(At(frame, 22, 30), "#00ff00ff") << "the middle starts after it";
+    EXPECT_EQ(At(frame, 40, 14), "#ff0000ff") << "the bottom border";
+    EXPECT_EQ(At(frame, 66, 46), "#ff0000ff") << "a corner";
+    EXPECT_EQ(At(frame, 92, 30), "#ff0000ff") << "stretched, the border is fifteen points wide";
+    EXPECT_EQ(At(frame, 180, 30), "#000000ff") << "no middle without fillCenter";
+    EXPECT_EQ(At(frame, 154, 30), "#ff0000ff");
+    EXPECT_EQ(At(frame, 221, 11), "#0000ffff") << "the first tile's lower left quadrant";
+    EXPECT_EQ(At(frame, 237, 11), "#0000ffff") << "repeated at sixteen points, where a stretched one is white";
+    EXPECT_EQ(At(frame, 249, 25), "#00ff00ff") << "the last tile's upper right quadrant";
+
+    // Ink of a label: the columns and rows (logical points) where it drew anything.
+    struct Ink {
+        int left = 1000, right = -1, top = -1, bottom = 1000;
+    };
+    auto ink = [&](int x0, int x1) {
+        Ink found;
+        for (int y = 90; y < 180; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (At(frame, x, y) != "#000000ff") {
+                    found.left = std::min(found.left, x);
+                    found.right = std::max(found.right, x);
+                    found.top = std::max(found.top, y);
+                    found.bottom = std::min(found.bottom, y);
+                }
+        return found;
+    };
+    const Ink wrapped = ink(5, 95), right = ink(95, 185), over = ink(185, 320);
+    EXPECT_LE(wrapped.right, 70) << "wrapped inside its 60 points";
+    EXPECT_LT(wrapped.bottom, 160 - 36) << "over three lines";
+    EXPECT_GT(wrapped.bottom, 160 - 54) << "and no more";
+    EXPECT_GE(right.right, 155) << "right aligned lines end at the rect's right edge";
+    EXPECT_LE(right.right, 160);
+    EXPECT_GE(right.left, 100) << "and stay in it";
+    EXPECT_GT(over.right, 190 + 120) << "an overflowing label runs past its rect";
+    EXPECT_GT(over.bottom, 160 - 20) << "on one line";
+}
+
 } // namespace
