@@ -20,6 +20,7 @@
 #include "game/player/IGameController.h"
 #include "game/player/PlayerInventoryAdapter.h"
 #include "game/player/PlayerSpawnPoint.h"
+#include "game/presentation/IMapGameController.h"
 #include "game/projectiles/ProjectilePools.h"
 #include "game/shared/GameModifiers.h"
 #include "game/shared/IEnvironmentSoundManager.h"
@@ -100,6 +101,7 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Level::ISuperAttackAltarHost,
                        public Units::Enemies::IEnemyGameController,
                        public GameModes::IModeGameController,
+                       public UI::Elements::IMapGameController,
                        public Tutorial::ISceneLoadingStateRespondent {
 public:
     using NavigationMapType = Game::NavigationMapType;
@@ -162,8 +164,8 @@ public:
     Game::MissionProgressModel* GetGameSettings() { return _missionProgressModel; }
     const Engine::Template* GetSpawnPlayer() const { return _player.Get(); }
     Player::PlayerSettingsModel* GetPlayerSettingsModel() { return _playerSettings; }
-    Engine::Transform* GetCenterLevel() { return _mapFrame.centerLevel(); }
-    Level::LevelModel* GetLevelModel() { return _levelModel; }
+    Engine::Transform* GetCenterLevel() override { return _mapFrame.centerLevel(); }
+    Level::LevelModel* GetLevelModel() override { return _levelModel; }
     AddMiniMapObjectAction GetAddMiniMapObjectAction() const override;
     Game::RefreshEvent& GetRefreshRewardEvent() override { return _refreshRewardEvent; }
     RegistorEnemyAction GetRegistorEnemyAction() const override { return _registorEnemyAction; }
@@ -186,7 +188,7 @@ public:
     bool NeedShowInterstitialAds() const { return _needShowInterstitialAds; }
     bool IsPlayerSpawned() const override { return _playerSpawned; }
     bool IsTournamentMode() const override;
-    bool IsNeedShowLevelPath() const;
+    bool IsNeedShowLevelPath() const override;
     bool IsUseAdditionalAltars() const override;
     bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
     // Whatever the state: once the pre-battle story step is over.
@@ -209,8 +211,12 @@ public:
     void DesroyProjectile(Projectiles::Projectile* projectile) override;
 
     // Listeners.
-    void RegisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) { _addMiniMapObjectAction += action; }
-    void UnregisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) { _addMiniMapObjectAction -= action; }
+    void RegisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) override {
+        _addMiniMapObjectAction += action;
+    }
+    void UnregisterAddMiniMapObjectAction(const AddMiniMapObjectAction& action) override {
+        _addMiniMapObjectAction -= action;
+    }
     void RegisterMissAttackAction(const MissAttackAction& action) { _missAttackAction += action; }
     void UnregisterMissAttackAction(const MissAttackAction& action) { _missAttackAction -= action; }
     MissAttackAction GetMissAttackAction() override;

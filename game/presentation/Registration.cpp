@@ -29,6 +29,8 @@
 #include "game/presentation/HudSecond.h"
 #include "game/presentation/HudTransformer.h"
 #include "game/presentation/JoystickController.h"
+#include "game/presentation/Map.h"
+#include "game/presentation/Minimap.h"
 #include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/PlayerBattleInfoView.h"
@@ -47,6 +49,7 @@
 #include "game/presentation/VampirePlayerProfile.h"
 #include "game/presentation/WarningManager.h"
 #include "game/presentation/WarningView.h"
+#include "game/presentation/effects/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Registration.h"
@@ -114,6 +117,13 @@ void RegisterInfoViewTypes() {
         "VampirePlayerProfile");
 }
 
+// The corner minimap and the full level map.
+void RegisterMapTypes() {
+    Engine::ComponentRegistry::Register<UI::Elements::Minimap>("Minimap");
+    Engine::ComponentRegistry::Register<UI::Elements::Map>("Map");
+    Engine::UI::PersistentMethods::Register("SwitchMap", &UI::Elements::Map::SwitchMap);
+}
+
 // Story dialogs: the window, its heroes' figures and the tables authored for them.
 void RegisterStoryDialogTypes() {
     using namespace UI::StoryDialog;
@@ -148,10 +158,12 @@ void RegisterTypes() {
     UI::Elements::RegisterTypes();
     UI::Utils::RegisterTypes();
     Engine::UI::RegisterTypes();
+    Game::Presentation::Effects::RegisterTypes();
     RegisterSoundTypes();
     RegisterHudTypes();
     RegisterDamageFlyTypes();
     RegisterInfoViewTypes();
+    RegisterMapTypes();
     RegisterStoryDialogTypes();
 }
 

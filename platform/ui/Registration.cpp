@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/SoftMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<SoftMask>("SoftMask");
     ComponentRegistry::Register<UILineRenderer>("UILineRenderer");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/SoftMask.h"
 
 #include <algorithm>
 #include <map>
@@ -59,6 +60,11 @@ std::vector<CanvasItem> CanvasDrawList::Collect() {
         if (const auto* content = scroll->content())
             clippers[&content->sceneObject()] = view;
     }
+    // A soft mask's texture is not sampled here: what lies under it is clipped to its rect.
+    for (const auto* mask : Engine::Object::FindObjectsOfType<Engine::UI::SoftMask>())
+        if (mask->isActiveAndEnabled())
+            if (const auto* rect = mask->GetComponent<Engine::UI::RectTransform>())
+                clippers[&mask->sceneObject()] = ScreenBox(*rect);
 
     std::vector<std::pair<int, CanvasItem>> ordered;
     for (Engine::UI::Graphic* graphic : Engine::Object::FindObjectsOfType<Engine::UI::Graphic>()) {

@@ -15,7 +15,8 @@ namespace Engine::Window {
 
 // What the canvases show this frame, in drawing order: every enabled graphic on an active object under
 // enabled canvases, by its canvas's sorting order, then in hierarchy order. A scroll view clips what lies under
-// its view rect and under its content to the view rect's screen box.
+// its view rect and under its content to the view rect's screen box; a soft mask clips what lies under it to its
+// rect's screen box.
 struct CanvasItem {
     Engine::UI::Graphic* graphic = nullptr;
     // Screen points; none when nothing clips it.

@@ -1,4 +1,5 @@
 #include "game/Registration.h"
+#include "game/level/LevelContext.h"
 #include "game/presentation/AlertView.h"
 #include "game/presentation/BombButton.h"
 #include "game/presentation/DoorInfoView.h"
@@ -7,6 +8,8 @@
 #include "game/presentation/HudFirst.h"
 #include "game/presentation/HudSecond.h"
 #include "game/presentation/HudTransformer.h"
+#include "game/presentation/Map.h"
+#include "game/presentation/Minimap.h"
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/Registration.h"
 #include "game/shared/IDoorInfo.h"
@@ -18,8 +21,10 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/window/HeroControlsSlot.h"
+#include "ui/framework/GamePause.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +182,29 @@ TEST_F(LevelHudTest, TheFacadeFindsTheInfoViewsAndTheirTemplates) {
     EXPECT_EQ(shown, 1) << "a door label from the hidden template";
     EXPECT_FALSE(Hud("ViewTemplates/DoorView")->activeSelf());
     EXPECT_FALSE(gui->EnableBombAimming(true, {})) << "no enemy on screen, the boss not shown";
+}
+
+TEST_F(LevelHudTest, TheMinimapShowsTheLevelPicturesAndItsButtonOpensAndClosesTheLevelMap) {
+    auto* minimap = Hud("MiniMap")->GetComponent<UI::Elements::Minimap>();
+    auto* map = level->GetComponentInChildren<UI::Elements::Map>(true);
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_NE(map, nullptr);
+    auto* context = level->GetComponentInChildren<Level::LevelContext>(true);
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->GetLevelModel(), nullptr);
+    EXPECT_EQ(minimap->_minimap->sprite(), context->GetLevelModel()->Map);
+    EXPECT_EQ(minimap->_path->sprite(), context->GetLevelModel()->Path);
+    EXPECT_EQ(map->_map->sprite(), context->GetLevelModel()->Map);
+
+    const int paused = UI::GamePause::refCount();
+    Hud("MiniMap")->GetComponent<Engine::UI::Button>()->onClick().Invoke();
+    EXPECT_TRUE(map->isOpen());
+    EXPECT_EQ(UI::GamePause::refCount(), paused + 1);
+    Engine::Transform* close = level->transform().Find("HUD/LevelMap/MapPanel/Close");
+    ASSERT_NE(close, nullptr);
+    close->sceneObject().GetComponent<Engine::UI::Button>()->onClick().Invoke();
+    EXPECT_FALSE(map->isOpen());
+    EXPECT_EQ(UI::GamePause::refCount(), paused);
 }
 
 TEST_F(LevelHudTest, AWideScreenTakesTheWideLayoutOfTheButtonsHud) {
