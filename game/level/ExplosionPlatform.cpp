@@ -152,6 +152,8 @@ Engine::Routine ExplosionPlatform::PreExplosionAnimation() {
     _timer = 0.0f;
     if (auto* slider = bar())
         slider->FillIn(_respawnTime, ColorType::Green, {});
+    // Whoever is inside already is told at the next physics step: let it hold the return too.
+    co_await Engine::WaitForFixedUpdate{};
     co_await Engine::WaitUntil{[this] { return !_respawnPause; }};
     co_await Engine::WaitForSeconds{_respawnTime};
     Repair();
