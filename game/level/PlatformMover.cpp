@@ -68,8 +68,6 @@ void PlatformMover::MoveTo(Engine::Vector2 point) {
 }
 
 void PlatformMover::Complete() {
-    if (_afterUpdateAction)
-        _afterUpdateAction(Engine::Vector2{});
     if (auto* body = _rigidbody.Get())
         body->SetVelocity({});
     StopAllCoroutines();
@@ -77,6 +75,11 @@ void PlatformMover::Complete() {
 }
 
 Engine::Routine PlatformMover::WaitAndPlayNextLeg() {
+    // The leg's last move is only made in this physics step: a rider told to stand still now would cancel its own
+    // share of it, so the zero move follows the step.
+    co_await Engine::WaitForFixedUpdate{};
+    if (_afterUpdateAction)
+        _afterUpdateAction(Engine::Vector2{});
     co_await Engine::WaitForSeconds{_waitTimeAtPoint};
     const Engine::Tween::TweenPath* path = _path.Get();
     const int count = path ? static_cast<int>(path->wps().size()) : 0;

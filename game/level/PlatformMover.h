@@ -20,7 +20,8 @@ namespace Game::Platforms {
 // path points, travelled in the physics step at the path's speed (its duration value), after which the platform
 // waits `_waitTimeAtPoint` seconds and takes the next leg, turning at either end. With an even number of path
 // points the last one is never reached. Each step it sets the body's velocity to the step's displacement / the
-// fixed step, moves the body there and tells the after-update action; the end of a leg is told as a zero move.
+// fixed step, moves the body there and tells the after-update action; the end of a leg is told as a zero move
+// after the physics step that makes the leg's last move.
 class PlatformMover : public Engine::Component, public IMoving, public UI::Elements::IMinimapObject {
 public:
     void SetBeforeUpdateAction(Runtime::Delegate<void()> action) override { _beforeUpdateAction = std::move(action); }
@@ -32,7 +33,8 @@ public:
 
     // Tweens the body along the current leg; nothing without a path.
     void Play();
-    // The end of a leg: tells a zero move, stops the body and, after the wait, plays the next leg.
+    // The end of a leg: stops the body, tells a zero move once the leg's last move is made (after the physics
+    // step) and, after the wait, plays the next leg.
     void Complete();
     // The path's point `index`, or the platform's position when the index is outside the path (or there is none).
     Engine::Vector2 GetPointFromPath(int index) const;
