@@ -4,9 +4,11 @@
 #include "core/patterns/Registration.h"
 #include "game/level/BeamStopCollider.h"
 #include "game/level/Destructible.h"
+#include "game/level/ExplosionPlatform.h"
 #include "game/level/LevelContext.h"
 #include "game/level/LevelFinish.h"
 #include "game/level/LevelModel.h"
+#include "game/level/PhysicsSwitcher.h"
 #include "game/level/PlatformAttacher.h"
 #include "game/level/PlatformMover.h"
 #include "game/level/Reward.h"
@@ -42,6 +44,9 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<Platforms::PlatformMover>("PlatformMover");
     Engine::ComponentRegistry::Register<Assets::Sources::Game::Platforms::PlatformAttacher>("PlatformAttacher");
     Engine::ComponentRegistry::Register<BeamStopCollider>("BeamStopCollider");
+    Engine::ComponentRegistry::Register<Platforms::ExplosionPlatform>("ExplosionPlatform");
+    Engine::ComponentRegistry::Register<Platforms::PhysicsSwitcher>("PhysicsSwitcher");
+    Engine::UI::PersistentMethods::Register("SetPhysicsEnabled", &Platforms::PhysicsSwitcher::SetPhysicsEnabled);
 
     Engine::Resources::RegisterType<LevelModel>("LevelModel");
     Engine::ComponentRegistry::Register<LevelContext>("LevelContext");

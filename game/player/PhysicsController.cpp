@@ -1,5 +1,6 @@
 #include "game/player/PhysicsController.h"
 
+#include "game/level/ExplosionPlatform.h"
 #include "game/level/IMoving.h"
 #include "game/level/PlatformAttacher.h"
 #include "game/player/AttackChecker.h"
@@ -208,9 +209,12 @@ void PhysicsController::RemoveParentObject(Engine::Transform* parent) {
 
 void PhysicsController::Attach(AttachType attachType) {
     if (attachType == AttachType::Hook) {
-        if (const auto* hang = _lastHangCollider.Get())
+        if (const auto* hang = _lastHangCollider.Get()) {
             if (const auto* attacher = hang->GetComponentInParent<PlatformAttacher>())
                 _attachParent = &attacher->transform();
+            else if (const auto* crumbling = hang->GetComponentInParent<Platforms::ExplosionPlatform>())
+                _attachParent = &crumbling->transform();
+        }
     } else if (attachType == AttachType::Stand && !_attachers.empty() && _onGroundChecker) {
         for (const auto& ground : _onGroundChecker->GetColliders()) {
             const auto* attacher = ground ? ground->GetComponentInParent<PlatformAttacher>() : nullptr;

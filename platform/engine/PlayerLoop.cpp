@@ -61,6 +61,7 @@ void PlayerLoop::Tick(double unscaledDelta) {
     Lifecycle::RunStarts();
     while (Time::BeginFixedStep()) {
         Lifecycle::Dispatch(Pass::FixedUpdate);
+        hooks.onFixedUpdate.Emit();
         hooks.onFixedStep.Emit();
         RoutineScheduler::Resume(ResumePoint::FixedStep);
     }

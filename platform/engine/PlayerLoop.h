@@ -8,7 +8,8 @@ enum class FramePhase { Idle, FixedUpdate, Update, LateUpdate, EndOfFrame };
 
 // The frame loop, one per process. Tick(dt) runs one frame, in this order:
 //  1. Fixed pass: pending Starts, then as many fixed steps as scaled time has room for (each: FixedUpdate,
-//     hooks().onFixedStep, routines awaiting WaitForFixedUpdate), then MainThreadContext::Main().Drain().
+//     hooks().onFixedUpdate, hooks().onFixedStep (the physics step), routines awaiting WaitForFixedUpdate), then
+//     MainThreadContext::Main().Drain().
 //  2. Per-frame pass: pending Starts, Update, routines due (NextFrame, WaitForSeconds(Realtime), WaitUntil/
 //     While), hooks().onUpdate, Drain().
 //  3. Late pass: LateUpdate, hooks().onLateUpdate, Drain().
@@ -19,6 +20,8 @@ class PlayerLoop {
 public:
     // Called after the components of each pass. Listeners that throw are logged.
     struct Hooks {
+        // After the components' FixedUpdate, before the physics step: what moves bodies, as FixedUpdate does.
+        Signal<> onFixedUpdate;
         Signal<> onFixedStep;
         Signal<> onUpdate;
         Signal<> onLateUpdate;

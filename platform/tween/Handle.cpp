@@ -74,6 +74,12 @@ Handle& Handle::SetUpdate(bool unscaled) {
     return *this;
 }
 
+Handle& Handle::SetFixedUpdate(bool fixedStep) {
+    if (auto core = Live())
+        core->fixedStep = fixedStep;
+    return *this;
+}
+
 Handle& Handle::SetLoops(int loops, LoopType type) {
     if (auto core = Live()) {
         core->loops = loops < 0 ? -1 : loops;

@@ -36,6 +36,8 @@ public:
     Handle& SetEase(EaseCurve curve);
     // True: driven by unscaled time, so it plays while the time scale is 0.
     Handle& SetUpdate(bool unscaled);
+    // True: advanced in each physics step by the fixed step time (bodies moved by a tween), not each frame.
+    Handle& SetFixedUpdate(bool fixedStep);
     // loops -1 repeats without end.
     Handle& SetLoops(int loops, LoopType type = LoopType::Restart);
     // False keeps a completed tween alive, to rewind or restart it.

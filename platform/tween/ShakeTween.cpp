@@ -20,8 +20,18 @@ ShakeTween::ShakeTween(Engine::Transform& transform, Engine::Vector3 strength, i
     ease = Ease::Linear;
 }
 
+ShakeTween::ShakeTween(OffsetSetter apply, Engine::Vector3 strength, int vibrato, float randomness, bool fadeOut)
+    : _apply(std::move(apply))
+    , _strength(strength)
+    , _vibrato(std::max(vibrato, 1))
+    , _randomness(std::clamp(randomness, 0.0f, 180.0f))
+    , _fadeOut(fadeOut) {
+    ease = Ease::Linear;
+}
+
 void ShakeTween::Capture() {
-    _origin = _transform->localPosition();
+    if (_transform)
+        _origin = _transform->localPosition();
     // `vibrato` swings per second; each swings back roughly opposite the last, turned by up to `randomness`.
     const int swings = std::max(2, static_cast<int>(_vibrato * duration));
     auto& random = Runtime::Random::Shared();
@@ -45,6 +55,11 @@ bool ShakeTween::RenderLoop(long long /*loop*/, double local, bool /*forward*/) 
     const auto index = std::min(static_cast<std::size_t>(point), _offsets.size() - 2);
     const auto t = static_cast<float>(point - static_cast<double>(index));
     Engine::Vector3 offset = ValueTraits<Engine::Vector3>::Lerp(_offsets[index], _offsets[index + 1], t);
+    if (!_transform) {
+        const std::uint64_t before = generation();
+        _apply(snapping ? ValueTraits<Engine::Vector3>::Snap(offset) : offset);
+        return !Interrupted(before);
+    }
     Engine::Vector3 position = _origin + offset;
     if (snapping)
         position = ValueTraits<Engine::Vector3>::Snap(position);

@@ -58,6 +58,7 @@ public:
     Ease ease = kDefaultEase;
     EaseCurve curve;
     bool unscaled = false;
+    bool fixedStep = false; // advanced in the physics step by the fixed step time instead of each frame
     bool autoKill = true;
     int loops = 1; // -1: without end
     LoopType loopType = LoopType::Restart;

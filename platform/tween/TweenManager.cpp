@@ -18,6 +18,7 @@ struct ManagerState {
     std::weak_ptr<int> hookAlive;
     bool hooked = false;
     Engine::Subscription hook;
+    Engine::Subscription fixedHook;
 };
 
 ManagerState& State() {
@@ -44,14 +45,18 @@ void EnsureHooked() {
     state.hooked = true;
     state.hook = Engine::PlayerLoop::hooks().onUpdate.Connect(
         [alive] { TweenManager::Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime()); });
+    state.fixedHook = Engine::PlayerLoop::hooks().onFixedUpdate.Connect(
+        [alive] { TweenManager::FixedUpdate(Engine::Time::fixedDeltaTime()); });
 }
 
 } // namespace
 
-void TweenManager::Update(double scaledDelta, double unscaledDelta) {
+namespace {
+
+void AdvanceAll(bool fixedStep, double scaledDelta, double unscaledDelta) {
     const auto snapshot = State().tweens;
     for (const auto& tween : snapshot) {
-        if (tween->killed() || tween->nested())
+        if (tween->killed() || tween->nested() || tween->fixedStep != fixedStep)
             continue;
         try {
             tween->Advance(tween->unscaled ? unscaledDelta : scaledDelta);
@@ -61,6 +66,16 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
             tween->Kill(false);
         }
     }
+}
+
+} // namespace
+
+void TweenManager::Update(double scaledDelta, double unscaledDelta) {
+    AdvanceAll(false, scaledDelta, unscaledDelta);
+}
+
+void TweenManager::FixedUpdate(double fixedDelta) {
+    AdvanceAll(true, fixedDelta, fixedDelta);
 }
 
 int TweenManager::Kill(std::string_view id, bool complete) {

@@ -8,13 +8,16 @@
 namespace Engine::Tween {
 
 // Drives every tween that plays on its own (sequences drive theirs). Hooked to the player loop's per-frame
-// pass when the first tween is made: scaled tweens advance by Time::deltaTime, unscaled ones by
-// Time::unscaledDeltaTime. A reset of the player loop (a new test world) drops the tweens of the old world
-// without callbacks. Main thread only.
+// pass and fixed step when the first tween is made: scaled tweens advance by Time::deltaTime, unscaled ones by
+// Time::unscaledDeltaTime, fixed-step ones by Time::fixedDeltaTime in each fixed step, before the physics step. A reset
+// of the player loop (a new test world) drops the tweens of the old world without callbacks. Main thread only.
 class TweenManager {
 public:
     // One frame by hand, for tests that run no player loop. Tweens made during the call start next frame.
     static void Update(double scaledDelta, double unscaledDelta);
+    // One physics step by hand: advances the tweens set to the fixed update (hooked to each fixed step, before the
+    // physics, otherwise).
+    static void FixedUpdate(double fixedDelta);
 
     // Kill every tween with this id (an empty id matches none); returns how many were killed.
     static int Kill(std::string_view id, bool complete = false);

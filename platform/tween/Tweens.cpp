@@ -1,5 +1,6 @@
 #include "platform/tween/Tweens.h"
 
+#include "platform/tween/PathTween.h"
 #include "platform/tween/ShakeTween.h"
 
 #include <cmath>
@@ -86,6 +87,23 @@ Handle ShakePosition(Engine::Transform& transform, double duration, Engine::Vect
     auto tween = std::make_shared<Detail::ShakeTween>(transform, strength, vibrato, randomness, fadeOut);
     tween->duration = duration;
     tween->snapping = snapping;
+    return TweenManager::Add(std::move(tween));
+}
+
+Handle Shake(std::function<void(Engine::Vector3)> apply, double duration, Engine::Vector3 strength, int vibrato,
+             float randomness, bool fadeOut) {
+    auto tween = std::make_shared<Detail::ShakeTween>(std::move(apply), strength, vibrato, randomness, fadeOut);
+    tween->duration = duration;
+    return TweenManager::Add(std::move(tween));
+}
+
+Handle Path2D(std::function<void(Engine::Vector2)> setter, std::vector<Engine::Vector2> waypoints,
+              double durationOrSpeed, int resolution, bool speedBased) {
+    auto tween = std::make_shared<Detail::PathTween>(std::move(setter), std::move(waypoints), resolution);
+    if (speedBased)
+        tween->duration = durationOrSpeed > 0.0 ? static_cast<double>(tween->length()) / durationOrSpeed : 0.0;
+    else
+        tween->duration = durationOrSpeed;
     return TweenManager::Add(std::move(tween));
 }
 

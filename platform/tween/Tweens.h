@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 // Making tweens. Each starts playing at once (the first frame step after the delay reads its start value),
 // with the default ease, on scaled time, killed when it completes.
@@ -53,5 +54,14 @@ Handle LocalRotateZ(Engine::Transform& transform, float degrees, double duration
 // `randomness` degrees from the opposite of the last; with fadeOut the swings shrink to nothing. Linear.
 Handle ShakePosition(Engine::Transform& transform, double duration, Engine::Vector3 strength, int vibrato = 10,
                      float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+// The same swings handed to `apply` as offsets from the rest point, for a shake the caller scales or places.
+Handle Shake(std::function<void(Engine::Vector3)> apply, double duration, Engine::Vector3 strength, int vibrato = 10,
+             float randomness = 90.0f, bool fadeOut = true);
+
+// A 2D Catmull-Rom path through `waypoints` (the first is the start), handed point by point to `setter`, at an even
+// pace along the curve, with a linear ease. Speed-based, `durationOrSpeed` is units per second and the duration is
+// the path's length over it; otherwise it is the duration. `resolution` samples per segment measure the length.
+Handle Path2D(std::function<void(Engine::Vector2)> setter, std::vector<Engine::Vector2> waypoints,
+              double durationOrSpeed, int resolution = 10, bool speedBased = false);
 
 } // namespace Engine::Tween

@@ -30,8 +30,9 @@ void GiveStamina(::Game::Player::PlayerSettingsModel& settings, float start);
 //   Floor        solid path terrain from x = -20 to 80, sharp corners
 //   Block        x 6..10, top y = 2; points counter-clockwise, so (6, 2) is a ledge facing right, (10, 2) facing left
 //   OneWay       one-way platform edge from (14, 3) to (18, 3)
-//   MovingPlatform  kinematic body with PlatformMover (x 20 -> 24 and back, 2 s a leg) and PlatformAttacher;
-//                its child MovingEdge is the one-way edge from its position to 4 to the right, at y = 1.5
+//   MovingPlatform  kinematic body with PlatformMover along its TweenPath (x 20 -> 22 -> 24 at 2 units/s, 2 s at
+//                either end, and back) and PlatformAttacher; its child MovingEdge is the one-way edge from its position
+//                to 4 to the right, at y = 1.5
 //   Wall         x 30..32, up to y = 10
 //   Beam         on the Default layer from (36, 5): level to x = 39, down to (42, 3), level to x = 45
 //   HookRight, HookLeft, HookDouble, HookMirrored (a Right hook with x scale -1) at x = 50, 54, 58, 62, y = 4

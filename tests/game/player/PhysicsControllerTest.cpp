@@ -1,6 +1,8 @@
 #include "tests/game/player/TestLevel.h"
 
+#include "game/level/ExplosionPlatform.h"
 #include "game/level/PlatformMover.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/terrain/TerrainPath.h"
@@ -162,6 +164,55 @@ TEST_F(PhysicsControllerTest, AHangingHeroIsCarriedByThePlatformItHangsOn) {
     hero->Detach();
     EXPECT_FALSE(mover->hasAfterUpdateAction());
     EXPECT_FALSE(mover->hasBeforeUpdateAction());
+}
+
+// The platform's leg runs x 20 -> 24 at 2 units a second, then it rests 2 s before coming back: the hanging hero
+// rides the whole leg, rests with it and comes back with it.
+TEST_F(PhysicsControllerTest, AHangingHeroRidesTheWholeLegAndRestsWithThePlatform) {
+    Player* hero = SpawnHero({19.8f, 0.2f}, 0.0f, kKinematic);
+    auto* mover = LevelObject<Platforms::PlatformMover>("MovingPlatform");
+    ASSERT_TRUE(hero && mover);
+    auto* platformBody = mover->GetComponent<Engine::Physics2D::Rigidbody2D>();
+    Step();
+    hero->IsHang = true;
+    hero->TryAttach(AttachType::Hook);
+    ASSERT_EQ(Body(*hero).attachParent(), &mover->transform());
+    const Vector2 hero0 = hero->RigidBody->position();
+    const Vector2 platform0 = platformBody->position();
+    const auto moved = [&] { return platformBody->position() - platform0; };
+    const auto carried = [&] { return hero->RigidBody->position() - hero0; };
+
+    battle.StepSeconds(2.2);
+    EXPECT_NEAR(platformBody->position().x, 24.0f, 1e-3f) << "the leg's end";
+    EXPECT_NEAR(carried().x, moved().x, 1e-3f);
+    EXPECT_NEAR(carried().y, moved().y, 1e-3f);
+    const Vector2 resting = hero->RigidBody->position();
+    battle.StepSeconds(1.0);
+    EXPECT_NEAR((hero->RigidBody->position() - resting).magnitude(), 0.0f, 1e-5f) << "still during the wait";
+    battle.StepSeconds(2.0);
+    EXPECT_LT(platformBody->position().x, 23.0f) << "on its way back";
+    EXPECT_NEAR(carried().x, moved().x, 1e-3f);
+}
+
+// With no platform attacher above the hang collider, a crumbling platform there is what the hero attaches to.
+TEST_F(PhysicsControllerTest, AHeroHangingOnACrumblingPlatformAttachesToIt) {
+    Player* hero = SpawnHero({0.0f, 5.0f}, 0.0f, kKinematic);
+    ASSERT_NE(hero, nullptr);
+    Engine::SceneObject* platform = Engine::SceneObject::Create("Crumbling");
+    platform->transform().SetPosition(Vector2{-10.0f, 5.0f});
+    platform->AddComponent<Platforms::ExplosionPlatform>();
+    Engine::SceneObject* edge = Engine::SceneObject::Create("Edge", platform);
+    auto* edgeCollider = edge->AddComponent<Engine::Physics2D::BoxCollider2D>();
+    PhysicsController& body = Body(*hero);
+    body.SetLastHangCollider(edgeCollider);
+    hero->IsHang = true;
+    hero->TryAttach(AttachType::Hook);
+    EXPECT_EQ(body.attachParent(), &platform->transform());
+
+    hero->Detach();
+    body.SetLastHangCollider(nullptr);
+    hero->TryAttach(AttachType::Hook);
+    EXPECT_EQ(body.attachParent(), nullptr) << "no hang collider, nothing found";
 }
 
 TEST_F(PhysicsControllerTest, ADestroyedHeroLeavesThePlatformItWasCarriedBy) {
