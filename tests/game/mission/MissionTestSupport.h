@@ -80,7 +80,11 @@ public:
                                      std::int32_t count) override {
         counted.emplace_back(questType, count);
     }
+    void IncrementMissionCounter(const Statistics::PlayerStatistics& playerStatistics) override {
+        missions.push_back(playerStatistics);
+    }
     std::vector<std::pair<Metagame::MetagameTablesData::Quests::QuestType, std::int32_t>> counted;
+    std::vector<Statistics::PlayerStatistics> missions;
 };
 
 // An ability on the hero that records its uses.
