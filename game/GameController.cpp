@@ -607,6 +607,10 @@ UI::IMissionFinishHud* GameController::finishHud() {
 }
 
 void GameController::CloseMissionFinishWindow() {
+    // Several exit steps ask for it; the window closes once.
+    if (!_missionFinishWindowOpen)
+        return;
+    _missionFinishWindowOpen = false;
     if (UI::IMissionFinishHud* hud = finishHud())
         hud->CloseMissionFinishWindow();
 }
@@ -689,9 +693,10 @@ void GameController::PreMissionFinish() {
         };
     }
     FillPlayerStatistics();
-    if (UI::IMissionFinishHud* hud = finishHud())
+    if (UI::IMissionFinishHud* hud = finishHud()) {
+        _missionFinishWindowOpen = true;
         hud->OpenMissionFinishWindow(info);
-    else
+    } else
         Runtime::Log::Error("GameController: no HUD facade to open the win window with");
 }
 
@@ -955,7 +960,7 @@ void GameController::MissionFinishToMapScreen() {
 
 void GameController::MissionFinishToTown() {
     SendMissionCompleteToAnalytics(Data::MissionCompleteType::Success);
-    // ChangeScene closes the win window.
+    CloseMissionFinishWindow();
     ChangeScene(NavigationMapType::ToTown);
 }
 

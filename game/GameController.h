@@ -385,6 +385,7 @@ private:
     bool _playerSpawned = false;
     bool _playStarted = false;
     bool _focusPaused = false;
+    bool _missionFinishWindowOpen = false;
 };
 
 } // namespace Game

@@ -253,7 +253,8 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         ASSERT_EQ(world.hud->storyDialogs.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             ASSERT_NE(world.hud->storyDialogs[0].story, nullptr);
-            EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog) << "the dialog reports its id by the asset's name";
+            EXPECT_EQ(world.hud->storyDialogs[0].story->name(), dialog)
+                << "the dialog reports its id by the asset's name";
         }
         EXPECT_TRUE(controller.IsGameLoadingStateFinish(Metagame::StartStepState::Init));
         Engine::Localization::LocalizationManager::ResetForTests();
