@@ -1,5 +1,7 @@
 #include "tests/game/mission/WinMission.h"
 
+#include "game/IEmeraldOfferStatistics.h"
+
 #include "data/models/ChestsModel.h"
 #include "data/models/GameEventsModel.h"
 #include "data/models/GameProgressModel.h"
@@ -157,6 +159,55 @@ TEST(GameControllerWinTest, AStoryWinRecordsTheMissionGrantsItsChestAndCurrencie
         EXPECT_EQ(stats.UseBombCount, 3);
     }
     EXPECT_EQ(win.world.hud->calls.back(), "win window open");
+}
+
+// The emerald offer of one story mission.
+class EmeraldOfferDouble : public Statistics::IEmeraldOfferStatistics {
+public:
+    void SetCanWatch(bool can) override { canWatch = can; }
+    bool CanWatch() const override { return canWatch; }
+    void EmeraldOfferRecived() override {
+        canWatch = false;
+        ++received;
+    }
+    CurrencyType GetCurrencyType() const override { return CurrencyType::Emerald; }
+    std::int32_t GetCount() const override { return 12; }
+    const std::string& GetMissionId() const override { return missionId; }
+    std::string missionId = "mission_test";
+    bool canWatch = false;
+    int received = 0;
+};
+
+TEST(GameControllerWinTest, TheEmeraldOfferReplacesTheGoldBonusAfterItsStoryMission) {
+    for (const bool offerMission : {true, false}) {
+        SCOPED_TRACE(offerMission ? "the offer's mission" : "another mission");
+        WinMission win;
+        EmeraldOfferDouble offer;
+        if (!offerMission)
+            offer.missionId = "elsewhere";
+        GameController& controller = win.Start(
+            MissionType::Story, [](Data::GlobalData& root) { WinMission::SetMultiplier(root, "1"); },
+            [&offer](GameController& created) { created.SetEmeraldOfferStatistics(&offer); });
+        auto events = Halvo::Testing::RecordingBackEnd::Install();
+        const std::int32_t gold = win.Count(CurrencyType::Gold);
+        const std::int32_t emeralds = win.Count(CurrencyType::Emerald);
+
+        controller.PreMissionFinish();
+        win.world.battle.Step();
+
+        ASSERT_NE(win.world.hud->winWindow, nullptr);
+        MissionFinishedInfo& info = *win.world.hud->winWindow;
+        const bool seen = std::any_of(events->begin(), events->end(), [](const auto& event) {
+            return event.name == "offer_seen" && event.template Get<std::string>("OfferID") == "BonusEmiraldChest";
+        });
+        EXPECT_EQ(seen, offerMission);
+        EXPECT_EQ(info.ShowEmeraldOffer, offerMission);
+        EXPECT_EQ(info.bonusCount, offerMission ? 12 : 60);
+        info.TakeBonus();
+        EXPECT_EQ(win.Count(CurrencyType::Emerald), emeralds + (offerMission ? 12 : 0));
+        EXPECT_EQ(win.Count(CurrencyType::Gold), gold + 60 + (offerMission ? 0 : 60));
+        EXPECT_EQ(offer.received, offerMission ? 1 : 0);
+    }
 }
 
 TEST(GameControllerWinTest, AChestTheCatalogueLacksIsNeitherAddedNorShown) {
