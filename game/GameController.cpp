@@ -562,8 +562,8 @@ using Metagame::CurrencyType;
 using Reason = Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason;
 
 bool IsEventType(MissionType type) {
-    return ((1u << static_cast<std::uint32_t>(type)) & 0x1C03Cu) != 0 && static_cast<std::int32_t>(type) <= 16 &&
-           static_cast<std::int32_t>(type) >= 0;
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 0 && value <= 16 && ((1u << value) & 0x1C03Cu) != 0;
 }
 
 // The raid and event lists are kept among the saved keys their features own; they are edited there so that a
@@ -591,6 +591,28 @@ void AddCompletedEventMission(Metagame::GameEventsModel& events, const std::stri
     if (!completed.is_array())
         completed = Runtime::Json::array();
     completed.push_back(missionID);
+}
+
+// The map window each scene change opens, by NavigationMapType value from ToMap (1) on; none for a restart or an
+// unknown value.
+std::optional<Data::MapScreenState> MapScreenStateOf(NavigationMapType type) {
+    using Data::MapScreenState;
+    constexpr MapScreenState states[] = {
+        MapScreenState::Unknown,
+        MapScreenState::Chests,
+        MapScreenState::Laboratory,
+        MapScreenState::Smithy,
+        MapScreenState::Raids,
+        MapScreenState::Laboratory_PlayerHelpers,
+        MapScreenState::Store_Events,
+        MapScreenState::GameTournament,
+        MapScreenState::GameTournament_Reward,
+        MapScreenState::Store_Subscription,
+    };
+    const auto index = static_cast<std::int32_t>(type) - 1;
+    if (index < 0 || index >= static_cast<std::int32_t>(std::size(states)))
+        return std::nullopt;
+    return states[index];
 }
 
 template <class Rows> std::optional<std::int32_t> RowDifficulty(const Rows& rows, const std::string& id) {
@@ -887,42 +909,7 @@ void GameController::ChangeScene(NavigationMapType navigationMapType) {
             Runtime::Log::Warning("GameController: no loading window to restart the level through");
         return;
     }
-    using Data::MapScreenState;
-    std::optional<MapScreenState> state;
-    switch (navigationMapType) {
-    case NavigationMapType::ToMap:
-        state = MapScreenState::Unknown;
-        break;
-    case NavigationMapType::ToTown:
-        state = MapScreenState::Chests;
-        break;
-    case NavigationMapType::Laboratory:
-        state = MapScreenState::Laboratory;
-        break;
-    case NavigationMapType::Smithy:
-        state = MapScreenState::Smithy;
-        break;
-    case NavigationMapType::ToRaids:
-        state = MapScreenState::Raids;
-        break;
-    case NavigationMapType::Helpers:
-        state = MapScreenState::Laboratory_PlayerHelpers;
-        break;
-    case NavigationMapType::ToEvents:
-        state = MapScreenState::Store_Events;
-        break;
-    case NavigationMapType::GameTournament:
-        state = MapScreenState::GameTournament;
-        break;
-    case NavigationMapType::GameTournamentReward:
-        state = MapScreenState::GameTournament_Reward;
-        break;
-    case NavigationMapType::Subscription:
-        state = MapScreenState::Store_Subscription;
-        break;
-    default:
-        break;
-    }
+    const std::optional<Data::MapScreenState> state = MapScreenStateOf(navigationMapType);
     if (!state)
         return;
     if (Data::GlobalData* root = _globalData.Get()) {

@@ -45,6 +45,16 @@ struct Common {
     std::int32_t payingPlayerType = 0;
 };
 
+// The two mission-complete events open with the same five values.
+Halvo::Analytics::IAnalyticsEvent& ReportWithCommon(std::string_view name, const Common& common) {
+    return Report(name)
+        .AddParam(Analytics::MissionCompleteTypeParam, common.completeType)
+        .AddParam(Analytics::MissionIDParam, common.missionID)
+        .AddParam(Analytics::MissionTypeParam, common.missionType)
+        .AddParam(Analytics::PlayerLevelParam, common.playerLevel)
+        .AddParam(Analytics::PayingPlyerTypeParam, common.payingPlayerType);
+}
+
 std::int32_t TournamentDifficulty(const MissionCompleteAnalytics::Sources& sources) {
     if (!sources.tournament || !sources.tables || !sources.mission)
         return 0;
@@ -74,12 +84,7 @@ void SendMissionComplete(const Common& common, const MissionCompleteAnalytics::S
     const float playTime =
         static_cast<float>((Halvo::Core::TimeUtils::GameDateTime::Now() - stats.StartDateTime).TotalSeconds());
     const float heroPower = sources.inventory ? sources.inventory->GetHeroPower(mission.HeroType) : 0.0f;
-    Report(Analytics::MissionCompleteEvent)
-        .AddParam(Analytics::MissionCompleteTypeParam, common.completeType)
-        .AddParam(Analytics::MissionIDParam, common.missionID)
-        .AddParam(Analytics::MissionTypeParam, common.missionType)
-        .AddParam(Analytics::PlayerLevelParam, common.playerLevel)
-        .AddParam(Analytics::PayingPlyerTypeParam, common.payingPlayerType)
+    ReportWithCommon(Analytics::MissionCompleteEvent, common)
         .AddParam(Analytics::GoldParam, reward.GoldBag + reward.GoldEnemy + reward.GoldDestructible + stats.BonusGold)
         .AddParam(Analytics::GoldMaxParam, goldMax)
         .AddParam(Analytics::GoldBagParam, reward.GoldBag)
@@ -103,12 +108,7 @@ void SendMissionComplete(const Common& common, const MissionCompleteAnalytics::S
 void SendMissionComplete2(const Common& common, const MissionCompleteAnalytics::Sources& sources) {
     const Statistics::PlayerStatistics& stats = *sources.statistics;
     const MissionTournamentInfo& tournament = sources.mission->MissionTournamentModel;
-    Report(Analytics::MissionComplete2Event)
-        .AddParam(Analytics::MissionCompleteTypeParam, common.completeType)
-        .AddParam(Analytics::MissionIDParam, common.missionID)
-        .AddParam(Analytics::MissionTypeParam, common.missionType)
-        .AddParam(Analytics::PlayerLevelParam, common.playerLevel)
-        .AddParam(Analytics::PayingPlyerTypeParam, common.payingPlayerType)
+    ReportWithCommon(Analytics::MissionComplete2Event, common)
         .AddParam(Analytics::TotalSuperAttackCountParam, sources.totalSuperAttackAltars)
         .AddParam(Analytics::PickSuperAttackCountParam, stats.PickSuperAttackCount)
         .AddParam(Analytics::UseSuperAttackCountParam, stats.UseSuperAttackCount)
