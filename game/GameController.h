@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/asyncs/Promise.h"
 #include "core/patterns/ServicesInstaller.h"
 #include "data/global/MissionProgressModel.h"
 #include "data/global/StartSceneConfig.h"
@@ -7,6 +8,7 @@
 #include "data/tables/GameBuffType.h"
 #include "data/tables/HeroType.h"
 #include "data/tables/MissionType.h"
+#include "data/views/DialogResult.h"
 #include "game/GameModeCreater.h"
 #include "game/GameRewardEffect.h"
 #include "game/MissionMapFrame.h"
@@ -25,8 +27,10 @@
 #include "game/shared/GameModifiers.h"
 #include "game/shared/IEnvironmentSoundManager.h"
 #include "game/shared/ILevelObjectInfo.h"
+#include "game/shared/IMissionExitController.h"
 #include "game/shared/IObjectCollecter.h"
 #include "game/shared/MissionFailInfo.h"
+#include "game/shared/MissionFinishedInfo.h"
 #include "game/shared/PlayerStatistics.h"
 #include "game/shared/RefreshChestNewsIndicatorEvent.h"
 #include "game/shared/RefreshEvent.h"
@@ -86,6 +90,22 @@ namespace Metagame::Quests {
 class IQuestStatistics;
 }
 
+namespace Metagame::GameTournament {
+class ITournamentStatistics;
+}
+
+namespace Metagame::Chests {
+class IChestUtils;
+}
+
+namespace Game::Statistics {
+class IEmeraldOfferStatistics;
+}
+
+namespace UI {
+class IMissionFinishHud;
+}
+
 namespace Game {
 
 // The root of a level scene: owns the mission from the scene's creation until it is left. Takes the hand-over
@@ -102,12 +122,15 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Units::Enemies::IEnemyGameController,
                        public GameModes::IModeGameController,
                        public UI::Elements::IMapGameController,
-                       public Tutorial::ISceneLoadingStateRespondent {
+                       public Tutorial::ISceneLoadingStateRespondent,
+                       public IMissionExitController {
 public:
     using NavigationMapType = Game::NavigationMapType;
     using AddMiniMapObjectAction = GameModes::IModeGameController::AddMiniMapObjectAction;
     using RegistorEnemyAction = Buffs::IBuffHelper::RegistorEnemyAction;
     using MissAttackAction = Player::IGUIController::MissMessageAction;
+    using MissionFinishedInfo = Game::MissionFinishedInfo;
+    using DialogResult = UI::Metagame::Windows::MainWindow::DialogResult;
 
     // Scene-set.
     Engine::ObjectRef<Data::StartSceneConfig> _startSceneConfig;
@@ -151,6 +174,16 @@ public:
     void SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> abilityFactory);
     // The quest statistics hub (subsystem 10); none: story choices are not counted.
     void SetQuestStatistics(Metagame::Quests::IQuestStatistics* questStatistics) { _questStatistics = questStatistics; }
+    // The tournament statistics hub (subsystem 10); none: wins are not reported to it.
+    void SetTournamentStatistics(Metagame::GameTournament::ITournamentStatistics* tournamentStatistics) {
+        _tournamentStatistics = tournamentStatistics;
+    }
+    // The chest helpers (subsystem 9); none: a raid chest draws nothing and a won chest has no preview.
+    void SetChestUtils(Metagame::Chests::IChestUtils* chestUtils) { _chestUtils = chestUtils; }
+    // The emerald offer after its story mission; none: no offer.
+    void SetEmeraldOfferStatistics(Statistics::IEmeraldOfferStatistics* emeraldOfferStatistics) {
+        _emeraldOfferStatistics = emeraldOfferStatistics;
+    }
 
     // Plain reads.
     Player::IGUIController* GetGUIController() { return _guiController.Get(); }
@@ -245,8 +278,25 @@ public:
     // has activated the level, or the start step does when there is no loading window.
     void StartPlay();
     bool playStarted() const { return _playStarted; }
-    // The win step; the level finish and the goal modes start it.
+    // The win step; the level finish and the goal modes start it. Settles the rewards into the shared models and
+    // opens the win window.
     void PreMissionFinish();
+    // The chest badge of the win window: (a chest is ready to open, a chest could be started or opened).
+    void RefreshChests();
+    // Hands the won mission's record to the quest and tournament statistics.
+    void FillPlayerStatistics();
+
+    // The exits, bound to the result windows' buttons.
+    void MissionFinishToMapScreen();
+    void MissionFinishToTown();
+    void MissionFinishTournamentToMap();
+    void MissionFinishToStore();
+    void MissionFail();
+    void MissionExit() override;
+    // Back to the screen of the mission's kind.
+    void MissionFinish();
+    // The localised "leave the mission?" question; completes with the answer, or with the dialog's failure.
+    Halvo::Core::Asyncs::Promise<DialogResult> ShowMissionExitDialog() override;
 
     // IGameController.
     const Metagame::MetagameTablesData::MetagameData* metagameData() const override { return _metagameData; }
@@ -279,11 +329,18 @@ private:
     void ChooseStoryDialog();
     void OnPlayerSpawned(Player::Player& player);
     bool ComputeNeedShowInterstitialAds() const;
+    Statistics::IEmeraldOfferStatistics* emeraldOfferStatistics() const;
     Engine::Routine PlayStart();
     MissionRewardFlights::Context RewardContext();
     // The tables' row of the mission's level; none without it.
     const Metagame::MetagameTablesData::LevelData* MissionLevelRow() const;
     void ChangeSuperAttackCount();
+    UI::IMissionFinishHud* finishHud();
+    void CloseMissionFinishWindow();
+    void SettleWinRewards(MissionFinishedInfo& info);
+    void FillExperience(MissionFinishedInfo& info);
+    // The mission row's difficulty id of the types that adapt; none for the others.
+    std::optional<std::int32_t> AdaptiveDifficultyID() const;
 
     // Found when created.
     Engine::ObjectRef<Player::PlayerSpawnPoint> _playerSpawnPoint;
@@ -308,6 +365,10 @@ private:
     Metagame::MetagameTablesData::MetagameData* _metagameData = nullptr;
     Player::PlayerSettingsModel* _playerSettings = nullptr;
     Metagame::Quests::IQuestStatistics* _questStatistics = nullptr;
+    Metagame::GameTournament::ITournamentStatistics* _tournamentStatistics = nullptr;
+    Metagame::Chests::IChestUtils* _chestUtils = nullptr;
+    // Set by tests; else the global data root's.
+    Statistics::IEmeraldOfferStatistics* _emeraldOfferStatistics = nullptr;
 
     // The battle.
     Runtime::Event<Engine::Vector3, Engine::Vector3, const std::string&, Units::ReasonChangeHP> _missAttackAction;
@@ -334,6 +395,7 @@ private:
     bool _playerSpawned = false;
     bool _playStarted = false;
     bool _focusPaused = false;
+    bool _missionFinishWindowOpen = false;
 };
 
 } // namespace Game

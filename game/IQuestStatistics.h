@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/QuestType.h"
+#include "game/shared/PlayerStatistics.h"
 
 #include <cstdint>
 
@@ -13,6 +14,8 @@ public:
     virtual ~IQuestStatistics() = default;
     virtual void IncrementSimpleQuestCounter(Metagame::MetagameTablesData::Quests::QuestType questType,
                                              std::int32_t count) = 0;
+    // A won mission's record.
+    virtual void IncrementMissionCounter(const Game::Statistics::PlayerStatistics& playerStatistics) = 0;
 };
 
 } // namespace Metagame::Quests

@@ -15,6 +15,7 @@
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/PersistentCall.h"
 
 namespace Game::Mission {
 
@@ -36,6 +37,15 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<GameController>("GameController");
     Engine::ComponentRegistry::Register<Effects::GameRewardEffect>("GameRewardEffect");
     Engine::ComponentRegistry::Register<Effects::EffectsManager>("EffectsManager");
+    // The result windows' buttons and the developer panel reach the mission's end through these.
+    using Engine::UI::PersistentMethods;
+    PersistentMethods::Register("PreMissionFinish", &GameController::PreMissionFinish);
+    PersistentMethods::Register("MissionFinishToMapScreen", &GameController::MissionFinishToMapScreen);
+    PersistentMethods::Register("MissionFinishToTown", &GameController::MissionFinishToTown);
+    PersistentMethods::Register("MissionFinishTournamentToMap", &GameController::MissionFinishTournamentToMap);
+    PersistentMethods::Register("MissionFinishToStore", &GameController::MissionFinishToStore);
+    PersistentMethods::Register("MissionFail", &GameController::MissionFail);
+    PersistentMethods::Register("MissionExit", &GameController::MissionExit);
 }
 
 } // namespace Game::Mission

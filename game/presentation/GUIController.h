@@ -10,6 +10,7 @@
 #include "game/presentation/IHudTransformer.h"
 #include "game/presentation/IHudVariant.h"
 #include "game/presentation/IMapView.h"
+#include "game/presentation/IMissionFinishHud.h"
 #include "game/presentation/IMissionWinWindow.h"
 #include "game/presentation/IResurrectWindow.h"
 #include "game/presentation/ISpecialPlayerProfileView.h"
@@ -58,6 +59,7 @@ namespace UI {
 class GUIController : public Engine::Component,
                       public Game::Player::IGUIController,
                       public IEnemyHUD,
+                      public IMissionFinishHud,
                       public Metagame::IChestInfoProvider {
 public:
     using SimpleDialog = Metagame::Windows::MainWindow::SimpleDialog;
@@ -108,12 +110,12 @@ public:
     bool EnableBombAimming(bool enable, BombUseAction useAction) override;
     void SpawnEffectReward(Game::Level::RewardType rewardType, Engine::Vector3 pos,
                            Runtime::Delegate<void()> finishEffectAction) override;
-    void OpenMissionFinishWindow(std::shared_ptr<Game::MissionFinishedInfo> info);
-    void CloseMissionFinishWindow();
+    void OpenMissionFinishWindow(std::shared_ptr<Game::MissionFinishedInfo> info) override;
+    void CloseMissionFinishWindow() override;
     void EnableVisualHUD(bool enable) override;
-    Metagame::LocalizedString GetSettingStringParametr(Metagame::MetagameTextSettingType type) const;
+    Metagame::LocalizedString GetSettingStringParametr(Metagame::MetagameTextSettingType type) const override;
     // A plain term converts; completes with the dialog's answer, None without a dialog.
-    Halvo::Core::Asyncs::Promise<DialogResult> ShowSimpleDialog(Metagame::LocalizedString text);
+    Halvo::Core::Asyncs::Promise<DialogResult> ShowSimpleDialog(Metagame::LocalizedString text) override;
     void OpenSimpleDialog(const std::string& text, std::function<void()> okAction);
     void CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info);
     Engine::Transform* GetScreenEffectTransform() override { return _screenEffectTransform.Get(); }

@@ -233,12 +233,15 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
     data->GetGameProgress()->AddFinishedMission("01_001_Mission");
     data->SaveGame();
     ASSERT_GT(data->GetLastSaveTime(), first);
+    const Runtime::DateTime progressed = data->GetLastSaveTime();
 
     const Runtime::LogCapture log;
     Data::LoadingWindow::instance()->CheckAssetBandlesAndLoadMap();
     ASSERT_TRUE(PlayUntil([] { return Engine::SceneManager::GetActiveScene().path() == "Scenes/Map"; }));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Info, "LoadingWindow: synchronising the cloud save"));
-    EXPECT_EQ(cloudSaveTime(), data->GetLastSaveTime()) << "the device's newer save went up";
+    // The level saves once more as it goes, after the upload; the cloud holds at least the newer progress.
+    ASSERT_TRUE(cloudSaveTime().has_value());
+    EXPECT_GE(*cloudSaveTime(), progressed) << "the device's newer save went up";
     EXPECT_TRUE(controller->GetUserCloudConfig().isSync);
     EXPECT_EQ(log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception), 0u)
         << ::testing::PrintToString(log.Messages());

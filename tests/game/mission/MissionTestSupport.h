@@ -4,13 +4,19 @@
 #include "core/scenes/IScenesManager.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
+#include "data/inventory/Inventory.h"
 #include "data/root/GlobalData.h"
+#include "data/tables/ChestData.h"
+#include "data/views/ChestFillingInfo.h"
 #include "game/GameController.h"
 #include "game/GameModeCreater.h"
+#include "data/inventory/IChestUtils.h"
 #include "game/IQuestStatistics.h"
+#include "game/ITournamentStatistics.h"
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/ILevelBuff.h"
 #include "game/level/ILevelFinish.h"
+#include "game/presentation/IMissionFinishHud.h"
 #include "game/shared/IEnvironmentSoundManager.h"
 #include "game/shared/ITutorialManager.h"
 #include "platform/engine/Component.h"
@@ -29,8 +35,59 @@ namespace Game::Testing {
 // Every double of the suite writes its calls into one list, so that a test sees their order.
 using CallLog = std::shared_ptr<std::vector<std::string>>;
 
-// The HUD facade as the level scene holds it.
-class HudDouble : public Engine::Component, public Halvo::Testing::GUIControllerDouble {};
+// The HUD facade as the level scene holds it; the win window's opening and closing and the exit dialog go into
+// `calls` with the rest.
+class HudDouble : public Engine::Component, public Halvo::Testing::GUIControllerDouble, public UI::IMissionFinishHud {
+public:
+    void OpenMissionFinishWindow(std::shared_ptr<MissionFinishedInfo> info) override {
+        calls.push_back("win window open");
+        winWindow = std::move(info);
+    }
+    void CloseMissionFinishWindow() override { calls.push_back("win window close"); }
+    UI::Metagame::LocalizedString GetSettingStringParametr(UI::Metagame::MetagameTextSettingType type) const override {
+        return UI::Metagame::LocalizedString("text " + Runtime::EnumName(type));
+    }
+    Halvo::Core::Asyncs::Promise<DialogResult> ShowSimpleDialog(UI::Metagame::LocalizedString text) override {
+        calls.push_back("dialog " + text.term);
+        return dialog;
+    }
+    std::shared_ptr<MissionFinishedInfo> winWindow;
+    // What the exit dialog answers; the test completes it.
+    Halvo::Core::Asyncs::Promise<DialogResult> dialog;
+};
+
+// The metagame's chest helpers: a raid chest draws the listed items; previews carry the chest's id as their name.
+class ChestUtilsDouble : public Metagame::Chests::IChestUtils {
+public:
+    void GenerateChestItemSet(const Metagame::MetagameTablesData::MetagameData&, const Metagame::Inventory::Inventory&,
+                              std::string_view chestItemID, Metagame::Inventory::InventoryItemSet& set) override {
+        drawnFrom.emplace_back(chestItemID);
+        for (const auto& [id, count] : drawn)
+            set.inventoryItems.emplace_back(Metagame::Inventory::OpenChestItemType::Item,
+                                            Metagame::MetagameTablesData::ItemType::CurrencyGold, id, count);
+    }
+    std::shared_ptr<Metagame::ChestFillingInfo>
+    MakeChestFillingInfo(const Metagame::MetagameTablesData::Chests::ChestData& chest) override {
+        auto info = std::make_shared<Metagame::ChestFillingInfo>();
+        info->ChestName = chest.ID();
+        return info;
+    }
+    // The win step prices no unlocking chest.
+    double PriceRefresh(std::int64_t, float, const PriceAction&, const PriceAction&,
+                        const std::function<void()>&) override {
+        return 0.0;
+    }
+    std::vector<std::pair<std::string, std::int32_t>> drawn;
+    std::vector<std::string> drawnFrom;
+};
+
+class TournamentStatisticsDouble : public Metagame::GameTournament::ITournamentStatistics {
+public:
+    void IncrementMissionCounter(const Statistics::PlayerStatistics& playerStatistics) override {
+        missions.push_back(playerStatistics);
+    }
+    std::vector<Statistics::PlayerStatistics> missions;
+};
 
 class LevelFinishDouble : public Engine::Component, public Level::ILevelFinish {
 public:
@@ -80,7 +137,11 @@ public:
                                      std::int32_t count) override {
         counted.emplace_back(questType, count);
     }
+    void IncrementMissionCounter(const Statistics::PlayerStatistics& playerStatistics) override {
+        missions.push_back(playerStatistics);
+    }
     std::vector<std::pair<Metagame::MetagameTablesData::Quests::QuestType, std::int32_t>> counted;
+    std::vector<Statistics::PlayerStatistics> missions;
 };
 
 // An ability on the hero that records its uses.
