@@ -9,10 +9,11 @@ namespace HalvoLighting {
 
 namespace {
 
-// Every configuration alive, oldest first: those are the loaded ones, as the asset cache owns them.
+// Every configuration alive, oldest first: those are the loaded ones, as the asset cache owns them. Never freed:
+// the asset cache is a static made before this list and destroys its configurations after it at exit.
 std::vector<ScreenLightMapConfig*>& LoadedConfigs() {
-    static std::vector<ScreenLightMapConfig*> configs;
-    return configs;
+    static auto* configs = new std::vector<ScreenLightMapConfig*>();
+    return *configs;
 }
 
 } // namespace
