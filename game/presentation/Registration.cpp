@@ -31,11 +31,13 @@
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/Map.h"
 #include "game/presentation/Minimap.h"
+#include "game/presentation/MissionFailWindow.h"
 #include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/RechargeableInfoView.h"
 #include "game/presentation/RectTransformScaler.h"
+#include "game/presentation/ResurrectWindow.h"
 #include "game/presentation/RewardView.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
@@ -46,6 +48,7 @@
 #include "game/presentation/StorylineValues.h"
 #include "game/presentation/SuperAttackInfoView.h"
 #include "game/presentation/ToggleAudio.h"
+#include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/VampirePlayerProfile.h"
 #include "game/presentation/WarningManager.h"
 #include "game/presentation/WarningView.h"
@@ -117,6 +120,17 @@ void RegisterInfoViewTypes() {
         "VampirePlayerProfile");
 }
 
+// The windows that end a lost mission.
+void RegisterFailWindowTypes() {
+    Engine::ComponentRegistry::Register<UI::Elements::ResurrectWindow>("ResurrectWindow");
+    Engine::ComponentRegistry::Register<UI::Elements::MissionFailWindow>("MissionFailWindow");
+    Engine::ComponentRegistry::Register<UI::GameElements::GameTournament::TournamentMissionFailWindow>(
+        "TournamentMissionFailWindow");
+    Engine::UI::PersistentMethods::Register("CloseShortMoney", &UI::Elements::ResurrectWindow::CloseShortMoney);
+    Engine::UI::PersistentMethods::Register("ButtonOnClick",
+                                            &UI::GameElements::GameTournament::TournamentMissionFailWindow::ButtonOnClick);
+}
+
 // The corner minimap and the full level map.
 void RegisterMapTypes() {
     Engine::ComponentRegistry::Register<UI::Elements::Minimap>("Minimap");
@@ -164,6 +178,7 @@ void RegisterTypes() {
     RegisterDamageFlyTypes();
     RegisterInfoViewTypes();
     RegisterMapTypes();
+    RegisterFailWindowTypes();
     RegisterStoryDialogTypes();
 }
 
