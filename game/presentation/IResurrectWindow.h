@@ -8,7 +8,7 @@
 
 namespace UI::Elements {
 
-// The resurrect offer as the HUD facade opens it. Implemented by ResurrectWindow (result windows, issue P2).
+// The resurrect offer as the HUD facade opens it. Implemented by ResurrectWindow.
 class IResurrectWindow {
 public:
     virtual ~IResurrectWindow() = default;

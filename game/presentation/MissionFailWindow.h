@@ -50,18 +50,20 @@ public:
     // Plays the open steps one after another on real time.
     Engine::Routine OpenWindow();
 
-    HALVO_FIELDS_DERIVED(
-        MissionFailWindow, BaseWindow, HALVO_FIELD(_openAnims, "_openAnims"), HALVO_FIELD(_toMap, "_toMap"),
-        HALVO_FIELD(_toLaboratory, "_toLaboratory"), HALVO_FIELD(_toSmithy, "_toSmithy"),
-        HALVO_FIELD(_toHelpers, "_toHelpers"), HALVO_FIELD(_toTournament, "_toTournament"),
-        HALVO_FIELD(_restart, "_restart"), HALVO_FIELD(_revert, "_revert"),
-        HALVO_FIELD(_revertingItemGroup, "_revertingItemGroup"), HALVO_FIELD(_revertedItemGroup, "_revertedItemGroup"),
-        HALVO_FIELD(_chestEffects, "_chestEffects"), HALVO_FIELD(_simpleDialog, "_simpleDialog"),
-        HALVO_FIELD(_titleWarningText, "_titleWarningText"), HALVO_FIELD(_warningText, "_warningText"),
-        HALVO_FIELD(_noInternetWarningText, "_noInternetWarningText"), HALVO_FIELD(_itemSlots, "_itemSlots"),
-        HALVO_FIELD(_format, "_format"), HALVO_FIELD(_adsFader, "_adsFader"), HALVO_FIELD(_animator, "_animator"),
-        HALVO_FIELD(_startAnimationTrigger, "_startAnimationTrigger"),
-        HALVO_FIELD(_revertAnimationBool, "_revertAnimationBool"), HALVO_FIELD(_subRecommendGroup, "_subRecommendGroup"))
+    HALVO_FIELDS_DERIVED(MissionFailWindow, BaseWindow, HALVO_FIELD(_openAnims, "_openAnims"),
+                         HALVO_FIELD(_toMap, "_toMap"), HALVO_FIELD(_toLaboratory, "_toLaboratory"),
+                         HALVO_FIELD(_toSmithy, "_toSmithy"), HALVO_FIELD(_toHelpers, "_toHelpers"),
+                         HALVO_FIELD(_toTournament, "_toTournament"), HALVO_FIELD(_restart, "_restart"),
+                         HALVO_FIELD(_revert, "_revert"), HALVO_FIELD(_revertingItemGroup, "_revertingItemGroup"),
+                         HALVO_FIELD(_revertedItemGroup, "_revertedItemGroup"),
+                         HALVO_FIELD(_chestEffects, "_chestEffects"), HALVO_FIELD(_simpleDialog, "_simpleDialog"),
+                         HALVO_FIELD(_titleWarningText, "_titleWarningText"), HALVO_FIELD(_warningText, "_warningText"),
+                         HALVO_FIELD(_noInternetWarningText, "_noInternetWarningText"),
+                         HALVO_FIELD(_itemSlots, "_itemSlots"), HALVO_FIELD(_format, "_format"),
+                         HALVO_FIELD(_adsFader, "_adsFader"), HALVO_FIELD(_animator, "_animator"),
+                         HALVO_FIELD(_startAnimationTrigger, "_startAnimationTrigger"),
+                         HALVO_FIELD(_revertAnimationBool, "_revertAnimationBool"),
+                         HALVO_FIELD(_subRecommendGroup, "_subRecommendGroup"))
 
 protected:
     void OnDestroy() override;

@@ -127,8 +127,8 @@ void RegisterFailWindowTypes() {
     Engine::ComponentRegistry::Register<UI::GameElements::GameTournament::TournamentMissionFailWindow>(
         "TournamentMissionFailWindow");
     Engine::UI::PersistentMethods::Register("CloseShortMoney", &UI::Elements::ResurrectWindow::CloseShortMoney);
-    Engine::UI::PersistentMethods::Register("ButtonOnClick",
-                                            &UI::GameElements::GameTournament::TournamentMissionFailWindow::ButtonOnClick);
+    Engine::UI::PersistentMethods::Register(
+        "ButtonOnClick", &UI::GameElements::GameTournament::TournamentMissionFailWindow::ButtonOnClick);
 }
 
 // The corner minimap and the full level map.

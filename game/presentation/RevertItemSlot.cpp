@@ -23,12 +23,12 @@ void RevertItemSlot::SetInfo(const std::string& format,
             label->SetText(count);
     if (!itemRevertInfo.Loader)
         return;
-    itemRevertInfo.Loader->SpriteSetter(
-        [reverting = IconRevertingGroup, reverted = IconRevertedGroup](std::shared_ptr<const Engine::Render::Sprite> sprite) {
-            for (const auto& icon : {reverting, reverted})
-                if (Engine::UI::Image* image = icon.Get())
-                    image->SetSprite(sprite);
-        });
+    itemRevertInfo.Loader->SpriteSetter([reverting = IconRevertingGroup, reverted = IconRevertedGroup](
+                                            std::shared_ptr<const Engine::Render::Sprite> sprite) {
+        for (const auto& icon : {reverting, reverted})
+            if (Engine::UI::Image* image = icon.Get())
+                image->SetSprite(sprite);
+    });
 }
 
 void RevertItemSlot::SetVisible(bool visible) {

@@ -8,9 +8,10 @@
 namespace UI::GameElements::GameTournament {
 
 void TournamentMissionFailWindow::OpenWithFade(TournamentFailType tournamentFailType) {
-    const auto row = std::find_if(_failSettings.begin(), _failSettings.end(), [tournamentFailType](const auto& settings) {
-        return settings.TournamentFailType == tournamentFailType;
-    });
+    const auto row =
+        std::find_if(_failSettings.begin(), _failSettings.end(), [tournamentFailType](const auto& settings) {
+            return settings.TournamentFailType == tournamentFailType;
+        });
     if (row != _failSettings.end())
         if (Engine::UI::LocalizedText* text = _failText.Get())
             text->SetTerm(row->FailDescription);
