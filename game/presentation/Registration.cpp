@@ -31,11 +31,13 @@
 #include "game/presentation/JoystickController.h"
 #include "game/presentation/Map.h"
 #include "game/presentation/Minimap.h"
+#include "game/presentation/MissionWinWindow.h"
 #include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/RechargeableInfoView.h"
 #include "game/presentation/RectTransformScaler.h"
+#include "game/presentation/RewardRaidMissionSlot.h"
 #include "game/presentation/RewardView.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
@@ -45,6 +47,7 @@
 #include "game/presentation/StoryDialogHeroPrefabConfig.h"
 #include "game/presentation/StorylineValues.h"
 #include "game/presentation/SuperAttackInfoView.h"
+#include "game/presentation/ToTreasuresButtonController.h"
 #include "game/presentation/ToggleAudio.h"
 #include "game/presentation/VampirePlayerProfile.h"
 #include "game/presentation/WarningManager.h"
@@ -136,6 +139,13 @@ void RegisterStoryDialogTypes() {
     Engine::UI::PersistentMethods::Register("FinishDialog", &StoryDialog::FinishDialog);
 }
 
+// The win window and its rows and buttons.
+void RegisterWinWindowTypes() {
+    Engine::ComponentRegistry::Register<UI::Elements::MissionWinWindow>("MissionWinWindow");
+    Engine::ComponentRegistry::Register<UI::Elements::RewardRaidMissionSlot>("RewardRaidMissionSlot");
+    Engine::ComponentRegistry::Register<UI::Elements::ToTreasuresButtonController>("ToTreasuresButtonController");
+}
+
 // Sound and music.
 void RegisterSoundTypes() {
     Engine::Resources::RegisterType<Sound::EnvironmentSoundModel>("EnvironmentSoundModel");
@@ -165,6 +175,7 @@ void RegisterTypes() {
     RegisterInfoViewTypes();
     RegisterMapTypes();
     RegisterStoryDialogTypes();
+    RegisterWinWindowTypes();
 }
 
 } // namespace Game::Presentation
