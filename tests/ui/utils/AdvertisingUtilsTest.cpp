@@ -1,16 +1,9 @@
 #include "ui/utils/AdvertisingUtils.h"
 
-#include "services/ads/HalvoAds.h"
-#include "services/ads/HalvoAdsConfig.h"
-#include "services/ads/HalvoAdsFacade.h"
-#include "services/ads/IHalvoAdsModule.h"
 #include "services/ads/Registration.h"
 
-#include "platform/engine/Resources.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/engine/TaskCompletionSource.h"
-#include "platform/runtime/Log.h"
 #include "platform/sdk/ads/MediationSdk.h"
+#include "tests/common/ScriptedAds.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,44 +18,8 @@ namespace {
 
 using Halvo::Ads::AdsShowResult;
 using Halvo::Ads::PlacementType;
+using Halvo::Testing::ScriptedAds;
 using Journal = std::vector<std::string>;
-
-// The adverts network: answers every show with the scripted result, or holds it until Answer.
-class ScriptedAds final : public Halvo::Ads::IHalvoAdsModule {
-public:
-    ScriptedAds(Journal& journal, std::optional<AdsShowResult> result)
-        : _journal(journal)
-        , _result(result) {}
-    void Preload(const Halvo::Ads::PlacementInfo& placement) override {
-        _journal.push_back("preload " + Halvo::Ads::ToString(placement.GetPlacmentType()));
-    }
-    Engine::Task<AdsShowResult> ShowAd(Halvo::Ads::PlacementInfo placement) override {
-        _journal.push_back("advert " + Halvo::Ads::ToString(placement.GetPlacmentType()));
-        if (_result)
-            return Engine::Task<AdsShowResult>::FromResult(*_result);
-        return pending.Task();
-    }
-    Engine::TaskCompletionSource<AdsShowResult> pending;
-
-private:
-    Journal& _journal;
-    std::optional<AdsShowResult> _result;
-};
-
-class ScriptedSurvey final : public Tarvex::BrumolaWrapper::ISurveyService {
-public:
-    ScriptedSurvey(Journal& journal, AdsShowResult result)
-        : _journal(journal)
-        , _result(result) {}
-    Engine::Task<AdsShowResult> OfferSurvey() override {
-        _journal.push_back("survey");
-        return Engine::Task<AdsShowResult>::FromResult(_result);
-    }
-
-private:
-    Journal& _journal;
-    AdsShowResult _result;
-};
 
 class AdvertisingUtilsTest : public ::testing::Test {
 protected:
@@ -73,24 +30,9 @@ protected:
     ~AdvertisingUtilsTest() override { Engine::Sdk::Ads::Mediation::Reset(); }
 
     // The process-wide facade, its default module scripted.
-    ScriptedAds& Ads(std::optional<AdsShowResult> result) {
-        auto config = std::make_unique<Halvo::Ads::HalvoAdsConfig>();
-        config->_defaultModule = Halvo::Ads::HalvoAdsModule::SecondNetwork;
-        config->_placementInfos = {{PlacementType::RewardedVideo, "video"}, {PlacementType::Interstitial, "inter"}};
-        Engine::Resources::AddOverride(std::string(Halvo::Ads::HalvoAdsConfig::defaultConfigPath), std::move(config));
-        {
-            Runtime::LogCapture setUp; // the facade's own start-up lines
-            Halvo::Ads::HalvoAds::facade();
-        }
-        auto module = std::make_unique<ScriptedAds>(journal, result);
-        ScriptedAds& ads = *module;
-        Engine::SceneObject::Find("HalvoAds")
-            ->GetComponent<Halvo::Ads::HalvoAdsFacade>()
-            ->AddModule(Halvo::Ads::HalvoAdsModule::SecondNetwork, std::move(module));
-        return ads;
-    }
+    ScriptedAds& Ads(std::optional<AdsShowResult> result) { return ScriptedAds::Install(journal, result); }
     void Survey(AdsShowResult result) {
-        UI::Utils::AdvertisingUtils::SetSurveyService(std::make_shared<ScriptedSurvey>(journal, result));
+        UI::Utils::AdvertisingUtils::SetSurveyService(std::make_shared<Halvo::Testing::ScriptedSurvey>(journal, result));
     }
     std::shared_ptr<UI::Utils::AdvertisingInfo> Request(PlacementType placement) {
         auto info = std::make_shared<UI::Utils::AdvertisingInfo>();
@@ -193,7 +135,7 @@ TEST_F(AdvertisingUtilsTest, ReturnsAtOnceAndACleanedUpRequestHearsNothingOfItsL
     EXPECT_EQ(journal, (Journal{"start", "advert Interstitial"}));
 
     info->Cleanup();
-    ads.pending.TrySetResult(AdsShowResult::Finished);
+    ads.Answer(AdsShowResult::Finished);
     world.Tick();
     EXPECT_EQ(journal, (Journal{"start", "advert Interstitial"}));
 }
