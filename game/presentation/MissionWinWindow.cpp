@@ -171,11 +171,11 @@ Engine::Routine MissionWinWindow::OpenAnimation() {
     if (!slider)
         co_return;
     _barAnimation.Kill();
-    _barAnimation = Engine::Tween::To<float>([slider] { return slider->value(); },
-                                             [slider](float value) { slider->SetValue(value); }, _endVal,
-                                             _finishAnimTime)
-                        .SetTarget(*slider)
-                        .SetUpdate(true);
+    _barAnimation =
+        Engine::Tween::To<float>([slider] { return slider->value(); },
+                                 [slider](float value) { slider->SetValue(value); }, _endVal, _finishAnimTime)
+            .SetTarget(*slider)
+            .SetUpdate(true);
 }
 
 // Steps 7 to 13 of the filling: which groups show, the bonus amount and its buttons.

@@ -69,7 +69,8 @@ public:
     HALVO_FIELDS_DERIVED(
         MissionWinWindow, BaseWindow, HALVO_FIELD(_playerLevelText, "_playerLevelText"),
         HALVO_FIELD(_playerLevelUPText, "_playerLevelUPText"), HALVO_FIELD(_playerExpText, "_playerExpText"),
-        HALVO_FIELD(_playerExpFormat, "_playerExpFormat"), HALVO_FIELD(_playerExpAddTitleText, "_playerExpAddTitleText"),
+        HALVO_FIELD(_playerExpFormat, "_playerExpFormat"),
+        HALVO_FIELD(_playerExpAddTitleText, "_playerExpAddTitleText"),
         HALVO_FIELD(_playerExpOldSlider, "_playerExpOldSlider"),
         HALVO_FIELD(_playerExpNewSlider, "_playerExpNewSlider"), HALVO_FIELD(_maxExpText, "_maxExpText"),
         HALVO_FIELD(_finishAnimTime, "_finishAnimTime"), HALVO_FIELD(_eventRewardSlots, "_eventRewardSlots"),

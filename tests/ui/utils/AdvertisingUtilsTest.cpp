@@ -32,7 +32,8 @@ protected:
     // The process-wide facade, its default module scripted.
     ScriptedAds& Ads(std::optional<AdsShowResult> result) { return ScriptedAds::Install(journal, result); }
     void Survey(AdsShowResult result) {
-        UI::Utils::AdvertisingUtils::SetSurveyService(std::make_shared<Halvo::Testing::ScriptedSurvey>(journal, result));
+        UI::Utils::AdvertisingUtils::SetSurveyService(
+            std::make_shared<Halvo::Testing::ScriptedSurvey>(journal, result));
     }
     std::shared_ptr<UI::Utils::AdvertisingInfo> Request(PlacementType placement) {
         auto info = std::make_shared<UI::Utils::AdvertisingInfo>();
