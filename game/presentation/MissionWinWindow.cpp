@@ -121,11 +121,9 @@ void MissionWinWindow::ShowInterstitialAds() {
     if (!_adsInfo)
         return;
     _adsFinished = false;
+    _advertisingAnalytics.Requested();
     _adsInfo->PlacementType = PlacementType::Interstitial;
-    _adsInfo->StartAction = [this] {
-        SetFaderVisible(true);
-        _advertisingAnalytics.Started();
-    };
+    _adsInfo->StartAction = [this] { OnAdvertStarted(); };
     _adsInfo->NoInternetAction = [this] {
         _advertisingAnalytics.NoInternet();
         _adsFinished = true;
@@ -139,6 +137,11 @@ void MissionWinWindow::ShowInterstitialAds() {
     _adsInfo->SuccessAction = [this] { SetShowedState(); };
     _adsInfo->FailAction = nullptr;
     Utils::AdvertisingUtils::ShowAdsOrSurvey(_adsInfo);
+}
+
+void MissionWinWindow::OnAdvertStarted() {
+    SetFaderVisible(true);
+    _advertisingAnalytics.Started();
 }
 
 void MissionWinWindow::Open_impl(const Game::MissionFinishedInfo& info) {
@@ -316,11 +319,9 @@ void MissionWinWindow::ButtonOnClick() {
     // Once the bonus is given the offer is spent: a further advert would give nothing.
     if (!_adsInfo || _adsShowed)
         return;
+    _advertisingAnalytics.Requested();
     _adsInfo->PlacementType = PlacementType::RewardedVideo;
-    _adsInfo->StartAction = [this] {
-        SetFaderVisible(true);
-        _advertisingAnalytics.Started();
-    };
+    _adsInfo->StartAction = [this] { OnAdvertStarted(); };
     _adsInfo->NoInternetAction = [this] {
         _advertisingAnalytics.NoInternet();
         SetFaderVisible(false);

@@ -103,6 +103,8 @@ protected:
 private:
     Engine::Routine OpenRoutine(std::shared_ptr<Game::MissionFinishedInfo> info);
     Engine::Routine OpenAnimation();
+    // Either request's start: the cover and the report.
+    void OnAdvertStarted();
     void Open_impl(const Game::MissionFinishedInfo& info);
     void ShowGroups(const Game::MissionFinishedInfo& info);
     void ShowExperience(const Game::MissionFinishedInfo& info);

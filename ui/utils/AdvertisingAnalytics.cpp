@@ -13,8 +13,11 @@ namespace {
 using Data::TarvexAnalytics;
 } // namespace
 
-void AdvertisingAnalytics::Started() {
+void AdvertisingAnalytics::Requested() {
     _requestTime = Engine::RealClock::Now();
+}
+
+void AdvertisingAnalytics::Started() const {
     Halvo::Analytics::HalvoAnalytics::facade()
         .Report(std::string(TarvexAnalytics::StartAdvertisingEvent))
         ->AddParam(TarvexAnalytics::ItemTypeParam, Data::ToString(_type))

@@ -13,10 +13,11 @@ public:
     explicit AdvertisingAnalytics(Data::AdvertisingType type)
         : _type(type) {}
 
-    // Notes the real time of the request and reports its start.
-    void Started();
+    // Notes the real time of the request, which the result's play time counts from.
+    void Requested();
+    void Started() const;
     void NoInternet() const;
-    // With the real seconds since Started.
+    // With the real seconds since Requested.
     void HasResult(Halvo::Ads::AdsShowResult result) const;
 
 private:

@@ -117,9 +117,13 @@ TEST(MissionWinWindowAdvertsTest, TheBonusIsGivenOnceHoweverManyAdvertsFinish) {
         scene.Open();
         scene.TapAdvertButton();
         scene.TapAdvertButton();
+        scene.scenario.Tick(0.25, 4);
         EXPECT_EQ(scene.ads->Answer(AdsShowResult::Finished), 2);
         scene.scenario.Tick();
         EXPECT_EQ(scene.bonusTaken, 1);
+        const Halvo::Testing::ReportedEvent* end = scene.Event("end_advertising");
+        ASSERT_NE(end, nullptr);
+        EXPECT_NEAR(end->Get<float>("PlayTime"), 1.0f, 0.1f) << "real seconds since the tap";
 
         scene.TapAdvertButton();
         scene.scenario.Tick();
