@@ -223,9 +223,10 @@ void MissionWinWindow::ShowExperience(const Game::MissionFinishedInfo& info) {
         SetObjectShown(_playerExpText, true);
         SetText(_playerExpText, ExperienceText(_playerExpFormat, info.ExperienceNew, info.TotalExpInNewLevel));
         SetObjectShown(_maxExpText, false);
+        // A level without an experience need would divide by zero: its bar stays empty rather than NaN.
         const auto total = static_cast<float>(info.TotalExpInNewLevel);
-        _endVal = static_cast<float>(info.ExperienceNew) / total;
-        const float start = static_cast<float>(info.ExperienceOld) / total;
+        _endVal = total > 0.0f ? static_cast<float>(info.ExperienceNew) / total : 0.0f;
+        const float start = total > 0.0f ? static_cast<float>(info.ExperienceOld) / total : 0.0f;
         SetSlider(_playerExpOldSlider, start);
         SetSlider(_playerExpNewSlider, start);
     }

@@ -174,21 +174,26 @@ TEST(MissionWinWindowTest, EachKindOfBattleFillsItsOwnGroupsAndCurrencies) {
 TEST(MissionWinWindowTest, TheExperienceBarStartsAtTheOldValueAndAimsAtTheNewOne) {
     struct Case {
         ChangeLevelType change;
+        std::int32_t total;
         float start;
         float end;
         bool levelUp;
     };
-    for (const Case& c :
-         {Case{ChangeLevelType::NoChangeLevel, 0.2f, 0.5f, false}, Case{ChangeLevelType::ChangeLevel, 0.2f, 0.5f, true},
-          Case{ChangeLevelType::ChangeToMaxLevel, 0.2f, 0.5f, true},
-          Case{ChangeLevelType::NoChangeMaxLevel, 0.0f, 0.0f, false}}) {
-        SCOPED_TRACE(Runtime::EnumName(c.change));
+    const std::vector<Case> cases = {
+        {ChangeLevelType::NoChangeLevel, 100, 0.2f, 0.5f, false},
+        {ChangeLevelType::ChangeLevel, 100, 0.2f, 0.5f, true},
+        {ChangeLevelType::ChangeToMaxLevel, 100, 0.2f, 0.5f, true},
+        {ChangeLevelType::NoChangeMaxLevel, 100, 0.0f, 0.0f, false},
+        {ChangeLevelType::NoChangeLevel, 0, 0.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Runtime::EnumName(c.change) + " of " + std::to_string(c.total));
         WinWindowScene scene;
         scene.info->ChangeLevelType = c.change;
         scene.info->Level = 7;
         scene.info->ExperienceOld = 20;
         scene.info->ExperienceNew = 50;
-        scene.info->TotalExpInNewLevel = 100;
+        scene.info->TotalExpInNewLevel = c.total;
         scene.Open();
 
         const bool max = c.change == ChangeLevelType::NoChangeMaxLevel;
@@ -201,7 +206,7 @@ TEST(MissionWinWindowTest, TheExperienceBarStartsAtTheOldValueAndAimsAtTheNewOne
         EXPECT_EQ(scene.Shown("Window/ExpTitle"), !max);
         if (!max) {
             EXPECT_EQ(scene.window->endValue(), c.end);
-            EXPECT_EQ(scene.TextOf("Window/Exp"), "50 / 100");
+            EXPECT_EQ(scene.TextOf("Window/Exp"), "50 / " + std::to_string(c.total));
             EXPECT_EQ(scene.Get<Engine::UI::LocalizedText>("Window/ExpTitle")->formatArguments(),
                       std::vector<std::string>{"30"});
         }
