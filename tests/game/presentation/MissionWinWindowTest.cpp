@@ -37,6 +37,13 @@ std::vector<Row> RaidRows(const WinWindowScene& scene) {
 }
 
 TEST(MissionWinWindowTest, EachKindOfBattleFillsItsOwnGroupsAndCurrencies) {
+    // Which groups the window shows.
+    struct Groups {
+        bool reward;
+        bool bonusPanel;
+        bool tournament;
+        bool finiteMission;
+    };
     struct Case {
         const char* name;
         Metagame::MissionType missionType;
@@ -46,91 +53,26 @@ TEST(MissionWinWindowTest, EachKindOfBattleFillsItsOwnGroupsAndCurrencies) {
         Price eventReward;
         Price tournamentReward;
         std::vector<std::pair<ItemType, std::int32_t>> raidItems;
-        // Expected.
-        bool rewardGroup;
-        bool bonusPanel;
-        bool tournamentGroup;
-        bool finiteMission;
+        Groups shown;
         const char* metalSlot;   // the event slot's count, "" when hidden
         const char* emeraldSlot; // the tournament slot's count, "" when hidden
         std::vector<Row> raidRows;
     };
+    constexpr auto Story = Metagame::MissionType::Story;
+    constexpr auto Raid = Metagame::MissionType::Raid;
+    constexpr auto Tournament = Metagame::MissionType::Tournament_Mode_Racing;
+    const Price none;
+    const auto metal = [](std::int32_t count) { return Price(PriceCurrency(CurrencyType::Metal, count)); };
+    const auto emerald = [](std::int32_t count) { return Price(PriceCurrency(CurrencyType::Emerald, count)); };
+    const std::vector<std::pair<ItemType, std::int32_t>> potions = {{ItemType::PotionItem, 3}};
+    const std::vector<Row> raidRows = {{"Gold", "40"}, {"Metal", "7"}, {"Emerald", "2"}, {"Potion", "3"}};
+    const std::vector<Row> metals = {{"Metal", "7"}};
     const std::vector<Case> cases = {
-        {"story",
-         Metagame::MissionType::Story,
-         false,
-         false,
-         60,
-         Price(PriceCurrency(CurrencyType::Metal, 5)),
-         Price(),
-         {},
-         true,
-         true,
-         false,
-         false,
-         "5",
-         "",
-         {}},
-        {"raid",
-         Metagame::MissionType::Raid,
-         false,
-         false,
-         40,
-         Price(PriceCurrency(CurrencyType::Metal, 7)),
-         Price(PriceCurrency(CurrencyType::Emerald, 2)),
-         {{ItemType::PotionItem, 3}},
-         true,
-         true,
-         false,
-         false,
-         "",
-         "",
-         {{"Gold", "40"}, {"Metal", "7"}, {"Emerald", "2"}, {"Potion", "3"}}},
-        {"raid without gold",
-         Metagame::MissionType::Raid,
-         false,
-         false,
-         0,
-         Price(PriceCurrency(CurrencyType::Metal, 7)),
-         Price(),
-         {},
-         true,
-         true,
-         false,
-         false,
-         "",
-         "",
-         {{"Metal", "7"}}},
-        {"tournament",
-         Metagame::MissionType::Tournament_Mode_Racing,
-         true,
-         false,
-         0,
-         Price(),
-         Price(PriceCurrency(CurrencyType::Emerald, 3)),
-         {},
-         false,
-         false,
-         false,
-         true,
-         "",
-         "3",
-         {}},
-        {"endless tournament",
-         Metagame::MissionType::Tournament_Mode_Racing,
-         true,
-         true,
-         0,
-         Price(),
-         Price(PriceCurrency(CurrencyType::Emerald, 9)),
-         {},
-         false,
-         false,
-         true,
-         false,
-         "",
-         "9",
-         {}},
+        {"story", Story, false, false, 60, metal(5), none, {}, {true, true, false, false}, "5", "", {}},
+        {"raid", Raid, false, false, 40, metal(7), emerald(2), potions, {true, true, false, false}, "", "", raidRows},
+        {"raid without gold", Raid, false, false, 0, metal(7), none, {}, {true, true, false, false}, "", "", metals},
+        {"tournament", Tournament, true, false, 0, none, emerald(3), {}, {false, false, false, true}, "", "3", {}},
+        {"endless", Tournament, true, true, 0, none, emerald(9), {}, {false, false, true, false}, "", "9", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,10 +90,10 @@ TEST(MissionWinWindowTest, EachKindOfBattleFillsItsOwnGroupsAndCurrencies) {
         scene.scenario.Tick();
 
         const bool raid = c.missionType == Metagame::MissionType::Raid;
-        EXPECT_EQ(scene.Shown("Window/Rewards"), c.rewardGroup);
-        EXPECT_EQ(scene.Shown("Window/BonusPanel"), c.bonusPanel);
-        EXPECT_EQ(scene.Shown("Window/TournamentRewards"), c.tournamentGroup);
-        EXPECT_EQ(scene.animator->GetBool("FiniteMission"), c.finiteMission);
+        EXPECT_EQ(scene.Shown("Window/Rewards"), c.shown.reward);
+        EXPECT_EQ(scene.Shown("Window/BonusPanel"), c.shown.bonusPanel);
+        EXPECT_EQ(scene.Shown("Window/TournamentRewards"), c.shown.tournament);
+        EXPECT_EQ(scene.animator->GetBool("FiniteMission"), c.shown.finiteMission);
         EXPECT_EQ(scene.animator->GetBool("IsTournament"), c.tournament);
         EXPECT_EQ(scene.Shown("Window/Rewards/Money"), !raid);
         EXPECT_EQ(scene.TextOf("Window/Rewards/Money/Gold"), std::to_string(c.gold));
