@@ -6,7 +6,7 @@
 
 namespace UI::Elements {
 
-// The win window as the HUD facade opens and closes it. Implemented by MissionWinWindow (result windows, issue P2).
+// The win window as the HUD facade opens and closes it. Implemented by MissionWinWindow.
 class IMissionWinWindow {
 public:
     virtual ~IMissionWinWindow() = default;

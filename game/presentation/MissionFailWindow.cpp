@@ -2,11 +2,8 @@
 
 #include "ui/utils/AdvertisingUtils.h"
 
-#include "data/analytics/TarvexAnalytics.h"
 #include "services/ads/AdsShowResult.h"
-#include "services/analytics/HalvoAnalytics.h"
 
-#include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 
 #include <utility>
@@ -15,37 +12,9 @@ namespace UI::Elements {
 
 namespace {
 
-using Data::TarvexAnalytics;
-
-constexpr std::string_view AdvertisingItemType = "RevertSpenItemsOnDeath";
-
 void SetVisible(Engine::Transform* transform, bool visible) {
     if (transform)
         transform->sceneObject().SetActive(visible);
-}
-
-void ReportStart() {
-    Halvo::Analytics::HalvoAnalytics::facade()
-        .Report(std::string(TarvexAnalytics::StartAdvertisingEvent))
-        ->AddParam(TarvexAnalytics::ItemTypeParam, AdvertisingItemType)
-        .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
-}
-
-void ReportNoInternet() {
-    Halvo::Analytics::HalvoAnalytics::facade()
-        .Report(std::string(TarvexAnalytics::EndAdvertisingEvent))
-        ->AddParam(TarvexAnalytics::ItemTypeParam, AdvertisingItemType)
-        .AddParam(TarvexAnalytics::ResultParam, "NoInternet")
-        .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
-}
-
-void ReportResult(Halvo::Ads::AdsShowResult result, double playTime) {
-    Halvo::Analytics::HalvoAnalytics::facade()
-        .Report(std::string(TarvexAnalytics::EndAdvertisingEvent))
-        ->AddParam(TarvexAnalytics::ItemTypeParam, AdvertisingItemType)
-        .AddParam(TarvexAnalytics::ResultParam, Halvo::Ads::ToString(result))
-        .AddParam(TarvexAnalytics::PlayTimeParam, static_cast<float>(playTime))
-        .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
 }
 
 } // namespace
@@ -164,22 +133,22 @@ void MissionFailWindow::ShowInterstitialAds() {
 }
 
 void MissionFailWindow::RequestAdvert(Halvo::Ads::PlacementType placement, bool dialogs) {
-    _requestTime = Engine::Time::realtimeSinceStartup();
+    _adsAnalytics.Requested();
     // The window outlives none of its requests: OnDestroy cleans the record, so `this` holds in every callback.
     Utils::AdvertisingInfo& info = *_adsInfo;
     info.PlacementType = placement;
     info.StartAction = [this] {
         SetFaderVisible(true);
-        ReportStart();
+        _adsAnalytics.Started();
     };
     info.NoInternetAction = [this, dialogs] {
-        ReportNoInternet();
+        _adsAnalytics.NoInternet();
         SetFaderVisible(false);
         if (dialogs)
             ShowWarning(_noInternetWarningText);
     };
     info.HasResultAction = [this](Halvo::Ads::AdsShowResult result) {
-        ReportResult(result, Engine::Time::realtimeSinceStartup() - _requestTime);
+        _adsAnalytics.HasResult(result);
         SetFaderVisible(false);
     };
     info.SuccessAction = [this] { SetShowedState(); };

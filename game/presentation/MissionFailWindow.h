@@ -7,6 +7,7 @@
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/IAdsFader.h"
 #include "ui/metagame/SimpleDialog.h"
+#include "ui/utils/AdvertisingAnalytics.h"
 #include "ui/utils/AdvertisingInfo.h"
 
 #include "platform/animation/Animator.h"
@@ -101,7 +102,7 @@ private:
     std::vector<std::function<void()>> _revertItems;
     std::shared_ptr<Utils::AdvertisingInfo> _adsInfo;
     // Seconds of real time when the latest advert was asked for.
-    double _requestTime = 0.0;
+    Utils::AdvertisingAnalytics _adsAnalytics{Data::AdvertisingType::RevertSpenItemsOnDeath};
     bool _itemsReverted = false;
 };
 

@@ -32,12 +32,14 @@
 #include "game/presentation/Map.h"
 #include "game/presentation/Minimap.h"
 #include "game/presentation/MissionFailWindow.h"
+#include "game/presentation/MissionWinWindow.h"
 #include "game/presentation/MoveController.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/RechargeableInfoView.h"
 #include "game/presentation/RectTransformScaler.h"
 #include "game/presentation/ResurrectWindow.h"
+#include "game/presentation/RewardRaidMissionSlot.h"
 #include "game/presentation/RewardView.h"
 #include "game/presentation/SideDialogHero.h"
 #include "game/presentation/SoundManagerComponent.h"
@@ -47,6 +49,7 @@
 #include "game/presentation/StoryDialogHeroPrefabConfig.h"
 #include "game/presentation/StorylineValues.h"
 #include "game/presentation/SuperAttackInfoView.h"
+#include "game/presentation/ToTreasuresButtonController.h"
 #include "game/presentation/ToggleAudio.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/VampirePlayerProfile.h"
@@ -150,6 +153,13 @@ void RegisterStoryDialogTypes() {
     Engine::UI::PersistentMethods::Register("FinishDialog", &StoryDialog::FinishDialog);
 }
 
+// The win window and its rows and buttons.
+void RegisterWinWindowTypes() {
+    Engine::ComponentRegistry::Register<UI::Elements::MissionWinWindow>("MissionWinWindow");
+    Engine::ComponentRegistry::Register<UI::Elements::RewardRaidMissionSlot>("RewardRaidMissionSlot");
+    Engine::ComponentRegistry::Register<UI::Elements::ToTreasuresButtonController>("ToTreasuresButtonController");
+}
+
 // Sound and music.
 void RegisterSoundTypes() {
     Engine::Resources::RegisterType<Sound::EnvironmentSoundModel>("EnvironmentSoundModel");
@@ -180,6 +190,7 @@ void RegisterTypes() {
     RegisterMapTypes();
     RegisterFailWindowTypes();
     RegisterStoryDialogTypes();
+    RegisterWinWindowTypes();
 }
 
 } // namespace Game::Presentation

@@ -35,7 +35,8 @@ protected:
     // The process-wide facade, its default module scripted.
     ScriptedAds& Ads(std::optional<AdsShowResult> result) { return ScriptedAds::Install(journal, result); }
     void Survey(AdsShowResult result) {
-        UI::Utils::AdvertisingUtils::SetSurveyService(std::make_shared<ScriptedSurvey>(journal, result));
+        UI::Utils::AdvertisingUtils::SetSurveyService(
+            std::make_shared<Halvo::Testing::ScriptedSurvey>(journal, result));
     }
     std::shared_ptr<UI::Utils::AdvertisingInfo> Request(PlacementType placement) {
         auto info = std::make_shared<UI::Utils::AdvertisingInfo>();
@@ -138,7 +139,7 @@ TEST_F(AdvertisingUtilsTest, ReturnsAtOnceAndACleanedUpRequestHearsNothingOfItsL
     EXPECT_EQ(journal, (Journal{"start", "advert Interstitial"}));
 
     info->Cleanup();
-    ads.pending.TrySetResult(AdsShowResult::Finished);
+    ads.Answer(AdsShowResult::Finished);
     world.Tick();
     EXPECT_EQ(journal, (Journal{"start", "advert Interstitial"}));
 }
