@@ -5,6 +5,7 @@
 #include "game/tutorial/PushButtonRefreshChecker.h"
 #include "game/tutorial/StickChecker.h"
 #include "game/tutorial/TimerFromPushButtonChecker.h"
+#include "game/tutorial/TutorialTriggerChecker.h"
 #include "game/tutorial/UnionChecker.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Time.h"
@@ -244,6 +245,26 @@ TEST_F(TutorialCheckersTest, TheTimerHoldsFromItsSecondsAfterTheClick) {
         elapsed = time.after;
         EXPECT_EQ(checker.Check(), time.holds) << time.after << " s after the click";
     }
+}
+
+TEST_F(TutorialCheckersTest, ATriggerCheckerFiresOnceForEachBindingEnabledOrNot) {
+    // The trigger area stands where the first skip trigger of a built scene would.
+    Json trigger =
+        Object("Area", Json::array({{{"type", "BoxCollider2D"}, {"fields", {{"isTrigger", true}, {"size", {2, 2}}}}},
+                                    Component("TutorialTrigger", 50)}));
+    trigger["transform"] = {{"localPosition", {10, 0}}};
+    auto& checker =
+        PlaceChecker<TutorialTriggerChecker>("TutorialTriggerChecker", {{"_trigger", Ref(50)}}, Json::array({trigger}));
+    EnterTrigger(0, 16);
+    EXPECT_EQ(fired, 1);
+    EnterTrigger(0, 16);
+    EXPECT_EQ(fired, 1) << "the activation took itself off";
+
+    checker.SetEnabled(false);
+    checker.SetFinishAction([this] { fired += 10; });
+    checker.SetFinishAction([this] { fired += 100; });
+    EnterTrigger(0, 16);
+    EXPECT_EQ(fired, 201) << "two bindings, two activations, each invoking the action bound last";
 }
 
 } // namespace
