@@ -26,23 +26,11 @@ std::int32_t Value(TutorialStepType type) {
     return static_cast<std::int32_t>(type);
 }
 
-Json Ref(std::int64_t id) {
-    return {{"ref", id}};
-}
-
 Json Values(const Types& types) {
     Json values = Json::array();
     for (TutorialStepType type : types)
         values.push_back(Value(type));
     return values;
-}
-
-Json Component(const std::string& type, std::int64_t id, Json fields = Json::object()) {
-    return {{"type", type}, {"id", id}, {"fields", std::move(fields)}};
-}
-
-Json Object(const std::string& name, Json components, Json children = Json::array()) {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
 }
 
 // The step at `index` and its parts; ids from 100 × (index + 1).
@@ -119,6 +107,25 @@ std::string StepOf(const Engine::Component& part) {
 }
 
 } // namespace
+
+Json Ref(std::int64_t id) {
+    return {{"ref", id}};
+}
+
+Json Component(const std::string& type, std::int64_t id, Json fields) {
+    return {{"type", type}, {"id", id}, {"fields", std::move(fields)}};
+}
+
+Json Object(const std::string& name, Json components, Json children) {
+    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+
+Engine::SceneObject* Place(const Json& object) {
+    auto read =
+        Engine::Template::Read(Runtime::DumpJson(Json{{"objects", Json::array({object})}}), "Place.prefab.json");
+    EXPECT_TRUE(read.Ok()) << read.message();
+    return read.Ok() ? Engine::Object::Instantiate(read.value().get()) : nullptr;
+}
 
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;

@@ -12,6 +12,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +30,15 @@ namespace Game::Tutorial::Testing {
 
 using Metagame::TutorialStepType;
 using Types = std::vector<TutorialStepType>;
+
+// Scene data as files hold it: a reference to the component or object of that id, a component of a registered
+// type with its fields, an object with its components and children.
+Runtime::Json Ref(std::int64_t id);
+Runtime::Json Component(const std::string& type, std::int64_t id, Runtime::Json fields = Runtime::Json::object());
+Runtime::Json Object(const std::string& name, Runtime::Json components,
+                     Runtime::Json children = Runtime::Json::array());
+// Instantiates one object tree; null (and a failure) when the data does not read.
+Engine::SceneObject* Place(const Runtime::Json& object);
 
 // What the doubles below did, in order: "init <step>", "view start <step>", "view end <step>" (not forced, the end
 // animation begins), "view forced <step>", "view ended <step>" (then it invokes its finish action, when set), "event
