@@ -1,5 +1,6 @@
 #include "game/tutorial/Registration.h"
 
+#include "game/presentation/GUIController.h"
 #include "game/presentation/Registration.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/tutorial/TutorialChecker.h"
@@ -7,7 +8,10 @@
 #include "game/tutorial/TutorialModel.h"
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/TutorialStepInit.h"
+#include "game/tutorial/TutorialStepView.h"
 #include "game/tutorial/TutorialTrigger.h"
+#include "game/tutorial/TutorialView.h"
+#include "game/tutorial/UIMaskEffect.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
@@ -23,6 +27,9 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
     Engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
     Engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    Engine::ComponentRegistry::Register<UI::Tutorial::TutorialStepView>("TutorialStepView");
+    Engine::ComponentRegistry::Register<UI::Tutorial::TutorialView>("TutorialView");
+    Engine::ComponentRegistry::Register<Tessalind::Tutorials::Finger::UIMaskEffect>("UIMaskEffect");
 }
 
 } // namespace Game::Tutorial

@@ -2,7 +2,7 @@
 
 namespace Game::Tutorial {
 
-// Registers the tutorial's components (TutorialManager, TutorialStep, TutorialTrigger and the checker and init
+// Registers the tutorial's components (TutorialManager, TutorialStep, TutorialTrigger, the checker and init
 // action bases) and its TutorialModel asset, after the types of the libraries below it. Call it at start-up, before
 // any scene loads; calling it again does nothing.
 void RegisterTypes();
