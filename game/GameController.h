@@ -37,6 +37,7 @@
 #include "game/shared/RefreshSuperAttackInfoEvent.h"
 #include "game/shared/RewardType.h"
 #include "game/tutorial/ISceneLoadingStateRespondent.h"
+#include "game/tutorial/ITutorialGameController.h"
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "game/units/enemies/IEnemyGameController.h"
 #include "game/utilites/ISpringHolder.h"
@@ -123,6 +124,7 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public GameModes::IModeGameController,
                        public UI::Elements::IMapGameController,
                        public Tutorial::ISceneLoadingStateRespondent,
+                       public Tutorial::ITutorialGameController,
                        public IMissionExitController {
 public:
     using NavigationMapType = Game::NavigationMapType;
@@ -192,7 +194,7 @@ public:
     const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const override { return _metagameData; }
     // The HUD facade as enemies see it; none without a HUD.
     UI::IEnemyHUD* GetEnemyHUD() override { return dynamic_cast<UI::IEnemyHUD*>(_guiController.Get()); }
-    Metagame::Inventory::Inventory* GetInventory() { return _inventory; }
+    Metagame::Inventory::Inventory* GetInventory() override { return _inventory; }
     Game::MissionProgressModel* GetMissionProgressModel() { return _missionProgressModel; }
     Game::MissionProgressModel* GetGameSettings() { return _missionProgressModel; }
     const Engine::Template* GetSpawnPlayer() const { return _player.Get(); }
@@ -231,7 +233,7 @@ public:
     const std::string& dialogID() const { return _dialogID; }
 
     // The hero.
-    Player::Player* GetCurrentPlayer() const { return _currentPlayer.Get(); }
+    Player::Player* GetCurrentPlayer() const override { return _currentPlayer.Get(); }
     void KillPlayer();
     void PreKillPlayer();
     bool GetAutoAttack() const override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/tutorial/ITutorialHelper.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/runtime/Delegate.h"
 
 namespace Game::Tutorial {
@@ -20,6 +22,22 @@ protected:
     void InvokeFinishAction();
 
     void Start() override { Init(); }
+
+    // The map's answers through the manager found at start; none without either.
+    static const ITutorialCheckers* CheckersOf(const Engine::ObjectRef<ITutorialHelper>& helper) {
+        const ITutorialHelper* live = helper.Get();
+        return live ? live->GetTutorialCheckers() : nullptr;
+    }
+
+    // A call of `method` on `self` that does nothing once `self` is destroyed: for the listeners a checker leaves
+    // on buttons, triggers and spawn points, which may outlive it.
+    template <class T, class... Args>
+    static Runtime::Delegate<void(Args...)> WhileAlive(T* self, void (T::*method)(Args...)) {
+        return [ref = Engine::ObjectRef<T>(self), method](Args... args) {
+            if (T* live = ref.Get())
+                (live->*method)(args...);
+        };
+    }
 
     FinishAction _finishAction;
 };

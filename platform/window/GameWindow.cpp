@@ -6,6 +6,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Input.h"
+#include "platform/window/KeyInput.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -161,6 +163,7 @@ void GameWindow::Dispatch(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         _keyboard.ReleaseAll();
         _pointer.CancelAll();
+        Engine::UI::Input::ReleaseAllKeys();
         // The audio output pauses while the application has no focus.
         Engine::Application::SetFocused(false);
         Engine::PlayerLoop::SetFocus(false);
@@ -171,6 +174,8 @@ void GameWindow::Dispatch(const SDL_Event& event) {
         Engine::PlayerLoop::SetFocus(true);
         return;
     }
+    // The engine's key state sees every key; the hero's keys then steer the hero, the rest reach the pointer.
+    KeyInput::Handle(event);
     if (!_keyboard.Handle(event))
         _pointer.Handle(event);
 }
