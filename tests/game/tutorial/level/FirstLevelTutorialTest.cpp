@@ -2,13 +2,17 @@
 
 #include "data/models/GameProgressModel.h"
 #include "data/models/TutorialStepType.h"
+#include "data/root/GlobalData.h"
 #include "data/saves/SaveLoadData.h"
+#include "game/shared/RewardType.h"
 #include "game/tutorial/TutorialStepView.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyCode.h"
 
@@ -31,10 +35,22 @@ using Engine::UI::KeyCode;
 // teaches it, its panel shows (pausing the game where the player must act at once) and its completion is recorded.
 class FirstLevelTutorialTest : public ::testing::Test {
 protected:
+    explicit FirstLevelTutorialTest(Types recorded = {})
+        : scene([recorded](GameController&) {
+            Data::GlobalData* root = Data::GlobalData::instance();
+            if (root)
+                root->GetGameProgress()->TutorialStepsCompleted = recorded;
+        }) {}
+
     Metagame::GameProgressModel& Progress() { return *scene.world.root->GetGameProgress(); }
     const Types& Recorded() { return Progress().TutorialStepsCompleted; }
+    // Hidden until their steps start.
     static UI::Tutorial::TutorialStepView* View(std::string_view name) {
-        return Halvo::Testing::BattleScenario::LevelObject<UI::Tutorial::TutorialStepView>(name);
+        for (auto* view : Engine::Object::FindObjectsOfType<UI::Tutorial::TutorialStepView>(true))
+            if (view->sceneObject().name() == name)
+                return view;
+        ADD_FAILURE() << "no step view " << name;
+        return nullptr;
     }
     static bool Paused() { return Engine::Time::timeScale() == 0.0; }
     void StepUntil(const std::function<bool()>& done, int limit) { scene.world.battle.StepUntil(done, limit); }
@@ -48,9 +64,18 @@ protected:
     bool IsRecorded(TutorialStepType type) {
         return std::find(Recorded().begin(), Recorded().end(), type) != Recorded().end();
     }
+    // The HUD's icon of that reward, once it flies; none before.
+    Halvo::Testing::GUIControllerDouble::RewardFlight* Flight(Level::RewardType type) {
+        for (auto& flight : scene.hud->rewardFlights)
+            if (flight.type == static_cast<std::int32_t>(type))
+                return &flight;
+        return nullptr;
+    }
     void ExpectShows(std::string_view view, bool paused) {
         SCOPED_TRACE(view);
-        StepUntil([&] { return View(view)->IsStarted(); }, 100);
+        UI::Tutorial::TutorialStepView* found = View(view);
+        ASSERT_NE(found, nullptr);
+        StepUntil([found] { return found->IsStarted(); }, 100);
         EXPECT_EQ(Paused(), paused);
     }
 
@@ -107,6 +132,10 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsTaughtStepByStepAndEveryStepIsRecorde
     auto* altar = Halvo::Testing::BattleScenario::LevelObject<Engine::Transform>("SuperAttackAltar");
     ASSERT_NE(altar, nullptr);
     scene.PutHero(altar->position().x);
+    StepUntil([this] { return Flight(Level::RewardType::UseSupperAttackAltar) != nullptr; }, 20);
+    ASSERT_NE(Flight(Level::RewardType::UseSupperAttackAltar), nullptr);
+    EXPECT_FALSE(View("SuperAttackView")->IsStarted()) << "not before the icon has reached its counter";
+    Flight(Level::RewardType::UseSupperAttackAltar)->landed();
     ExpectShows("SuperAttackView", true);
     Press(KeyCode::E, TutorialStepType::Step_super_attack);
     EXPECT_FALSE(Paused());
@@ -124,7 +153,25 @@ TEST_F(FirstLevelTutorialTest, ANewPlayerIsTaughtStepByStepAndEveryStepIsRecorde
     };
     scene.world.root->SaveGame();
     EXPECT_EQ(saved, taught);
-    scene.world.battle.ExpectNoErrors();
+    EXPECT_EQ(scene.world.battle.log().Count(Runtime::LogLevel::Exception), 0u);
+}
+
+// A player who left during the roll lesson: the roll steps are redone together, the lessons before them are not.
+class ReturningPlayerTutorialTest : public FirstLevelTutorialTest {
+protected:
+    ReturningPlayerTutorialTest()
+        : FirstLevelTutorialTest(
+              {TutorialStepType::Step_show_stick, TutorialStepType::Step_roll_1, TutorialStepType::Step_roll_2}) {}
+};
+
+TEST_F(ReturningPlayerTutorialTest, TheRollLessonRunsAgainAsAWholeAndTheMoveLessonDoesNot) {
+    ASSERT_NE(scene.controller, nullptr);
+    EXPECT_EQ(Recorded(), Types{TutorialStepType::Step_show_stick});
+    ExpectShows("RollView", true);
+    EXPECT_FALSE(View("MoveView")->IsStarted());
+    Press(KeyCode::LeftShift, TutorialStepType::Step_roll_1);
+    EXPECT_EQ(Recorded(), (Types{TutorialStepType::Step_show_stick, TutorialStepType::Step_roll_1}));
+    EXPECT_FALSE(Paused());
 }
 
 } // namespace
