@@ -66,7 +66,8 @@ void TutorialStepView::StartStep() {
 }
 
 void TutorialStepView::FinishStep(bool force) {
-    if (force || !_endSequence.IsActive()) {
+    // A hidden view has no end to play, and its waits could not run.
+    if (force || !_endSequence.IsActive() || !sceneObject().activeInHierarchy()) {
         End();
         return;
     }

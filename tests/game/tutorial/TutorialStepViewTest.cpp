@@ -187,6 +187,15 @@ TEST_F(TutorialStepViewTest, ANonForcedFinishWaitsForTheEndAnimationOnRealTime) 
     }
 }
 
+TEST_F(TutorialStepViewTest, AHiddenViewAskedToFinishCallsBackAtOnceEvenWithAnEndAnimation) {
+    TutorialStepView* view = MakeView("Again", {{"Idle", 0.5}, {"End", 0.4}});
+    view->StartStep();
+    view->FinishStep(true);
+    finished.clear();
+    view->FinishStep(false);
+    EXPECT_EQ(finished, Lines{"Again"});
+}
+
 TEST_F(TutorialStepViewTest, TwoPausingViewsResumeTheGameOnlyWhenBothHaveEnded) {
     TutorialStepView* first = MakeView("First", {{"Idle", 0.5}});
     TutorialStepView* second = MakeView("Second", {{"Idle", 0.5}});
