@@ -159,10 +159,13 @@ void GameController::Start() {
     }
     _loadingWindow = Data::LoadingWindow::instance();
 
-    for (Tutorial::ITutorialManager* tutorial : sceneObject().GetComponentsInChildren<Tutorial::ITutorialManager>()) {
-        tutorial->SetGameProgress(_gameProgressModel);
-        tutorial->Init();
-    }
+    // A level's own tutorial is a root of its scene beside the controller: scene files keep the template's roots
+    // as they are, so nothing of a level's own can sit below the controller.
+    for (Engine::SceneObject* root : sceneObject().scene().GetRootGameObjects())
+        for (Tutorial::ITutorialManager* tutorial : root->GetComponentsInChildren<Tutorial::ITutorialManager>()) {
+            tutorial->SetGameProgress(_gameProgressModel);
+            tutorial->Init();
+        }
 
     if (_metagameData) {
         _multiplierGoldAdsReward = _metagameData->GetSettingFloatParametr(

@@ -1,6 +1,7 @@
 #include "game/tutorial/Registration.h"
 
 #include "game/level/Registration.h"
+#include "game/presentation/GUIController.h"
 #include "game/presentation/Registration.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/tutorial/AngerFullUnitChecker.h"
@@ -52,9 +53,12 @@
 #include "game/tutorial/TutorialStep.h"
 #include "game/tutorial/TutorialStepFinishedChecker.h"
 #include "game/tutorial/TutorialStepInit.h"
+#include "game/tutorial/TutorialStepView.h"
 #include "game/tutorial/TutorialTrigger.h"
 #include "game/tutorial/TutorialTriggerChecker.h"
 #include "game/tutorial/TutorialTriggerRefreshChecker.h"
+#include "game/tutorial/TutorialView.h"
+#include "game/tutorial/UIMaskEffect.h"
 #include "game/tutorial/UnionChecker.h"
 #include "game/tutorial/WindowOpenedChecker.h"
 #include "game/units/enemies/Registration.h"
@@ -76,6 +80,9 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<TutorialTrigger>("TutorialTrigger");
     Engine::ComponentRegistry::Register<TutorialStep>("TutorialStep");
     Engine::ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    Engine::ComponentRegistry::Register<UI::Tutorial::TutorialStepView>("TutorialStepView");
+    Engine::ComponentRegistry::Register<UI::Tutorial::TutorialView>("TutorialView");
+    Engine::ComponentRegistry::Register<Tessalind::Tutorials::Finger::UIMaskEffect>("UIMaskEffect");
     Engine::ComponentRegistry::Register<RefreshTutorialChecker>("RefreshTutorialChecker");
     Engine::ComponentRegistry::Register<SimpleTutorialChecker>("SimpleTutorialChecker");
     Engine::ComponentRegistry::Register<StartChecker>("StartChecker");

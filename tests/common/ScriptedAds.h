@@ -21,16 +21,18 @@
 // Header only: the suites that script adverts link the adverts service and the survey wrapper themselves.
 namespace Halvo::Testing {
 
+using AdsJournal = std::vector<std::string>;
+
 // The adverts network: answers every show with the scripted result, or holds it until Answer.
 // Each preload and show is written to the journal ("preload Interstitial", "advert RewardedVideo").
 class ScriptedAds final : public Ads::IHalvoAdsModule {
 public:
-    ScriptedAds(std::vector<std::string>& journal, std::optional<Ads::AdsShowResult> result)
+    ScriptedAds(AdsJournal& journal, std::optional<Ads::AdsShowResult> result)
         : _journal(journal)
         , _result(result) {}
 
     // Makes the process-wide adverts facade show through a new scripted network; returns it.
-    static ScriptedAds& Install(std::vector<std::string>& journal, std::optional<Ads::AdsShowResult> result) {
+    static ScriptedAds& Install(AdsJournal& journal, std::optional<Ads::AdsShowResult> result) {
         Ads::RegisterTypes();
         auto config = std::make_unique<Ads::HalvoAdsConfig>();
         config->_defaultModule = Ads::HalvoAdsModule::SecondNetwork;
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    std::vector<std::string>& _journal;
+    AdsJournal& _journal;
     std::optional<Ads::AdsShowResult> _result;
     std::vector<Engine::TaskCompletionSource<Ads::AdsShowResult>> _pending;
 };
@@ -79,7 +81,7 @@ private:
 // "survey".
 class ScriptedSurvey final : public Tarvex::BrumolaWrapper::ISurveyService {
 public:
-    ScriptedSurvey(std::vector<std::string>& journal, Ads::AdsShowResult result)
+    ScriptedSurvey(AdsJournal& journal, Ads::AdsShowResult result)
         : _journal(journal)
         , _result(result) {}
     Engine::Task<Ads::AdsShowResult> OfferSurvey() override {
@@ -88,7 +90,7 @@ public:
     }
 
 private:
-    std::vector<std::string>& _journal;
+    AdsJournal& _journal;
     Ads::AdsShowResult _result;
 };
 

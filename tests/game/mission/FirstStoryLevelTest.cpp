@@ -1,6 +1,5 @@
-#include "tests/game/mission/MissionTestSupport.h"
+#include "tests/game/mission/FirstStoryLevelScene.h"
 
-#include "data/tables/MetagameData.h"
 #include "game/level/LevelFinish.h"
 #include "game/level/Reward.h"
 #include "game/level/RewardObject.h"
@@ -8,19 +7,12 @@
 #include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/physics2d/LayerMask.h"
-#include "platform/physics2d/Physics2D.h"
-#include "tests/common/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,70 +20,24 @@
 namespace Game::Testing {
 namespace {
 
-using Metagame::MissionType;
-
-// The first story mission in its level scene (content/Scenes/Levels/Level_01_001), run by the scene's own mission
-// controller over the sample tables, with the test battle's hero and the HUD double in place of the scene's HUD.
 class FirstStoryLevelTest : public ::testing::Test {
 protected:
-    FirstStoryLevelTest() {
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        // The reward spheres and the finish are triggers on the Default layer, which the battle's own matrix leaves
-        // apart from the hero.
-        using Engine::Physics2D::LayerMask;
-        Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Default"),
-                                                false);
-        world.mission->MissionType = MissionType::Story;
-        world.mission->MissionID = "01_001_Mission";
-        world.mission->LevelID = "Level_01_001";
-        world.mission->HeroType = Metagame::HeroType::Alesha;
-        world.CreateRoot();
-        const auto& rewards = world.root->GetMetagameData()->Rewards;
-        const auto row = std::find_if(rewards.begin(), rewards.end(),
-                                      [](const auto& reward) { return reward.RewardID() == "Reward_01_001"; });
-        EXPECT_NE(row, rewards.end());
-        world.mission->MissionRewardModel.RewardInfo = std::make_shared<Game::RewardInfo>(
-            [] { return 1000; }, 55,
-            row == rewards.end() ? nullptr : std::make_shared<Metagame::MetagameTablesData::RewardData>(*row),
-            [] { return true; }, Metagame::Price());
+    FirstStoryLevelTest()
+        : scene([this](GameController& controller) {
+            controller._refreshRewardEvent.AddListener(
+                [this](Level::RewardType type, std::int32_t total, std::int32_t added) {
+                    counted.emplace_back(type, total, added);
+                });
+        }) {}
 
-        Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-        level->SetActive(false);
-        const auto loaded = Engine::SceneFile::Load(
-            std::filesystem::path(BuildPaths::SourceDir) / "content/Scenes/Levels/Level_01_001.scene.json", level);
-        EXPECT_TRUE(loaded.Ok()) << loaded.message();
-        controller = level->GetComponentInChildren<GameController>(true);
-        EXPECT_NE(controller, nullptr);
-        if (!controller)
-            return;
-        for (int i = 0; i < level->transform().childCount(); ++i)
-            if (Engine::Transform* child = level->transform().GetChild(i); child->sceneObject().name() == "HUD")
-                child->sceneObject().SetActive(false);
-        hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<HudDouble>();
-        controller->_guiController = hud;
-        controller->_player = const_cast<Engine::Template*>(&world.battle.heroTemplate());
-        controller->_refreshRewardEvent.AddListener(
-            [this](Level::RewardType type, std::int32_t total, std::int32_t added) {
-                counted.emplace_back(type, total, added);
-            });
-        level->SetActive(true);
-        world.battle.StepUntil([this] { return controller->IsPlayerSpawned(); }, 30);
-    }
-    ~FirstStoryLevelTest() override { Engine::Application::SetContentPath({}); }
+    Player::Player* Hero() const { return scene.Hero(); }
+    void PutHero(float x) { scene.PutHero(x); }
+    static Units::Enemies::SpawnPoint* Point(std::string_view name) { return FirstStoryLevelScene::Point(name); }
 
-    Player::Player* Hero() const { return controller->GetCurrentPlayer(); }
-    void PutHero(float x) {
-        Hero()->transform().SetPosition(Engine::Vector3(x, 0.05f));
-        world.battle.Step();
-    }
-    static Units::Enemies::SpawnPoint* Point(std::string_view name) {
-        return Halvo::Testing::BattleScenario::LevelObject<Units::Enemies::SpawnPoint>(name);
-    }
-
-    MissionWorld world{false};
-    GameController* controller = nullptr;
-    HudDouble* hud = nullptr;
     std::vector<std::tuple<Level::RewardType, std::int32_t, std::int32_t>> counted;
+    FirstStoryLevelScene scene;
+    MissionWorld& world = scene.world;
+    GameController* controller = scene.controller;
 };
 
 TEST_F(FirstStoryLevelTest, TheHeroKillsAnEnemyPicksUpGoldAndReachesTheFinish) {

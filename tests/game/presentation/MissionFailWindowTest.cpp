@@ -182,7 +182,7 @@ TEST(MissionFailWindowTest, TheItemsComeBackOnceAndLaterAdvertsChangeNothing) {
     world.Open(world.spent.Info({2, 3}));
     ASSERT_TRUE(world.Tap("Canvas/Fail/Reverting/Revert"));
     world.scenario.Tick(0.5, 5);
-    world.ads->pending.TrySetResult(AdsShowResult::Finished);
+    world.ads->Answer(AdsShowResult::Finished);
     world.scenario.Tick();
     ASSERT_EQ(world.spent.given, (std::vector<std::int32_t>{2, 3}));
     ASSERT_FALSE(world.events->empty());

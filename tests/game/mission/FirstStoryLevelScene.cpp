@@ -1,0 +1,73 @@
+#include "tests/game/mission/FirstStoryLevelScene.h"
+
+#include "data/tables/MetagameData.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/physics2d/LayerMask.h"
+#include "platform/physics2d/Physics2D.h"
+#include "tests/common/BuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace Game::Testing {
+
+FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameController&)>& configure) {
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    // The reward spheres, the finish and the tutorial's areas are triggers on the Default layer, which the battle's
+    // own matrix leaves apart from the hero.
+    using Engine::Physics2D::LayerMask;
+    Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer("Player"), LayerMask::NameToLayer("Default"), false);
+    world.mission->MissionType = Metagame::MissionType::Story;
+    world.mission->MissionID = "01_001_Mission";
+    world.mission->LevelID = "Level_01_001";
+    world.mission->HeroType = Metagame::HeroType::Alesha;
+    world.CreateRoot();
+    const auto& rewards = world.root->GetMetagameData()->Rewards;
+    const auto row = std::find_if(rewards.begin(), rewards.end(),
+                                  [](const auto& reward) { return reward.RewardID() == "Reward_01_001"; });
+    EXPECT_NE(row, rewards.end());
+    world.mission->MissionRewardModel.RewardInfo = std::make_shared<Game::RewardInfo>(
+        [] { return 1000; }, 55,
+        row == rewards.end() ? nullptr : std::make_shared<Metagame::MetagameTablesData::RewardData>(*row),
+        [] { return true; }, Metagame::Price());
+
+    Engine::SceneObject* level = Engine::SceneObject::Create("Level");
+    level->SetActive(false);
+    const auto loaded = Engine::SceneFile::Load(
+        std::filesystem::path(BuildPaths::SourceDir) / "content/Scenes/Levels/Level_01_001.scene.json", level);
+    EXPECT_TRUE(loaded.Ok()) << loaded.message();
+    controller = level->GetComponentInChildren<GameController>(true);
+    EXPECT_NE(controller, nullptr);
+    if (!controller)
+        return;
+    for (int i = 0; i < level->transform().childCount(); ++i)
+        if (Engine::Transform* child = level->transform().GetChild(i); child->sceneObject().name() == "HUD")
+            child->sceneObject().SetActive(false);
+    hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<HudDouble>();
+    controller->_guiController = hud;
+    controller->_player = const_cast<Engine::Template*>(&world.battle.heroTemplate());
+    if (configure)
+        configure(*controller);
+    level->SetActive(true);
+    world.battle.StepUntil([this] { return controller->IsPlayerSpawned(); }, 30);
+}
+
+FirstStoryLevelScene::~FirstStoryLevelScene() {
+    Engine::Application::SetContentPath({});
+}
+
+void FirstStoryLevelScene::PutHero(float x) {
+    Hero()->transform().SetPosition(Engine::Vector3(x, 0.05f));
+    world.battle.Step();
+}
+
+Units::Enemies::SpawnPoint* FirstStoryLevelScene::Point(std::string_view name) {
+    return Halvo::Testing::BattleScenario::LevelObject<Units::Enemies::SpawnPoint>(name);
+}
+
+} // namespace Game::Testing
