@@ -41,6 +41,7 @@ void PetController::Init(ProjectileSpawner projectileSpawner, IOwnerInfo& ownerI
                          const Metagame::MetagameTablesData::EnemyHelperData* enemyHelperData) {
     _projectileSpawner = std::move(projectileSpawner);
     _ownerInfo = &ownerInfo;
+    _ownerGiven = true;
     if (enemyHelperData) {
         _enemyHelperData = *enemyHelperData;
         _shotPerSecond = enemyHelperData->AttackRate();
@@ -86,8 +87,9 @@ void PetController::Update() {
 }
 
 bool PetController::OwnerDead() const {
+    // An owner destroyed with its level counts as dead.
     const IOwnerInfo* owner = _ownerInfo.Get();
-    return !owner || owner->IsDead();
+    return _ownerGiven && (!owner || owner->IsDead());
 }
 
 Engine::Transform& PetController::FacingTransform() const {
@@ -136,6 +138,8 @@ void PetController::Fire() {
 }
 
 void PetController::Follow() {
+    if (!_ownerGiven)
+        return;
     const float deltaTime = static_cast<float>(Engine::Time::deltaTime());
     Engine::Transform& own = transform();
     const Engine::Vector3 position = own.position();

@@ -40,7 +40,7 @@ public:
     float ShotPerSecond() const { return _shotPerSecond; }
     float enemyDamageModifier() const { return _enemyDamageModifier; }
 
-    // The hero is alive, within range and in front, and the owner is alive and not at peace.
+    // The hero is alive, within range and on the side the pet faces, and the owner is alive and not at peace.
     bool CanAttack() const;
     // One shot at the hero, aimed 6 units above its origin.
     void Fire();
@@ -84,6 +84,8 @@ private:
     float _accelaration = 4000.0f;
     float _curSpeed = 0.0f;
     Engine::ObjectRef<IOwnerInfo> _ownerInfo;
+    // Init came: until then the pet has no one to follow and nothing to mourn.
+    bool _ownerGiven = false;
     std::optional<Metagame::MetagameTablesData::EnemyHelperData> _enemyHelperData;
     ProjectileSpawner _projectileSpawner;
     float _enemyDamageModifier = 1.0f;
