@@ -5,18 +5,23 @@
 #include "game/units/HealthController.h"
 #include "game/units/enemies/IOwnerInfo.h"
 #include "game/units/pets/Registration.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,10 +77,16 @@ public:
         heroObject->SetTag("Player");
         hero = heroObject->AddComponent<HealthController>();
         hero->SetHealthPoints(100.0f);
-        pet = Engine::Object::Instantiate(petTemplate.get())->GetComponent<PetController>();
         row.SetPrefabID("EnemyHelper_Test");
         row.SetDamage(6.0f);
         row.SetAttackRate(0.5f);
+        MakePet(*petTemplate);
+    }
+
+    // A pet of the template, with the owner, the row and a source of shots that records each.
+    void MakePet(const Engine::Template& from) {
+        pet = Engine::Object::Instantiate(&from)->GetComponent<PetController>();
+        ASSERT_NE(pet, nullptr);
         pet->Init(
             [this](Projectiles::Projectile& proto) {
                 Engine::SceneObject* copy = Engine::Object::Instantiate(&proto.sceneObject());
@@ -242,6 +253,28 @@ TEST(PetControllerTest, FliesAwayOnceTheOwnerIsDeadAndGoesAboveTheScreen) {
         world.pet->sceneObject().SetActive(true);
         EXPECT_FALSE(world.pet->sceneObject().activeSelf());
     }
+}
+
+// The sample raven, named after its row of the EnemyHelpers sheet, shoots its feathers once linked to an owner.
+TEST(PetControllerTest, TheSampleRavenShootsWithItsRow) {
+    PetWorld world;
+    Engine::TestDataRoot root; // puts the content path back afterwards
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    std::ifstream sheet(std::filesystem::path(BuildPaths::SourceDir) / "tables/MetagameData/EnemyHelpers.csv");
+    std::string line;
+    bool rowFound = false;
+    while (std::getline(sheet, line))
+        rowFound = rowFound || line.rfind("EnemyHelper_Raven,", 0) == 0;
+    EXPECT_TRUE(rowFound);
+
+    const auto* raven = Engine::Resources::Load<Engine::Template>("Enemies/EnemyHelper_Raven");
+    ASSERT_NE(raven, nullptr);
+    Engine::Object::Destroy(&world.pet->sceneObject());
+    world.MakePet(*raven);
+    world.hero->transform().SetPosition({-4.0f, 0.0f, 0.0f});
+    world.Seconds(3.25);
+    ASSERT_EQ(world.shots.size(), 1u);
+    EXPECT_FLOAT_EQ(world.shots.front().projectile->GetDamageInfo()->ChangeHP, 6.0f);
 }
 
 } // namespace
