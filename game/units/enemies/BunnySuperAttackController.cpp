@@ -140,10 +140,13 @@ void BunnySuperAttackController::OnDestroy() {
 }
 
 void BunnySuperAttackController::ApplyEvent(EnemyAnimationEventType eventType) {
-    if (eventType != EnemyAnimationEventType::Phase_1 || !isActiveAndEnabled())
+    // A bunny in the air finishes its jump first.
+    if (eventType != EnemyAnimationEventType::Phase_1 || _active || !isActiveAndEnabled())
         return;
-    // A new jump replaces one still landing.
+    // A new jump cuts the last landing's dust short.
     StopAllCoroutines();
+    if (Engine::Render::ParticleSystem* landing = _landingEffect.Get())
+        landing->sceneObject().SetActive(false);
     StartCoroutine(Jump());
 }
 

@@ -147,6 +147,8 @@ TEST_F(BunnyJumpTest, RisesDriftingThenFallsArmedAndLands) {
     EXPECT_GT(bunny.skeleton->localPosition().y, -1.0f + 0.3f);
     EXPECT_TRUE(bunny.attack->CanMove());
     EXPECT_FALSE(bunny.weapon->IsEnabled());
+    // A second Phase_1 in the air does not start the jump over.
+    bunny.attack->ApplyEvent(EnemyAnimationEventType::Phase_1);
     // Falling: armed at once, the drift stops as the carrot starts to drop half a second in.
     Seconds(0.2);
     EXPECT_TRUE(bunny.weapon->IsEnabled());
@@ -185,7 +187,7 @@ TEST_F(BunnyJumpTest, WithoutATargetTheJumpChangesNoCollisions) {
 }
 
 TEST_F(BunnyJumpTest, TheSuperHitIsTheRowsRangeTimesTheMultiplier) {
-    // A hit the row made before the skeleton woke, and one made later.
+    // Each new hit of the enemy reaches the super-attack weapon.
     Metagame::MetagameTablesData::EnemyData row;
     row.SetMinDamage(10.0f);
     row.SetMaxDamage(20.0f);

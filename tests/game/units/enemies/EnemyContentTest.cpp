@@ -30,14 +30,17 @@ struct ContentWorld {
         Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
         Game::Units::Enemies::RegisterTypes();
     }
-    Game::Units::Enemies::SpawnPoint* Spawn(const std::string& skeleton, Engine::Template* pet = nullptr) {
+    // With a row, the mode's part applies it, as a mode does before the enemy wakes.
+    Game::Units::Enemies::SpawnPoint* Spawn(const std::string& skeleton,
+                                            const Metagame::MetagameTablesData::EnemyData* row = nullptr) {
         auto* point = Engine::SceneObject::Create("Spawn")->AddComponent<Game::Units::Enemies::SpawnPoint>();
         point->SetGameController(&mission);
         point->SetEnemyController(Engine::Resources::Load<Engine::Template>("Enemies/EnemyController"));
         point->SetSkeletonTemplate(Engine::Resources::Load<Engine::Template>("Enemies/" + skeleton));
-        point->SetPetController(pet);
         point->onSpawn.Subscribe([](Engine::SceneObject&) {});
-        point->initTableDataEnemy.Subscribe([](Game::Units::Enemies::EnemySettings& settings, const std::string&) {
+        point->initTableDataEnemy.Subscribe([row](Game::Units::Enemies::EnemySettings& settings, const std::string&) {
+            if (row)
+                settings.SetEnemyData(*row, Game::GameModifiers{});
             settings.TotalAngerPoint = 100.0f;
         });
         world.Tick();
@@ -95,23 +98,24 @@ TEST(EnemyContentTest, TheSampleFighterAndShooterSpawnWithTheirTreesAndWeapons) 
     EXPECT_EQ(base->BlockText, "block");
 }
 
-// The sample bunny jumps when its animator enters SuperAttack, with the hit its row makes, 1.2 times stronger.
+// The sample bunny jumps when its animator enters SuperAttack, with the hit its row made before the skeleton woke,
+// 1.2 times stronger.
 TEST(EnemyContentTest, TheSampleBunnyJumpsFromItsSuperAttackState) {
+    Metagame::MetagameTablesData::EnemyData row;
+    row.SetMinDamage(9.0f);
+    row.SetMaxDamage(13.0f);
     ContentWorld content;
-    auto* point = content.Spawn("Enemy_Bunny");
+    auto* point = content.Spawn("Enemy_Bunny", &row);
     EnemyController* enemy = point->enemy();
     ASSERT_NE(enemy, nullptr) << ::testing::PrintToString(content.log.Messages());
     auto* jump = enemy->GetComponentInChildren<Game::Units::Enemies::SuperAttack::BunnySuperAttackController>();
     ASSERT_NE(jump, nullptr);
-    Metagame::MetagameTablesData::EnemyData row;
-    row.SetMinDamage(9.0f);
-    row.SetMaxDamage(13.0f);
-    enemy->enemySettings()->SetEnemyData(row, Game::GameModifiers{});
     Game::Units::Weapons::WeaponDamager* weapon = nullptr;
     for (auto* candidate : enemy->GetComponentsInChildren<Game::Units::Weapons::WeaponDamager>(true))
         if (candidate->sceneObject().name() == "SuperAttackWeapon")
             weapon = candidate;
     ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(weapon->GetDamageInfo(), nullptr);
     EXPECT_FLOAT_EQ(weapon->GetDamageInfo()->MaxChangeHP, 13.0f * 1.2f);
 
     enemy->enemySettings()->sceneObject().GetComponent<Engine::Animator>()->Play("SuperAttack");
