@@ -70,11 +70,14 @@ void PetController::Awake() {
 }
 
 void PetController::OnEnable() {
-    if (OwnerDead() && sceneObject().activeSelf())
-        sceneObject().SetActive(false);
+    LeaveIfOrphaned();
 }
 
 void PetController::OnDisable() {
+    LeaveIfOrphaned();
+}
+
+void PetController::LeaveIfOrphaned() {
     if (OwnerDead() && sceneObject().activeSelf())
         sceneObject().SetActive(false);
 }
@@ -94,7 +97,7 @@ bool PetController::OwnerDead() const {
 
 Engine::Transform& PetController::FacingTransform() const {
     Engine::Skeleton::SkeletonAnimation* skeleton = _skeleton.Get();
-    return skeleton ? skeleton->transform() : const_cast<PetController*>(this)->transform();
+    return skeleton ? skeleton->transform() : transform();
 }
 
 void PetController::FindTarget() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     bool OwnerDead() const;
+    // Switched on or off once its owner is dead, the pet is gone.
+    void LeaveIfOrphaned();
     // The skeleton's transform, whose horizontal scale gives the side the pet faces; the pet's own without one.
     Engine::Transform& FacingTransform() const;
     void FindTarget();
