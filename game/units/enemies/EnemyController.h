@@ -16,6 +16,7 @@
 #include "game/units/enemies/IBaseSuperAttackController.h"
 #include "game/units/enemies/IEnemyAttackTicketHelper.h"
 #include "game/units/enemies/IEnemyGameController.h"
+#include "game/units/enemies/IOwnerInfo.h"
 #include "game/units/enemies/ISuperAttackHelper.h"
 #include "game/units/enemies/MoveChecker.h"
 #include "game/units/weapons/RangeWeaponDamager.h"
@@ -59,6 +60,7 @@ class EnemyController : public Engine::Component,
                         public IEnemyProfileInfo,
                         public FrustumCulling::Core::IFrustumCullListener,
                         public UI::Elements::IMinimapObject,
+                        public Pets::IOwnerInfo,
                         public SuperAttack::ISuperAttackHelper {
 public:
     enum class AttackState : std::int32_t { Wait = 0, Doing = 1, Finish = 2 };
@@ -151,7 +153,7 @@ public:
 
     // Target types, set by abilities and debuffs; ignored once dead.
     void SetTargetType(Units::TargetType targetType);
-    Units::TargetType GetTargetType() const { return _lastTargetType; }
+    Units::TargetType GetTargetType() const override { return _lastTargetType; }
     void SetTutorialTarget(TutorialTargetType tutorialTargetType) { _tutorialTargetType = tutorialTargetType; }
     // The modes and the ticket controller set these on every spawned enemy.
     void SetBaseEnemySettings(BaseEnemySetting* baseEnemySetting) { _baseEnemySetting = baseEnemySetting; }
@@ -161,7 +163,7 @@ public:
 
     bool HasPlayerHelperCharge() const { return _hasPlayerHelperCharge; }
     EnemyAttackerType GetEnemyAttackerType() const;
-    bool IsDead() const;
+    bool IsDead() const override;
 
     // UI::Elements::IMinimapObject.
     Engine::Transform* GetTransform() override { return &transform(); }
@@ -170,10 +172,10 @@ public:
     float GetScaleX() override;
     std::shared_ptr<Engine::Render::Sprite> GetCustomSprite() override { return nullptr; }
 
-    // What a pet reads of its owner.
+    // Pets::IOwnerInfo: what a pet reads of its owner (with IsDead and GetTargetType).
     // The world position of the settings' PetPointBack, or the enemy's own without one.
-    Engine::Vector3 GetTargetPosition() const;
-    bool IsFliped() const;
+    Engine::Vector3 GetTargetPosition() const override;
+    bool IsFliped() const override;
 
     // SuperAttack::ISuperAttackHelper.
     Engine::Physics2D::Collider2D* GetTargetCollider() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/units/enemies/EnemyAnimationEventType.h"
+
 namespace Game::Units::Enemies::SuperAttack {
 
 // An enemy's super attack as its controller drives it. Implemented by the bunny's super-attack controller (on
@@ -9,6 +11,8 @@ public:
     virtual ~IBaseSuperAttackController() = default;
     // The enemy committed to a super attack.
     virtual void Attack() = 0;
+    // A phase event from the animator's state senders.
+    virtual void ApplyEvent(EnemyAnimationEventType eventType) = 0;
     virtual bool IsSuperAttackActive() = 0;
 };
 

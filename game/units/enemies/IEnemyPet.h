@@ -2,6 +2,7 @@
 
 #include "data/tables/EnemyHelperData.h"
 #include "game/projectiles/Projectile.h"
+#include "game/units/enemies/IOwnerInfo.h"
 
 #include <functional>
 
@@ -10,8 +11,6 @@ class GameModifiers;
 }
 
 namespace Game::Units::Enemies {
-
-class EnemyController;
 
 // What a spawn point and the modes use of an enemy's pet, a component at the root of the pet template
 // (implemented by the pets' PetController).
@@ -23,7 +22,7 @@ public:
     virtual ~IEnemyPet() = default;
     // Its owner, its row of the enemy-helper table (null when the table has none) and where its shots come from;
     // the shots per second follow the row's attack rate.
-    virtual void Init(ProjectileSpawner projectileSpawner, EnemyController& owner,
+    virtual void Init(ProjectileSpawner projectileSpawner, Pets::IOwnerInfo& ownerInfo,
                       const Metagame::MetagameTablesData::EnemyHelperData* enemyHelperData) = 0;
     // The mission's multipliers, from the mode, before the pet's object is announced.
     virtual void SetModifierData(const Game::GameModifiers& gameModifiers) = 0;

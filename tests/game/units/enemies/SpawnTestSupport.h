@@ -47,15 +47,15 @@ public:
 // A pet that keeps what its spawn point gave it.
 class RecordingPet : public Engine::Component, public Game::Units::Enemies::IEnemyPet {
 public:
-    void Init(ProjectileSpawner projectileSpawner, Game::Units::Enemies::EnemyController& owner,
+    void Init(ProjectileSpawner projectileSpawner, Game::Units::Pets::IOwnerInfo& ownerInfo,
               const Metagame::MetagameTablesData::EnemyHelperData* enemyHelperData) override {
         spawner = std::move(projectileSpawner);
-        this->owner = &owner;
+        owner = &ownerInfo;
         row = enemyHelperData;
     }
     void SetModifierData(const Game::GameModifiers&) override { ++modifiersSet; }
     ProjectileSpawner spawner;
-    Game::Units::Enemies::EnemyController* owner = nullptr;
+    Game::Units::Pets::IOwnerInfo* owner = nullptr;
     const Metagame::MetagameTablesData::EnemyHelperData* row = nullptr;
     int modifiersSet = 0;
 };
