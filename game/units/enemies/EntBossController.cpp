@@ -37,8 +37,9 @@ bool IsStandingState(std::int32_t stateId) {
     }
 }
 
-template <class T> void Bind(Engine::Behaviour::BehaviorTree* tree, std::string_view name,
-                             std::shared_ptr<Engine::Behaviour::SharedVariable<T>>& field) {
+template <class T>
+void Bind(Engine::Behaviour::BehaviorTree* tree, std::string_view name,
+          std::shared_ptr<Engine::Behaviour::SharedVariable<T>>& field) {
     field = tree ? tree->GetVariable<T>(name) : nullptr;
 }
 

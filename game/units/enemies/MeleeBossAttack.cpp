@@ -13,8 +13,9 @@ void MeleeBossAttack::Init() {
 void MeleeBossAttack::Apply(EntBoss::AnimationState animationState, SuperAttack::EnemyAnimationEventType eventType) {
     if (eventType != SuperAttack::EnemyAnimationEventType::Phase_1)
         return;
-    const auto info = std::find_if(_fistAttackInfos.begin(), _fistAttackInfos.end(),
-                                   [animationState](const FistAttackInfo& i) { return i.AnimationState == animationState; });
+    const auto info =
+        std::find_if(_fistAttackInfos.begin(), _fistAttackInfos.end(),
+                     [animationState](const FistAttackInfo& i) { return i.AnimationState == animationState; });
     if (info == _fistAttackInfos.end())
         return;
     if (Weapons::WeaponDamager* weapon = _weapon.Get())

@@ -35,9 +35,7 @@ public:
 
 private:
     int ChooseSet() const;
-    bool IsValidSet(int index) const {
-        return index >= 0 && index < static_cast<int>(_bossTrapWeaponSets.size());
-    }
+    bool IsValidSet(int index) const { return index >= 0 && index < static_cast<int>(_bossTrapWeaponSets.size()); }
     Engine::Routine PlayAttackSound();
 
     std::vector<SetBossTrapWeapon> _bossTrapWeaponSets;

@@ -86,8 +86,9 @@ public:
 // One Ent boss at the origin: a kinematic body, its health with one part (the Arm, a 2 x 2 box at (-3, 2)) and
 // its tree; under it the skeleton (skins "1" and "ArmOpen", the animator with the four parameters) with one
 // fake renderer, the melee attack of AttackLeft_1 (a fist weapon) and the trap attack of AttackScream (two sets
-// of one 1 x 1 trap each, at x 0 and 10, the first with its marker, view and effect; the cast effect). The Arm is the part of AttackLeft_1 and of AttackScream. Sounds: spawn
-// 0.1, death 0.2, fist 0.3 after 0.5 s, cast 0.4 after 1 s; the music model is named "BossTheme".
+// of one 1 x 1 trap each, at x 0 and 10, the first with its marker, view and effect; the cast effect). The Arm is the
+// part of AttackLeft_1 and of AttackScream. Sounds: spawn 0.1, death 0.2, fist 0.3 after 0.5 s, cast 0.4 after 1 s; the
+// music model is named "BossTheme".
 class BossWorld {
 public:
     BossWorld() {

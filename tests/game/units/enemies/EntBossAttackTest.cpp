@@ -61,8 +61,8 @@ protected:
 };
 
 const std::vector<State> Left = {State::AttackLeft_1, State::AttackLeft_2, State::AttackLeft_3, State::AttackLeft};
-const std::vector<State> Right = {State::AttackScream, State::AttackRight_1, State::AttackRight_2,
-                                  State::AttackRight_3, State::AttackRight};
+const std::vector<State> Right = {State::AttackScream, State::AttackRight_1, State::AttackRight_2, State::AttackRight_3,
+                                  State::AttackRight};
 
 TEST_F(EntBossAttackTest, DuringTheTutorialEachChoiceIsTheFirstAttackNotAmongTheLastThree) {
     Install(Left, Right);
