@@ -13,6 +13,7 @@
 #include "game/projectiles/Registration.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
+#include "game/units/pets/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/PersistentCall.h"
@@ -24,6 +25,7 @@ void RegisterTypes() {
     Game::Player::RegisterTypes();
     Game::Projectiles::RegisterTypes();
     Game::Units::Enemies::RegisterTypes();
+    Game::Units::Pets::RegisterTypes();
     // The level scenes hold traps and doors.
     Game::Traps::RegisterTypes();
     Game::Buffs::RegisterTypes();

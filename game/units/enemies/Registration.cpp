@@ -10,11 +10,13 @@
 #include "game/units/enemies/BehaviorConditions.h"
 #include "game/units/enemies/BossStrike.h"
 #include "game/units/enemies/BossTrapWeapon.h"
+#include "game/units/enemies/BunnySuperAttackController.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/EnemySuperAttackTicketController.h"
 #include "game/units/enemies/EntBossAttack.h"
 #include "game/units/enemies/EntBossController.h"
+#include "game/units/enemies/EventSenderStateBehavior.h"
 #include "game/units/enemies/FootChecker.h"
 #include "game/units/enemies/HPBossObject.h"
 #include "game/units/enemies/MeleeBossAttack.h"
@@ -23,6 +25,7 @@
 #include "game/units/enemies/TrapBossAttack.h"
 #include "game/units/weapons/Registration.h"
 #include "platform/animation/Registration.h"
+#include "platform/animation/StateMachineBehaviour.h"
 #include "platform/behaviour/Registration.h"
 #include "platform/behaviour/TaskRegistry.h"
 #include "platform/behaviour/VariableKinds.h"
@@ -41,6 +44,10 @@ void RegisterSpawnAndTreeTypes() {
     // Enemies add it to themselves; traps, above them, too.
     Engine::ComponentRegistry::Register<GameCamera::CameraCulledObject>("CameraCulledObject");
     Engine::ComponentRegistry::Register<EnemySuperAttackTicketController>("EnemySuperAttackTicketController");
+    // The bunnies' super attack and the phase events their and the boss's animator states send.
+    Engine::ComponentRegistry::Register<SuperAttack::BunnySuperAttackController>("BunnySuperAttackController");
+    Engine::StateMachineBehaviour::Register<SuperAttack::EventSenderStateBehavior>(
+        SuperAttack::EventSenderStateBehavior::TypeName);
 
     using Engine::Behaviour::TaskRegistry;
     namespace Actions = Behaviors::Actions;

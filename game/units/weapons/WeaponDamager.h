@@ -32,6 +32,7 @@ public:
 
     // Shares the record, fixes its ChangeHP for this use from Factor (half to even) and draws the next Factor.
     void SetDamageInfo(std::shared_ptr<ChangeHPInfo> damageInfo);
+    const std::shared_ptr<ChangeHPInfo>& GetDamageInfo() const { return _damageInfo; }
     // On: every collider inside takes a blow, the last entered first. Either way the memory of blows is cleared.
     virtual void SetEnable(bool enable);
     void SetActionHit(HitAction actionHit) { _actionHit = std::move(actionHit); }
