@@ -3,6 +3,7 @@
 #include "core/adapters/SoundManager.h"
 #include "game/shared/IDamageFlyManager.h"
 #include "game/sources/utilites/GameLayer.h"
+#include "game/units/enemies/StateSync.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/SortingLayer.h"
@@ -208,23 +209,13 @@ void EntBossController::ChangeState(std::int32_t stateId) {
 }
 
 void EntBossController::SendState(std::int32_t stateId) {
-    if (Engine::Animator* animator = _animator.Get()) {
-        animator->SetInteger(StateIdParametrId, stateId);
-        animator->SetInteger(LastStateIdParametrId, _lastStateId);
-        animator->SetTrigger(HasNewStateParametrId);
-    }
+    SendAnimationState(_animator.Get(), StateIdParametrId, LastStateIdParametrId, HasNewStateParametrId, stateId,
+                       _lastStateId);
     _lastStateId = stateId;
 }
 
 void EntBossController::SetKinematic(bool kinematic) {
-    Engine::Physics2D::Rigidbody2D* body = _rigidbody.Get();
-    if (!body)
-        return;
-    body->SetIsKinematic(kinematic);
-    if (kinematic) {
-        body->SetVelocity({0.0f, 0.0f});
-        body->SetAngularVelocity(0.0f);
-    }
+    Enemies::SetKinematic(_rigidbody.Get(), kinematic);
 }
 
 void EntBossController::ApplyEvent(EnemyAnimationEventType eventType) {

@@ -97,7 +97,7 @@ TEST_F(BossLevelTest, TheBossAppearsAttacksOnTheHerosSideOpensItsArmAndDies) {
     EXPECT_TRUE(PanelCalls().empty());
     world.battle.StepSeconds(12.6);
     EXPECT_EQ(BossState(), 10) << "the tutorial's first attack of the hero's side";
-    EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"boss panel ent_boss_name"}));
+    EXPECT_EQ(PanelCalls(), (std::vector<std::string>{"boss panel Battle/EntBoss_Name"}));
 
     world.battle.StepSeconds(1.2);
     EXPECT_EQ(LayerOf("ArmLeft"), "Enemies") << "open 1 s into the attack";
