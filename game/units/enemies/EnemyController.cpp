@@ -138,24 +138,12 @@ void EnemyController::Initialization(std::int32_t projectileOrderIncrement) {
 }
 
 void EnemyController::ReadAnimatorParameters() {
-    const Engine::Animator* animator = _animator.Get();
-    if (!animator)
-        return;
-    for (const Engine::AnimatorControllerParameter& parameter : animator->parameters()) {
-        const std::int32_t id = parameter.nameHash();
-        if (parameter.name == Parameters::StateId)
-            StateIdParametrId = id;
-        else if (parameter.name == Parameters::LastStateId)
-            LastStateIdParametrId = id;
-        else if (parameter.name == Parameters::HasNewState)
-            HasNewStateParametrId = id;
-        else if (parameter.name == Parameters::AttackSpeed)
-            AttackSpeedParametrId = id;
-        else if (parameter.name == Parameters::RangeAttackSpeed)
-            RangeAttackSpeedParametrId = id;
-        else if (parameter.name == Parameters::SuperAttackSpeed)
-            SuperAttackSpeedParametrId = id;
-    }
+    ReadParameterIds(_animator.Get(), {{Parameters::StateId, &StateIdParametrId},
+                                       {Parameters::LastStateId, &LastStateIdParametrId},
+                                       {Parameters::HasNewState, &HasNewStateParametrId},
+                                       {Parameters::AttackSpeed, &AttackSpeedParametrId},
+                                       {Parameters::RangeAttackSpeed, &RangeAttackSpeedParametrId},
+                                       {Parameters::SuperAttackSpeed, &SuperAttackSpeedParametrId}});
 }
 
 void EnemyController::BindVariables() {

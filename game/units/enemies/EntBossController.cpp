@@ -94,20 +94,10 @@ void EntBossController::Start() {
 }
 
 void EntBossController::ReadAnimatorParameters() {
-    const Engine::Animator* animator = _animator.Get();
-    if (!animator)
-        return;
-    for (const Engine::AnimatorControllerParameter& parameter : animator->parameters()) {
-        const std::int32_t id = parameter.nameHash();
-        if (parameter.name == Parameters::StateId)
-            StateIdParametrId = id;
-        else if (parameter.name == Parameters::LastStateId)
-            LastStateIdParametrId = id;
-        else if (parameter.name == Parameters::HasNewState)
-            HasNewStateParametrId = id;
-        else if (parameter.name == Parameters::ResetAttack)
-            ResetAttackParametrId = id;
-    }
+    ReadParameterIds(_animator.Get(), {{Parameters::StateId, &StateIdParametrId},
+                                       {Parameters::LastStateId, &LastStateIdParametrId},
+                                       {Parameters::HasNewState, &HasNewStateParametrId},
+                                       {Parameters::ResetAttack, &ResetAttackParametrId}});
 }
 
 void EntBossController::BindVariables() {
