@@ -39,7 +39,7 @@
 #include "game/tutorial/ISceneLoadingStateRespondent.h"
 #include "game/tutorial/ITutorialGameController.h"
 #include "game/units/enemies/BaseEnemySetting.h"
-#include "game/units/enemies/IEnemyGameController.h"
+#include "game/units/enemies/IBossGameController.h"
 #include "game/utilites/ISpringHolder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -120,7 +120,7 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Buffs::IBuffHelper,
                        public IObjectCollecter,
                        public Level::ISuperAttackAltarHost,
-                       public Units::Enemies::IEnemyGameController,
+                       public Units::Enemies::EntBoss::IBossGameController,
                        public GameModes::IModeGameController,
                        public UI::Elements::IMapGameController,
                        public Tutorial::ISceneLoadingStateRespondent,
@@ -194,6 +194,7 @@ public:
     const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const override { return _metagameData; }
     // The HUD facade as enemies see it; none without a HUD.
     UI::IEnemyHUD* GetEnemyHUD() override { return dynamic_cast<UI::IEnemyHUD*>(_guiController.Get()); }
+    UI::IBossHUD* GetBossHUD() override { return dynamic_cast<UI::IBossHUD*>(_guiController.Get()); }
     Metagame::Inventory::Inventory* GetInventory() override { return _inventory; }
     Game::MissionProgressModel* GetMissionProgressModel() { return _missionProgressModel; }
     Game::MissionProgressModel* GetGameSettings() { return _missionProgressModel; }
@@ -228,7 +229,7 @@ public:
     bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
     // Whatever the state: once the pre-battle story step is over.
     bool IsGameLoadingStateFinish(Metagame::StartStepState state) const override;
-    bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const;
+    bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const override;
     float multiplierGoldAdsReward() const { return _multiplierGoldAdsReward; }
     const std::string& dialogID() const { return _dialogID; }
 
@@ -271,8 +272,8 @@ public:
     std::int32_t totalCountSuperAttackAltar() const { return _totalCountSuperAttackAltar; }
 
     // Music.
-    void PlayBossMusic(const std::string& musicId);
-    void StopBossMusic();
+    void PlayBossMusic(const std::string& musicId) override;
+    void StopBossMusic() override;
 
     Metagame::MetagameTablesData::InventoryItems::InventoryItem* GetPlayerHelperItem() override;
 
