@@ -11,6 +11,7 @@
 #include "data/views/DialogResult.h"
 #include "game/GameModeCreater.h"
 #include "game/GameRewardEffect.h"
+#include "game/MissionFinishFlow.h"
 #include "game/MissionMapFrame.h"
 #include "game/MissionPlayerHelper.h"
 #include "game/MissionRewardFlights.h"
@@ -101,10 +102,6 @@ class IChestUtils;
 
 namespace Game::Statistics {
 class IEmeraldOfferStatistics;
-}
-
-namespace UI {
-class IMissionFinishHud;
 }
 
 namespace Game {
@@ -338,12 +335,6 @@ private:
     // The tables' row of the mission's level; none without it.
     const Metagame::MetagameTablesData::LevelData* MissionLevelRow() const;
     void ChangeSuperAttackCount();
-    UI::IMissionFinishHud* finishHud();
-    void CloseMissionFinishWindow();
-    void SettleWinRewards(MissionFinishedInfo& info);
-    void FillExperience(MissionFinishedInfo& info);
-    // The mission row's difficulty id of the types that adapt; none for the others.
-    std::optional<std::int32_t> AdaptiveDifficultyID() const;
 
     // Found when created.
     Engine::ObjectRef<Player::PlayerSpawnPoint> _playerSpawnPoint;
@@ -398,7 +389,10 @@ private:
     bool _playerSpawned = false;
     bool _playStarted = false;
     bool _focusPaused = false;
-    bool _missionFinishWindowOpen = false;
+
+    // Declared last: it works on everything above.
+    MissionFinishFlow _finishFlow;
+    friend class MissionFinishFlow;
 };
 
 } // namespace Game
