@@ -18,6 +18,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,25 @@ TEST_F(GameTournementsModeControllerTest, ASingleWinIsRecordedByItsNumberAndPays
     EXPECT_EQ(tournament.FinishedSingleMissionIDs, (std::vector<std::int32_t>{2, 5}));
     EXPECT_FALSE(tournament.NeedEndlessMissionRefresh);
     EXPECT_EQ(Count("Currency_Gold"), gold);
+}
+
+TEST_F(GameTournementsModeControllerTest, TheSampleModifierRowsCoverEveryTypeWithAnEffect) {
+    using Type = Tables::GameTournament::SpecialModifierType;
+    std::set<Type> seen;
+    for (const auto& row : tables.SpecialModifiers)
+        for (const std::string* cell : {&row.Param1(), &row.Param2(), &row.Param3(), &row.Param4()}) {
+            if (cell->empty())
+                continue;
+            const auto parsed = Tables::GameTournament::SpecialModifierData::GetParam(*cell);
+            ASSERT_TRUE(parsed.has_value()) << row.Id() << ": " << *cell;
+            seen.insert(parsed->SpecialModifierType);
+        }
+    for (int value = 0; value < static_cast<int>(Type::Unknown); ++value) {
+        const auto type = static_cast<Type>(value);
+        // These two change nothing in a battle.
+        if (type != Type::EnemyHpUp && type != Type::EnemyHpDownDmg)
+            EXPECT_TRUE(seen.contains(type)) << Runtime::EnumName(type);
+    }
 }
 
 } // namespace
