@@ -298,8 +298,9 @@ TEST_F(GameTournementsModeControllerTest, TheSampleModifierRowsCoverEveryTypeWit
     for (int value = 0; value < static_cast<int>(Type::Unknown); ++value) {
         const auto type = static_cast<Type>(value);
         // These two change nothing in a battle.
-        if (type != Type::EnemyHpUp && type != Type::EnemyHpDownDmg)
+        if (type != Type::EnemyHpUp && type != Type::EnemyHpDownDmg) {
             EXPECT_TRUE(seen.contains(type)) << Runtime::EnumName(type);
+        }
     }
 }
 
