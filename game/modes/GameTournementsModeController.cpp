@@ -3,25 +3,20 @@
 #include "data/global/MissionProgressModel.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/GameTournamentModel.h"
-#include "data/models/InventoryItem.h"
-#include "data/tables/EnemyData.h"
-#include "data/tables/GameItem.h"
 #include "data/tables/MetagameData.h"
-#include "data/tables/PlayerHelperData.h"
 #include "game/buffs/DestroyBustNextAttackBuff.h"
 #include "game/buffs/PercentHPChangeDmgBuff.h"
 #include "game/level/Destructible.h"
 #include "game/level/traps/BaseTrap.h"
 #include "game/modes/IModeGameController.h"
+#include "game/modes/ModeEnemyHooks.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
 #include <algorithm>
@@ -32,34 +27,18 @@ namespace Game::GameModes {
 
 namespace {
 
-using Metagame::MetagameTablesData::EnemyData;
 using Metagame::MetagameTablesData::MetagameData;
 using Metagame::MetagameTablesData::GameTournament::SpecialModifierParamInfo;
 using Metagame::MetagameTablesData::GameTournament::SpecialModifierType;
 using Units::Enemies::EnemyController;
 using Units::Enemies::SpawnPoint;
 
-template <class T> std::vector<Engine::ObjectRef<T>> FindAll() {
-    std::vector<Engine::ObjectRef<T>> found;
-    for (T* object : Engine::Object::FindObjectsOfType<T>())
-        found.emplace_back(object);
-    return found;
-}
-
-const EnemyData* FindEnemy(const MetagameData* tables, const std::string& prefabID) {
-    if (!tables)
-        return nullptr;
-    const auto found = std::find_if(tables->Enemies.begin(), tables->Enemies.end(),
-                                    [&prefabID](const EnemyData& row) { return row.PrefabID() == prefabID; });
-    return found == tables->Enemies.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 GameTournementsModeController::GameTournementsModeController(CreateModeInfo info)
     : BaseGameModeController(info)
-    , _traps(FindAll<Traps::BaseTrap>())
-    , _destructibles(FindAll<Destructibles::Destructible>()) {
+    , _traps(FindSceneObjects<Traps::BaseTrap>())
+    , _destructibles(FindSceneObjects<Destructibles::Destructible>()) {
     for (SpawnPoint* point : Engine::Object::FindObjectsOfType<SpawnPoint>())
         if (point->SkeletonTemplate())
             _spawnPointEnemies.emplace_back(point);
@@ -196,29 +175,7 @@ Engine::Routine GameTournementsModeController::InitRewards() {
 }
 
 void GameTournementsModeController::InitPlayerHelperCharges() {
-    const MetagameData* tables = _initInfo.MetagameData;
-    const Metagame::Inventory::Inventory* inventory = _initInfo.Inventory;
-    if (!tables || !inventory || !_initInfo.MissionProgressModel || !_initInfo.GameController)
-        return;
-    const auto* item = _initInfo.GameController->GetPlayerHelperItem();
-    const auto* catalogue = item ? tables->GetGameItem(item->ID()) : nullptr;
-    const auto* helperRow = catalogue
-                                ? dynamic_cast<const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperData*>(
-                                      catalogue->GetItemData(item->Count()))
-                                : nullptr;
-    if (!helperRow || !inventory->GetItem(helperRow->PlayerHelperAbilityID()))
-        return;
-    const auto count = std::min(_initInfo.MissionProgressModel->PlayerHelperChargeCount,
-                                static_cast<std::int32_t>(_spawnPointEnemies.size()));
-    std::vector<std::size_t> candidates(_spawnPointEnemies.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        candidates[i] = i;
-    for (std::int32_t n = 0; n < count; ++n) {
-        const auto drawn = static_cast<std::size_t>(random().Range(0, static_cast<int>(candidates.size())));
-        if (SpawnPoint* point = _spawnPointEnemies[candidates[drawn]].Get())
-            point->SetPlayerHelperCharge();
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(drawn));
-    }
+    PlacePlayerHelperCharges(_initInfo, _spawnPointEnemies, random());
 }
 
 void GameTournementsModeController::HookSpawnPoints() {
@@ -235,26 +192,17 @@ void GameTournementsModeController::HookSpawnPoints() {
         const bool withPet = point->PetController() != nullptr;
         point->initTableDataEnemy.Subscribe(
             [tables, modifiers, withPet](Units::Enemies::EnemySettings& settings, const std::string& prefabID) {
-                const EnemyData* row = FindEnemy(tables, prefabID);
-                if (!row || !modifiers) {
-                    Runtime::Log::Error("Havnt enemy with prefabID: " + prefabID);
-                    return;
-                }
                 // The settings pick the with-pet or without-pet damage factor by this flag.
-                modifiers->EnemyWithPet = withPet;
-                settings.SetEnemyData(*row, *modifiers);
+                if (modifiers)
+                    modifiers->EnemyWithPet = withPet;
+                ApplyEnemyRow(tables, modifiers, settings, prefabID);
             });
         point->initTableDataHelper.Subscribe(petData);
         point->onSpawn.Subscribe([this, alive = std::weak_ptr<bool>(_alive), host](Engine::SceneObject& spawned) {
             EnemyController* enemy = spawned.GetComponent<EnemyController>();
             if (!enemy || alive.expired())
                 return;
-            enemy->SetBaseEnemySettings(host->GetBaseEnemySetting());
-            enemy->RegisterDeadAction([statistics = &host->GetPlayerStatistics()] { ++statistics->EnemyKilledCount; });
-            if (const auto minimap = host->GetAddMiniMapObjectAction())
-                minimap(enemy);
-            if (const auto registor = host->GetRegistorEnemyAction())
-                registor(enemy);
+            HookSpawnedEnemy(*host, *enemy);
             RegisterEnemy(*enemy);
         });
     }
