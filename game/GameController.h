@@ -237,7 +237,7 @@ public:
     bool GetAutoAttack() const override;
     void SetAutoAttack(bool autoAttack) override;
     // None before the hero spawns; else the hero's record whose opening hides the battle HUD.
-    std::optional<GameModes::MissionFailInfo> GetMissionFailInfo();
+    std::optional<GameModes::MissionFailInfo> GetMissionFailInfo() override;
 
     // Projectile pools by template name.
     Projectiles::Projectile* SpawnProjectile(Projectiles::Projectile& projectileProto) override;
@@ -262,7 +262,9 @@ public:
 
     // Rewards, tokens, altars and helper charges.
     void TakeReward(Level::RewardType type, std::int32_t amount, Engine::Vector3 position) override;
-    void InitTournamentToken(Level::RewardType type, Engine::Vector3 position, Runtime::Delegate<void()> action);
+    void InitTournamentToken(Level::RewardType type, Engine::Vector3 position,
+                             Runtime::Delegate<void()> action) override;
+    void StartModeRoutine(Engine::Routine routine) override { StartCoroutine(std::move(routine)); }
     void RegistrationAltar(Runtime::Delegate<void()> init) override;
     void UseSuperAttackAltar(Engine::Vector3 position, Runtime::Delegate<void()> effectAction) override;
     void IncrementPlayerHelperCharge(Engine::Vector3 position) override;
@@ -280,7 +282,7 @@ public:
     bool playStarted() const { return _playStarted; }
     // The win step; the level finish and the goal modes start it. Settles the rewards into the shared models and
     // opens the win window.
-    void PreMissionFinish();
+    void PreMissionFinish() override;
     // The chest badge of the win window: (a chest is ready to open, a chest could be started or opened).
     void RefreshChests();
     // Hands the won mission's record to the quest and tournament statistics.

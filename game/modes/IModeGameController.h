@@ -1,12 +1,15 @@
 #pragma once
 
 #include "game/shared/IMinimapObject.h"
+#include "game/shared/MissionFailInfo.h"
 #include "game/shared/RefreshEvent.h"
 #include "game/shared/RewardType.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Vector.h"
 #include "platform/runtime/Delegate.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Game::Statistics {
 class PlayerStatistics;
@@ -43,6 +46,17 @@ public:
     virtual Statistics::PlayerStatistics& GetPlayerStatistics() = 0;
     // None when the player takes no helper along.
     virtual Metagame::MetagameTablesData::InventoryItems::InventoryItem* GetPlayerHelperItem() = 0;
+
+    // What the tournament goal modes use.
+    // Shows a goal token at the position and flies it to the HUD; `action` runs when it lands.
+    virtual void InitTournamentToken(Level::RewardType type, Engine::Vector3 position,
+                                     Runtime::Delegate<void()> action) = 0;
+    // The win step.
+    virtual void PreMissionFinish() = 0;
+    // None before the hero spawns.
+    virtual std::optional<MissionFailInfo> GetMissionFailInfo() = 0;
+    // Runs the routine on the mission controller, which outlives the mode.
+    virtual void StartModeRoutine(Engine::Routine routine) = 0;
 };
 
 } // namespace Game::GameModes

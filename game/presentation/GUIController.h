@@ -119,7 +119,7 @@ public:
     // A plain term converts; completes with the dialog's answer, None without a dialog.
     Halvo::Core::Asyncs::Promise<DialogResult> ShowSimpleDialog(Metagame::LocalizedString text) override;
     void OpenSimpleDialog(const std::string& text, std::function<void()> okAction);
-    void CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info);
+    void CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info) override;
     Engine::Transform* GetScreenEffectTransform() override { return _screenEffectTransform.Get(); }
     Effects::IDamageFlyManager* GetDamageFlyManager() override { return _damageFlyManager.Get(); }
     // The damage-number manager's ApplyMessage; empty without one.

@@ -32,6 +32,10 @@ namespace Game {
 struct PlayerHelperViewInfo;
 }
 
+namespace Metagame {
+class BaseRefreshInfo;
+}
+
 namespace Game::Level {
 enum class RewardType : std::int32_t;
 class AlertInfo;
@@ -131,6 +135,8 @@ public:
     virtual void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo) = 0;
     // The parent of the buffs' full-screen effects.
     virtual Engine::Transform* GetScreenEffectTransform() = 0;
+    // A tournament goal mode's counter or timer record; the HUD answers by calling its registrator.
+    virtual void CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info) = 0;
 };
 
 } // namespace Game::Player

@@ -126,6 +126,9 @@ public:
     void AddAlertShowing(::Game::Level::AlertInfo* alertInfo) override { alerts.push_back(alertInfo); }
     void RemoveAlertShowing(::Game::Level::AlertInfo* alertInfo) override { std::erase(alerts, alertInfo); }
     Engine::Transform* GetScreenEffectTransform() override { return screenEffectTransform; }
+    void CreateTournamentController(std::shared_ptr<::Metagame::BaseRefreshInfo> info) override {
+        tournamentControllers.push_back(std::move(info));
+    }
 
     struct StoryDialogRequest {
         Engine::TextAsset* story = nullptr;
@@ -147,6 +150,8 @@ public:
     // The alerts shown, in the order they were added.
     std::vector<::Game::Level::AlertInfo*> alerts;
     Engine::Transform* screenEffectTransform = nullptr;
+    // The goal records of the tournament HUD, as the modes built them.
+    std::vector<std::shared_ptr<::Metagame::BaseRefreshInfo>> tournamentControllers;
 
     // The HUD's controls as the player works them: the move stick and the action button.
     void Stick(float x, float y) {

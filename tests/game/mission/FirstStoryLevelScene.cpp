@@ -16,7 +16,8 @@
 
 namespace Game::Testing {
 
-FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameController&)>& configure) {
+FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameController&)>& configure,
+                                           const std::function<void(MissionProgressModel&)>& mission) {
     Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     // The reward spheres, the finish and the tutorial's areas are triggers on the Default layer, which the battle's
     // own matrix leaves apart from the hero.
@@ -26,6 +27,8 @@ FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameControll
     world.mission->MissionID = "01_001_Mission";
     world.mission->LevelID = "Level_01_001";
     world.mission->HeroType = Metagame::HeroType::Alesha;
+    if (mission)
+        mission(*world.mission);
     world.CreateRoot();
     const auto& rewards = world.root->GetMetagameData()->Rewards;
     const auto row = std::find_if(rewards.begin(), rewards.end(),

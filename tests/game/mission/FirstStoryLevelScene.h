@@ -13,10 +13,12 @@ namespace Game::Testing {
 
 // The first story mission in its level scene (content/Scenes/Levels/Level_01_001), run by the scene's own mission
 // controller over the sample tables, with the test battle's hero and the HUD double in place of the scene's HUD.
-// `configure` sees the controller before the level wakes; the hero has spawned once the scene is made.
+// `configure` sees the controller before the level wakes; the hero has spawned once the scene is made. `mission`
+// may change the story mission's hand-over record before the data root takes it.
 class FirstStoryLevelScene {
 public:
-    explicit FirstStoryLevelScene(const std::function<void(GameController&)>& configure = {});
+    explicit FirstStoryLevelScene(const std::function<void(GameController&)>& configure = {},
+                                  const std::function<void(MissionProgressModel&)>& mission = {});
     ~FirstStoryLevelScene();
     FirstStoryLevelScene(const FirstStoryLevelScene&) = delete;
     FirstStoryLevelScene& operator=(const FirstStoryLevelScene&) = delete;

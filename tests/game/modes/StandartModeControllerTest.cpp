@@ -56,6 +56,10 @@ public:
     Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
     Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
     Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
+    void InitTournamentToken(RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
+    void PreMissionFinish() override {}
+    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
+    void StartModeRoutine(Engine::Routine) override {}
 
     bool spawned = true;
     std::vector<std::pair<RewardType, std::int32_t>> taken;
