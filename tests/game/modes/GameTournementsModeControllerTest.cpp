@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
     Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
     Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
+    void InitTournamentToken(Level::RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
+    void PreMissionFinish() override {}
+    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
+    void StartModeRoutine(Engine::Routine) override {}
 
     bool spawned = false;
     mutable std::vector<UI::Elements::IMinimapObject*> minimap;
