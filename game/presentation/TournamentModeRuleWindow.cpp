@@ -2,15 +2,17 @@
 
 #include "ui/framework/GamePause.h"
 
+#include <utility>
+
 namespace UI::GameElements::GameTournament {
 
 namespace {
 void SetDescription(Engine::UI::LocalizedText* text, const std::optional<std::string>& description) {
     if (!text)
         return;
+    // An empty value rather than none, which would leave the placeholder showing.
     Engine::Localization::LocalizationParams parameters;
-    if (description)
-        parameters.SetParameterValue("DESCRIPTION", *description);
+    parameters.SetParameterValue("DESCRIPTION", description.value_or(std::string()));
     text->SetParameters(std::move(parameters));
 }
 } // namespace

@@ -19,7 +19,7 @@ public:
     using BaseWindow::OpenWithFade;
 
     // The texts' terms insert their translated text as the "DESCRIPTION" parameter; no modifiers description
-    // leaves that parameter unset.
+    // inserts nothing.
     void SetRulesDascription(const std::string& modeDescription,
                              const std::optional<std::string>& modifiersDescription);
     void OpenWithFade();

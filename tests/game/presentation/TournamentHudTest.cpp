@@ -177,7 +177,9 @@ TEST_F(TournamentHudTest, CounterShowsTheGoalsIconAndCountAsTheModeRefreshesIt) 
     refreshCount(3, 5);
     EXPECT_EQ(TextAt("Views/Counter(Clone)/Count"), "3/5");
     EXPECT_EQ(At<Engine::UI::LocalizedText>("Rules/Mode")->parameters().Find("DESCRIPTION")->text, "Find 5 chests");
-    EXPECT_EQ(At<Engine::UI::LocalizedText>("Rules/Modifiers")->parameters().Find("DESCRIPTION"), nullptr);
+    const auto* modifiers = At<Engine::UI::LocalizedText>("Rules/Modifiers")->parameters().Find("DESCRIPTION");
+    ASSERT_NE(modifiers, nullptr) << "no modifier row inserts nothing, not the placeholder";
+    EXPECT_EQ(modifiers->text, "");
 }
 
 TEST_F(TournamentHudTest, CounterOfNoTargetKeepsTheTemplateTextUntilTheFirstRefresh) {
