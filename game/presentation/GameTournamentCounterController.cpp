@@ -4,7 +4,9 @@
 #include "game/presentation/MinimapObjectPair.h"
 #include "game/presentation/MissionFailWindow.h"
 
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
 
 #include <utility>
 
@@ -17,6 +19,9 @@ void GameTournamentCounterController::Initialize(std::shared_ptr<const Game::Gam
     if (const GUIModeInfo* mode = FindModeInfo(_guiInfos, info->GameModeType)) {
         if (Engine::UI::Image* image = _image.Get())
             Elements::SetSpriteNativeSize(*image, mode->Icon);
+    } else {
+        Runtime::Log::Error("GameTournamentCounterController '" + sceneObject().name() + "': no _guiInfos row for " +
+                            Runtime::EnumName(info->GameModeType) + "; add one to the view's template");
     }
     if (TournamentModeRuleWindow* rules = _rulesWindow.Get())
         rules->SetRulesDascription(info->ModeDescription, info->ModifiersDescription);

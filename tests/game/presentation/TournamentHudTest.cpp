@@ -185,7 +185,8 @@ TEST_F(TournamentHudTest, CounterShowsTheGoalsIconAndCountAsTheModeRefreshesIt) 
 TEST_F(TournamentHudTest, CounterOfNoTargetKeepsTheTemplateTextUntilTheFirstRefresh) {
     CreateCounter(GameModeType::KillEnemy, 0);
     EXPECT_EQ(TextAt("Views/Counter(Clone)/Count"), "-/-");
-    EXPECT_EQ(At<Engine::UI::Image>("Views/Counter(Clone)/Icon")->sprite(), nullptr) << "no icon row for the goal";
+    EXPECT_EQ(At<Engine::UI::Image>("Views/Counter(Clone)/Icon")->sprite(), nullptr);
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "no _guiInfos row for KillEnemy")) << "a template to mend";
     refreshCount(1, 4);
     EXPECT_EQ(TextAt("Views/Counter(Clone)/Count"), "1/4");
 }
