@@ -2,26 +2,16 @@
 
 #include "core/scenes/LocalizationUtils.h"
 #include "core/scenes/SceneManagerProxy.h"
-#include "core/time/GameDateTime.h"
-#include "data/analytics/TarvexAnalytics.h"
 #include "data/global/IEmeraldOfferStatistics.h"
-#include "data/inventory/IChestUtils.h"
 #include "data/inventory/Inventory.h"
 #include "data/loading/LoadingWindow.h"
-#include "data/models/ChestsModel.h"
-#include "data/models/CurrencyType.h"
-#include "data/models/GameEventsModel.h"
 #include "data/models/GameProgressModel.h"
-#include "data/models/RaidsModel.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
 #include "game/IQuestStatistics.h"
-#include "game/ITournamentStatistics.h"
-#include "game/MissionCompleteAnalytics.h"
 #include "game/buffs/AbilityFactory.h"
 #include "game/level/ILevelContext.h"
 #include "game/level/ILevelFinish.h"
-#include "game/presentation/IMissionFinishHud.h"
 #include "game/presentation/culling/CameraCulling.h"
 #include "game/shared/ITutorialManager.h"
 #include "platform/engine/GarbageCollector.h"
@@ -31,13 +21,11 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Log.h"
 #include "platform/terrain/TerrainPath.h"
-#include "services/analytics/HalvoAnalytics.h"
 #include "services/bundles/AssetBundleUtils.h"
 #include "ui/framework/GamePause.h"
 #include "ui/utils/AdvertisingUtils.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace Game {
@@ -61,7 +49,8 @@ bool IsTournamentType(MissionType type) {
 } // namespace
 
 GameController::GameController()
-    : _abilityFactory(std::make_unique<Buffs::AbilityFactory>()) {}
+    : _abilityFactory(std::make_unique<Buffs::AbilityFactory>())
+    , _finishFlow(*this) {}
 
 GameController::~GameController() = default;
 
@@ -560,340 +549,6 @@ const Metagame::MetagameTablesData::LevelData* GameController::MissionLevelRow()
     return level == levels.end() ? nullptr : &*level;
 }
 
-// The end of the mission.
-
-namespace {
-
-using Metagame::CurrencyType;
-using Reason = Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason;
-
-bool IsEventType(MissionType type) {
-    const auto value = static_cast<std::int32_t>(type);
-    return value >= 0 && value <= 16 && ((1u << value) & 0x1C03Cu) != 0;
-}
-
-// The raid and event lists are kept among the saved keys their features own; they are edited there so that a
-// fuller build reads them back unchanged.
-void RemoveRaidMission(Metagame::RaidsModel& raids, const std::string& missionID) {
-    Runtime::Json& keys = raids.otherSavedKeys.keys;
-    const auto missions = keys.find("RaidMissions");
-    if (missions == keys.end() || !missions->is_array())
-        return;
-    Runtime::Json kept = Runtime::Json::array();
-    for (const Runtime::Json& entry : *missions) {
-        const auto id = entry.is_object() ? entry.find("RaidMissionID") : entry.end();
-        if (id == entry.end() || !id->is_string() || id->get<std::string>() != missionID)
-            kept.push_back(entry);
-    }
-    *missions = std::move(kept);
-}
-
-void AddCompletedEventMission(Metagame::GameEventsModel& events, const std::string& missionID) {
-    Runtime::Json& keys = events.otherSavedKeys.keys;
-    const auto current = keys.find("BigRacingEventModel");
-    if (current == keys.end() || !current->is_object())
-        return;
-    Runtime::Json& completed = (*current)["CompleteMissionIDs"];
-    if (!completed.is_array())
-        completed = Runtime::Json::array();
-    completed.push_back(missionID);
-}
-
-// The map window each scene change opens, by NavigationMapType value from ToMap (1) on; none for a restart or an
-// unknown value.
-std::optional<Data::MapScreenState> MapScreenStateOf(NavigationMapType type) {
-    using Data::MapScreenState;
-    constexpr MapScreenState states[] = {
-        MapScreenState::Unknown,
-        MapScreenState::Chests,
-        MapScreenState::Laboratory,
-        MapScreenState::Smithy,
-        MapScreenState::Raids,
-        MapScreenState::Laboratory_PlayerHelpers,
-        MapScreenState::Store_Events,
-        MapScreenState::GameTournament,
-        MapScreenState::GameTournament_Reward,
-        MapScreenState::Store_Subscription,
-    };
-    const auto index = static_cast<std::int32_t>(type) - 1;
-    if (index < 0 || index >= static_cast<std::int32_t>(std::size(states)))
-        return std::nullopt;
-    return states[index];
-}
-
-template <class Rows> std::optional<std::int32_t> RowDifficulty(const Rows& rows, const std::string& id) {
-    const auto row = std::find_if(rows.begin(), rows.end(), [&id](const auto& r) { return r.ID() == id; });
-    if (row == rows.end())
-        return std::nullopt;
-    return row->Difficulty();
-}
-
-} // namespace
-
-UI::IMissionFinishHud* GameController::finishHud() {
-    return dynamic_cast<UI::IMissionFinishHud*>(_guiController.Get());
-}
-
-void GameController::CloseMissionFinishWindow() {
-    // Several exit steps ask for it; the window closes once.
-    if (!_missionFinishWindowOpen)
-        return;
-    _missionFinishWindowOpen = false;
-    if (UI::IMissionFinishHud* hud = finishHud())
-        hud->CloseMissionFinishWindow();
-}
-
-void GameController::PreMissionFinish() {
-    if (!_missionProgressModel) {
-        Runtime::Log::Error("GameController: the mission has no hand-over record; the win is not settled");
-        return;
-    }
-    if (_gameModeController)
-        _gameModeController->TakeReward();
-
-    auto info = std::make_shared<MissionFinishedInfo>();
-    info->MissionType = _missionProgressModel->MissionType;
-    info->CompleteDirectionType = CompleteDirectionType::ToMap;
-    const std::string& missionID = _missionProgressModel->MissionID;
-    const MissionType type = _missionProgressModel->MissionType;
-    const std::int32_t typeValue = static_cast<std::int32_t>(type);
-    bool emeraldBonus = false;
-    if (IsEventType(type)) {
-        if (_gameEventsModel)
-            AddCompletedEventMission(*_gameEventsModel, missionID);
-        info->CompleteDirectionType = CompleteDirectionType::ToEvent;
-    } else if (type == MissionType::Raid) {
-        if (_raidsModel)
-            RemoveRaidMission(*_raidsModel, missionID);
-    } else if (type == MissionType::Story) {
-        if (_gameProgressModel)
-            _gameProgressModel->AddFinishedMission(missionID);
-        if (Statistics::IEmeraldOfferStatistics* offer = emeraldOfferStatistics()) {
-            if (missionID == offer->GetMissionId())
-                offer->SetCanWatch(true);
-            if (offer->CanWatch()) {
-                Halvo::Analytics::HalvoAnalytics::facade()
-                    .Report(std::string(Data::TarvexAnalytics::OfferSeenEvent))
-                    ->AddParam(Data::TarvexAnalytics::OfferItemIDParam, "BonusEmiraldChest")
-                    .AddParam(Data::TarvexAnalytics::VersionParam, Data::TarvexAnalytics::AnalyticsVersion);
-                info->bonusCount = offer->GetCount();
-                info->ShowEmeraldOffer = true;
-                emeraldBonus = true;
-            }
-        }
-    } else if (typeValue >= 6 && (typeValue <= 13 || typeValue > 16)) {
-        info->TournamentFinished = true;
-        info->CompleteDirectionType = CompleteDirectionType::ToTournament;
-        info->TournamentReward = _missionProgressModel->MissionTournamentModel.Reward;
-        info->MissionEndless = _missionProgressModel->MissionTournamentModel.MissionEndless;
-    }
-
-    info->ShowSubscriptionRecomendation =
-        CheckShowSubscriptionRecomendation(Statistics::RecomendationType::WinRecomendation);
-    info->AdvertisingEnable = _advertisingEnable;
-    info->NeedShowInterstitialAds = _needShowInterstitialAds;
-
-    if (!info->TournamentFinished) {
-        ChangeAdaptiveModifier(true, _playerStatistics.UseHealCount);
-        SettleWinRewards(*info);
-    }
-    // The bonus is granted later, by the win window, and the record lives as long as the window holds it.
-    const Engine::ObjectRef<GameController> self(this);
-    const std::weak_ptr<MissionFinishedInfo> weakInfo = info;
-    if (!info->TournamentFinished) {
-        info->TakeBonus = [self, weakInfo, emeraldBonus] {
-            GameController* controller = self.Get();
-            const std::shared_ptr<MissionFinishedInfo> record = weakInfo.lock();
-            if (!controller || !record || !controller->_inventory)
-                return;
-            if (emeraldBonus) {
-                Statistics::IEmeraldOfferStatistics* offer = controller->emeraldOfferStatistics();
-                if (!offer)
-                    return;
-                if (auto* item = controller->_inventory->GetItemByCurrencyType(offer->GetCurrencyType()))
-                    controller->_inventory->AddItem(item, record->bonusCount, Reason::BonusEmiraldsChest);
-                offer->EmeraldOfferRecived();
-                return;
-            }
-            if (auto* gold = controller->_inventory->GetItemByCurrencyType(CurrencyType::Gold))
-                controller->_inventory->AddItem(gold, record->bonusCount, Reason::AddByAdvertisement);
-            controller->_playerStatistics.BonusGold = record->bonusCount;
-        };
-    }
-    FillPlayerStatistics();
-    if (UI::IMissionFinishHud* hud = finishHud()) {
-        _missionFinishWindowOpen = true;
-        hud->OpenMissionFinishWindow(info);
-    } else
-        Runtime::Log::Error("GameController: no HUD facade to open the win window with");
-}
-
-void GameController::SettleWinRewards(MissionFinishedInfo& info) {
-    MissionRewardInfo& reward = _missionProgressModel->MissionRewardModel;
-    const std::int32_t gold = reward.GoldBag + reward.GoldEnemy + reward.GoldDestructible;
-    const bool raid = _missionProgressModel->MissionType == MissionType::Raid;
-    if (_inventory) {
-        if (auto* goldItem = _inventory->GetItemByCurrencyType(CurrencyType::Gold))
-            _inventory->AddItem(goldItem, gold, Reason::EarnInMission);
-        if (raid) {
-            if (_chestUtils && _metagameData)
-                _chestUtils->GenerateChestItemSet(*_metagameData, *_inventory, reward.ChestItemID, info.RaidChestItems);
-            for (const auto& item : info.RaidChestItems.inventoryItems)
-                _inventory->AddItem(item.ItemID, item.AdditionalCount, Reason::EarnInMission);
-        } else if (reward.ChestCount > 0) {
-            // An id the catalogue lacks would make an entry no table row explains.
-            if (_metagameData && _metagameData->GetGameItem(reward.ChestItemID))
-                _inventory->AddItem(reward.ChestItemID, reward.ChestCount, Reason::EarnInMission);
-            else
-                Runtime::Log::Error("GameController: the won chest '" + reward.ChestItemID +
-                                    "' is not in the catalogue; it is not added");
-        }
-    }
-    info.Gold = gold;
-    if (!info.ShowEmeraldOffer)
-        info.bonusCount = static_cast<std::int32_t>(std::ceil(_multiplierGoldAdsReward * static_cast<float>(gold)));
-    info.AdvertisingSkiped = HasGameBuff(Metagame::MetagameTablesData::GameBuffType::StopAdvertising);
-    if (const RewardInfo* rewardInfo = reward.RewardInfo.get()) {
-        if (_inventory)
-            _inventory->AddCurrencies(rewardInfo->AdditionalCurrenciesReward, Reason::EarnInMission);
-        info.EventReward = rewardInfo->AdditionalCurrenciesReward;
-    }
-    FillExperience(info);
-    if (reward.ChestCount > 0 && !raid && _metagameData) {
-        const auto& chests = _metagameData->Chests;
-        const auto chest = std::find_if(chests.begin(), chests.end(),
-                                        [&reward](const auto& row) { return row.ID() == reward.ChestItemID; });
-        if (chest != chests.end() && _metagameData->GetGameItem(reward.ChestItemID)) {
-            info.Chest = true;
-            info.ChestIcon = chest->IconSprite();
-            if (_chestUtils)
-                info.ChestFillingInfo = _chestUtils->MakeChestFillingInfo(*chest);
-        }
-    }
-    RefreshChests();
-}
-
-void GameController::FillExperience(MissionFinishedInfo& info) {
-    info.ChangeLevelType = ChangeLevelType::NoChangeLevel;
-    if (!_inventory || !_metagameData)
-        return;
-    const std::int32_t level = _inventory->GetCarrencyCount(CurrencyType::PlayerLevel, 0);
-    const auto topLevel = static_cast<std::int32_t>(_metagameData->PlayerLevels.size());
-    const Metagame::MetagameTablesData::PlayerLevelData* row = _metagameData->GetPlayerLevelData(level);
-    info.Level = level;
-    if (level >= topLevel) {
-        info.ExperienceOld = info.ExperienceNew = 0;
-        info.ChangeLevelType = ChangeLevelType::NoChangeMaxLevel;
-        info.TotalExpInNewLevel = row ? row->Experience() : 0;
-        return;
-    }
-    std::int32_t oldExperience = _inventory->GetCarrencyCount(CurrencyType::PlayerExperience, 0);
-    if (auto* experience = _inventory->GetItemByCurrencyType(CurrencyType::PlayerExperience)) {
-        const RewardInfo* rewardInfo = _missionProgressModel->MissionRewardModel.RewardInfo.get();
-        _inventory->AddItem(experience, rewardInfo ? rewardInfo->TotalExp : 0, Reason::EarnInMission);
-    }
-    const std::int32_t count = _inventory->GetCarrencyCount(CurrencyType::PlayerExperience, 0);
-    std::int32_t newExperience = count;
-    const std::int32_t required = row ? row->Experience() : 0;
-    if (row && count >= required) {
-        // The level rises on the map screen; the window shows where the bar ends.
-        if (count > required) {
-            info.Level = level + 1;
-            oldExperience -= required;
-            newExperience -= required;
-            row = _metagameData->GetPlayerLevelData(level + 1);
-        }
-        info.ChangeLevelType =
-            info.Level == topLevel ? ChangeLevelType::ChangeToMaxLevel : ChangeLevelType::ChangeLevel;
-    }
-    info.TotalExpInNewLevel = row ? row->Experience() : 0;
-    info.ExperienceOld = std::clamp(oldExperience, 0, std::max(info.TotalExpInNewLevel, 0));
-    info.ExperienceNew = std::clamp(newExperience, 0, std::max(info.TotalExpInNewLevel, 0));
-}
-
-void GameController::RefreshChests() {
-    const Metagame::ChestsModel* chests = _globalData ? _globalData->GetChests() : nullptr;
-    bool noStash = !_inventory || _inventory->GetCountChests() < 1;
-    if (chests && chests->Chests) {
-        const std::int64_t now = Halvo::Core::TimeUtils::GameDateTime::Now().Ticks();
-        for (const Metagame::ChestSlotModel& slot : *chests->Chests) {
-            if (slot.ItemID.empty())
-                continue;
-            if (slot.UnlockedTicks == 0) {
-                noStash = false;
-                continue;
-            }
-            const bool ready = slot.UnlockedTicks < now;
-            _refreshChestInfoEvent.Invoke(ready, ready);
-            return;
-        }
-    }
-    _refreshChestInfoEvent.Invoke(false, !noStash);
-}
-
-void GameController::FillPlayerStatistics() {
-    if (_missionProgressModel) {
-        _playerStatistics.MissionID = _missionProgressModel->MissionID;
-        _playerStatistics.LevelID = _missionProgressModel->LevelID;
-        _playerStatistics.MissionType = _missionProgressModel->MissionType;
-        _playerStatistics.HeroType = _missionProgressModel->HeroType;
-    }
-    if (_questStatistics)
-        _questStatistics->IncrementMissionCounter(_playerStatistics);
-    if (_tournamentStatistics)
-        _tournamentStatistics->IncrementMissionCounter(_playerStatistics);
-}
-
-std::optional<std::int32_t> GameController::AdaptiveDifficultyID() const {
-    if (!_missionProgressModel || !_metagameData)
-        return std::nullopt;
-    using Metagame::MetagameTablesData::Events::GameEventType;
-    const std::string& id = _missionProgressModel->MissionID;
-    const auto eventDifficulty = [this, &id](GameEventType eventType) -> std::optional<std::int32_t> {
-        const auto* rows = _metagameData->GetEventMissionData(eventType);
-        return rows ? RowDifficulty(*rows, id) : std::nullopt;
-    };
-    switch (_missionProgressModel->MissionType) {
-    case MissionType::Story:
-        return RowDifficulty(_metagameData->StorylineMissions, id);
-    case MissionType::Raid:
-        return RowDifficulty(_metagameData->RaidMissions, id);
-    case MissionType::BigRacingEvent:
-        return eventDifficulty(GameEventType::BigRacing);
-    case MissionType::HorseOnThroneEvent:
-        return eventDifficulty(GameEventType::HorseOnThrone);
-    case MissionType::PupZemli:
-        return eventDifficulty(GameEventType::PupZemli);
-    default:
-        return std::nullopt;
-    }
-}
-
-void GameController::ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) {
-    const std::optional<std::int32_t> difficulty = AdaptiveDifficultyID();
-    if (!difficulty || !_gameProgressModel)
-        return;
-    _gameProgressModel->GetAdaptiveModifiersModel().ChangeAdaptiveModifier(
-        win, usedHealCount, _metagameData->AdaptiveDifficultyModifiersData, *difficulty);
-}
-
-void GameController::SendMissionCompleteToAnalytics(Data::MissionCompleteType missionCompleteType) {
-    MissionCompleteAnalytics::Sources sources;
-    sources.mission = _missionProgressModel;
-    sources.statistics = &_playerStatistics;
-    sources.inventory = _inventory;
-    sources.tables = _metagameData;
-    sources.gameProgress = _gameProgressModel;
-    if (Data::GlobalData* root = _globalData.Get()) {
-        sources.storeStatistics = root->GetStoreStatisticsModel();
-        sources.storylineStatistics = root->GetStorylineStatisticsModel();
-    }
-    sources.tournament = IsTournamentMode();
-    sources.multiplierGoldAdsReward = _multiplierGoldAdsReward;
-    sources.totalSuperAttackAltars = _totalCountSuperAttackAltar;
-    MissionCompleteAnalytics::Send(missionCompleteType, sources);
-}
-
 bool GameController::CheckShowSubscriptionRecomendation(Statistics::RecomendationType recomendationType) {
     Data::GlobalData* root = _globalData.Get();
     Statistics::RecomrndationSubscriptionStatistics* statistics =
@@ -914,95 +569,62 @@ Statistics::IEmeraldOfferStatistics* GameController::emeraldOfferStatistics() co
     return root ? root->GetEmeraldOfferStatistics() : nullptr;
 }
 
-void GameController::ChangeScene(NavigationMapType navigationMapType) {
-    // Leaving the level gives the collector back.
-    Engine::GarbageCollector::SetGCMode(Engine::GarbageCollector::Mode::Enabled);
-    CloseMissionFinishWindow();
-    Data::LoadingWindow* loadingWindow = Data::LoadingWindow::instance();
-    if (navigationMapType == NavigationMapType::Restart) {
-        if (_missionProgressModel) {
-            MissionRewardInfo& reward = _missionProgressModel->MissionRewardModel;
-            reward.GoldEnemy = reward.GoldDestructible = reward.GoldBag = 0;
-        }
-        if (loadingWindow)
-            loadingWindow->LoadScene(sceneObject().scene().path(), true, true, false);
-        else
-            Runtime::Log::Warning("GameController: no loading window to restart the level through");
-        return;
-    }
-    const std::optional<Data::MapScreenState> state = MapScreenStateOf(navigationMapType);
-    if (!state)
-        return;
-    if (Data::GlobalData* root = _globalData.Get()) {
-        root->MapScreenState = *state;
-        root->SetSelectedHero =
-            navigationMapType == NavigationMapType::Smithy ? static_cast<std::int32_t>(missionHeroType()) : -1;
-    }
-    if (loadingWindow)
-        loadingWindow->LoadMap();
-    else
-        (void)Utils::SceneManagerProxy::defaultInstance().LoadSingle("MapScreen");
+// The end of the mission is the finish flow's.
+
+void GameController::PreMissionFinish() {
+    _finishFlow.PreMissionFinish();
 }
 
-void GameController::MissionFinish() {
-    CloseMissionFinishWindow();
-    if (!_missionProgressModel)
-        return;
-    const MissionType type = _missionProgressModel->MissionType;
-    if (type == MissionType::Story)
-        ChangeScene(NavigationMapType::ToMap);
-    else if (type == MissionType::Raid)
-        ChangeScene(NavigationMapType::ToRaids);
-    else if (IsEventType(type))
-        ChangeScene(NavigationMapType::ToEvents);
-    else if (IsTournamentType(type))
-        ChangeScene(_missionProgressModel->MissionTournamentModel.MissionEndless
-                        ? NavigationMapType::GameTournament
-                        : NavigationMapType::GameTournamentReward);
+void GameController::RefreshChests() {
+    _finishFlow.RefreshChests();
+}
+
+void GameController::FillPlayerStatistics() {
+    _finishFlow.FillPlayerStatistics();
 }
 
 void GameController::MissionFinishToMapScreen() {
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Success);
-    MissionFinish();
+    _finishFlow.MissionFinishToMapScreen();
 }
 
 void GameController::MissionFinishToTown() {
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Success);
-    CloseMissionFinishWindow();
-    ChangeScene(NavigationMapType::ToTown);
+    _finishFlow.MissionFinishToTown();
 }
 
 void GameController::MissionFinishTournamentToMap() {
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Success);
-    ChangeScene(NavigationMapType::ToMap);
+    _finishFlow.MissionFinishTournamentToMap();
 }
 
 void GameController::MissionFinishToStore() {
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Success);
-    ChangeScene(NavigationMapType::Subscription);
-    Halvo::Analytics::HalvoAnalytics::facade()
-        .Report(std::string(Data::TarvexAnalytics::GotoSubscriptionRecomendationEvent))
-        ->AddParam(Data::TarvexAnalytics::VersionParam, Data::TarvexAnalytics::AnalyticsVersion);
+    _finishFlow.MissionFinishToStore();
 }
 
 void GameController::MissionFail() {
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Fail);
-    MissionFinish();
+    _finishFlow.MissionFail();
 }
 
 void GameController::MissionExit() {
-    ChangeAdaptiveModifier(false, _playerStatistics.UseHealCount);
-    SendMissionCompleteToAnalytics(Data::MissionCompleteType::Exit);
-    MissionFinish();
+    _finishFlow.MissionExit();
+}
+
+void GameController::MissionFinish() {
+    _finishFlow.MissionFinish();
 }
 
 Halvo::Core::Asyncs::Promise<GameController::DialogResult> GameController::ShowMissionExitDialog() {
-    if (UI::IMissionFinishHud* hud = finishHud())
-        return hud->ShowSimpleDialog(hud->GetSettingStringParametr(UI::Metagame::MetagameTextSettingType::MissionExit));
-    Runtime::Log::Error("GameController: no HUD facade to ask about leaving the mission; answered as closed");
-    Halvo::Core::Asyncs::Promise<DialogResult> closed;
-    closed.SetResult(DialogResult::None);
-    return closed;
+    return _finishFlow.ShowMissionExitDialog();
+}
+
+void GameController::ChangeAdaptiveModifier(bool win, std::int32_t usedHealCount) {
+    _finishFlow.ChangeAdaptiveModifier(win, usedHealCount);
+}
+
+void GameController::SendMissionCompleteToAnalytics(Data::MissionCompleteType missionCompleteType) {
+    _finishFlow.SendMissionCompleteToAnalytics(missionCompleteType);
+}
+
+void GameController::ChangeScene(NavigationMapType navigationMapType) {
+    _finishFlow.ChangeScene(navigationMapType);
 }
 
 } // namespace Game

@@ -11,6 +11,7 @@
 #include "data/views/DialogResult.h"
 #include "game/GameModeCreater.h"
 #include "game/GameRewardEffect.h"
+#include "game/MissionFinishFlow.h"
 #include "game/MissionMapFrame.h"
 #include "game/MissionPlayerHelper.h"
 #include "game/MissionRewardFlights.h"
@@ -39,7 +40,7 @@
 #include "game/tutorial/ISceneLoadingStateRespondent.h"
 #include "game/tutorial/ITutorialGameController.h"
 #include "game/units/enemies/BaseEnemySetting.h"
-#include "game/units/enemies/IEnemyGameController.h"
+#include "game/units/enemies/IBossGameController.h"
 #include "game/utilites/ISpringHolder.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -103,10 +104,6 @@ namespace Game::Statistics {
 class IEmeraldOfferStatistics;
 }
 
-namespace UI {
-class IMissionFinishHud;
-}
-
 namespace Game {
 
 // The root of a level scene: owns the mission from the scene's creation until it is left. Takes the hand-over
@@ -120,7 +117,7 @@ class GameController : public Halvo::Game::Patterns::ServicesInstaller,
                        public Buffs::IBuffHelper,
                        public IObjectCollecter,
                        public Level::ISuperAttackAltarHost,
-                       public Units::Enemies::IEnemyGameController,
+                       public Units::Enemies::EntBoss::IBossGameController,
                        public GameModes::IModeGameController,
                        public UI::Elements::IMapGameController,
                        public Tutorial::ISceneLoadingStateRespondent,
@@ -194,6 +191,7 @@ public:
     const Metagame::MetagameTablesData::MetagameData* GetMetagameData() const override { return _metagameData; }
     // The HUD facade as enemies see it; none without a HUD.
     UI::IEnemyHUD* GetEnemyHUD() override { return dynamic_cast<UI::IEnemyHUD*>(_guiController.Get()); }
+    UI::IBossHUD* GetBossHUD() override { return dynamic_cast<UI::IBossHUD*>(_guiController.Get()); }
     Metagame::Inventory::Inventory* GetInventory() override { return _inventory; }
     Game::MissionProgressModel* GetMissionProgressModel() { return _missionProgressModel; }
     Game::MissionProgressModel* GetGameSettings() { return _missionProgressModel; }
@@ -228,7 +226,7 @@ public:
     bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override;
     // Whatever the state: once the pre-battle story step is over.
     bool IsGameLoadingStateFinish(Metagame::StartStepState state) const override;
-    bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const;
+    bool IsTutorialStepFinished(Metagame::TutorialStepType tutorialStep) const override;
     float multiplierGoldAdsReward() const { return _multiplierGoldAdsReward; }
     const std::string& dialogID() const { return _dialogID; }
 
@@ -271,8 +269,8 @@ public:
     std::int32_t totalCountSuperAttackAltar() const { return _totalCountSuperAttackAltar; }
 
     // Music.
-    void PlayBossMusic(const std::string& musicId);
-    void StopBossMusic();
+    void PlayBossMusic(const std::string& musicId) override;
+    void StopBossMusic() override;
 
     Metagame::MetagameTablesData::InventoryItems::InventoryItem* GetPlayerHelperItem() override;
 
@@ -337,12 +335,6 @@ private:
     // The tables' row of the mission's level; none without it.
     const Metagame::MetagameTablesData::LevelData* MissionLevelRow() const;
     void ChangeSuperAttackCount();
-    UI::IMissionFinishHud* finishHud();
-    void CloseMissionFinishWindow();
-    void SettleWinRewards(MissionFinishedInfo& info);
-    void FillExperience(MissionFinishedInfo& info);
-    // The mission row's difficulty id of the types that adapt; none for the others.
-    std::optional<std::int32_t> AdaptiveDifficultyID() const;
 
     // Found when created.
     Engine::ObjectRef<Player::PlayerSpawnPoint> _playerSpawnPoint;
@@ -397,7 +389,10 @@ private:
     bool _playerSpawned = false;
     bool _playStarted = false;
     bool _focusPaused = false;
-    bool _missionFinishWindowOpen = false;
+
+    // Declared last: it works on everything above.
+    MissionFinishFlow _finishFlow;
+    friend class MissionFinishFlow;
 };
 
 } // namespace Game

@@ -23,6 +23,8 @@ public:
     void PlaySound(Engine::Vector3 pos, const SoundModel* soundModel) { PlaySound(pos, soundModel, false); }
     // Stops a captured pooled source and gives it back; none, a foreign or an already free source is ignored.
     virtual void Release(Engine::Audio::AudioSource* audioSource) = 0;
+    // Forgets the pooled sources; a player without a pool has nothing to forget.
+    virtual void Clear() {}
 
 protected:
     // For the implementing component, when it is created. It must be an engine object: the slot holds it weakly.

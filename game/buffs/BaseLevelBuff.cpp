@@ -1,10 +1,27 @@
 #include "game/buffs/BaseLevelBuff.h"
 
+#include "data/tables/PlayerHelperAbilityData.h"
+#include "game/player/Player.h"
 #include "ui/utils/IActivatorHelper.h"
 
 #include <algorithm>
 
 namespace Game::Buffs {
+
+std::optional<BuffParameters>
+BaseLevelBuff::ReadCompleteParameters(const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& data,
+                                      std::size_t count) {
+    BuffParameters parameters(data.Params(), count);
+    if (!parameters.complete()) {
+        _cooldownTime = 0.0f;
+        return std::nullopt;
+    }
+    return parameters;
+}
+
+Player::Player* BaseLevelBuff::FindHero(const Engine::SceneObject& target) {
+    return target.GetComponent<Player::Player>();
+}
 
 void BaseLevelBuff::StartActivePeriod(float duration, float finishTime) {
     StopAllCoroutines();

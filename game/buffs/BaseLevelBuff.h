@@ -1,12 +1,20 @@
 #pragma once
 
+#include "game/buffs/BuffParameters.h"
 #include "game/buffs/ILevelBuff.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Delegate.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace Metagame::MetagameTablesData::PlayerHelpers {
 class PlayerHelperAbilityData;
+}
+
+namespace Game::Player {
+class Player;
 }
 
 namespace Game::Buffs {
@@ -47,13 +55,25 @@ protected:
         return buff;
     }
 
+    // The row's `count` numbers when it holds them all. Otherwise none, and the ability keeps no cooldown: it exists
+    // but does nothing.
+    std::optional<BuffParameters>
+    ReadCompleteParameters(const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData& data,
+                           std::size_t count);
+    // The hero the ability is on; none when the target is no hero.
+    static Player::Player* FindHero(const Engine::SceneObject& target);
+
     void StartActivePeriod(float duration, float finishTime);
     void StartSingleWaitPeriod(float duration);
     // Stops the running period without OnEndTrigger or OnPeriodEnd (isActive() turns false): for an ability that
     // ends early and undoes its changes itself.
     void StopPeriod();
     virtual void OnEndTrigger() {}
-    virtual void OnPeriodEnd() {}
+    // By default the ability undoes its changes as when cut short, then finishes.
+    virtual void OnPeriodEnd() {
+        OnPeriodCutShort();
+        InvokeFinishCallback();
+    }
     virtual void OnPeriodCutShort() {}
     void OnDisable() override;
     void InvokeFinishCallback() const;

@@ -9,14 +9,12 @@
 #include "game/buffs/ShockDebuff.h"
 #include "game/player/Player.h"
 #include "game/units/HealthController.h"
-#include "game/units/SideEffectDamage.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 namespace Game::Buffs {
@@ -89,11 +87,6 @@ void ChainLightningBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void ChainLightningBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void ChainLightningBuff::OnPeriodCutShort() {
     _attackChanger.UnregisterAll();
     if (Engine::SceneObject* effect = _abilityEffect.Get())
@@ -101,13 +94,9 @@ void ChainLightningBuff::OnPeriodCutShort() {
 }
 
 Units::ChangeHPInfo& ChainLightningBuff::ApplyShockAttack(Units::ChangeHPInfo& changeHPInfo) {
-    _debuffDamage = static_cast<std::int32_t>(RoundHalfToEven(changeHPInfo.ChangeHP * _damagePercent / 100.0f));
-    changeHPInfo.SideEffectDamage = std::make_shared<Units::SideEffectDamage>(
-        Units::SideEffectDamageType::Shock,
-        [self = Engine::ObjectRef<ChainLightningBuff>(this)](Units::HealthController& struck) {
-            if (ChainLightningBuff* buff = self.Get())
-                buff->SetDebuff(&struck);
-        });
+    _debuffDamage = RoundedShare(changeHPInfo.ChangeHP, _damagePercent);
+    AddStruckUnitEffect(changeHPInfo, Units::SideEffectDamageType::Shock, *this,
+                        [](ChainLightningBuff& buff, Units::HealthController& struck) { buff.SetDebuff(&struck); });
     return changeHPInfo;
 }
 

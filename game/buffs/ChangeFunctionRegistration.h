@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/units/ChangeHPInfo.h"
 #include "game/units/IDamageChanger.h"
+#include "game/units/SideEffectDamage.h"
 #include "game/units/weapons/IAttackChanger.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneObject.h"
 
+#include <memory>
 #include <utility>
 
 namespace Game::Buffs {
@@ -77,6 +80,17 @@ private:
 
 using AttackChangeRegistration = ChangeFunctionRegistration<Units::Weapons::IAttackChanger>;
 using DamageChangeRegistration = ChangeFunctionRegistration<Units::IDamageChanger>;
+
+// Makes `hit` run `onStruck(buff, struck)` on the unit it reaches. The struck unit runs it after the hit, which may be
+// after the ability is gone: then it does nothing.
+template <class Buff, class OnStruck>
+void AddStruckUnitEffect(Units::ChangeHPInfo& hit, Units::SideEffectDamageType type, Buff& buff, OnStruck onStruck) {
+    hit.SideEffectDamage = std::make_shared<Units::SideEffectDamage>(
+        type, [self = Engine::ObjectRef<Buff>(&buff), onStruck](Units::HealthController& struck) {
+            if (Buff* live = self.Get())
+                onStruck(*live, struck);
+        });
+}
 
 // The hero's weapon: the first IAttackChanger on the target or its descendants; none without.
 inline Units::Weapons::IAttackChanger* FindAttackChanger(const Engine::SceneObject& target) {

@@ -40,11 +40,6 @@ void EnemyZoneBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void EnemyZoneBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void EnemyZoneBuff::OnPeriodCutShort() {
     if (IEnemyZone* zone = _abilityHelper.Get())
         zone->ClearEnemies();

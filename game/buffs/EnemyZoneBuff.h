@@ -61,7 +61,6 @@ protected:
     bool FindAnchor(const Engine::SceneObject& target);
 
     void OnEndTrigger() override;
-    void OnPeriodEnd() override;
     void OnPeriodCutShort() override;
 
     Engine::ObjectRef<Engine::Animator> _animator;

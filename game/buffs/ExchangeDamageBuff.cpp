@@ -67,11 +67,6 @@ void ExchangeDamageBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void ExchangeDamageBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void ExchangeDamageBuff::OnPeriodCutShort() {
     _attackChanger.UnregisterAll();
 }

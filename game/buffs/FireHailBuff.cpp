@@ -23,16 +23,14 @@ ILevelBuff* FireHailBuff::Create(Engine::SceneObject& target, const PlayerHelper
 
 void FireHailBuff::Initialization(Engine::SceneObject& target, const PlayerHelperAbilityData& phAbilityData,
                                   IBuffHelper& buffHelper) {
-    const BuffParameters parameters(phAbilityData.Params(), 4);
-    if (!parameters.complete()) {
-        _cooldownTime = 0.0f;
+    const auto parameters = ReadCompleteParameters(phAbilityData, 4);
+    if (!parameters)
         return;
-    }
-    _fireballCount = parameters.GetFloat(0, 1.0f);
-    _percentWeaponDamage = parameters.GetFloat(1) / 100.0f;
-    _cooldownTime = parameters.GetFloat(2);
-    _timeToDestroy = parameters.GetFloat(3);
-    auto* player = target.GetComponent<Player::Player>();
+    _fireballCount = parameters->GetFloat(0, 1.0f);
+    _percentWeaponDamage = parameters->GetFloat(1) / 100.0f;
+    _cooldownTime = parameters->GetFloat(2);
+    _timeToDestroy = parameters->GetFloat(3);
+    Player::Player* player = FindHero(target);
     if (!player)
         return;
     _target = player;

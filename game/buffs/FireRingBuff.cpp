@@ -102,11 +102,6 @@ void FireRingBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void FireRingBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void FireRingBuff::OnPeriodCutShort() {
     StopTicks();
     if (Engine::SceneObject* effect = _abilityEffect.Get())

@@ -12,6 +12,11 @@ inline float RoundHalfToEven(float value) {
     return std::nearbyint(value);
 }
 
+// `percent` per cent of `value`, rounded.
+inline std::int32_t RoundedShare(float value, float percent) {
+    return static_cast<std::int32_t>(RoundHalfToEven(value * percent / 100.0f));
+}
+
 // `value` raised (or, for a negative percent, lowered) by `percent` per cent, rounded.
 inline float AddPercent(float value, float percent) {
     return RoundHalfToEven(value + value * percent / 100.0f);

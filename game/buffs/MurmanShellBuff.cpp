@@ -24,16 +24,14 @@ ILevelBuff* MurmanShellBuff::Create(Engine::SceneObject& target, const PlayerHel
 
 void MurmanShellBuff::Initialization(Engine::SceneObject& target, const PlayerHelperAbilityData& phAbilityData,
                                      IBuffHelper& buffHelper) {
-    const BuffParameters parameters(phAbilityData.Params(), 4);
-    if (!parameters.complete()) {
-        _cooldownTime = 0.0f;
+    const auto parameters = ReadCompleteParameters(phAbilityData, 4);
+    if (!parameters)
         return;
-    }
-    _multiplierCharge = parameters.GetFloat(0, 1.0f);
-    _percentWeaponDamage = parameters.GetFloat(1);
-    _percentHPPlayerDamage = parameters.GetFloat(2);
-    _cooldownTime = parameters.GetFloat(3);
-    auto* player = target.GetComponent<Player::Player>();
+    _multiplierCharge = parameters->GetFloat(0, 1.0f);
+    _percentWeaponDamage = parameters->GetFloat(1);
+    _percentHPPlayerDamage = parameters->GetFloat(2);
+    _cooldownTime = parameters->GetFloat(3);
+    Player::Player* player = FindHero(target);
     if (!player)
         return;
     _target = player;

@@ -8,10 +8,7 @@
 #include "game/buffs/PoisonBuffEffectSettings.h"
 #include "game/buffs/PoisonDebuff.h"
 #include "game/units/HealthController.h"
-#include "game/units/SideEffectDamage.h"
 #include "platform/engine/SceneObject.h"
-
-#include <memory>
 
 namespace Game::Buffs {
 
@@ -66,25 +63,14 @@ void PoisonWeaponBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void PoisonWeaponBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void PoisonWeaponBuff::OnPeriodCutShort() {
     _attackChanger.UnregisterAll();
 }
 
 Units::ChangeHPInfo& PoisonWeaponBuff::ApplyHeavyAttack(Units::ChangeHPInfo& changeHPInfo) {
-    _debuffDamage =
-        static_cast<std::int32_t>(RoundHalfToEven(changeHPInfo.ChangeHP * static_cast<float>(_persentDamage) / 100.0f));
-    // The struck unit calls it after the hit, which may be after this ability is gone.
-    changeHPInfo.SideEffectDamage = std::make_shared<Units::SideEffectDamage>(
-        Units::SideEffectDamageType::Poison,
-        [self = Engine::ObjectRef<PoisonWeaponBuff>(this)](Units::HealthController& struck) {
-            if (PoisonWeaponBuff* buff = self.Get())
-                buff->SetDebuff(struck);
-        });
+    _debuffDamage = RoundedShare(changeHPInfo.ChangeHP, static_cast<float>(_persentDamage));
+    AddStruckUnitEffect(changeHPInfo, Units::SideEffectDamageType::Poison, *this,
+                        [](PoisonWeaponBuff& buff, Units::HealthController& struck) { buff.SetDebuff(struck); });
     return changeHPInfo;
 }
 

@@ -52,7 +52,6 @@ public:
 
 protected:
     void OnEndTrigger() override;
-    void OnPeriodEnd() override;
     void OnPeriodCutShort() override;
 
 private:

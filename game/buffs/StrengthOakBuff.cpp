@@ -57,11 +57,6 @@ void StrengthOakBuff::Apply(UI::Utils::IActivatorHelper* activatorHelper) {
     ActivateCommon(activatorHelper);
 }
 
-void StrengthOakBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void StrengthOakBuff::OnPeriodCutShort() {
     _attackChanger.UnregisterAll();
     if (Player::Player* hero = _target.Get()) {

@@ -46,7 +46,6 @@ public:
                  HALVO_FIELD(_originSpeed, "_originSpeed"), HALVO_FIELD(_target, "_target"))
 
 protected:
-    void OnPeriodEnd() override;
     void OnPeriodCutShort() override;
 
 private:

@@ -69,11 +69,6 @@ void VampireWeaponBuff::OnEndTrigger() {
         animator->SetTrigger(_endTriggerID);
 }
 
-void VampireWeaponBuff::OnPeriodEnd() {
-    OnPeriodCutShort();
-    InvokeFinishCallback();
-}
-
 void VampireWeaponBuff::OnPeriodCutShort() {
     if (Engine::Animator* animator = _vmAnimator.Get())
         animator->sceneObject().SetActive(false);

@@ -47,7 +47,6 @@ public:
 
 protected:
     void OnEndTrigger() override;
-    void OnPeriodEnd() override;
     void OnPeriodCutShort() override;
 
 private:

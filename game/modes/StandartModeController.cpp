@@ -1,16 +1,13 @@
 #include "game/modes/StandartModeController.h"
 
-#include "data/inventory/Inventory.h"
-#include "data/models/InventoryItem.h"
 #include "data/tables/EnemyData.h"
-#include "data/tables/GameItem.h"
 #include "data/tables/MetagameData.h"
-#include "data/tables/PlayerHelperData.h"
 #include "game/level/Destructible.h"
 #include "game/level/Reward.h"
 #include "game/level/RewardSpawnPoint.h"
 #include "game/level/traps/BaseTrap.h"
 #include "game/modes/IModeGameController.h"
+#include "game/modes/ModeEnemyHooks.h"
 #include "game/shared/GameModifiers.h"
 #include "game/shared/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
@@ -37,14 +34,6 @@ using Units::Enemies::SpawnPoint;
 // A mission without a budget of its own.
 constexpr std::int32_t DefaultTotalGold = 500;
 
-const EnemyData* FindEnemy(const MetagameData* tables, const std::string& prefabID) {
-    if (!tables)
-        return nullptr;
-    const auto found = std::find_if(tables->Enemies.begin(), tables->Enemies.end(),
-                                    [&prefabID](const EnemyData& row) { return row.PrefabID() == prefabID; });
-    return found == tables->Enemies.end() ? nullptr : &*found;
-}
-
 // `total` over `count` places: each gets the same, the places below the remainder one more.
 std::int32_t EvenShare(std::int32_t total, std::int32_t count, std::int32_t index) {
     const std::int32_t per = total / count;
@@ -52,19 +41,12 @@ std::int32_t EvenShare(std::int32_t total, std::int32_t count, std::int32_t inde
     return index < rest ? per + 1 : per;
 }
 
-template <class T> std::vector<Engine::ObjectRef<T>> FindAll() {
-    std::vector<Engine::ObjectRef<T>> found;
-    for (T* object : Engine::Object::FindObjectsOfType<T>())
-        found.emplace_back(object);
-    return found;
-}
-
 } // namespace
 
 StandartModeController::StandartModeController(CreateModeInfo info)
     : BaseGameModeController(info)
-    , _destructibles(FindAll<Destructibles::Destructible>())
-    , _rewardSpownPoints(FindAll<Level::RewardSpawnPoint>()) {
+    , _destructibles(FindSceneObjects<Destructibles::Destructible>())
+    , _rewardSpownPoints(FindSceneObjects<Level::RewardSpawnPoint>()) {
     for (SpawnPoint* point : Engine::Object::FindObjectsOfType<SpawnPoint>())
         if (point->SkeletonTemplate())
             _spawnPointEnemies.emplace_back(point);
@@ -163,29 +145,7 @@ void StandartModeController::InitDestructiblesGold(std::int32_t gold) {
 }
 
 void StandartModeController::InitPlayerHelperCharges() {
-    const MetagameData* tables = _initInfo.MetagameData;
-    const Metagame::Inventory::Inventory* inventory = _initInfo.Inventory;
-    if (!tables || !inventory || !_initInfo.MissionProgressModel)
-        return;
-    const auto* item = _initInfo.GameController->GetPlayerHelperItem();
-    const auto* catalogue = item ? tables->GetGameItem(item->ID()) : nullptr;
-    const auto* helperRow = catalogue
-                                ? dynamic_cast<const Metagame::MetagameTablesData::PlayerHelpers::PlayerHelperData*>(
-                                      catalogue->GetItemData(item->Count()))
-                                : nullptr;
-    if (!helperRow || !inventory->GetItem(helperRow->PlayerHelperAbilityID()))
-        return;
-    const auto count = std::min(_initInfo.MissionProgressModel->PlayerHelperChargeCount,
-                                static_cast<std::int32_t>(_spawnPointEnemies.size()));
-    std::vector<std::size_t> candidates(_spawnPointEnemies.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i)
-        candidates[i] = i;
-    for (std::int32_t n = 0; n < count; ++n) {
-        const auto drawn = static_cast<std::size_t>(random().Range(0, static_cast<int>(candidates.size())));
-        if (SpawnPoint* point = _spawnPointEnemies[candidates[drawn]].Get())
-            point->SetPlayerHelperCharge();
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(drawn));
-    }
+    PlacePlayerHelperCharges(_initInfo, _spawnPointEnemies, random());
 }
 
 void StandartModeController::HookSpawnPoints(std::int32_t enemyGold) {
@@ -200,7 +160,7 @@ void StandartModeController::HookSpawnPoints(std::int32_t enemyGold) {
     for (const auto& ref : _spawnPointEnemies) {
         const SpawnPoint* point = ref.Get();
         const std::string id = point && point->SkeletonTemplate() ? point->SkeletonTemplate()->name() : std::string();
-        const EnemyData* row = FindEnemy(tables, id);
+        const EnemyData* row = FindEnemyRow(tables, id);
         if (!row && unknown.insert(id).second)
             Runtime::Log::Error("StandartModeController: no Enemies row for the spawn point's skeleton \"" + id +
                                 "\"; it weighs 1 in the gold split");
@@ -217,12 +177,7 @@ void StandartModeController::HookSpawnPoints(std::int32_t enemyGold) {
 
     const Runtime::Delegate<void(Units::Enemies::EnemySettings&, const std::string&)> tableData =
         [tables, modifiers](Units::Enemies::EnemySettings& settings, const std::string& prefabID) {
-            const EnemyData* row = FindEnemy(tables, prefabID);
-            if (!row) {
-                Runtime::Log::Error("Havnt enemy with prefabID: " + prefabID);
-                return;
-            }
-            settings.SetEnemyData(*row, modifiers ? *modifiers : Game::GameModifiers());
+            ApplyEnemyRow(tables, modifiers, settings, prefabID);
         };
     const Runtime::Delegate<void(Units::Enemies::IEnemyPet&)> petData = [modifiers](Units::Enemies::IEnemyPet& pet) {
         pet.SetModifierData(modifiers ? *modifiers : Game::GameModifiers());
@@ -241,12 +196,7 @@ void StandartModeController::HookSpawnPoints(std::int32_t enemyGold) {
             EnemyController* enemy = spawned.GetComponent<EnemyController>();
             if (!enemy)
                 return;
-            enemy->SetBaseEnemySettings(host->GetBaseEnemySetting());
-            enemy->RegisterDeadAction([statistics = &host->GetPlayerStatistics()] { ++statistics->EnemyKilledCount; });
-            if (const auto minimap = host->GetAddMiniMapObjectAction())
-                minimap(enemy);
-            if (const auto registor = host->GetRegistorEnemyAction())
-                registor(enemy);
+            HookSpawnedEnemy(*host, *enemy);
             if (gold <= 0)
                 return;
             Level::Reward* marker = spawned.AddComponent<Level::Reward>();

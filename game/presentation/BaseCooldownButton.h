@@ -7,7 +7,8 @@
 namespace UI::Elements {
 
 // Times a button's cooldown in steps of `_timeStep` seconds of game time, so a paused game holds it: each step
-// hands Refresh the seconds elapsed; the cooldown ends with ResetCooldown.
+// hands Refresh the seconds elapsed; the cooldown ends with ResetCooldown. On its own it only keeps the time, for a
+// scene to bind a click to Activate.
 class BaseCooldownButton : public Engine::Component {
 public:
     virtual void Refresh(float /*time*/) {}
@@ -21,10 +22,9 @@ public:
     // Whether a started cooldown has not ended.
     bool cooldownRunning() const { return _running; }
 
-    HALVO_FIELDS(BaseCooldownButton, HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_timeStep, "_timeStep"))
-
-protected:
-    BaseCooldownButton() = default;
+    HALVO_FIELDS(BaseCooldownButton, HALVO_FIELD(_cooldownTime, "_cooldownTime"), HALVO_FIELD(_timeStep, "_timeStep"),
+                 HALVO_FIELD(_time, "_time"), HALVO_FIELD(_finishTime, "_finishTime"),
+                 HALVO_FIELD(_lastTime, "_lastTime"))
 
 private:
     Engine::Routine Steps();

@@ -14,6 +14,7 @@
 #include "game/presentation/IMissionWinWindow.h"
 #include "game/presentation/IResurrectWindow.h"
 #include "game/presentation/ISpecialPlayerProfileView.h"
+#include "game/shared/IBossHUD.h"
 #include "game/shared/IDamageFlyManager.h"
 #include "game/shared/IDoorInfo.h"
 #include "game/shared/IEnemyHUD.h"
@@ -59,6 +60,7 @@ namespace UI {
 class GUIController : public Engine::Component,
                       public Game::Player::IGUIController,
                       public IEnemyHUD,
+                      public IBossHUD,
                       public IMissionFinishHud,
                       public Metagame::IChestInfoProvider {
 public:
@@ -126,7 +128,7 @@ public:
     // Level objects, enemies and the tutorial.
     void AddEnemyProfileShowing(Game::Units::Enemies::IEnemyProfileInfo* enemyProfileInfo) override;
     void RemoveEnemyProfileShowing(Game::Units::Enemies::IEnemyProfileInfo* enemyProfileInfo) override;
-    void SetBossEnemyProfile(Game::Units::Enemies::EntBoss::IBossEnemyProfileInfo* info);
+    void SetBossEnemyProfile(Game::Units::Enemies::EntBoss::IBossEnemyProfileInfo* info) override;
     void AddObjectToGameController(Game::ILevelObjectInfo* info) override;
     void AddAlertShowing(Game::Level::AlertInfo* alertInfo) override;
     void RemoveAlertShowing(Game::Level::AlertInfo* alertInfo) override;

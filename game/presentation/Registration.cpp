@@ -6,6 +6,7 @@
 #include "game/presentation/AlertView.h"
 #include "game/presentation/AttackCountPlayerProfile.h"
 #include "game/presentation/AudioSourceWrapper.h"
+#include "game/presentation/BaseCooldownButton.h"
 #include "game/presentation/BlockButtonHelper.h"
 #include "game/presentation/BombButton.h"
 #include "game/presentation/BossEnemyBattleInfoView.h"
@@ -90,6 +91,7 @@ void RegisterHudTypes() {
     ComponentRegistry::Register<UI::GameElements::HeavyAttackCountView>("HeavyAttackCountView");
     ComponentRegistry::Register<UI::HudTransformer>("HudTransformer");
     ComponentRegistry::Register<UI::RectTransformScaler>("RectTransformScaler");
+    ComponentRegistry::Register<UI::Elements::BaseCooldownButton>("BaseCooldownButton");
     ComponentRegistry::Register<UI::Elements::CooldownButton>("CooldownButton");
     ComponentRegistry::Register<UI::Elements::HealButton>("HealButton");
     ComponentRegistry::Register<UI::Elements::BombButton>("BombButton");

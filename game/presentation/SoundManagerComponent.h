@@ -56,7 +56,7 @@ public:
     void UnPauseAudio();
     // Stops every pooled source, ends their end-of-clip routines (no finish actions run), destroys them and
     // empties the pool and its free stack; new requests clone sources again, up to the limit.
-    void Clear();
+    void Clear() override;
 
     // The number of sources the pool holds, and of those free (tests and diagnostics).
     int pooledCount() const { return static_cast<int>(_audioSources.size()); }

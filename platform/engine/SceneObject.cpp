@@ -156,12 +156,16 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
         siblings.erase(it);
         return detached;
     });
+    if (_parent)
+        transform().Touch();
     _parent = nullptr;
     return owned;
 }
 
 void SceneObject::Place(std::unique_ptr<SceneObject> object, SceneObject* parent, Detail::SceneState* scene) {
     SceneObject& placed = *object;
+    if (parent)
+        placed.transform().Touch();
     placed._parent = parent;
     placed._dueForUnload = false;
     if (placed._scene != scene)

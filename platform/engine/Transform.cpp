@@ -27,6 +27,13 @@ Transform* Transform::parent() const {
     return parent ? &parent->transform() : nullptr;
 }
 
+std::uint64_t Transform::worldStamp() const {
+    std::uint64_t stamp = _stamp;
+    for (const Transform* t = parent(); t; t = t->parent())
+        stamp = std::max(stamp, t->_stamp);
+    return stamp;
+}
+
 Transform* Transform::root() const {
     const Transform* t = this;
     while (Transform* p = t->parent())
@@ -56,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detail::SceneState* scene = newParent ? newParent->_scene : self._scene;
     SceneObject::Place(self.Detach(), newParent, scene);
 
+    Touch();
     if (worldPositionStays) {
         _localRotation = parent ? Quaternion::Inverse(parent->rotation()) * worldRotation : worldRotation;
         _localScale = parent ? Unscale(worldScale, parent->lossyScale()) : worldScale;
@@ -148,6 +156,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 position) {
     Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -160,6 +169,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     Transform* p = parent();
     _localRotation = p ? Quaternion::Inverse(p->rotation()) * rotation : rotation;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -31,20 +32,33 @@ public:
     // A direct child by name, or a path of children "a/b/c"; inactive children count. nullptr when none.
     Transform* Find(std::string_view path) const;
 
+    // Grows whenever this transform or one of its parents moves, turns, scales or is reparented, and only then: a
+    // world value worked out at one stamp holds while the stamp stays.
+    std::uint64_t worldStamp() const;
+
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        Touch();
+    }
     Vector3 position() const;
     void SetPosition(Vector3 position);
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        _localRotation = rotation;
+        Touch();
+    }
     Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        Touch();
+    }
     Vector3 lossyScale() const;
 
     // Local point of this transform to world space, and back.
@@ -54,6 +68,11 @@ public:
 private:
     friend class SceneObject;
     Transform();
+    // A new stamp from one clock for all transforms, so that the largest stamp up a chain changes with any of them.
+    void Touch() { _stamp = ++_stampClock; }
+
+    static inline std::uint64_t _stampClock = 0;
+    std::uint64_t _stamp = ++_stampClock;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

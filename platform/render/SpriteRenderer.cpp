@@ -24,9 +24,18 @@ void SpriteRenderer::Awake() {
 }
 
 Bounds SpriteRenderer::bounds() const {
-    const auto& t = transform();
     if (!_sprite)
-        return Bounds(t.position(), Vector3::zero());
+        return Bounds(transform().position(), Vector3::zero());
+    const std::uint64_t stamp = transform().worldStamp();
+    MeasuredBounds& m = _measured;
+    if (m.worldStamp != stamp || m.sprite != _sprite || m.size.x != _size.x || m.size.y != _size.y ||
+        m.flipX != _flipX || m.flipY != _flipY || m.drawMode != _drawMode)
+        m = {stamp, _sprite, _size, _flipX, _flipY, _drawMode, MeasureBounds()};
+    return m.box;
+}
+
+Bounds SpriteRenderer::MeasureBounds() const {
+    const auto& t = transform();
     const Engine::Vector2 pivot = _sprite->pivot();
     const Engine::Vector2 drawn = _drawMode == SpriteDrawMode::Simple ? _sprite->size() : _size;
     Vector3 center{(0.5f - pivot.x) * drawn.x, (0.5f - pivot.y) * drawn.y, 0.0f};
@@ -35,8 +44,7 @@ Bounds SpriteRenderer::bounds() const {
     if (_flipY)
         center.y = -center.y;
     const Vector3 half{drawn.x * 0.5f, drawn.y * 0.5f, 0.0f};
-    // The four corners go up the parent chain together: culling asks every sprite each frame, and one walk costs
-    // a quarter of four.
+    // The four corners go up the parent chain together: one walk costs a quarter of four.
     std::array<Vector3, 4> corners{center - half, center + half, Vector3{center.x - half.x, center.y + half.y, 0.0f},
                                    Vector3{center.x + half.x, center.y - half.y, 0.0f}};
     for (const Engine::Transform* level = &t; level; level = level->parent()) {

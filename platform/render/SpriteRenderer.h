@@ -10,6 +10,7 @@
 #include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,12 +56,26 @@ protected:
     void Awake() override;
 
 private:
+    // What a box was measured from; it holds while all of it stays. Culling asks every sprite each frame, and most
+    // stand still. The sprite is held so that a replaced one's address is not reused while it is compared.
+    struct MeasuredBounds {
+        std::uint64_t worldStamp = 0;
+        std::shared_ptr<Sprite> sprite;
+        Engine::Vector2 size;
+        bool flipX = false;
+        bool flipY = false;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        Bounds box;
+    };
+    Bounds MeasureBounds() const;
+
     std::shared_ptr<Sprite> _sprite;
     Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};
     bool _flipX = false;
     bool _flipY = false;
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     Engine::Vector2 _size;
+    mutable MeasuredBounds _measured;
 };
 
 } // namespace Engine::Render

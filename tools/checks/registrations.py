@@ -23,7 +23,6 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 BASES = {
     "Activator": "abstract base of the activators",
     "AssetBundleProxy": "template; each content's proxy is its own class",
-    "BaseCooldownButton": "abstract base of the HUD's cooldown buttons",
     "BaseLevelBuff": "abstract base of the player-helper abilities",
     "BaseTabElement": "abstract base of the tabs",
     "BoundsStrategyBase": "abstract base of the culling bounds strategies",

@@ -8,7 +8,12 @@
 namespace Game::Traps {
 
 void SetTrapsInfo(const std::vector<Metagame::MetagameTablesData::TrapData>& rows, float totalTrapDamageModifier) {
-    for (BaseTrap* trap : Engine::Object::FindObjectsOfType<BaseTrap>()) {
+    SetTrapsInfo(Engine::Object::FindObjectsOfType<BaseTrap>(), rows, totalTrapDamageModifier);
+}
+
+void SetTrapsInfo(const std::vector<BaseTrap*>& traps, const std::vector<Metagame::MetagameTablesData::TrapData>& rows,
+                  float totalTrapDamageModifier) {
+    for (BaseTrap* trap : traps) {
         auto row = std::find_if(rows.begin(), rows.end(),
                                 [trap](const auto& candidate) { return candidate.PrefabID() == trap->tableTrapID(); });
         if (row != rows.end())

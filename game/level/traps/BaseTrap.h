@@ -31,5 +31,8 @@ private:
 // Gives every trap of the loaded scenes the damage of the first row whose id is its table id, times the mission's
 // total trap factor. A trap without a row keeps the damage its scene set.
 void SetTrapsInfo(const std::vector<Metagame::MetagameTablesData::TrapData>& rows, float totalTrapDamageModifier);
+// The same for the given traps only.
+void SetTrapsInfo(const std::vector<BaseTrap*>& traps, const std::vector<Metagame::MetagameTablesData::TrapData>& rows,
+                  float totalTrapDamageModifier);
 
 } // namespace Game::Traps

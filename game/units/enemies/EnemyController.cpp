@@ -2,6 +2,7 @@
 
 #include "game/player/PhysicsController.h"
 #include "game/shared/CameraCulledObject.h"
+#include "game/units/enemies/StateSync.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -137,24 +138,12 @@ void EnemyController::Initialization(std::int32_t projectileOrderIncrement) {
 }
 
 void EnemyController::ReadAnimatorParameters() {
-    const Engine::Animator* animator = _animator.Get();
-    if (!animator)
-        return;
-    for (const Engine::AnimatorControllerParameter& parameter : animator->parameters()) {
-        const std::int32_t id = parameter.nameHash();
-        if (parameter.name == Parameters::StateId)
-            StateIdParametrId = id;
-        else if (parameter.name == Parameters::LastStateId)
-            LastStateIdParametrId = id;
-        else if (parameter.name == Parameters::HasNewState)
-            HasNewStateParametrId = id;
-        else if (parameter.name == Parameters::AttackSpeed)
-            AttackSpeedParametrId = id;
-        else if (parameter.name == Parameters::RangeAttackSpeed)
-            RangeAttackSpeedParametrId = id;
-        else if (parameter.name == Parameters::SuperAttackSpeed)
-            SuperAttackSpeedParametrId = id;
-    }
+    ReadParameterIds(_animator.Get(), {{Parameters::StateId, &StateIdParametrId},
+                                       {Parameters::LastStateId, &LastStateIdParametrId},
+                                       {Parameters::HasNewState, &HasNewStateParametrId},
+                                       {Parameters::AttackSpeed, &AttackSpeedParametrId},
+                                       {Parameters::RangeAttackSpeed, &RangeAttackSpeedParametrId},
+                                       {Parameters::SuperAttackSpeed, &SuperAttackSpeedParametrId}});
 }
 
 void EnemyController::BindVariables() {
@@ -273,23 +262,13 @@ void EnemyController::UpdateAlive() {
 }
 
 void EnemyController::SetAnimationState(std::int32_t stateId) {
-    if (Engine::Animator* animator = _animator.Get()) {
-        animator->SetInteger(StateIdParametrId, stateId);
-        animator->SetInteger(LastStateIdParametrId, _lastStateId);
-        animator->SetTrigger(HasNewStateParametrId);
-    }
+    SendAnimationState(_animator.Get(), StateIdParametrId, LastStateIdParametrId, HasNewStateParametrId, stateId,
+                       _lastStateId);
     _lastStateId = stateId;
 }
 
 void EnemyController::SetKinematic(bool kinematic) {
-    Engine::Physics2D::Rigidbody2D* body = _rigidbody.Get();
-    if (!body)
-        return;
-    body->SetIsKinematic(kinematic);
-    if (kinematic) {
-        body->SetVelocity({0.0f, 0.0f});
-        body->SetAngularVelocity(0.0f);
-    }
+    Enemies::SetKinematic(_rigidbody.Get(), kinematic);
 }
 
 void EnemyController::UpdateWeaponEnable() {

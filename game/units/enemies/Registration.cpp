@@ -8,14 +8,21 @@
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "game/units/enemies/BehaviorActions.h"
 #include "game/units/enemies/BehaviorConditions.h"
+#include "game/units/enemies/BossStrike.h"
+#include "game/units/enemies/BossTrapWeapon.h"
 #include "game/units/enemies/BunnySuperAttackController.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/EnemySuperAttackTicketController.h"
+#include "game/units/enemies/EntBossAttack.h"
+#include "game/units/enemies/EntBossController.h"
 #include "game/units/enemies/EventSenderStateBehavior.h"
 #include "game/units/enemies/FootChecker.h"
+#include "game/units/enemies/HPBossObject.h"
+#include "game/units/enemies/MeleeBossAttack.h"
 #include "game/units/enemies/MoveChecker.h"
 #include "game/units/enemies/SpawnPoint.h"
+#include "game/units/enemies/TrapBossAttack.h"
 #include "game/units/weapons/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/animation/StateMachineBehaviour.h"
@@ -54,6 +61,7 @@ void RegisterSpawnAndTreeTypes() {
     TaskRegistry::Register<Conditions::Attack>("Attack");
     TaskRegistry::Register<Conditions::RangeAttack>("RangeAttack");
     TaskRegistry::Register<Conditions::TutorialEntBossAttack>("TutorialEntBossAttack");
+    TaskRegistry::Register<Conditions::EntBossAttack>("EntBossAttack");
     TaskRegistry::Register<Conditions::WaitAttack>("WaitAttack");
     TaskRegistry::Register<Conditions::Move>("Move");
     TaskRegistry::Register<Conditions::MoveToTarget>("MoveToTarget");
@@ -91,6 +99,14 @@ void RegisterTypes() {
     Engine::Behaviour::VariableKinds::Register<Units::TargetType>("TargetType");
 
     RegisterSpawnAndTreeTypes();
+
+    // The Ent boss, its parts and its attacks.
+    Engine::ComponentRegistry::Register<EntBoss::EntBossController>("EntBossController");
+    Engine::ComponentRegistry::Register<Boss::HPBossObject>("HPBossObject");
+    Engine::ComponentRegistry::Register<BossAttack::MeleeBossAttack>("MeleeBossAttack");
+    Engine::ComponentRegistry::Register<BossAttack::TrapBossAttack>("TrapBossAttack");
+    Engine::ComponentRegistry::Register<BossAttack::BossTrapWeapon>("BossTrapWeapon");
+    Engine::ComponentRegistry::Register<BossAttack::BossStrike>("BossStrike");
 }
 
 } // namespace Game::Units::Enemies

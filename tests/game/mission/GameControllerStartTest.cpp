@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Game::Testing {
 namespace {
@@ -212,6 +213,81 @@ TEST(GameControllerAdvertsTest, InterstitialIsPreloadedForRaidsAndEndlessTournam
         EXPECT_EQ(controller.NeedShowInterstitialAds(), c.interstitial);
         EXPECT_EQ(controller.needShowInterstitialAds(), c.interstitial);
     }
+}
+
+// Wins the story mission after which the subscription may be recommended.
+void WinSubscriptionUnlock(Data::GlobalData& root) {
+    const auto& unlocks = root.GetMetagameData()->StorylineUnlocks;
+    const auto row = std::find_if(unlocks.begin(), unlocks.end(), [](const auto& unlock) {
+        return unlock.GetEntityType() == Metagame::EntityType::SubscriptionsUnlock;
+    });
+    ASSERT_NE(row, unlocks.end()) << "the sample tables unlock the subscriptions";
+    root.GetGameProgress()->AddFinishedMission(row->StoryMissionID());
+}
+
+TEST(GameControllerAdvertsTest, TheSubscriptionIsRecommendedEveryThirdQuestionAfterItsUnlockOutsideTournaments) {
+    using Statistics::RecomendationType;
+    struct Case {
+        const char* what;
+        MissionType type;
+        bool unlocked;
+        bool stopAdvertising;
+        bool endless;
+        // The answers to four questions in a row.
+        std::vector<bool> answers;
+    };
+    const std::vector<bool> due = {true, false, false, true};
+    const std::vector<bool> never = {false, false, false, false};
+    const Case cases[] = {
+        {"a story mission", MissionType::Story, true, false, false, due},
+        {"a raid", MissionType::Raid, true, false, false, due},
+        {"an event", MissionType::BigRacingEvent, true, false, false, due},
+        {"before the unlock mission is won", MissionType::Story, false, false, false, never},
+        {"with the stop-advertising buff", MissionType::Story, true, true, false, never},
+        {"a tournament battle", MissionType::Tournament_Mode_KillEnemy, true, false, false, never},
+        {"an endless tournament battle", MissionType::Tournament_Mode_UseHelper, true, false, true, never},
+        {"an endless mission outside the tournaments", MissionType::Raid, true, false, true, never},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MissionWorld fresh;
+        Data::GlobalData& root = fresh.CreateRoot();
+        if (c.unlocked)
+            WinSubscriptionUnlock(root);
+        if (c.stopAdvertising)
+            GiveStopAdvertising(root);
+        fresh.mission->MissionType = c.type;
+        fresh.mission->MissionTournamentModel.MissionEndless = c.endless;
+        GameController& controller = fresh.CreateController([&](GameController& created) {
+            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
+        });
+        fresh.battle.Step();
+        std::vector<bool> answers;
+        for (int question = 0; question < 4; ++question)
+            answers.push_back(controller.CheckShowSubscriptionRecomendation(RecomendationType::WinRecomendation));
+        EXPECT_EQ(answers, c.answers);
+    }
+}
+
+TEST(GameControllerAdvertsTest, AQuestionTheBuffAnswersStillCountsTowardsTheNextRecommendation) {
+    using Statistics::RecomendationType;
+    MissionWorld fresh;
+    Data::GlobalData& root = fresh.CreateRoot();
+    WinSubscriptionUnlock(root);
+    GiveStopAdvertising(root);
+    fresh.mission->MissionType = MissionType::Story;
+    GameController& controller = fresh.CreateController([&](GameController& created) {
+        created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
+    });
+    fresh.battle.Step();
+    EXPECT_FALSE(controller.CheckShowSubscriptionRecomendation(RecomendationType::FailRecomendation));
+    root.GetSubscriptionsModel()->SubscriptionModels.clear();
+    std::vector<bool> answers;
+    for (int question = 0; question < 3; ++question)
+        answers.push_back(controller.CheckShowSubscriptionRecomendation(RecomendationType::FailRecomendation));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true})) << "the first question was counted";
+    EXPECT_TRUE(controller.CheckShowSubscriptionRecomendation(RecomendationType::WinRecomendation))
+        << "wins count apart from fails";
 }
 
 TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnlyOncePerId) {

@@ -13,12 +13,11 @@
 #include "game/presentation/PlayerBattleInfoView.h"
 #include "game/presentation/Registration.h"
 #include "game/shared/IDoorInfo.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
@@ -64,12 +63,7 @@ public:
         Mission::RegisterTypes();
         Presentation::RegisterTypes();
         Engine::Screen::SetSize(1920, 1080);
-        const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-        Engine::Application::SetContentPath(content);
-        level = Engine::SceneObject::Create("Level");
-        level->SetActive(false);
-        const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
-        EXPECT_TRUE(loaded.Ok()) << loaded.message();
+        level = Testing::LoadLevelTemplate();
         level->SetActive(true);
         scenario.Tick();
         gui = level->GetComponentInChildren<UI::GUIController>(true);

@@ -4,7 +4,6 @@
 #include "game/presentation/lighting/ScreenLightMapBuilder.h"
 #include "game/presentation/lighting/ScreenLightMapBuilderRuntime.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -13,8 +12,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +27,9 @@ TEST(LevelLightsTest, TheTemplatesLightsAreBatchedIntoTheLightMap) {
     Halvo::Testing::Scenario scenario;
     Mission::RegisterTypes();
     Presentation::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
     Engine::Screen::SetSize(1080, 2340);
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
-    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    Engine::SceneObject* parent = Testing::LoadLevelTemplate();
+    ASSERT_FALSE(HasFailure());
 
     auto* runtime = parent->GetComponentInChildren<HalvoLighting::ScreenLightMapBuilderRuntime>(true);
     ASSERT_NE(runtime, nullptr);

@@ -2,11 +2,10 @@
 #include "game/presentation/effects/HalvoBloomConfig.h"
 #include "game/presentation/effects/HalvoRuntimePostProcessBuilder.h"
 #include "game/presentation/effects/PostFxBuilder.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Camera.h"
@@ -26,12 +25,8 @@ namespace {
 TEST(LevelPostEffectsTest, TheTemplatesMainCameraTonesAndBloomsAtAnEighthOfThePhonesScreen) {
     Halvo::Testing::Scenario scenario;
     Mission::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
-    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    Engine::SceneObject* parent = Testing::LoadLevelTemplate();
+    ASSERT_FALSE(HasFailure());
 
     auto* builder = parent->GetComponentInChildren<HalvoPostProcess::HalvoRuntimePostProcessBuilder>(true);
     ASSERT_NE(builder, nullptr);

@@ -3,13 +3,12 @@
 #include "game/presentation/GameSettingsUIController.h"
 #include "game/presentation/GameSettingsWindow.h"
 #include "game/presentation/Registration.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 #include "ui/framework/GamePause.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
@@ -29,12 +28,8 @@ TEST(LevelSettingsWindowTest, TheHudsSettingsButtonOpensThePausingWindowAndItsCl
     Engine::Screen::SetSize(1920, 1080);
     Halvo::Testing::Scenario scenario;
     Halvo::Testing::WindowDriver driver{scenario};
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-    level->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
-    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    Engine::SceneObject* level = Testing::LoadLevelTemplate();
+    ASSERT_FALSE(HasFailure());
     level->SetActive(true);
     scenario.Tick();
 

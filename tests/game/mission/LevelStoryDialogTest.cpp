@@ -4,11 +4,11 @@
 #include "game/presentation/StoryDialog.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
@@ -30,17 +30,13 @@ TEST(LevelStoryDialogTest, TheTemplatesDialogPlaysTheFirstStoryWithTheSampleHero
     Halvo::Testing::Scenario scenario;
     Mission::RegisterTypes();
     Presentation::RegisterTypes();
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
     Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
     Engine::AssetBundle::UnloadAllAssetBundles(true);
     AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
     Engine::PackagedContent::InstallAssetResolver();
     const Runtime::LogCapture log;
-    Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
-    parent->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent);
-    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    Engine::SceneObject* parent = Testing::LoadLevelTemplate();
+    ASSERT_FALSE(HasFailure());
     parent->SetActive(true);
     scenario.Tick();
 

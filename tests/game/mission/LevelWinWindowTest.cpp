@@ -2,14 +2,13 @@
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionWinWindow.h"
 #include "game/presentation/Registration.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/ScriptedAds.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 #include "ui/framework/GamePause.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/sdk/ads/MediationSdk.h"
@@ -36,12 +35,8 @@ TEST(LevelWinWindowTest, TheHudOpensTheFilledWindowAndItsAdvertButtonGivesTheBon
     Halvo::Testing::WindowDriver driver{scenario};
     std::vector<std::string> journal;
     Halvo::Testing::ScriptedAds::Install(journal, Halvo::Ads::AdsShowResult::Finished);
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-    Engine::Application::SetContentPath(content);
-    Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-    level->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
-    ASSERT_TRUE(loaded.Ok()) << loaded.message();
+    Engine::SceneObject* level = Testing::LoadLevelTemplate();
+    ASSERT_FALSE(HasFailure());
     level->SetActive(true);
     scenario.Tick();
 

@@ -1,4 +1,5 @@
 #include "game/presentation/AlertView.h"
+#include "game/presentation/BaseCooldownButton.h"
 #include "game/presentation/BombButton.h"
 #include "game/presentation/CooldownButton.h"
 #include "game/presentation/HealButton.h"
@@ -251,6 +252,30 @@ TEST_F(HudButtonsTest, ThePlainCooldownButtonShowsTheElapsedSecondsAndComesBackA
     Run(0.2);
     EXPECT_TRUE(At<Button>(nullptr)->interactable()) << "two seconds of game time";
     EXPECT_EQ(text->color().a, 0.0f);
+}
+
+// The bare base placed from a file, its click bound in the file; a step of 0.5 s so that the end falls between steps.
+constexpr const char* BareCooldownHud = R"({"objects": [{"name": "Timer", "components": [{"type": "Button",
+      "fields": {"onClick": [{"target": {"ref": 1}, "method": "Activate"}]}},
+      {"type": "BaseCooldownButton", "id": 1, "fields": {"_cooldownTime": 1.2, "_timeStep": 0.5}}]}]})";
+
+TEST_F(HudButtonsTest, TheBareBaseTimesItsCooldownOnGameTimeAndAClickStartsItOver) {
+    Build(BareCooldownHud);
+    auto* timer = At<BaseCooldownButton>(nullptr);
+    EXPECT_FLOAT_EQ(timer->cooldownTime(), 1.2f);
+    EXPECT_FALSE(timer->cooldownRunning());
+    At<Button>(nullptr)->onClick().Invoke();
+    EXPECT_TRUE(timer->cooldownRunning());
+    Run(0.8);
+    At<Button>(nullptr)->onClick().Invoke();
+    Engine::Time::SetTimeScale(0.0);
+    Run(3.0);
+    EXPECT_TRUE(timer->cooldownRunning()) << "a paused game holds it";
+    Engine::Time::SetTimeScale(1.0);
+    Run(1.0);
+    EXPECT_TRUE(timer->cooldownRunning()) << "the second click started it over";
+    Run(0.55);
+    EXPECT_FALSE(timer->cooldownRunning()) << "ends at the first step past its time";
 }
 
 TEST_F(HudButtonsTest, TheSizeScalerFollowsTheScreensAspectAgainstItsBase) {

@@ -2,6 +2,9 @@
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 using namespace Engine;
@@ -69,6 +72,59 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
     EXPECT_EQ(child->parent(), nullptr);
     ExpectNear(child->localPosition(), {16, 20, 0});
     EXPECT_EQ(child->GetSiblingIndex(), 2);
+}
+
+TEST_F(TransformTest, TheWorldStampGrowsWithEveryChangeOfTheTransformOrItsParentsOnly) {
+    Transform* other = &SceneObject::Create("other")->transform();
+    Transform* grandchild = &SceneObject::Create("grandchild", &child->sceneObject())->transform();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"world values read",
+         [&] {
+             (void)grandchild->position();
+             (void)child->rotation();
+             (void)parent->lossyScale();
+         },
+         false},
+        {"an unrelated object moves",
+         [&] {
+             other->SetPosition({1, 2, 0});
+         },
+         false},
+        {"a child of its own is added", [&] { SceneObject::Create("leaf", &grandchild->sceneObject()); }, false},
+        {"it moves",
+         [&] {
+             grandchild->SetLocalPosition({0, 1, 0});
+         },
+         true},
+        {"its parent turns", [&] { child->SetLocalRotation(Quaternion::Euler(0, 0, 10)); }, true},
+        {"the top parent scales",
+         [&] {
+             parent->SetLocalScale({3, 3, 1});
+         },
+         true},
+        {"the top parent is placed in world space",
+         [&] {
+             parent->SetPosition({0, 0, 0});
+         },
+         true},
+        {"its parent is turned in world space", [&] { child->SetRotation(Quaternion::identity()); }, true},
+        {"the top parent goes under the other object", [&] { parent->SetParent(other); }, true},
+        {"it goes to the scene root, its local values kept", [&] { grandchild->SetParent(nullptr, false); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::uint64_t before = grandchild->worldStamp();
+        step.change();
+        if (step.changes)
+            EXPECT_GT(grandchild->worldStamp(), before);
+        else
+            EXPECT_EQ(grandchild->worldStamp(), before);
+    }
 }
 
 TEST_F(TransformTest, SetParentRejectsCycles) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -96,6 +97,71 @@ TEST_F(SpriteRendererTest, BoundsFollowEveryParentsPlacement) {
     // Locally 4 x 2 from the origin; doubled along x by the inner parent, which sits 2 along the outer one's x, turned
     // to point up.
     ExpectBox(renderer->bounds(), {8.0f, 2.0f, 0.0f}, {10.0f, 10.0f, 0.0f});
+}
+
+TEST_F(SpriteRendererTest, AKeptBoxFollowsEveryLaterChangeOfTheSpriteOrItsParents) {
+    auto* outer = Engine::SceneObject::Create("outer");
+    auto* inner = Engine::SceneObject::Create("inner", outer);
+    auto* other = Engine::SceneObject::Create("other");
+    other->transform().SetPosition({0.0f, 100.0f, 0.0f});
+    SpriteRenderer* renderer = Make({0.0f, 0.0f});
+    renderer->transform().SetParent(&inner->transform(), false);
+    ExpectBox(renderer->bounds(), {0.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 0.0f});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Engine::Vector3 min, max;
+    };
+    const Step steps[] = {
+        {"the outer parent moves",
+         [&] {
+             outer->transform().SetLocalPosition({10.0f, 0.0f, 0.0f});
+         },
+         {10.0f, 0.0f, 0.0f},
+         {14.0f, 2.0f, 0.0f}},
+        {"a sibling of the outer parent moves",
+         [&] {
+             other->transform().SetLocalPosition({5.0f, 5.0f, 0.0f});
+         },
+         {10.0f, 0.0f, 0.0f},
+         {14.0f, 2.0f, 0.0f}},
+        {"the inner parent scales",
+         [&] {
+             inner->transform().SetLocalScale({2.0f, 1.0f, 1.0f});
+         },
+         {10.0f, 0.0f, 0.0f},
+         {18.0f, 2.0f, 0.0f}},
+        {"the outer parent turns",
+         [&] {
+             outer->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+         },
+         {8.0f, 0.0f, 0.0f},
+         {10.0f, 8.0f, 0.0f}},
+        {"the inner parent goes under the other object",
+         [&] { inner->transform().SetParent(&other->transform(), false); },
+         {5.0f, 5.0f, 0.0f},
+         {13.0f, 7.0f, 0.0f}},
+        {"the sprite flips", [&] { renderer->SetFlipY(true); }, {5.0f, 3.0f, 0.0f}, {13.0f, 5.0f, 0.0f}},
+        {"the sprite is replaced",
+         [&] {
+             renderer->SetSprite(Sprite::Create(nullptr, {0, 0, 100, 100}, {0, 0}));
+         },
+         {5.0f, 4.0f, 0.0f},
+         {7.0f, 5.0f, 0.0f}},
+        {"sliced at its own size",
+         [&] {
+             renderer->SetDrawMode(Engine::Render::SpriteDrawMode::Sliced);
+             renderer->SetSize({3.0f, 1.0f});
+         },
+         {5.0f, 4.0f, 0.0f},
+         {11.0f, 5.0f, 0.0f}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ExpectBox(renderer->bounds(), step.min, step.max);
+        ExpectBox(renderer->bounds(), step.min, step.max);
+    }
 }
 
 TEST_F(SpriteRendererTest, SizeFollowsTheSpriteInSimpleModeAndIsSetInSlicedMode) {
