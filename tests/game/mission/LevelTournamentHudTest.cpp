@@ -6,14 +6,13 @@
 #include "game/presentation/Registration.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 #include "ui/framework/GamePause.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/localization/LocalizationManager.h"
@@ -23,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -47,15 +45,10 @@ public:
         Mission::RegisterTypes();
         Presentation::RegisterTypes();
         Engine::Screen::SetSize(1920, 1080);
-        const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
-        Engine::Application::SetContentPath(content);
-        std::ifstream terms(content / "Localization/Terms.json");
+        std::ifstream terms(Testing::SourceContent() / "Localization/Terms.json");
         Engine::Localization::LocalizationManager::LoadTermsFromJson(
             std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
-        level = Engine::SceneObject::Create("Level");
-        level->SetActive(false);
-        const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
-        EXPECT_TRUE(loaded.Ok()) << loaded.message();
+        level = Testing::LoadLevelTemplate();
         level->SetActive(true);
         scenario.Tick();
         gui = level->GetComponentInChildren<UI::GUIController>(true);
