@@ -21,8 +21,11 @@
 #include "game/presentation/EnvironmentSoundManager.h"
 #include "game/presentation/EnvironmentSoundModel.h"
 #include "game/presentation/GUIController.h"
+#include "game/presentation/GUITournamentController.h"
 #include "game/presentation/GameSettingsUIController.h"
 #include "game/presentation/GameSettingsWindow.h"
+#include "game/presentation/GameTournamentCounterController.h"
+#include "game/presentation/GameTournamentTimerController.h"
 #include "game/presentation/HealButton.h"
 #include "game/presentation/HeavyAttackCountView.h"
 #include "game/presentation/HelperButton.h"
@@ -53,6 +56,7 @@
 #include "game/presentation/ToTreasuresButtonController.h"
 #include "game/presentation/ToggleAudio.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
+#include "game/presentation/TournamentModeRuleWindow.h"
 #include "game/presentation/VampirePlayerProfile.h"
 #include "game/presentation/WarningManager.h"
 #include "game/presentation/WarningView.h"
@@ -125,6 +129,18 @@ void RegisterInfoViewTypes() {
         "VampirePlayerProfile");
 }
 
+// The tournament goal's counter or timer and its rules.
+void RegisterTournamentTypes() {
+    using namespace UI::GameElements::GameTournament;
+    Engine::ComponentRegistry::Register<GUITournamentController>("GUITournamentController");
+    Engine::ComponentRegistry::Register<GameTournamentCounterController>("GameTournamentCounterController");
+    Engine::ComponentRegistry::Register<GameTournamentTimerController>("GameTournamentTimerController");
+    Engine::ComponentRegistry::Register<TournamentModeRuleWindow>("TournamentModeRuleWindow");
+    Engine::UI::PersistentMethods::Register("OpenRulesButton", &GameTournamentCounterController::OpenRulesButton);
+    Engine::UI::PersistentMethods::Register("OpenRulesButton", &GameTournamentTimerController::OpenRulesButton);
+    Engine::UI::PersistentMethods::Register("ButtonOnClick", &TournamentModeRuleWindow::ButtonOnClick);
+}
+
 // The windows that end a lost mission.
 void RegisterFailWindowTypes() {
     Engine::ComponentRegistry::Register<UI::Elements::ResurrectWindow>("ResurrectWindow");
@@ -191,6 +207,7 @@ void RegisterTypes() {
     RegisterInfoViewTypes();
     RegisterMapTypes();
     RegisterFailWindowTypes();
+    RegisterTournamentTypes();
     RegisterStoryDialogTypes();
     RegisterWinWindowTypes();
 }
