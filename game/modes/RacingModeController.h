@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/CreateTimerModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/modes/GameTournementsModeController.h"
 
 #include "platform/engine/Routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
 #include "game/modes/CreateModeInfo.h"
 
 #include "data/tables/GameModeType.h"

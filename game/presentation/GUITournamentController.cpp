@@ -1,7 +1,7 @@
 #include "game/presentation/GUITournamentController.h"
 
-#include "game/modes/CreateCounterModeGUIInfo.h"
-#include "game/modes/CreateTimerModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/GameTournamentCounterController.h"
 #include "game/presentation/GameTournamentTimerController.h"
 #include "game/presentation/MissionFailWindow.h"

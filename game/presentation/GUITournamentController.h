@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/CreateModeGUIInfo.h"
+#include "game/shared/CreateModeGUIInfo.h"
 #include "game/presentation/IGUITournamentController.h"
 
 #include "platform/engine/Component.h"

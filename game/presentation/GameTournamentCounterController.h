@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
 #include "game/presentation/GUIModeInfo.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"

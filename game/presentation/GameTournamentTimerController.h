@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/CreateTimerModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
 
 #include "platform/animation/Animator.h"

@@ -1,6 +1,6 @@
 #include "game/Registration.h"
-#include "game/modes/CreateCounterModeGUIInfo.h"
-#include "game/modes/CreateTimerModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionFailWindow.h"
 #include "game/presentation/Registration.h"

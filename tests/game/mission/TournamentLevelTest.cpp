@@ -3,7 +3,7 @@
 #include "data/global/MissionProgressModel.h"
 #include "game/level/Destructible.h"
 #include "game/level/Reward.h"
-#include "game/modes/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
 #include "platform/engine/Object.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "game/modes/CreateCounterModeGUIInfo.h"
-#include "game/modes/CreateTimerModeGUIInfo.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/modes/DefeatGuardModeController.h"
 #include "game/modes/DestroyModeController.h"
 #include "game/modes/EnemyKillModeController.h"

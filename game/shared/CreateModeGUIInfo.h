@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/GUITournamentControllerType.h"
+#include "game/shared/GUITournamentControllerType.h"
 
 #include "data/tables/GameModeType.h"
 #include "data/views/BaseRefreshInfo.h"
