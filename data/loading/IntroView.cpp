@@ -6,8 +6,11 @@
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Enum.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventTrigger.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/KeyCode.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +23,13 @@ namespace {
 std::optional<Engine::Subscription>& LoadedSceneSubscription() {
     static std::optional<Engine::Subscription> subscription;
     return subscription;
+}
+
+bool AnyKeyHeld() {
+    for (const auto& member : Runtime::EnumMembers<Engine::UI::KeyCode>())
+        if (member.value != Engine::UI::KeyCode::None && Engine::UI::Input::GetKey(member.value))
+            return true;
+    return false;
 }
 
 // LoadedScene: the first loaded scene whose root carries the global data root gets the record.
@@ -64,6 +74,18 @@ void IntroView::Start() {
         _fillIndicatorSkip->SetFillAmount(0.0f);
     BindSkipButton();
     StartCoroutine(StartGame());
+}
+
+// Keyboards have no skip button to press: holding any key fills the ring the same way.
+void IntroView::Update() {
+    const bool held = AnyKeyHeld();
+    if (held == _keyHeld)
+        return;
+    _keyHeld = held;
+    if (held)
+        OnSkipButtonDown();
+    else
+        OnSkipButtonUp();
 }
 
 void IntroView::OnDestroy() {

@@ -41,6 +41,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -63,6 +64,8 @@ private:
     Engine::Tween::Handle _fillTween;
     Runtime::DateTime _startTime;
     bool _skipped = false;
+    // A key held counts as holding the skip button.
+    bool _keyHeld = false;
 };
 
 } // namespace Data

@@ -15,6 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/Registration.h"
+#include "platform/video/Registration.h"
 #include "services/bundles/Registration.h"
 
 namespace Data::Loading {
@@ -26,6 +27,7 @@ void RegisterTypes() {
     Metagame::MetagameTablesData::RegisterTypes();
     Engine::Render::RegisterTypes();
     Engine::UI::RegisterTypes();
+    Engine::Video::RegisterTypes();
     Halvo::ContentPackages::RegisterTypes();
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<IntroView>("IntroView");

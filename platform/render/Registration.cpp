@@ -11,8 +11,6 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextureAsset.h"
-#include "platform/render/VideoClipAsset.h"
-#include "platform/render/VideoPlayer.h"
 
 namespace Engine::Render {
 
@@ -20,14 +18,12 @@ void RegisterTypes() {
     Engine::Resources::RegisterType<SpriteAsset>("Sprite");
     Engine::Resources::RegisterType<SpriteAtlas>("SpriteAtlas");
     Engine::Resources::RegisterType<TextureAsset>("Texture2D");
-    Engine::Resources::RegisterType<VideoClipAsset>("VideoClip");
     Engine::ComponentRegistry::Register<Camera>("Camera");
     Engine::ComponentRegistry::Register<MeshFilter>("MeshFilter");
     Engine::ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     Engine::ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     Engine::ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     Engine::ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
-    Engine::ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
 }
 
 } // namespace Engine::Render

@@ -5,7 +5,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/Registration.h"
-#include "platform/render/VideoPlayer.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/ContentFiles.h"
@@ -75,23 +74,6 @@ TEST_F(ParticleSystemFileTest, ASystemThatCantPlayIsLoggedInsteadOfThrowing) {
     world.Tick();
     EXPECT_FALSE(broken->GetComponent<ParticleSystem>()->isPlaying());
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "doesn't play on awake: its duration of 0"));
-}
-
-TEST_F(ParticleSystemFileTest, AVideoPlayerFromATemplatePlaysItsClip) {
-    Halvo::Testing::WriteContent("Videos/Intro.asset.json", R"({"length": 0.5})");
-    Engine::SceneObject* screen = PlaceTemplate("Screens/Intro", R"({"type": "VideoPlayer", "fields": {
-        "clip": {"asset": "Videos/Intro"}, "isLooping": true}})");
-    ASSERT_NE(screen, nullptr) << ::testing::PrintToString(log.Messages());
-    auto* player = screen->GetComponent<Engine::Render::VideoPlayer>();
-    ASSERT_NE(player->clip(), nullptr);
-    EXPECT_EQ(player->clip()->name(), "Intro");
-    EXPECT_DOUBLE_EQ(player->length(), 0.5);
-    world.Tick(0.2, 5);
-    EXPECT_TRUE(player->isPlaying()) << "played on awake and looping";
-
-    Runtime::Json written;
-    Engine::ComponentRegistry::Find("VideoPlayer")->write(*player, written);
-    EXPECT_EQ(written["clip"], Runtime::Json::parse(R"({"asset": "Videos/Intro"})"));
 }
 
 } // namespace

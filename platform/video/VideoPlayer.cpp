@@ -1,10 +1,10 @@
-#include "platform/render/VideoPlayer.h"
+#include "platform/video/VideoPlayer.h"
 
 #include "platform/engine/Time.h"
 
 #include <algorithm>
 
-namespace Engine::Render {
+namespace Engine::Video {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
@@ -13,6 +13,7 @@ constexpr double kTimeEpsilon = 1e-9;
 void VideoPlayer::SetClip(std::shared_ptr<VideoClip> clip) {
     Stop();
     _clip = std::move(clip);
+    _frame = -1;
 }
 
 void VideoPlayer::Prepare() {
@@ -44,6 +45,8 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::SetTime(double seconds) {
     _time = std::clamp(seconds, 0.0, length());
+    if (isPrepared())
+        ShowFrame();
 }
 
 void VideoPlayer::OnEnable() {
@@ -59,21 +62,26 @@ void VideoPlayer::Update() {
     if (_state == State::Preparing) {
         _state = _playWhenPrepared ? State::Playing : State::Prepared;
         _playWhenPrepared = false;
+        ShowFrame();
         _prepareCompleted.Emit(*this);
         return;
     }
     if (_state == State::Playing)
-        Advance(Engine::Time::unscaledDeltaTime());
+        Advance(_timeUpdateMode == VideoTimeUpdateMode::GameTime ? Engine::Time::deltaTime()
+                                                                 : Engine::Time::unscaledDeltaTime());
 }
 
 void VideoPlayer::Advance(double dt) {
     _time += dt;
-    if (_time < length() - kTimeEpsilon)
+    if (_time < length() - kTimeEpsilon) {
+        ShowFrame();
         return;
+    }
     if (_looping) {
         _time = std::max(0.0, _time - length());
         if (_time < kTimeEpsilon)
             _time = 0.0;
+        ShowFrame();
     } else {
         _state = State::Prepared;
         _time = 0.0;
@@ -81,4 +89,15 @@ void VideoPlayer::Advance(double dt) {
     _loopPointReached.Emit(*this);
 }
 
-} // namespace Engine::Render
+void VideoPlayer::ShowFrame() {
+    UI::Image* image = _targetImage.Get();
+    if (!image || !_clip)
+        return;
+    const int frame = _clip->FrameAt(_time);
+    if (frame < 0 || frame == _frame)
+        return;
+    _frame = frame;
+    image->SetSprite(_clip->FrameSprite(frame));
+}
+
+} // namespace Engine::Video
