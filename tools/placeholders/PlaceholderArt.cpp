@@ -11,22 +11,18 @@
 
 using Engine::Window::PixelImage;
 
-namespace {
-
-constexpr int MaxSide = 1024;
-
-bool ParseSize(const std::string& text, int& width, int& height) {
+bool ParsePlaceholderSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos)
         return false;
     auto number = [](std::string_view part, int& out) {
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
-        return error == std::errc() && end == part.data() + part.size() && out > 0 && out <= MaxSide;
+        return error == std::errc() && end == part.data() + part.size() && out > 0 && out <= PlaceholderMaxSide;
     };
     return number(std::string_view(text).substr(0, x), width) && number(std::string_view(text).substr(x + 1), height);
 }
 
-bool ParseColour(const std::string& text, std::uint32_t& rgba) {
+bool ParsePlaceholderColour(const std::string& text, std::uint32_t& rgba) {
     if (text.size() != 7 || text[0] != '#')
         return false;
     std::uint32_t rgb = 0;
@@ -36,6 +32,8 @@ bool ParseColour(const std::string& text, std::uint32_t& rgba) {
     rgba = rgb << 8 | 0xff;
     return true;
 }
+
+namespace {
 
 bool Inside(const PlaceholderSpec& spec, int x, int y) {
     // Distances from the centre as fractions of the half sizes, at the pixel's centre.
@@ -113,9 +111,9 @@ Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_vi
         spec.name = name;
         if (!(fields >> size >> colour >> shape))
             return fail("expected: name WxH #rrggbb shape label");
-        if (!ParseSize(size, spec.width, spec.height))
-            return fail("the size '" + size + "' is not WxH of 1.." + std::to_string(MaxSide));
-        if (!ParseColour(colour, spec.rgba))
+        if (!ParsePlaceholderSize(size, spec.width, spec.height))
+            return fail("the size '" + size + "' is not WxH of 1.." + std::to_string(PlaceholderMaxSide));
+        if (!ParsePlaceholderColour(colour, spec.rgba))
             return fail("the colour '" + colour + "' is not #rrggbb");
         if (shape == "box")
             spec.shape = PlaceholderSpec::Shape::Box;
@@ -126,11 +124,15 @@ Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_vi
         else
             return fail("the shape '" + shape + "' is none of box, circle, diamond");
         std::getline(fields >> std::ws, spec.label);
-        if (name.find("..") != std::string::npos || name.front() == '/')
+        if (!PlaceholderNameInside(name))
             return fail("the name must stay inside the output folder");
         specs.push_back(std::move(spec));
     }
     return specs;
+}
+
+bool PlaceholderNameInside(const std::string& name) {
+    return name.find("..") == std::string::npos && name.front() != '/';
 }
 
 PixelImage DrawPlaceholder(const PlaceholderSpec& spec) {

@@ -19,6 +19,14 @@ struct PlaceholderSpec {
     std::string label;
 };
 
+constexpr int PlaceholderMaxSide = 1024;
+
+// "WxH" of 1..PlaceholderMaxSide each, and "#rrggbb" (opaque), as the lists write them.
+bool ParsePlaceholderSize(const std::string& text, int& width, int& height);
+bool ParsePlaceholderColour(const std::string& text, std::uint32_t& rgba);
+// Whether a list's name stays inside the output folder.
+bool PlaceholderNameInside(const std::string& name);
+
 // The lines of a list ("name WxH #rrggbb shape label", '#' comments and blank lines skipped); a bad line fails
 // naming its number.
 Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_view text);

@@ -1,8 +1,11 @@
-// Draws the placeholder art of a list into a folder, and synthesises the placeholder sounds of a second list there:
-//   halvo_placeholders <art list> <folder> [<sound list>]
+// Draws the placeholder art of a list into a folder, synthesises the placeholder sounds of a second list there and
+// draws the frames of the placeholder videos of a third:
+//   halvo_placeholders <art list> <folder> [<sound list> [<clip list>]]
 #include "platform/audio/WavFile.h"
+#include "platform/video/VideoClip.h"
 #include "platform/window/PngCodec.h"
 #include "tools/placeholders/PlaceholderArt.h"
+#include "tools/placeholders/PlaceholderClip.h"
 #include "tools/placeholders/PlaceholderSound.h"
 
 #include <SDL_ttf.h>
@@ -43,11 +46,40 @@ bool WriteSounds(const char* list, const std::filesystem::path& folder) {
     return written;
 }
 
+bool WriteClips(const char* list, const std::filesystem::path& folder) {
+    std::ifstream in(list);
+    if (!in) {
+        std::fprintf(stderr, "halvo_placeholders: cannot read %s\n", list);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto clips = ReadPlaceholderClips(text.str());
+    if (!clips.Ok()) {
+        std::fprintf(stderr, "halvo_placeholders: %s: %s\n", list, clips.message().c_str());
+        return false;
+    }
+    bool written = true;
+    for (const PlaceholderClip& clip : clips.value()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder / clip.name, error);
+        for (int i = 0; i < clip.frames; ++i) {
+            const auto file = folder / (Engine::Video::VideoClip::FrameName(clip.name, i) + ".png");
+            auto frame = Engine::Window::PngCodec::Write(DrawClipFrame(clip, i), file);
+            if (!frame.Ok()) {
+                std::fprintf(stderr, "halvo_placeholders: %s\n", frame.message().c_str());
+                written = false;
+            }
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: halvo_placeholders <art list> <output folder> [<sound list>]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: halvo_placeholders <art list> <output folder> [<sound list> [<clip list>]]\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -74,9 +106,11 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
+    if (argc == 5 && !WriteClips(argv[4], folder))
+        ++failed;
     if (TTF_WasInit())
         TTF_Quit();
-    if (argc == 4 && !WriteSounds(argv[3], folder))
+    if (argc >= 4 && !WriteSounds(argv[3], folder))
         ++failed;
     return failed == 0 ? 0 : 1;
 }
