@@ -94,27 +94,35 @@ void DrawLabel(PixelImage& image, const PlaceholderSpec& spec) {
 
 } // namespace
 
-Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_view text) {
-    std::vector<PlaceholderSpec> specs;
+Runtime::Result<bool> ReadPlaceholderLines(std::string_view text, const PlaceholderLineReader& read) {
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream fields(line);
-        std::string name, size, colour, shape;
+        std::string name;
         if (!(fields >> name) || name[0] == '#')
             continue;
-        auto fail = [&](const std::string& why) {
-            return Runtime::Result<std::vector<PlaceholderSpec>>(
-                Runtime::Failure::Failed, "line " + std::to_string(number) + " (" + name + "): " + why);
-        };
+        std::optional<std::string> why = read(name, fields);
+        if (!why && (name.find("..") != std::string::npos || name.front() == '/'))
+            why = "the name must stay inside the output folder";
+        if (why)
+            return {Runtime::Failure::Failed, "line " + std::to_string(number) + " (" + name + "): " + *why};
+    }
+    return true;
+}
+
+Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_view text) {
+    std::vector<PlaceholderSpec> specs;
+    auto read = [&](const std::string& name, std::istream& fields) -> std::optional<std::string> {
+        std::string size, colour, shape;
         PlaceholderSpec spec;
         spec.name = name;
         if (!(fields >> size >> colour >> shape))
-            return fail("expected: name WxH #rrggbb shape label");
+            return "expected: name WxH #rrggbb shape label";
         if (!ParsePlaceholderSize(size, spec.width, spec.height))
-            return fail("the size '" + size + "' is not WxH of 1.." + std::to_string(PlaceholderMaxSide));
+            return "the size '" + size + "' is not WxH of 1.." + std::to_string(PlaceholderMaxSide);
         if (!ParsePlaceholderColour(colour, spec.rgba))
-            return fail("the colour '" + colour + "' is not #rrggbb");
+            return "the colour '" + colour + "' is not #rrggbb";
         if (shape == "box")
             spec.shape = PlaceholderSpec::Shape::Box;
         else if (shape == "circle")
@@ -122,17 +130,15 @@ Runtime::Result<std::vector<PlaceholderSpec>> ReadPlaceholderList(std::string_vi
         else if (shape == "diamond")
             spec.shape = PlaceholderSpec::Shape::Diamond;
         else
-            return fail("the shape '" + shape + "' is none of box, circle, diamond");
+            return "the shape '" + shape + "' is none of box, circle, diamond";
         std::getline(fields >> std::ws, spec.label);
-        if (!PlaceholderNameInside(name))
-            return fail("the name must stay inside the output folder");
         specs.push_back(std::move(spec));
-    }
+        return std::nullopt;
+    };
+    auto walked = ReadPlaceholderLines(text, read);
+    if (!walked.Ok())
+        return {walked.code(), walked.message()};
     return specs;
-}
-
-bool PlaceholderNameInside(const std::string& name) {
-    return name.find("..") == std::string::npos && name.front() != '/';
 }
 
 PixelImage DrawPlaceholder(const PlaceholderSpec& spec) {

@@ -3,6 +3,9 @@
 #include "platform/runtime/Result.h"
 #include "platform/window/PixelImage.h"
 
+#include <functional>
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +27,11 @@ constexpr int PlaceholderMaxSide = 1024;
 // "WxH" of 1..PlaceholderMaxSide each, and "#rrggbb" (opaque), as the lists write them.
 bool ParsePlaceholderSize(const std::string& text, int& width, int& height);
 bool ParsePlaceholderColour(const std::string& text, std::uint32_t& rgba);
-// Whether a list's name stays inside the output folder.
-bool PlaceholderNameInside(const std::string& name);
+// Walks the lines of a list, '#' comments and blank lines skipped: `read` gets each line's first word, the name, and
+// the stream of its other fields, and answers why the line is bad, or nothing. Fails at the first bad line, or name
+// that leaves the output folder, naming its number.
+using PlaceholderLineReader = std::function<std::optional<std::string>(const std::string& name, std::istream& fields)>;
+Runtime::Result<bool> ReadPlaceholderLines(std::string_view text, const PlaceholderLineReader& read);
 
 // The lines of a list ("name WxH #rrggbb shape label", '#' comments and blank lines skipped); a bad line fails
 // naming its number.

@@ -16,34 +16,27 @@ constexpr std::uint32_t DiscColour = 0xe6b422ff;
 
 Runtime::Result<std::vector<PlaceholderClip>> ReadPlaceholderClips(std::string_view text) {
     std::vector<PlaceholderClip> clips;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream fields(line);
-        std::string name, size, colour, frames;
-        if (!(fields >> name) || name[0] == '#')
-            continue;
-        auto fail = [&](const std::string& why) {
-            return Runtime::Result<std::vector<PlaceholderClip>>(
-                Runtime::Failure::Failed, "line " + std::to_string(number) + " (" + name + "): " + why);
-        };
+    auto read = [&](const std::string& name, std::istream& fields) -> std::optional<std::string> {
+        std::string size, colour, frames;
         PlaceholderClip clip;
         clip.name = name;
         if (!(fields >> size >> colour >> frames))
-            return fail("expected: name WxH #rrggbb frames label");
+            return "expected: name WxH #rrggbb frames label";
         if (!ParsePlaceholderSize(size, clip.width, clip.height))
-            return fail("the size '" + size + "' is not WxH of 1.." + std::to_string(PlaceholderMaxSide));
+            return "the size '" + size + "' is not WxH of 1.." + std::to_string(PlaceholderMaxSide);
         if (!ParsePlaceholderColour(colour, clip.rgba))
-            return fail("the colour '" + colour + "' is not #rrggbb");
+            return "the colour '" + colour + "' is not #rrggbb";
         auto [end, error] = std::from_chars(frames.data(), frames.data() + frames.size(), clip.frames);
         if (error != std::errc() || end != frames.data() + frames.size() || clip.frames < 1 ||
             clip.frames > PlaceholderClipMaxFrames)
-            return fail("the frame count '" + frames + "' is not 1.." + std::to_string(PlaceholderClipMaxFrames));
+            return "the frame count '" + frames + "' is not 1.." + std::to_string(PlaceholderClipMaxFrames);
         std::getline(fields >> std::ws, clip.label);
-        if (!PlaceholderNameInside(name))
-            return fail("the name must stay inside the output folder");
         clips.push_back(std::move(clip));
-    }
+        return std::nullopt;
+    };
+    auto walked = ReadPlaceholderLines(text, read);
+    if (!walked.Ok())
+        return {walked.code(), walked.message()};
     return clips;
 }
 

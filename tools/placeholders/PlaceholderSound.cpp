@@ -1,5 +1,7 @@
 #include "tools/placeholders/PlaceholderSound.h"
 
+#include "tools/placeholders/PlaceholderArt.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,25 +23,16 @@ double Envelope(double t, double length) {
 
 Runtime::Result<std::vector<PlaceholderSound>> ReadPlaceholderSounds(std::string_view text) {
     std::vector<PlaceholderSound> sounds;
-    std::istringstream lines{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::istringstream fields(line);
-        std::string name, shape;
-        if (!(fields >> name) || name[0] == '#')
-            continue;
-        auto fail = [&](const std::string& why) {
-            return Runtime::Result<std::vector<PlaceholderSound>>(
-                Runtime::Failure::Failed, "line " + std::to_string(number) + " (" + name + "): " + why);
-        };
+    auto read = [&](const std::string& name, std::istream& fields) -> std::optional<std::string> {
+        std::string shape;
         PlaceholderSound sound;
         sound.name = name;
         if (!(fields >> sound.seconds >> shape >> sound.frequency))
-            return fail("expected: name seconds shape hertz");
+            return "expected: name seconds shape hertz";
         if (!(sound.seconds > 0.0 && sound.seconds <= MaxSeconds))
-            return fail("the length must be above 0 and at most 30 seconds");
+            return "the length must be above 0 and at most 30 seconds";
         if (!(sound.frequency >= 0.0 && sound.frequency < PlaceholderSoundRate / 4.0))
-            return fail("the frequency must lie in [0, " + std::to_string(PlaceholderSoundRate / 4) + ") hertz");
+            return "the frequency must lie in [0, " + std::to_string(PlaceholderSoundRate / 4) + ") hertz";
         if (shape == "tone")
             sound.shape = PlaceholderSound::Shape::Tone;
         else if (shape == "chord")
@@ -49,11 +42,13 @@ Runtime::Result<std::vector<PlaceholderSound>> ReadPlaceholderSounds(std::string
         else if (shape == "noise")
             sound.shape = PlaceholderSound::Shape::Noise;
         else
-            return fail("the shape '" + shape + "' is none of tone, chord, chirp, noise");
-        if (name.find("..") != std::string::npos || name.front() == '/')
-            return fail("the name must stay inside the output folder");
+            return "the shape '" + shape + "' is none of tone, chord, chirp, noise";
         sounds.push_back(std::move(sound));
-    }
+        return std::nullopt;
+    };
+    auto walked = ReadPlaceholderLines(text, read);
+    if (!walked.Ok())
+        return {walked.code(), walked.message()};
     return sounds;
 }
 

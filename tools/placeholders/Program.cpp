@@ -13,19 +13,27 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
 
-bool WriteSounds(const char* list, const std::filesystem::path& folder) {
+std::optional<std::string> ReadList(const char* list) {
     std::ifstream in(list);
     if (!in) {
         std::fprintf(stderr, "halvo_placeholders: cannot read %s\n", list);
-        return false;
+        return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto sounds = ReadPlaceholderSounds(text.str());
+    return text.str();
+}
+
+bool WriteSounds(const char* list, const std::filesystem::path& folder) {
+    const std::optional<std::string> text = ReadList(list);
+    if (!text)
+        return false;
+    auto sounds = ReadPlaceholderSounds(*text);
     if (!sounds.Ok()) {
         std::fprintf(stderr, "halvo_placeholders: %s: %s\n", list, sounds.message().c_str());
         return false;
@@ -47,14 +55,10 @@ bool WriteSounds(const char* list, const std::filesystem::path& folder) {
 }
 
 bool WriteClips(const char* list, const std::filesystem::path& folder) {
-    std::ifstream in(list);
-    if (!in) {
-        std::fprintf(stderr, "halvo_placeholders: cannot read %s\n", list);
+    const std::optional<std::string> text = ReadList(list);
+    if (!text)
         return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto clips = ReadPlaceholderClips(text.str());
+    auto clips = ReadPlaceholderClips(*text);
     if (!clips.Ok()) {
         std::fprintf(stderr, "halvo_placeholders: %s: %s\n", list, clips.message().c_str());
         return false;
@@ -82,14 +86,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: halvo_placeholders <art list> <output folder> [<sound list> [<clip list>]]\n");
         return 2;
     }
-    std::ifstream in(argv[1]);
-    if (!in) {
-        std::fprintf(stderr, "halvo_placeholders: cannot read %s\n", argv[1]);
+    const std::optional<std::string> text = ReadList(argv[1]);
+    if (!text)
         return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto specs = ReadPlaceholderList(text.str());
+    auto specs = ReadPlaceholderList(*text);
     if (!specs.Ok()) {
         std::fprintf(stderr, "halvo_placeholders: %s: %s\n", argv[1], specs.message().c_str());
         return 1;
