@@ -106,6 +106,7 @@ TEST_F(IntroSceneTest, TheClipPlaysIntoTheScreenImageInLoopsUntilTheIntroEnds) {
 TEST_F(IntroSceneTest, HoldingAKeyOrThePointerFillsTheRingLettingGoEmptiesItAndAFullRingSkips) {
     ASSERT_NE(button, nullptr) << ::testing::PrintToString(quiet.Messages());
     ASSERT_EQ(Engine::SceneManager::GetActiveScene().path(), "Scenes/Loading/Intro");
+    EXPECT_TRUE(Engine::UI::EventSystem::ReceivesPointer(*button)) << "the hidden control still takes a press";
     Engine::UI::PointerEventData pointer;
     struct Hold {
         const char* what;
