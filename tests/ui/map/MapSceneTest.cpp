@@ -118,6 +118,8 @@ protected:
         Game::Presentation::RegisterTypes();
         // The scene's root, inert here without a global data root.
         Metagame::Root::RegisterTypes();
+        // The scene's root, inert here without a global data root.
+        Metagame::Root::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::Application::SetContentPath(Content);
