@@ -9,6 +9,7 @@
 #include "game/presentation/lighting/ScreenLightMapConfig.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
+#include "metagame/root/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/bundles/PackagedContent.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     // The tutorial managers and steps that map and level scenes place.
     Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
+    // The map scene's root.
+    Metagame::Root::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     UI::Windows::RegisterTypes();

@@ -10,6 +10,7 @@
 #include "game/player/Registration.h"
 #include "game/presentation/MusicManager.h"
 #include "game/presentation/Registration.h"
+#include "metagame/root/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
 
 #include "LocalSite.h"
@@ -76,6 +77,7 @@ protected:
         // The level scenes' mission controller, enemies and traps.
         Game::Mission::RegisterTypes();
         UI::Map::RegisterTypes();
+        Metagame::Root::RegisterTypes();
         UI::Utils::InstallPriceParsers();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();

@@ -2,11 +2,10 @@
 
 #include "data/startup/IDownloadController.h"
 #include "ui/map/OpenBattleWindow.h"
-#include "ui/map/StorylineMissionInfo.h"
 
 #include "core/asyncs/Promise.h"
-#include "data/views/BattleMissionInfo.h"
 #include "data/tables/StorylineMissionState.h"
+#include "data/views/BattleMissionInfo.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/metagame/StorylineMissionInfo.h"
 
 #include <memory>
 #include <string>

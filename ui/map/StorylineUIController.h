@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/map/OpenBattleWindow.h"
-#include "ui/map/StorylineMissionInfo.h"
 #include "ui/metagame/IStorylineMissionPositions.h"
 
 #include "data/views/BattleMissionInfo.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Record.h"
+#include "ui/metagame/StorylineMissionInfo.h"
 
 #include <memory>
 #include <string>
@@ -27,10 +27,10 @@ class StorylineMissionView;
 // or level-locked one, for the camera.
 class StorylineUIController : public Engine::Component, public UI::Metagame::IStorylineMissionPositions {
 public:
-    void ResetMissionStates();
-    void SetMissionState(const std::string& positionID, const StorylineMissionInfo& info);
+    void ResetMissionStates() override;
+    void SetMissionState(const std::string& positionID, const StorylineMissionInfo& info) override;
     void SetMissionInfo(const std::string& positionID, const StorylineMissionInfo& info,
-                        std::shared_ptr<::Metagame::BattleMissionInfo> battleInfo);
+                        std::shared_ptr<::Metagame::BattleMissionInfo> battleInfo) override;
 
     Engine::Vector3 GetCurrentMissionPosition() const override;
     Engine::Vector3 GetFirstMissionPosition() const override;
@@ -46,8 +46,9 @@ public:
     void SetGlobalMapController(GlobalMapController* controller);
     void SetLibraryButton(Engine::SceneObject* libraryButton) { _libraryButton = libraryButton; }
 
-    HALVO_FIELDS(StorylineUIController, HALVO_FIELD(_openWindow, "_openWindow"), HALVO_FIELD(_camera, "_camera"), HALVO_FIELD(_parent, "_parent"),
-                 HALVO_FIELD(_proto, "_proto"), HALVO_FIELD(_globalMapController, "_globalMapController"),
+    HALVO_FIELDS(StorylineUIController, HALVO_FIELD(_openWindow, "_openWindow"), HALVO_FIELD(_camera, "_camera"),
+                 HALVO_FIELD(_parent, "_parent"), HALVO_FIELD(_proto, "_proto"),
+                 HALVO_FIELD(_globalMapController, "_globalMapController"),
                  HALVO_FIELD(_libraryButton, "_libraryButton"))
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/presentation/Registration.h"
 #include "game/presentation/StoryDialog.h"
+#include "metagame/root/Registration.h"
 #include "tests/common/BuildPaths.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
@@ -115,6 +116,10 @@ protected:
         UI::Map::RegisterTypes();
         // The map's story dialog is the battle presentation's window.
         Game::Presentation::RegisterTypes();
+        // The scene's root, inert here without a global data root.
+        Metagame::Root::RegisterTypes();
+        // The scene's root, inert here without a global data root.
+        Metagame::Root::RegisterTypes();
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::Application::SetContentPath(Content);

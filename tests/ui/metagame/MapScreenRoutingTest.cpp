@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,11 @@ constexpr Engine::Vector3 currentMission{2, 0, 0};
 
 class Storyline final : public Engine::Component, public UI::Metagame::IStorylineMissionPositions {
 public:
+    // Only the positions are asked here.
+    void ResetMissionStates() override {}
+    void SetMissionState(const std::string&, const UI::Map::StorylineMissionInfo&) override {}
+    void SetMissionInfo(const std::string&, const UI::Map::StorylineMissionInfo&,
+                        std::shared_ptr<::Metagame::BattleMissionInfo>) override {}
     Engine::Vector3 GetCurrentMissionPosition() const override { return currentMission; }
     Engine::Vector3 GetFirstMissionPosition() const override { return firstMission; }
     Engine::Vector3 GetMissionPosition(int index) const override { return {10.0f + index, 0, 0}; }

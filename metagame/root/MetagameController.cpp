@@ -1,0 +1,190 @@
+#include "metagame/root/MetagameController.h"
+
+#include "data/analytics/TarvexAnalytics.h"
+#include "data/global/IMusicManager.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/inventory/Inventory.h"
+#include "data/loading/LoadingWindow.h"
+#include "data/models/CurrencyType.h"
+#include "data/models/GameProgressModel.h"
+#include "data/root/GlobalData.h"
+#include "data/tables/MetagameData.h"
+#include "services/analytics/HalvoAnalytics.h"
+#include "ui/map/StorylineUIController.h"
+#include "ui/metagame/MetaGameUIController.h"
+
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Log.h"
+
+#include <string>
+
+namespace Metagame {
+
+namespace {
+
+// Story starts are reported while at most this many story missions are finished.
+constexpr std::size_t StartMissionsReported = 10;
+
+} // namespace
+
+void MetagameController::Awake() {
+    _globalData = Data::GlobalData::instance();
+    _loadingWindow = Data::LoadingWindow::instance();
+    if (auto* window = _loadingWindow.Get()) {
+        Engine::ObjectRef<MetagameController> self(this);
+        window->SetFinishLoadingAction([self] {
+            if (auto* root = self.Get())
+                root->MapStart();
+        });
+    }
+}
+
+void MetagameController::Start() {
+    if (!_globalData)
+        _globalData = Data::GlobalData::instance();
+    Data::GlobalData* globalData = _globalData.Get();
+    if (!globalData) {
+        Runtime::Log::Warning("MetagameController: no global data root; the map stays inert");
+        return;
+    }
+    if (!globalData->InitedBaseData)
+        globalData->InitBaseData();
+    _metagameData = globalData->GetMetagameData();
+    if (globalData->NeedInitContent()) {
+        globalData->InitContent();
+        _metagameData = globalData->GetMetagameData();
+    }
+    _inventory = globalData->GetInventory();
+    _gameProgress = globalData->GetGameProgress();
+    _missionProgress = globalData->GetGameSettings();
+    _dataInited = true;
+    ListenToOpenBattleWindow();
+    if (!_loadingWindow) {
+        _loadingWindow = Data::LoadingWindow::instance();
+        MapStart();
+    }
+}
+
+void MetagameController::Update() {
+    auto* ui = _metagameUIController.Get();
+    Data::GlobalData* globalData = _globalData.Get();
+    if (!ui || !globalData || !_dataInited)
+        return;
+    if (!_storylineController && ui->IsScrollPositionInited()) {
+        if (_inventory && _inventory->GetItemByCurrencyType(CurrencyType::PlayerLevel))
+            CreateStorylineController();
+        if (globalData->MapScreenState == Data::MapScreenState::Raids)
+            ui->SetScrollToRaidsBattle();
+        else
+            ui->SetScrollToStorylineBattle();
+    }
+}
+
+void MetagameController::CreateStorylineController() {
+    auto* ui = _metagameUIController.Get();
+    if (!_metagameData || !_gameProgress || !ui)
+        return;
+    Engine::ObjectRef<MetagameController> self(this);
+    _storylineController = std::make_unique<StorylineController>(
+        *_metagameData, _globalData->GetNotificationSender(), *_inventory, ui->GetStorylineUIController(),
+        *_gameProgress,
+        [self](const std::shared_ptr<BattleMissionInfo>& info) {
+            if (auto* root = self.Get())
+                root->StartLevel(info);
+        },
+        [self]() -> std::optional<Price> {
+            auto* root = self.Get();
+            return root ? root->GetAdditinalReward() : std::nullopt;
+        });
+}
+
+void MetagameController::RefreshStorylineMissions() {
+    if (_storylineController)
+        _storylineController->Refresh();
+}
+
+UI::Map::OpenBattleWindow* MetagameController::openBattleWindow() const {
+    auto* ui = _metagameUIController.Get();
+    auto* storyline = ui ? dynamic_cast<UI::Map::StorylineUIController*>(ui->GetStorylineUIController()) : nullptr;
+    return storyline ? &storyline->openWindow() : nullptr;
+}
+
+void MetagameController::ListenToOpenBattleWindow() {
+    if (auto* event = openBattleWindow()) {
+        event->AddListener(UI::Map::OpenBattleWindow::Listener::Bind(this, &MetagameController::OnOpenBattleWindow));
+        _listensToOpenBattle = true;
+    }
+}
+
+void MetagameController::OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info) {
+    if (info && info->StartBattle)
+        info->StartBattle(info);
+}
+
+void MetagameController::MapStart() {
+    StartCoroutine(MapStartRoutine());
+}
+
+Engine::Routine MetagameController::MapStartRoutine() {
+    while (!_dataInited)
+        co_await Engine::WaitForSecondsRealtime{0.1};
+    const std::string soundModelName =
+        _metagameData ? _metagameData->GetSettingStringParametr(MetagameTablesData::MetagameData::MapSoundModelName)
+                            .value_or(std::string())
+                      : std::string();
+    if (auto* music = _globalData ? _globalData->GetMusicManager() : nullptr)
+        music->Play(soundModelName);
+}
+
+void MetagameController::StartLevel(const std::shared_ptr<BattleMissionInfo>& info) {
+    Game::MissionProgressModel* record = _missionProgress.Get();
+    if (!info || !record) {
+        Runtime::Log::Error(
+            "MetagameController: no mission or no mission hand-over record; the mission does not start");
+        return;
+    }
+    record->MissionID = info->ID;
+    record->LevelID = info->LevelData ? info->LevelData->ID() : std::string();
+    record->MissionType = info->MissionType;
+    record->HeroType = info->HeroData ? info->HeroData->GetHeroType() : HeroType{};
+    record->PlayerHelperChargeCount = info->PlayerHelperChargeCount;
+    auto& reward = record->MissionRewardModel;
+    reward.ChestItemID = info->RewardInfo ? info->RewardInfo->GetChestID() : std::string();
+    reward.ChestCount = info->RewardInfo ? info->RewardInfo->GetChestCount() : 0;
+    reward.GoldDestructible = 0;
+    reward.GoldEnemy = 0;
+    reward.GoldBag = 0;
+    reward.RewardInfo = info->RewardInfo;
+    SendToAnalytics();
+    if (auto* window = _loadingWindow.Get())
+        window->LoadScene(info->ScenePath(), true, false, false);
+}
+
+void MetagameController::SendToAnalytics() {
+    const Game::MissionProgressModel* record = _missionProgress.Get();
+    if (!record || record->MissionType != MissionType::Story || !_gameProgress ||
+        _gameProgress->StorylineFinishedMissions.size() > StartMissionsReported)
+        return;
+    using Data::TarvexAnalytics;
+    Halvo::Analytics::HalvoAnalytics::facade()
+        .Report(std::string(TarvexAnalytics::TutorialEndStepEvent))
+        ->AddParam(TarvexAnalytics::ItemCountParam, "")
+        .AddParam(TarvexAnalytics::ItemIDParam, Runtime::Format("Step_start_mission_{0}", record->MissionID))
+        .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
+}
+
+void MetagameController::OnDestroy() {
+    StopAllCoroutines();
+    if (_listensToOpenBattle)
+        if (auto* event = openBattleWindow())
+            event->RemoveListener(
+                UI::Map::OpenBattleWindow::Listener::Bind(this, &MetagameController::OnOpenBattleWindow));
+    if (auto* globalData = _globalData.Get())
+        globalData->SaveGame();
+    if (_storylineController) {
+        _storylineController->Dispose();
+        _storylineController.reset();
+    }
+}
+
+} // namespace Metagame

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "metagame/root/StorylineController.h"
+
+#include "data/views/BattleMissionInfo.h"
+
+#include "data/models/Price.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/engine/Routine.h"
+#include "platform/runtime/Record.h"
+#include "ui/map/OpenBattleWindow.h"
+#include "ui/metagame/MetaGameUIController.h"
+
+#include <memory>
+#include <optional>
+
+namespace Data {
+class GlobalData;
+class LoadingWindow;
+} // namespace Data
+
+namespace Game {
+class MissionProgressModel;
+}
+
+namespace Metagame {
+class GameProgressModel;
+}
+
+namespace Metagame::Inventory {
+class Inventory;
+}
+
+namespace Metagame::MetagameTablesData {
+class MetagameData;
+}
+
+namespace Metagame {
+
+// The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
+// creates the metagame controllers, plays the map's music once the map shows, hands missions to the battle scene
+// and saves the state when the scene goes. Without a global data root it stays inert.
+class MetagameController : public Engine::Component {
+public:
+    // The map-start routine; the loading window runs it once it has shown the map.
+    void MapStart();
+    // Fills the mission hand-over record, reports the start and asks the loading window for the mission's level.
+    void StartLevel(const std::shared_ptr<BattleMissionInfo>& info);
+    // The "tutorial_end_step" report of a story start while at most ten story missions are finished.
+    void SendToAnalytics();
+    // An event's extra reward for each mission record; none while there is no events controller.
+    std::optional<Price> GetAdditinalReward() const { return std::nullopt; }
+    void RefreshStorylineMissions();
+
+    Data::GlobalData* GetGlobalData() const { return _globalData.Get(); }
+    StorylineController* storylineController() const { return _storylineController.get(); }
+    bool dataInited() const { return _dataInited; }
+
+    void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
+
+    HALVO_FIELDS(MetagameController, HALVO_FIELD(_metagameUIController, "_metagameUIController"))
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine MapStartRoutine();
+    void CreateStorylineController();
+    void ListenToOpenBattleWindow();
+    void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
+    UI::Map::OpenBattleWindow* openBattleWindow() const;
+
+    Engine::ObjectRef<Data::GlobalData> _globalData;
+    Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
+    std::unique_ptr<StorylineController> _storylineController;
+    MetagameTablesData::MetagameData* _metagameData = nullptr;
+    Inventory::Inventory* _inventory = nullptr;
+    GameProgressModel* _gameProgress = nullptr;
+    Engine::ObjectRef<Game::MissionProgressModel> _missionProgress;
+    Engine::ObjectRef<Data::LoadingWindow> _loadingWindow;
+    bool _dataInited = false;
+    // Until the battle window lands, a mission button's open-battle event starts its mission directly.
+    bool _listensToOpenBattle = false;
+};
+
+} // namespace Metagame

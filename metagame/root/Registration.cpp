@@ -1,0 +1,17 @@
+#include "metagame/root/Registration.h"
+
+#include "metagame/root/MetagameController.h"
+
+#include "data/loading/Registration.h"
+#include "platform/engine/ComponentRegistration.h"
+#include "ui/map/Registration.h"
+
+namespace Metagame::Root {
+
+void RegisterTypes() {
+    Data::Loading::RegisterTypes();
+    UI::Map::RegisterTypes();
+    Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
+}
+
+} // namespace Metagame::Root

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "metagame/root/MetagameController.h"
+#include "metagame/root/Registration.h"
+#include "tests/data/root/GlobalDataTestSupport.h"
+
+#include "core/scenes/DefaultScenesManager.h"
+#include "core/scenes/IScenesManager.h"
+#include "core/scenes/SceneManagerProxy.h"
+#include "data/global/IMusicManager.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/loading/LoadingWindow.h"
+#include "data/models/GameProgressModel.h"
+#include "platform/bundles/PackagedContent.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/TaskCompletionSource.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MetagameRootTesting {
+
+// Every scene is available; an unload is done at once, a load is asked for and never finishes, so that a switch
+// stops at the level it asked for.
+class ScenesRecorder final : public Utils::IScenesManager {
+public:
+    bool IsSceneAvailable(const std::string&) override { return true; }
+    Engine::Task<> LoadSingle(std::string scenePath) override {
+        requests->push_back("single " + scenePath);
+        return Engine::TaskCompletionSource<void>().Task();
+    }
+    Engine::Task<Engine::Scene> LoadAsync(Utils::LoadSceneArgs e) override {
+        requests->push_back((e.mode == Engine::LoadSceneMode::Additive ? "additive " : "single ") + e.scenePath);
+        return _pending.Task();
+    }
+    Engine::Task<> UnloadAsync(std::string scenePath) override {
+        requests->push_back("unload " + scenePath);
+        Engine::TaskCompletionSource<void> done;
+        done.SetResult();
+        return done.Task();
+    }
+    std::shared_ptr<std::vector<std::string>> requests = std::make_shared<std::vector<std::string>>();
+
+private:
+    Engine::TaskCompletionSource<Engine::Scene> _pending;
+};
+
+class MusicRecorder final : public Engine::Component, public Data::IMusicManager {
+public:
+    void Play(const std::string& soundId) override { played.push_back(soundId); }
+    std::vector<std::string> played;
+};
+
+// The global data root over the packed sample tables in a fresh data folder, its hand-over record and music
+// player, and scene switches that only record what they are asked for.
+class MapRootFixture : public Data::Testing::GlobalDataFixture {
+protected:
+    MapRootFixture() {
+        Metagame::Root::RegisterTypes();
+        auto scenes = std::make_unique<ScenesRecorder>();
+        requests = scenes->requests;
+        Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
+    }
+    ~MapRootFixture() override {
+        Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
+    }
+
+    // The started global data root of a player who finished the missions.
+    Data::GlobalData& Player(const std::vector<std::string>& finished) {
+        Data::GlobalData& data = Create();
+        data._gameSettingsModel = record.get();
+        music = data.sceneObject().AddComponent<MusicRecorder>();
+        data._musicManager = music;
+        EXPECT_EQ(Data::GlobalData::instance(), &data);
+        for (const auto& id : finished)
+            data.GetGameProgress()->AddFinishedMission(id);
+        return data;
+    }
+    // A loading window that is never started: it only switches when asked.
+    Data::LoadingWindow& LoadingWindow() {
+        Engine::SceneObject* object = Engine::SceneObject::Create("LoadingWindow");
+        object->SetActive(false);
+        return *object->AddComponent<Data::LoadingWindow>();
+    }
+    Metagame::MetagameController& MapRoot() {
+        return *Engine::SceneObject::Create("Map")->AddComponent<Metagame::MetagameController>();
+    }
+
+    std::unique_ptr<Game::MissionProgressModel> record = std::make_unique<Game::MissionProgressModel>();
+    MusicRecorder* music = nullptr;
+    std::shared_ptr<std::vector<std::string>> requests;
+};
+
+} // namespace MetagameRootTesting
