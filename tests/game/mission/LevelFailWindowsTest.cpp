@@ -19,10 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 namespace Game {
@@ -35,9 +31,7 @@ public:
         Mission::RegisterTypes();
         Presentation::RegisterTypes();
         Engine::Screen::SetSize(1920, 1080);
-        std::ifstream terms(Testing::SourceContent() / "Localization/Terms.json");
-        Engine::Localization::LocalizationManager::LoadTermsFromJson(
-            std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
+        Testing::LoadContentTerms();
         level = Testing::LoadLevelTemplate();
         level->SetActive(true);
         scenario.Tick();

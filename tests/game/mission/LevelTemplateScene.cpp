@@ -5,8 +5,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/localization/LocalizationManager.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace Game::Testing {
 
@@ -22,6 +27,16 @@ Engine::SceneObject* LoadLevelTemplate() {
     const auto loaded = Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", level);
     EXPECT_TRUE(loaded.Ok()) << loaded.message();
     return level;
+}
+
+void LoadContentTerms() {
+    const std::filesystem::path path = SourceContent() / "Localization/Terms.json";
+    std::ifstream terms(path);
+    ASSERT_TRUE(terms) << path;
+    const std::string text{std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(Engine::Localization::LocalizationManager::LoadTermsFromJson(text, "Localization/Terms.json"),
+              Engine::Localization::LoadStatus::Ok)
+        << path;
 }
 
 } // namespace Game::Testing

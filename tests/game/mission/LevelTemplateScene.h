@@ -15,4 +15,8 @@ std::filesystem::path SourceContent();
 // inactive, so nothing in it starts before the test has set it up. A template that does not load fails the test.
 Engine::SceneObject* LoadLevelTemplate();
 
+// Loads the source tree's terms table into the localization manager, as the level's texts read it. A table that
+// does not load fails the test; LocalizationManager::ResetForTests() forgets it.
+void LoadContentTerms();
+
 } // namespace Game::Testing

@@ -1,11 +1,11 @@
 #include "game/Registration.h"
-#include "game/shared/CreateCounterModeGUIInfo.h"
-#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionFailWindow.h"
 #include "game/presentation/Registration.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
 #include "tests/game/mission/LevelTemplateScene.h"
@@ -22,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,9 +43,7 @@ public:
         Mission::RegisterTypes();
         Presentation::RegisterTypes();
         Engine::Screen::SetSize(1920, 1080);
-        std::ifstream terms(Testing::SourceContent() / "Localization/Terms.json");
-        Engine::Localization::LocalizationManager::LoadTermsFromJson(
-            std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
+        Testing::LoadContentTerms();
         level = Testing::LoadLevelTemplate();
         level->SetActive(true);
         scenario.Tick();

@@ -1,7 +1,7 @@
 #include "game/modes/GameTournementsModeController.h"
-#include "game/modes/IModeGameController.h"
 
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/models/GameTournamentModel.h"
@@ -40,33 +40,8 @@ using Metagame::RewardCurrencyCounter;
 using Units::Enemies::EnemyController;
 using Units::Enemies::SpawnPoint;
 
-// The mission controller as a mode sees it, keeping the enemies handed to its minimap and enemy callbacks.
-class ModeHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return spawned; }
-    void TakeReward(Level::RewardType, std::int32_t, Engine::Vector3) override {}
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override {
-        return [this](EnemyController* enemy) { registered.push_back(enemy); };
-    }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
-    void InitTournamentToken(Level::RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
-    void PreMissionFinish() override {}
-    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
-    void StartModeRoutine(Engine::Routine) override {}
-
-    bool spawned = false;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    mutable std::vector<EnemyController*> registered;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-    Tables::InventoryItems::InventoryItem* helperItem = nullptr;
-};
+using Testing::ModeHostDouble;
+using Testing::RoutineHost;
 
 // A goal mode that only records what the base hands it.
 class GoalModeProbe final : public GameTournementsModeController {
@@ -79,8 +54,6 @@ public:
     int playerInits = 0;
 };
 
-class RoutineHost : public Engine::Component {};
-
 // A player of level 3 in tournament mission "t_1" (difficulty 7) with the modifier row the case names; enemy spawn
 // points whose skeletons are named after enemy rows of the test's own.
 class GameTournementsModeControllerTest : public Metagame::Inventory::Testing::InventoryTest {
@@ -88,6 +61,8 @@ protected:
     void SetUp() override {
         Traps::RegisterTypes();
         InitQuiet();
+        // The hero spawns when a case says so.
+        host.spawned = false;
         Hold("Currency_PlayerLevel", 3);
         modeTables.GameTournamentMissions.push_back(
             TablesTest::Read<Tables::GameTournament::GameTournamentMissionData>(R"({"_id":"t_1","_difficulty":7})"));

@@ -1,7 +1,7 @@
-#include "game/modes/IModeGameController.h"
 #include "game/modes/StorylineModeController.h"
 
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/tables/EnemyData.h"
@@ -38,39 +38,8 @@ namespace {
 namespace Tables = Metagame::MetagameTablesData;
 using Level::RewardType;
 
-// The mission controller as a mode sees it: the hero is there, and every reward taken, minimap object, registered
-// enemy and HUD counter change is kept.
-class ModeHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return spawned; }
-    void TakeReward(RewardType type, std::int32_t amount, Engine::Vector3) override {
-        taken.emplace_back(type, amount);
-    }
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override {
-        return [this](Units::Enemies::EnemyController* enemy) { registered.push_back(enemy); };
-    }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
-    void InitTournamentToken(RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
-    void PreMissionFinish() override {}
-    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
-    void StartModeRoutine(Engine::Routine) override {}
-
-    bool spawned = true;
-    std::vector<std::pair<RewardType, std::int32_t>> taken;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    mutable std::vector<Units::Enemies::EnemyController*> registered;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-    Tables::InventoryItems::InventoryItem* helperItem = nullptr;
-};
-
-class RoutineHost : public Engine::Component {};
+using Testing::ModeHostDouble;
+using Testing::RoutineHost;
 
 // A level of the sample crates and reward spawn points (content/Level) and enemy spawn points whose skeleton
 // templates are named after enemy rows of the test's own, under a story mission without multiplier rows.
@@ -110,8 +79,7 @@ protected:
         _level = nullptr;
         world.Tick();
         modeTables.Enemies.clear();
-        host.minimap.clear();
-        host.registered.clear();
+        host.Reset();
     }
     // An enemy row of the cost, and a spawn point whose skeleton names it.
     Units::Enemies::SpawnPoint* EnemyPoint(const std::string& id, std::int32_t cost, bool withRow = true) {

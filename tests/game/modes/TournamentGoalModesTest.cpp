@@ -1,17 +1,17 @@
-#include "game/shared/CreateCounterModeGUIInfo.h"
-#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/modes/DefeatGuardModeController.h"
 #include "game/modes/DestroyModeController.h"
 #include "game/modes/EnemyKillModeController.h"
-#include "game/modes/IModeGameController.h"
 #include "game/modes/KillMeleeEnemyModeController.h"
 #include "game/modes/KillRangeEnemyModeController.h"
 #include "game/modes/KillSuperAttackModeController.h"
 #include "game/modes/RacingModeController.h"
 #include "game/modes/UseHelperModeController.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 
 #include "tests/common/battle/GUIControllerDouble.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/tables/GameMode.h"
@@ -51,66 +51,8 @@ using Level::RewardType;
 using Tables::GameTournament::GameModeType;
 using UI::GameElements::GameTournament::TournamentFailType;
 
-// The mission controller as a goal mode sees it: tokens wait in flight until the test lands them, routines wait
-// until the test runs them, and every win is counted.
-class TournamentHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return true; }
-    void TakeReward(RewardType, std::int32_t, Engine::Vector3) override {}
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override { return {}; }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return nullptr; }
-    void InitTournamentToken(RewardType type, Engine::Vector3, Runtime::Delegate<void()> action) override {
-        tokens.push_back({type, std::move(action)});
-    }
-    void PreMissionFinish() override { ++finishes; }
-    std::optional<MissionFailInfo> GetMissionFailInfo() override {
-        ++failInfos;
-        return MissionFailInfo{};
-    }
-    void StartModeRoutine(Engine::Routine routine) override { routines.push_back(std::move(routine)); }
-
-    // Lands the oldest token still flying.
-    bool LandOne() {
-        if (landed == tokens.size())
-            return false;
-        tokens[landed++].land();
-        return true;
-    }
-    void LandAll() {
-        while (LandOne()) {
-        }
-    }
-    std::size_t inFlight() const { return tokens.size() - landed; }
-    void Reset() {
-        tokens.clear();
-        landed = 0;
-        finishes = 0;
-        failInfos = 0;
-        routines.clear();
-        minimap.clear();
-    }
-
-    struct Token {
-        RewardType type;
-        Runtime::Delegate<void()> land;
-    };
-    std::vector<Token> tokens;
-    std::size_t landed = 0;
-    int finishes = 0;
-    int failInfos = 0;
-    std::vector<Engine::Routine> routines;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-};
-
-class RoutineHost : public Engine::Component {};
+using Testing::ModeHostDouble;
+using Testing::RoutineHost;
 
 // A level under a tournament mission of goal 3, whose goal rows read "Goal {0}"; the table cases reach it.
 class TournamentGoalModesTest : public Metagame::Inventory::Testing::InventoryTest {
@@ -205,7 +147,7 @@ public:
     Tables::MetagameData modeTables;
     Game::MissionProgressModel record;
     Game::GameModifiers modifiers;
-    TournamentHostDouble host;
+    ModeHostDouble host;
     Halvo::Testing::GUIControllerDouble gui;
     std::vector<std::pair<std::int32_t, std::int32_t>> counts;
     std::vector<TournamentFailType> fails;
