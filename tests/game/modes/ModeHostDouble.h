@@ -2,7 +2,6 @@
 
 #include "game/modes/IModeGameController.h"
 #include "game/shared/PlayerStatistics.h"
-#include "platform/engine/Component.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +56,5 @@ public:
     Game::RefreshEvent refresh;
     Statistics::PlayerStatistics statistics;
 };
-
-// An empty component to run a mode's routines on.
-class RoutineHost : public Engine::Component {};
 
 } // namespace Game::GameModes::Testing
