@@ -1,7 +1,5 @@
-#include "game/Registration.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionFailWindow.h"
-#include "game/presentation/Registration.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
 #include "game/shared/CreateCounterModeGUIInfo.h"
@@ -14,7 +12,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
@@ -40,13 +37,8 @@ using UI::GameElements::GameTournament::TournamentFailType;
 class LevelTournamentHudTest : public ::testing::Test {
 public:
     LevelTournamentHudTest() {
-        Mission::RegisterTypes();
-        Presentation::RegisterTypes();
-        Engine::Screen::SetSize(1920, 1080);
         Testing::LoadContentTerms();
-        level = Testing::LoadLevelTemplate();
-        level->SetActive(true);
-        scenario.Tick();
+        level = Testing::StartLevelTemplate(scenario);
         gui = level->GetComponentInChildren<UI::GUIController>(true);
         rules = level->GetComponentInChildren<UI::GameElements::GameTournament::TournamentModeRuleWindow>(true);
         tournamentFail =

@@ -85,4 +85,17 @@ const Metagame::MetagameTablesData::LevelData* MissionWorld::FirstLevel() const 
     return tables && !tables->Levels.empty() ? &tables->Levels.front() : nullptr;
 }
 
+GameController* TakeOverLevelController(Engine::SceneObject& level, const Engine::Template& hero, HudDouble& hud) {
+    auto* controller = level.GetComponentInChildren<GameController>(true);
+    EXPECT_NE(controller, nullptr) << "the level scene has no mission controller";
+    if (!controller)
+        return nullptr;
+    for (int i = 0; i < level.transform().childCount(); ++i)
+        if (Engine::Transform* child = level.transform().GetChild(i); child->sceneObject().name() == "HUD")
+            child->sceneObject().SetActive(false);
+    controller->_guiController = &hud;
+    controller->_player = const_cast<Engine::Template*>(&hero);
+    return controller;
+}
+
 } // namespace Game::Testing

@@ -4,13 +4,13 @@
 #include "core/scenes/IScenesManager.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
+#include "data/inventory/IChestUtils.h"
 #include "data/inventory/Inventory.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/ChestData.h"
 #include "data/views/ChestFillingInfo.h"
 #include "game/GameController.h"
 #include "game/GameModeCreater.h"
-#include "data/inventory/IChestUtils.h"
 #include "game/IQuestStatistics.h"
 #include "game/ITournamentStatistics.h"
 #include "game/buffs/IAbilityFactory.h"
@@ -255,5 +255,9 @@ private:
     std::unique_ptr<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _proxy;
     std::unique_ptr<Data::IntroStatisticsModel> _intro;
 };
+
+// Hands the level scene's own mission controller the hero template and `hud`, and switches the scene's HUD off;
+// null (failing the test) when the level has no controller.
+GameController* TakeOverLevelController(Engine::SceneObject& level, const Engine::Template& hero, HudDouble& hud);
 
 } // namespace Game::Testing
