@@ -33,7 +33,7 @@ MissionWorld::MissionWorld(bool testLevel)
     music->log = log;
     ambience = services->AddComponent<AmbienceDouble>();
     ambience->log = log;
-    sounds = services->AddComponent<SoundsDouble>();
+    sounds = services->AddComponent<Halvo::Testing::SoundManagerDouble>();
 }
 
 MissionWorld::~MissionWorld() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/adapters/SoundManager.h"
 #include "core/scenes/IScenesManager.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
@@ -24,6 +23,7 @@
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GUIControllerDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 
 #include <functional>
 #include <memory>
@@ -118,17 +118,6 @@ class AmbienceDouble : public Engine::Component, public Sound::IEnvironmentSound
 public:
     void PlayEnvirementSoundModel(const std::string& name) override { log->push_back("ambience " + name); }
     CallLog log;
-};
-
-class SoundsDouble : public Engine::Component, public Sound::SoundManager {
-public:
-    SoundsDouble() { SetInstance(this); }
-    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
-        played.push_back(soundModel);
-        return nullptr;
-    }
-    void Release(Engine::Audio::AudioSource*) override {}
-    std::vector<const Sound::SoundModel*> played;
 };
 
 class QuestStatisticsDouble : public Metagame::Quests::IQuestStatistics {
@@ -245,7 +234,7 @@ public:
     HudDouble* hud = nullptr;
     MusicDouble* music = nullptr;
     AmbienceDouble* ambience = nullptr;
-    SoundsDouble* sounds = nullptr;
+    Halvo::Testing::SoundManagerDouble* sounds = nullptr;
     LevelFinishDouble* finish = nullptr;
     TutorialDouble* tutorial = nullptr;
     Player::PlayerSpawnPoint* spawnPoint = nullptr;

@@ -9,6 +9,7 @@
 #include "tests/common/Scenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -47,7 +48,7 @@ class PlayerDamageTest : public ::testing::Test {
 protected:
     PlayerDamageTest() {
         Testing::RegisterHeroTypes();
-        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
         for (PlayerSoundType type : {PlayerSoundType::TakeDamage, PlayerSoundType::Damage_Phrase,
                                      PlayerSoundType::Revive_Phrase, PlayerSoundType::Death}) {
             soundModels[type] = std::make_shared<Sound::SoundModel>();
@@ -94,7 +95,7 @@ protected:
     PlayerSettingsModel settings;
     Halvo::Testing::GameControllerDouble game;
     ::Game::Statistics::PlayerStatistics statistics;
-    Testing::SoundManagerDouble* sounds = nullptr;
+    Halvo::Testing::SoundManagerDouble* sounds = nullptr;
     std::map<PlayerSoundType, std::shared_ptr<Sound::SoundModel>> soundModels;
     Player* player = nullptr;
     Units::HealthController* health = nullptr;

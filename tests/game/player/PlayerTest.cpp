@@ -9,6 +9,7 @@
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -407,7 +408,7 @@ TEST_F(PlayerTest, TheActionButtonJumpsJumpsOffOrRolls) {
 
 TEST_F(PlayerTest, ARollWithoutEnoughStaminaOnlyWarns) {
     Halvo::Testing::GiveStamina(settings, 40.0f);
-    auto* sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+    auto* sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
     auto notEnergy = std::make_shared<Sound::SoundModel>();
     settings.SoundModelInfos() = {{PlayerSoundType::NotEnergy, notEnergy, PlayType::PlayInstantly}};
     Spawn();
