@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/TextureAsset.h"
+#include "platform/runtime/Json.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/battle/SoundManagerDouble.h"
