@@ -63,14 +63,10 @@ protected:
     void Spawn(float fallDamageSpeed = 10.0f, float maxHealth = 200.0f) {
         heroTemplate = Testing::ReadTemplate(HeroJson(fallDamageSpeed).c_str(), "DamageHero.prefab.json");
         ASSERT_NE(heroTemplate, nullptr);
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        health = hero->GetComponent<Units::HealthController>();
-        tint = hero->GetComponentInChildren<Effects::ResurrectEffect>(true);
-        health->SetHealthPoints(maxHealth);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = Testing::InitHero(*heroTemplate, game, settings, statistics, maxHealth);
+        ASSERT_NE(player, nullptr);
+        health = player->GetComponent<Units::HealthController>();
+        tint = player->GetComponentInChildren<Effects::ResurrectEffect>(true);
     }
 
     Units::RecieveDamageType Hit(ReasonChangeHP reason, float amount, TypeChangeHP type = TypeChangeHP::Decrease,

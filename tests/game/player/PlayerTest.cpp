@@ -40,14 +40,10 @@ protected:
     }
 
     void Spawn() {
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        body = hero->GetComponent<BodyDouble>();
-        health = hero->GetComponent<Units::HealthController>();
-        health->SetHealthPoints(100.0f);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = Testing::InitHero(*heroTemplate, game, settings, statistics);
+        ASSERT_NE(player, nullptr);
+        body = player->GetComponent<BodyDouble>();
+        health = player->GetComponent<Units::HealthController>();
         startState = player->stateMachine()->currentState();
         steps.clear();
         Testing::ParkStateMachine(*player, steps);
