@@ -55,6 +55,14 @@ Data::GlobalData& MissionWorld::CreateRoot(bool initBaseData) {
     return *root;
 }
 
+GameController& MissionWorld::CreateRecordingController(const std::function<void(GameController&)>& configure) {
+    return CreateController([&](GameController& controller) {
+        controller.SetGameModeCreater(std::make_unique<RecordingModeCreater>(log));
+        if (configure)
+            configure(controller);
+    });
+}
+
 GameController& MissionWorld::CreateController(const std::function<void(GameController&)>& configure) {
     Engine::SceneObject* point = Engine::SceneObject::Create("SpawnPoint");
     spawnPoint = point->AddComponent<Player::PlayerSpawnPoint>();

@@ -223,6 +223,8 @@ public:
     // The controller on a new object, woken once `configure` has set it up; a spawn point at (0, 0), the HUD
     // double, the level finish and a tutorial below the controller come with it. It starts on the next frame.
     GameController& CreateController(const std::function<void(GameController&)>& configure = {});
+    // CreateController with a mode creater whose modes write each step into `log`; `configure` runs after it is set.
+    GameController& CreateRecordingController(const std::function<void(GameController&)>& configure = {});
 
     // The first level row of the sample tables (none before the root's start-up).
     const Metagame::MetagameTablesData::LevelData* FirstLevel() const;
