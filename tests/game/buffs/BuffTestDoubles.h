@@ -6,11 +6,13 @@
 #include "game/units/IEnemyController.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/Component.h"
+#include "tests/common/battle/OneStateController.h"
 #include "ui/utils/IActivatorHelper.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::Buffs::Testing {
@@ -53,15 +55,10 @@ AbilityRow(Metagame::MetagameTablesData::PlayerHelpers::BuffType type, std::stri
 
 // Every trigger the effects use, pending until reset (no transitions take them).
 inline std::shared_ptr<const Engine::AnimatorController> TriggerController() {
-    auto controller = std::make_shared<Engine::AnimatorController>();
+    std::vector<Engine::AnimatorControllerParameter> triggers;
     for (const char* name : {"Start", "End", "Finish", "Hit_left", "Hit_right", "Hit", "Fade", "Explode"})
-        controller->parameters.push_back({name, Engine::AnimatorControllerParameterType::Trigger});
-    Engine::AnimatorControllerLayer layer;
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    return controller;
+        triggers.push_back({name, Engine::AnimatorControllerParameterType::Trigger});
+    return Halvo::Testing::OneStateController(std::move(triggers));
 }
 
 } // namespace Game::Buffs::Testing

@@ -5,14 +5,12 @@
 #include "game/units/enemies/EntBossController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics2d/LayerMask.h"
-#include "tests/common/BuildPaths.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,28 +32,19 @@ public:
 class BossLevelTest : public ::testing::Test {
 protected:
     BossLevelTest() {
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+        Engine::Application::SetContentPath(SourceContent());
         world.mission->MissionType = Metagame::MissionType::Story;
         world.mission->MissionID = "01_005_Mission";
         world.mission->LevelID = "Level_01_005";
         world.mission->HeroType = Metagame::HeroType::Alesha;
         world.CreateRoot();
 
-        Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-        level->SetActive(false);
-        const auto loaded = Engine::SceneFile::Load(
-            std::filesystem::path(BuildPaths::SourceDir) / "content/Scenes/Levels/Level_01_005.scene.json", level);
-        EXPECT_TRUE(loaded.Ok()) << loaded.message();
-        controller = level->GetComponentInChildren<GameController>(true);
+        Engine::SceneObject* level = LoadLevelScene("Level_01_005");
         boss = level->GetComponentInChildren<EntBossController>(true);
+        hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<BossHudDouble>();
+        controller = TakeOverLevelController(*level, world.battle.heroTemplate(), *hud);
         if (!controller || !boss)
             return;
-        for (int i = 0; i < level->transform().childCount(); ++i)
-            if (Engine::Transform* child = level->transform().GetChild(i); child->sceneObject().name() == "HUD")
-                child->sceneObject().SetActive(false);
-        hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<BossHudDouble>();
-        controller->_guiController = hud;
-        controller->_player = const_cast<Engine::Template*>(&world.battle.heroTemplate());
         level->SetActive(true);
         world.battle.StepUntil([this] { return controller->IsPlayerSpawned(); }, 30);
     }

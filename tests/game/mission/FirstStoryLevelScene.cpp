@@ -2,23 +2,21 @@
 
 #include "data/tables/MetagameData.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
-#include "tests/common/BuildPaths.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 namespace Game::Testing {
 
 FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameController&)>& configure,
                                            const std::function<void(MissionProgressModel&)>& mission) {
-    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    Engine::Application::SetContentPath(SourceContent());
     // The reward spheres, the finish and the tutorial's areas are triggers on the Default layer, which the battle's
     // own matrix leaves apart from the hero.
     using Engine::Physics2D::LayerMask;
@@ -39,21 +37,11 @@ FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameControll
         row == rewards.end() ? nullptr : std::make_shared<Metagame::MetagameTablesData::RewardData>(*row),
         [] { return true; }, Metagame::Price());
 
-    Engine::SceneObject* level = Engine::SceneObject::Create("Level");
-    level->SetActive(false);
-    const auto loaded = Engine::SceneFile::Load(
-        std::filesystem::path(BuildPaths::SourceDir) / "content/Scenes/Levels/Level_01_001.scene.json", level);
-    EXPECT_TRUE(loaded.Ok()) << loaded.message();
-    controller = level->GetComponentInChildren<GameController>(true);
-    EXPECT_NE(controller, nullptr);
+    Engine::SceneObject* level = LoadLevelScene("Level_01_001");
+    hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<HudDouble>();
+    controller = TakeOverLevelController(*level, world.battle.heroTemplate(), *hud);
     if (!controller)
         return;
-    for (int i = 0; i < level->transform().childCount(); ++i)
-        if (Engine::Transform* child = level->transform().GetChild(i); child->sceneObject().name() == "HUD")
-            child->sceneObject().SetActive(false);
-    hud = Engine::SceneObject::Create("HUDDouble")->AddComponent<HudDouble>();
-    controller->_guiController = hud;
-    controller->_player = const_cast<Engine::Template*>(&world.battle.heroTemplate());
     if (configure)
         configure(*controller);
     level->SetActive(true);

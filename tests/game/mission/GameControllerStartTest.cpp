@@ -32,11 +32,7 @@ protected:
         if (world.root)
             if (const auto* level = world.FirstLevel())
                 world.mission->LevelID = level->ID();
-        return world.CreateController([&](GameController& controller) {
-            controller.SetGameModeCreater(std::make_unique<RecordingModeCreater>(world.log));
-            if (configure)
-                configure(controller);
-        });
+        return world.CreateRecordingController(configure);
     }
     bool Logged(const std::string& line) const {
         return std::find(world.log->begin(), world.log->end(), line) != world.log->end();
@@ -132,9 +128,7 @@ TEST(GameControllerModeTest, AMissionTypeWithoutAModeSkipsEveryModeStep) {
         MissionWorld fresh;
         fresh.CreateRoot();
         fresh.mission->MissionType = static_cast<MissionType>(type);
-        GameController& controller = fresh.CreateController([&](GameController& created) {
-            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
-        });
+        GameController& controller = fresh.CreateRecordingController();
         fresh.battle.Step();
 
         EXPECT_EQ(std::count_if(fresh.log->begin(), fresh.log->end(),
@@ -161,9 +155,7 @@ TEST(GameControllerModeTest, TournamentGoalModesHideTheLevelFinishAndRacingKeeps
         MissionWorld fresh;
         fresh.CreateRoot();
         fresh.mission->MissionType = c.type;
-        fresh.CreateController([&](GameController& created) {
-            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
-        });
+        fresh.CreateRecordingController();
         fresh.battle.Step();
         EXPECT_NE(std::find(fresh.log->begin(), fresh.log->end(), c.state), fresh.log->end());
     }
@@ -206,9 +198,7 @@ TEST(GameControllerAdvertsTest, InterstitialIsPreloadedForRaidsAndEndlessTournam
             GiveStopAdvertising(root);
         fresh.mission->MissionType = c.type;
         fresh.mission->MissionTournamentModel.MissionEndless = c.endless;
-        GameController& controller = fresh.CreateController([&](GameController& created) {
-            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
-        });
+        GameController& controller = fresh.CreateRecordingController();
         fresh.battle.Step();
         EXPECT_EQ(controller.NeedShowInterstitialAds(), c.interstitial);
         EXPECT_EQ(controller.needShowInterstitialAds(), c.interstitial);
@@ -258,9 +248,7 @@ TEST(GameControllerAdvertsTest, TheSubscriptionIsRecommendedEveryThirdQuestionAf
             GiveStopAdvertising(root);
         fresh.mission->MissionType = c.type;
         fresh.mission->MissionTournamentModel.MissionEndless = c.endless;
-        GameController& controller = fresh.CreateController([&](GameController& created) {
-            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
-        });
+        GameController& controller = fresh.CreateRecordingController();
         fresh.battle.Step();
         std::vector<bool> answers;
         for (int question = 0; question < 4; ++question)
@@ -276,9 +264,7 @@ TEST(GameControllerAdvertsTest, AQuestionTheBuffAnswersStillCountsTowardsTheNext
     WinSubscriptionUnlock(root);
     GiveStopAdvertising(root);
     fresh.mission->MissionType = MissionType::Story;
-    GameController& controller = fresh.CreateController([&](GameController& created) {
-        created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(fresh.log));
-    });
+    GameController& controller = fresh.CreateRecordingController();
     fresh.battle.Step();
     EXPECT_FALSE(controller.CheckShowSubscriptionRecomendation(RecomendationType::FailRecomendation));
     root.GetSubscriptionsModel()->SubscriptionModels.clear();
@@ -321,9 +307,7 @@ TEST(GameControllerStoryDialogTest, IsChosenForStoryMissionsAndPlaysInRussianOnl
         Engine::Localization::LocalizationManager::SetCurrentLanguage(c.language);
         if (c.completed)
             world.root->GetGameProgress()->StorylineDialogCompleted.push_back(dialog);
-        GameController& controller = world.CreateController([&](GameController& created) {
-            created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(world.log));
-        });
+        GameController& controller = world.CreateRecordingController();
         world.battle.StepSeconds(0.2);
 
         EXPECT_EQ(controller.dialogID(), c.type == MissionType::Story ? dialog : std::string());

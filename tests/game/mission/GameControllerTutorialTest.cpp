@@ -44,8 +44,7 @@ TEST(GameControllerTutorial, TheLevelsTutorialManagerIsArmedWithTheSavedProgress
 
     Engine::SceneObject* tutorial = nullptr;
     world.mission->MissionType = Metagame::MissionType::Raid;
-    GameController& controller = world.CreateController([&](GameController& created) {
-        created.SetGameModeCreater(std::make_unique<RecordingModeCreater>(world.log));
+    GameController& controller = world.CreateRecordingController([&](GameController& created) {
         tutorial = Engine::Object::Instantiate(read.value().get(), &created.transform());
     });
     ASSERT_NE(tutorial, nullptr);

@@ -1,7 +1,5 @@
-#include "game/Registration.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionFailWindow.h"
-#include "game/presentation/Registration.h"
 #include "game/presentation/ResurrectWindow.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "tests/common/Scenario.h"
@@ -11,7 +9,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
@@ -19,10 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 namespace Game {
@@ -32,15 +25,8 @@ namespace {
 class LevelFailWindowsTest : public ::testing::Test {
 public:
     LevelFailWindowsTest() {
-        Mission::RegisterTypes();
-        Presentation::RegisterTypes();
-        Engine::Screen::SetSize(1920, 1080);
-        std::ifstream terms(Testing::SourceContent() / "Localization/Terms.json");
-        Engine::Localization::LocalizationManager::LoadTermsFromJson(
-            std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
-        level = Testing::LoadLevelTemplate();
-        level->SetActive(true);
-        scenario.Tick();
+        Testing::LoadContentTerms();
+        level = Testing::StartLevelTemplate(scenario);
         gui = level->GetComponentInChildren<UI::GUIController>(true);
         resurrect = level->GetComponentInChildren<UI::Elements::ResurrectWindow>(true);
         fail = level->GetComponentInChildren<UI::Elements::MissionFailWindow>(true);

@@ -1,4 +1,3 @@
-#include "game/Registration.h"
 #include "game/level/LevelContext.h"
 #include "game/presentation/AlertView.h"
 #include "game/presentation/BombButton.h"
@@ -11,7 +10,6 @@
 #include "game/presentation/Map.h"
 #include "game/presentation/Minimap.h"
 #include "game/presentation/PlayerBattleInfoView.h"
-#include "game/presentation/Registration.h"
 #include "game/shared/IDoorInfo.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
@@ -60,12 +58,7 @@ struct Door : Traps::IDoorInfo {
 class LevelHudTest : public ::testing::Test {
 public:
     LevelHudTest() {
-        Mission::RegisterTypes();
-        Presentation::RegisterTypes();
-        Engine::Screen::SetSize(1920, 1080);
-        level = Testing::LoadLevelTemplate();
-        level->SetActive(true);
-        scenario.Tick();
+        level = Testing::StartLevelTemplate(scenario);
         gui = level->GetComponentInChildren<UI::GUIController>(true);
     }
     ~LevelHudTest() override { Engine::Application::SetContentPath({}); }

@@ -19,12 +19,11 @@
 #include "platform/physics2d/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ class LevelObjectTemplatesTest : public ::testing::Test {
 protected:
     LevelObjectTemplatesTest() {
         Mission::RegisterTypes();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+        Engine::Application::SetContentPath(Testing::SourceContent());
         Engine::Time::SetFixedDeltaTime(0.02);
     }
     ~LevelObjectTemplatesTest() override { Engine::Application::SetContentPath({}); }

@@ -1,8 +1,6 @@
-#include "game/Registration.h"
 #include "game/presentation/AdsFader.h"
 #include "game/presentation/GameSettingsUIController.h"
 #include "game/presentation/GameSettingsWindow.h"
-#include "game/presentation/Registration.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
 #include "tests/game/mission/LevelTemplateScene.h"
@@ -10,7 +8,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +20,10 @@ namespace {
 // The level template's settings window as a player reaches it: the HUD's settings button, the window's close
 // button, each through the pointer input.
 TEST(LevelSettingsWindowTest, TheHudsSettingsButtonOpensThePausingWindowAndItsCloseButtonResumes) {
-    Mission::RegisterTypes();
-    Presentation::RegisterTypes();
-    Engine::Screen::SetSize(1920, 1080);
     Halvo::Testing::Scenario scenario;
     Halvo::Testing::WindowDriver driver{scenario};
-    Engine::SceneObject* level = Testing::LoadLevelTemplate();
+    Engine::SceneObject* level = Testing::StartLevelTemplate(scenario);
     ASSERT_FALSE(HasFailure());
-    level->SetActive(true);
-    scenario.Tick();
 
     auto* controller = level->GetComponentInChildren<UI::GameElements::GameSettingsUIController>(true);
     auto* window = level->GetComponentInChildren<UI::GameElements::GameSettingsWindow>(true);

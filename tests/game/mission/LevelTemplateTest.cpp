@@ -15,8 +15,8 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/physics2d/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
     auto Load() { return Engine::SceneFile::Load(content / "Scenes/Levels/LevelTemplate.scene.json", parent); }
 
     Halvo::Testing::Scenario scenario;
-    const std::filesystem::path content = std::filesystem::path(BuildPaths::SourceDir) / "content";
+    const std::filesystem::path content = Testing::SourceContent();
     Engine::SceneObject* parent = Engine::SceneObject::Create("Level");
 };
 

@@ -1,11 +1,9 @@
-#include "game/Registration.h"
-#include "game/shared/CreateCounterModeGUIInfo.h"
-#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionFailWindow.h"
-#include "game/presentation/Registration.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/windows/WindowDriver.h"
 #include "tests/game/mission/LevelTemplateScene.h"
@@ -14,7 +12,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
@@ -22,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,15 +37,8 @@ using UI::GameElements::GameTournament::TournamentFailType;
 class LevelTournamentHudTest : public ::testing::Test {
 public:
     LevelTournamentHudTest() {
-        Mission::RegisterTypes();
-        Presentation::RegisterTypes();
-        Engine::Screen::SetSize(1920, 1080);
-        std::ifstream terms(Testing::SourceContent() / "Localization/Terms.json");
-        Engine::Localization::LocalizationManager::LoadTermsFromJson(
-            std::string(std::istreambuf_iterator<char>(terms), std::istreambuf_iterator<char>()));
-        level = Testing::LoadLevelTemplate();
-        level->SetActive(true);
-        scenario.Tick();
+        Testing::LoadContentTerms();
+        level = Testing::StartLevelTemplate(scenario);
         gui = level->GetComponentInChildren<UI::GUIController>(true);
         rules = level->GetComponentInChildren<UI::GameElements::GameTournament::TournamentModeRuleWindow>(true);
         tournamentFail =

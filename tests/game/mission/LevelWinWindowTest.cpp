@@ -1,7 +1,5 @@
-#include "game/Registration.h"
 #include "game/presentation/GUIController.h"
 #include "game/presentation/MissionWinWindow.h"
-#include "game/presentation/Registration.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/ScriptedAds.h"
 #include "tests/common/windows/WindowDriver.h"
@@ -10,7 +8,6 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Screen.h"
 #include "platform/sdk/ads/MediationSdk.h"
 #include "platform/ui/Text.h"
 
@@ -27,18 +24,13 @@ namespace {
 // The level template's win window as the HUD facade opens it: filled, pausing, and its advert button giving the
 // bonus through the adverts service.
 TEST(LevelWinWindowTest, TheHudOpensTheFilledWindowAndItsAdvertButtonGivesTheBonus) {
-    Mission::RegisterTypes();
-    Presentation::RegisterTypes();
     Engine::Sdk::Ads::Mediation::Reset();
-    Engine::Screen::SetSize(1920, 1080);
     Halvo::Testing::Scenario scenario;
     Halvo::Testing::WindowDriver driver{scenario};
     std::vector<std::string> journal;
     Halvo::Testing::ScriptedAds::Install(journal, Halvo::Ads::AdsShowResult::Finished);
-    Engine::SceneObject* level = Testing::LoadLevelTemplate();
+    Engine::SceneObject* level = Testing::StartLevelTemplate(scenario);
     ASSERT_FALSE(HasFailure());
-    level->SetActive(true);
-    scenario.Tick();
 
     auto* hud = level->GetComponentInChildren<UI::GUIController>(true);
     auto* window = level->GetComponentInChildren<UI::Elements::MissionWinWindow>(true);

@@ -33,7 +33,7 @@ MissionWorld::MissionWorld(bool testLevel)
     music->log = log;
     ambience = services->AddComponent<AmbienceDouble>();
     ambience->log = log;
-    sounds = services->AddComponent<SoundsDouble>();
+    sounds = services->AddComponent<Halvo::Testing::SoundManagerDouble>();
 }
 
 MissionWorld::~MissionWorld() {
@@ -53,6 +53,14 @@ Data::GlobalData& MissionWorld::CreateRoot(bool initBaseData) {
     if (initBaseData)
         root->InitBaseData();
     return *root;
+}
+
+GameController& MissionWorld::CreateRecordingController(const std::function<void(GameController&)>& configure) {
+    return CreateController([&](GameController& controller) {
+        controller.SetGameModeCreater(std::make_unique<RecordingModeCreater>(log));
+        if (configure)
+            configure(controller);
+    });
 }
 
 GameController& MissionWorld::CreateController(const std::function<void(GameController&)>& configure) {
@@ -83,6 +91,19 @@ GameController& MissionWorld::CreateController(const std::function<void(GameCont
 const Metagame::MetagameTablesData::LevelData* MissionWorld::FirstLevel() const {
     const auto* tables = root ? root->GetMetagameData() : nullptr;
     return tables && !tables->Levels.empty() ? &tables->Levels.front() : nullptr;
+}
+
+GameController* TakeOverLevelController(Engine::SceneObject& level, const Engine::Template& hero, HudDouble& hud) {
+    auto* controller = level.GetComponentInChildren<GameController>(true);
+    EXPECT_NE(controller, nullptr) << "the level scene has no mission controller";
+    if (!controller)
+        return nullptr;
+    for (int i = 0; i < level.transform().childCount(); ++i)
+        if (Engine::Transform* child = level.transform().GetChild(i); child->sceneObject().name() == "HUD")
+            child->sceneObject().SetActive(false);
+    controller->_guiController = &hud;
+    controller->_player = const_cast<Engine::Template*>(&hero);
+    return controller;
 }
 
 } // namespace Game::Testing

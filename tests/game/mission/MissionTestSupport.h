@@ -1,16 +1,15 @@
 #pragma once
 
-#include "core/adapters/SoundManager.h"
 #include "core/scenes/IScenesManager.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
+#include "data/inventory/IChestUtils.h"
 #include "data/inventory/Inventory.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/ChestData.h"
 #include "data/views/ChestFillingInfo.h"
 #include "game/GameController.h"
 #include "game/GameModeCreater.h"
-#include "data/inventory/IChestUtils.h"
 #include "game/IQuestStatistics.h"
 #include "game/ITournamentStatistics.h"
 #include "game/buffs/IAbilityFactory.h"
@@ -24,6 +23,7 @@
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GUIControllerDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 
 #include <functional>
 #include <memory>
@@ -118,17 +118,6 @@ class AmbienceDouble : public Engine::Component, public Sound::IEnvironmentSound
 public:
     void PlayEnvirementSoundModel(const std::string& name) override { log->push_back("ambience " + name); }
     CallLog log;
-};
-
-class SoundsDouble : public Engine::Component, public Sound::SoundManager {
-public:
-    SoundsDouble() { SetInstance(this); }
-    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
-        played.push_back(soundModel);
-        return nullptr;
-    }
-    void Release(Engine::Audio::AudioSource*) override {}
-    std::vector<const Sound::SoundModel*> played;
 };
 
 class QuestStatisticsDouble : public Metagame::Quests::IQuestStatistics {
@@ -234,6 +223,8 @@ public:
     // The controller on a new object, woken once `configure` has set it up; a spawn point at (0, 0), the HUD
     // double, the level finish and a tutorial below the controller come with it. It starts on the next frame.
     GameController& CreateController(const std::function<void(GameController&)>& configure = {});
+    // CreateController with a mode creater whose modes write each step into `log`; `configure` runs after it is set.
+    GameController& CreateRecordingController(const std::function<void(GameController&)>& configure = {});
 
     // The first level row of the sample tables (none before the root's start-up).
     const Metagame::MetagameTablesData::LevelData* FirstLevel() const;
@@ -245,7 +236,7 @@ public:
     HudDouble* hud = nullptr;
     MusicDouble* music = nullptr;
     AmbienceDouble* ambience = nullptr;
-    SoundsDouble* sounds = nullptr;
+    Halvo::Testing::SoundManagerDouble* sounds = nullptr;
     LevelFinishDouble* finish = nullptr;
     TutorialDouble* tutorial = nullptr;
     Player::PlayerSpawnPoint* spawnPoint = nullptr;
@@ -255,5 +246,9 @@ private:
     std::unique_ptr<Metagame::MetagameTablesData::MetagameAssetBundleProxy> _proxy;
     std::unique_ptr<Data::IntroStatisticsModel> _intro;
 };
+
+// Hands the level scene's own mission controller the hero template and `hud`, and switches the scene's HUD off;
+// null (failing the test) when the level has no controller.
+GameController* TakeOverLevelController(Engine::SceneObject& level, const Engine::Template& hero, HudDouble& hud);
 
 } // namespace Game::Testing

@@ -1,23 +1,21 @@
 #include "game/modes/GameTournementsModeController.h"
-#include "game/modes/IModeGameController.h"
 
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
+#include "tests/game/modes/ModeLevel.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/models/GameTournamentModel.h"
 #include "data/tables/EnemyData.h"
 #include "data/tables/TrapData.h"
 #include "game/buffs/PercentHPChangeDmgBuff.h"
-#include "game/level/traps/BaseTrap.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
 #include "game/shared/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/SpawnPoint.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -25,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,33 +37,9 @@ using Metagame::RewardCurrencyCounter;
 using Units::Enemies::EnemyController;
 using Units::Enemies::SpawnPoint;
 
-// The mission controller as a mode sees it, keeping the enemies handed to its minimap and enemy callbacks.
-class ModeHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return spawned; }
-    void TakeReward(Level::RewardType, std::int32_t, Engine::Vector3) override {}
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override {
-        return [this](EnemyController* enemy) { registered.push_back(enemy); };
-    }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
-    void InitTournamentToken(Level::RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
-    void PreMissionFinish() override {}
-    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
-    void StartModeRoutine(Engine::Routine) override {}
-
-    bool spawned = false;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    mutable std::vector<EnemyController*> registered;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-    Tables::InventoryItems::InventoryItem* helperItem = nullptr;
-};
+using Testing::ModeHostDouble;
+using Testing::ModeLevel;
+using Testing::RecordingTrap;
 
 // A goal mode that only records what the base hands it.
 class GoalModeProbe final : public GameTournementsModeController {
@@ -79,8 +52,6 @@ public:
     int playerInits = 0;
 };
 
-class RoutineHost : public Engine::Component {};
-
 // A player of level 3 in tournament mission "t_1" (difficulty 7) with the modifier row the case names; enemy spawn
 // points whose skeletons are named after enemy rows of the test's own.
 class GameTournementsModeControllerTest : public Metagame::Inventory::Testing::InventoryTest {
@@ -88,6 +59,8 @@ protected:
     void SetUp() override {
         Traps::RegisterTypes();
         InitQuiet();
+        // The hero spawns when a case says so.
+        host.spawned = false;
         Hold("Currency_PlayerLevel", 3);
         modeTables.GameTournamentMissions.push_back(
             TablesTest::Read<Tables::GameTournament::GameTournamentMissionData>(R"({"_id":"t_1","_difficulty":7})"));
@@ -99,59 +72,33 @@ protected:
 
     // Destroys what a case placed.
     void NextLevel() {
-        Engine::Object::Destroy(_level);
-        _level = nullptr;
+        level.Clear();
         world.Tick();
     }
 
-    Engine::SceneObject& Level() {
-        if (!_level)
-            _level = Engine::SceneObject::Create("Level");
-        return *_level;
-    }
-    Engine::SceneObject& Child(const std::string& name) {
-        Engine::SceneObject* object = Engine::SceneObject::Create(name);
-        object->transform().SetParent(&Level().transform(), false);
-        return *object;
-    }
     // A disabled spawn point (the test raises its events) with a skeleton template named `id` unless empty.
     SpawnPoint* EnemyPoint(const std::string& id, bool withPet = false) {
-        auto* point = Child("Spawn_" + id).AddComponent<SpawnPoint>();
-        point->SetEnabled(false);
-        if (!id.empty()) {
-            point->SetSkeletonTemplate(Template(id));
+        SpawnPoint* point = level.EnemyPoint(id);
+        if (!id.empty())
             modeTables.Enemies.push_back(TablesTest::Read<Tables::EnemyData>(R"({"_prefabID":")" + id + R"("})"));
-        }
         if (withPet)
-            point->SetPetController(Template(id + "_Pet"));
+            point->SetPetController(level.Template(id + "_Pet"));
         return point;
     }
-    Engine::Template* Template(const std::string& name) {
-        auto made = Engine::Template::Read(R"({"objects":[{"name":"Skeleton"}]})", name + ".prefab.json");
-        EXPECT_TRUE(made.Ok());
-        templates.push_back(std::move(made).value());
-        templates.back()->SetName(name);
-        return templates.back().get();
-    }
-    EnemyController& Enemy() { return *Child("Enemy").AddComponent<EnemyController>(); }
+    EnemyController& Enemy() { return *level.Child("Enemy").AddComponent<EnemyController>(); }
     CreateModeInfo Info(Tables::MetagameData* withTables = nullptr) {
         return CreateModeInfo(&host, &record, withTables ? withTables : &modeTables, &inventory, &progress, &tournament,
                               &modifiers, nullptr);
     }
-    void Run(GameTournementsModeController& mode) {
-        Level().AddComponent<RoutineHost>()->StartCoroutine(mode.InitRewards());
-    }
+    void Run(GameTournementsModeController& mode) { level.Run(mode.InitRewards()); }
 
     Tables::MetagameData modeTables;
     Game::MissionProgressModel record;
     Metagame::GameTournamentModel tournament;
     Game::GameModifiers modifiers;
     ModeHostDouble host;
-    std::vector<std::unique_ptr<Engine::Template>> templates;
+    ModeLevel level;
     Runtime::Random random{7};
-
-private:
-    Engine::SceneObject* _level = nullptr;
 };
 
 TEST_F(GameTournementsModeControllerTest, EnemiesAreHookedOnlyAfterTheHeroAndOnlyEnemiesReachTheGoalMode) {
@@ -171,10 +118,10 @@ TEST_F(GameTournementsModeControllerTest, EnemiesAreHookedOnlyAfterTheHeroAndOnl
     EXPECT_TRUE(empty->onSpawn.Empty() && empty->initTableDataEnemy.Empty()) << "no skeleton, no hooks";
 
     // The pet comes first and is not an enemy.
-    auto& settings = *Child("Settings").AddComponent<Units::Enemies::EnemySettings>();
+    auto& settings = *level.Child("Settings").AddComponent<Units::Enemies::EnemySettings>();
     withPet->initTableDataEnemy.Raise(settings, "Enemy_Wolfer");
     EXPECT_TRUE(modifiers.EnemyWithPet);
-    withPet->onSpawn.Raise(Child("Pet"));
+    withPet->onSpawn.Raise(level.Child("Pet"));
     EnemyController& first = Enemy();
     withPet->onSpawn.Raise(first.sceneObject());
     alone->initTableDataEnemy.Raise(settings, "Enemy_Bandit");
@@ -197,7 +144,7 @@ TEST_F(GameTournementsModeControllerTest, TheEnemyHealthModifierBuffsEverySpawne
     record.MissionTournamentModel.ModeModifiersID = "enemy_rage";
     GoalModeProbe mode(Info());
     mode.InitLevelModifiers();
-    Engine::SceneObject& pet = Child("Pet");
+    Engine::SceneObject& pet = level.Child("Pet");
     point->onSpawn.Raise(pet);
     EXPECT_NE(pet.GetComponent<Buffs::PercentHPChangeDmgBuff>(), nullptr);
     EXPECT_TRUE(mode.enemies.empty()) << "the pet is buffed but not counted";
@@ -229,17 +176,12 @@ TEST_F(GameTournementsModeControllerTest, HelperChargesFallOnDistinctEnemySpawnP
 }
 
 TEST_F(GameTournementsModeControllerTest, TrapsFoundAtTheStartTakeTheirRowTimesTheTrapFactor) {
-    class RecordingTrap : public Traps::BaseTrap {
-    public:
-        void SetInfo(Traps::TrapInfo info) override { damage = info.Damage; }
-        float damage = -1.0f;
-    };
     modeTables.Traps.push_back(TablesTest::Read<Tables::TrapData>(R"({"_prefabID":"Trap_Spikes","_damage":20})"));
     modifiers.TotalTrapDamageModifier = 1.5f;
-    auto* early = Child("Spikes").AddComponent<RecordingTrap>();
+    auto* early = level.Child("Spikes").AddComponent<RecordingTrap>();
     early->SetTableTrapID("Trap_Spikes");
     GoalModeProbe mode(Info());
-    auto* late = Child("LateSpikes").AddComponent<RecordingTrap>();
+    auto* late = level.Child("LateSpikes").AddComponent<RecordingTrap>();
     late->SetTableTrapID("Trap_Spikes");
     mode.InitTraps();
     EXPECT_FLOAT_EQ(early->damage, 30.0f);

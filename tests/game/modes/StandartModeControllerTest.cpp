@@ -1,7 +1,8 @@
-#include "game/modes/IModeGameController.h"
 #include "game/modes/StorylineModeController.h"
 
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
+#include "tests/game/modes/ModeLevel.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/tables/EnemyData.h"
@@ -9,7 +10,6 @@
 #include "game/level/Destructible.h"
 #include "game/level/Reward.h"
 #include "game/level/RewardSpawnPoint.h"
-#include "game/level/traps/BaseTrap.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
 #include "game/shared/PlayerStatistics.h"
@@ -17,9 +17,7 @@
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -38,39 +36,9 @@ namespace {
 namespace Tables = Metagame::MetagameTablesData;
 using Level::RewardType;
 
-// The mission controller as a mode sees it: the hero is there, and every reward taken, minimap object, registered
-// enemy and HUD counter change is kept.
-class ModeHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return spawned; }
-    void TakeReward(RewardType type, std::int32_t amount, Engine::Vector3) override {
-        taken.emplace_back(type, amount);
-    }
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override {
-        return [this](Units::Enemies::EnemyController* enemy) { registered.push_back(enemy); };
-    }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return helperItem; }
-    void InitTournamentToken(RewardType, Engine::Vector3, Runtime::Delegate<void()>) override {}
-    void PreMissionFinish() override {}
-    std::optional<MissionFailInfo> GetMissionFailInfo() override { return std::nullopt; }
-    void StartModeRoutine(Engine::Routine) override {}
-
-    bool spawned = true;
-    std::vector<std::pair<RewardType, std::int32_t>> taken;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    mutable std::vector<Units::Enemies::EnemyController*> registered;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-    Tables::InventoryItems::InventoryItem* helperItem = nullptr;
-};
-
-class RoutineHost : public Engine::Component {};
+using Testing::ModeHostDouble;
+using Testing::ModeLevel;
+using Testing::RecordingTrap;
 
 // A level of the sample crates and reward spawn points (content/Level) and enemy spawn points whose skeleton
 // templates are named after enemy rows of the test's own, under a story mission without multiplier rows.
@@ -92,45 +60,20 @@ protected:
         record.MissionRewardModel.RewardInfo =
             std::make_shared<Game::RewardInfo>([total] { return total; }, 0, row, nullptr, Metagame::Price());
     }
-    Engine::SceneObject* Place(const std::string& path, float x) {
-        const auto* made = Engine::Resources::Load<Engine::Template>(path);
-        EXPECT_NE(made, nullptr) << path;
-        return made ? Engine::Object::Instantiate(made, Engine::Vector3{x, 0.0f, 0.0f}, Engine::Quaternion::identity(),
-                                                  &Level().transform())
-                    : nullptr;
-    }
-    // Everything a case places, destroyed with NextLevel.
-    Engine::SceneObject& Level() {
-        if (!_level)
-            _level = Engine::SceneObject::Create("Level");
-        return *_level;
-    }
     void NextLevel() {
-        Engine::Object::Destroy(_level);
-        _level = nullptr;
+        level.Clear();
         world.Tick();
         modeTables.Enemies.clear();
-        host.minimap.clear();
-        host.registered.clear();
+        host.Reset();
     }
     // An enemy row of the cost, and a spawn point whose skeleton names it.
     Units::Enemies::SpawnPoint* EnemyPoint(const std::string& id, std::int32_t cost, bool withRow = true) {
         if (withRow)
             modeTables.Enemies.push_back(TablesTest::Read<Tables::EnemyData>(
                 R"({"_prefabID":")" + id + R"(","_costCoefficient":)" + std::to_string(cost) + "}"));
-        auto skeleton = Engine::Template::Read(R"({"objects":[{"name":"Skeleton"}]})", id + ".prefab.json");
-        EXPECT_TRUE(skeleton.Ok());
-        skeletons.push_back(std::move(skeleton).value());
-        skeletons.back()->SetName(id);
-        Engine::SceneObject* object = Engine::SceneObject::Create("Spawn_" + id);
-        object->transform().SetParent(&Level().transform(), false);
-        auto* point = object->AddComponent<Units::Enemies::SpawnPoint>();
-        point->SetSkeletonTemplate(skeletons.back().get());
-        // The test raises the spawns itself.
-        point->SetEnabled(false);
-        return point;
+        return level.EnemyPoint(id);
     }
-    void Run(StandartModeController& mode) { Level().AddComponent<RoutineHost>()->StartCoroutine(mode.InitRewards()); }
+    void Run(StandartModeController& mode) { level.Run(mode.InitRewards()); }
     CreateModeInfo Info(Tables::MetagameData* withTables = nullptr) {
         return CreateModeInfo(&host, &record, withTables ? withTables : &modeTables, &inventory, &progress, nullptr,
                               &modifiers, nullptr);
@@ -139,11 +82,10 @@ protected:
     std::vector<std::int32_t> EnemyGold(const std::vector<Units::Enemies::SpawnPoint*>& points) {
         std::vector<std::int32_t> gold;
         for (auto* point : points) {
-            Engine::SceneObject* enemy = Engine::SceneObject::Create("Enemy");
-            enemy->transform().SetParent(&Level().transform(), false);
-            enemy->AddComponent<Units::Enemies::EnemyController>();
-            point->onSpawn.Raise(*enemy);
-            const auto* marker = enemy->GetComponent<Level::Reward>();
+            Engine::SceneObject& enemy = level.Child("Enemy");
+            enemy.AddComponent<Units::Enemies::EnemyController>();
+            point->onSpawn.Raise(enemy);
+            const auto* marker = enemy.GetComponent<Level::Reward>();
             gold.push_back(marker ? marker->amount() : 0);
         }
         return gold;
@@ -169,12 +111,9 @@ protected:
     Game::MissionProgressModel record;
     Game::GameModifiers modifiers;
     ModeHostDouble host;
+    ModeLevel level;
     std::vector<std::tuple<RewardType, std::int32_t, std::int32_t>> refreshed;
-    std::vector<std::unique_ptr<Engine::Template>> skeletons;
     Runtime::Random random{7};
-
-private:
-    Engine::SceneObject* _level = nullptr;
 };
 
 TEST_F(StandartModeControllerTest, SplitsTheBudgetOverBagsCratesAndEnemiesByWhatTheLevelHas) {
@@ -212,10 +151,10 @@ TEST_F(StandartModeControllerTest, SplitsTheBudgetOverBagsCratesAndEnemiesByWhat
         SCOPED_TRACE(c.name);
         Reward(c.total, c.enemy, c.destructible, c.goldSpawnPoints);
         for (int i = 0; i < c.rewardPoints; ++i)
-            Place("Level/RewardSpawnPoint", static_cast<float>(i));
+            level.Place("Level/RewardSpawnPoint", static_cast<float>(i));
         std::vector<Destructibles::Destructible*> crates;
         for (int i = 0; i < c.crates; ++i)
-            crates.push_back(Place("Level/Crate", 10.0f + i)->GetComponent<Destructibles::Destructible>());
+            crates.push_back(level.Place("Level/Crate", 10.0f + i)->GetComponent<Destructibles::Destructible>());
         std::vector<Units::Enemies::SpawnPoint*> points;
         for (std::size_t i = 0; i < c.costs.size(); ++i)
             points.push_back(EnemyPoint("Enemy_" + std::to_string(i), c.costs[i]));
@@ -237,9 +176,9 @@ TEST_F(StandartModeControllerTest, TakenGoldReachesTheMissionWithItsSourceAndThe
     Reward(1000, 30, 20, 3);
     record.MissionRewardModel.GoldBag = 5;
     record.MissionRewardModel.GoldEnemy = 7;
-    Place("Level/RewardSpawnPoint", 0.0f);
-    Place("Level/RewardSpawnPoint", 1.0f);
-    auto* crate = Place("Level/Crate", 10.0f)->GetComponent<Destructibles::Destructible>();
+    level.Place("Level/RewardSpawnPoint", 0.0f);
+    level.Place("Level/RewardSpawnPoint", 1.0f);
+    auto* crate = level.Place("Level/Crate", 10.0f)->GetComponent<Destructibles::Destructible>();
     auto* point = EnemyPoint("Enemy_Bandit", 1);
     StorylineModeController mode(Info());
     host.spawned = false;
@@ -268,7 +207,7 @@ TEST_F(StandartModeControllerTest, TakenGoldReachesTheMissionWithItsSourceAndThe
 TEST_F(StandartModeControllerTest, WithoutAnyGoldShareTheEnemiesAreStillHookedButCarryNothing) {
     // No bag share from a single point, and no enemy or crate share in the row.
     Reward(1000, 0, 0, 3);
-    Place("Level/RewardSpawnPoint", 0.0f);
+    level.Place("Level/RewardSpawnPoint", 0.0f);
     auto* point = EnemyPoint("Enemy_Bandit", 1);
     StorylineModeController mode(Info());
     Run(mode);
@@ -328,11 +267,6 @@ TEST_F(StandartModeControllerTest, HelperChargesFallOnDistinctSpawnPointsOnlyFor
 }
 
 TEST_F(StandartModeControllerTest, TrapsTakeTheirRowsDamageTimesTheMissionsTrapFactor) {
-    class RecordingTrap : public Traps::BaseTrap {
-    public:
-        void SetInfo(Traps::TrapInfo info) override { damage = info.Damage; }
-        float damage = -1.0f;
-    };
     modeTables.Traps.push_back(TablesTest::Read<Tables::TrapData>(R"({"_prefabID":"Trap_Spikes","_damage":25})"));
     modifiers.TotalTrapDamageModifier = 1.5f;
     auto* known = Engine::SceneObject::Create("Spikes")->AddComponent<RecordingTrap>();

@@ -1,17 +1,18 @@
-#include "game/shared/CreateCounterModeGUIInfo.h"
-#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/modes/DefeatGuardModeController.h"
 #include "game/modes/DestroyModeController.h"
 #include "game/modes/EnemyKillModeController.h"
-#include "game/modes/IModeGameController.h"
 #include "game/modes/KillMeleeEnemyModeController.h"
 #include "game/modes/KillRangeEnemyModeController.h"
 #include "game/modes/KillSuperAttackModeController.h"
 #include "game/modes/RacingModeController.h"
 #include "game/modes/UseHelperModeController.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 
 #include "tests/common/battle/GUIControllerDouble.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
+#include "tests/game/modes/ModeHostDouble.h"
+#include "tests/game/modes/ModeLevel.h"
 
 #include "data/global/MissionProgressModel.h"
 #include "data/tables/GameMode.h"
@@ -27,9 +28,7 @@
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/Template.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 
@@ -51,66 +50,8 @@ using Level::RewardType;
 using Tables::GameTournament::GameModeType;
 using UI::GameElements::GameTournament::TournamentFailType;
 
-// The mission controller as a goal mode sees it: tokens wait in flight until the test lands them, routines wait
-// until the test runs them, and every win is counted.
-class TournamentHostDouble : public IModeGameController {
-public:
-    bool IsPlayerSpawned() const override { return true; }
-    void TakeReward(RewardType, std::int32_t, Engine::Vector3) override {}
-    AddMiniMapObjectAction GetAddMiniMapObjectAction() const override {
-        return [this](UI::Elements::IMinimapObject* object) { minimap.push_back(object); };
-    }
-    RegistorEnemyAction GetRegistorEnemyAction() const override { return {}; }
-    Units::Enemies::BaseEnemySetting* GetBaseEnemySetting() override { return nullptr; }
-    Game::RefreshEvent& GetRefreshRewardEvent() override { return refresh; }
-    Statistics::PlayerStatistics& GetPlayerStatistics() override { return statistics; }
-    Tables::InventoryItems::InventoryItem* GetPlayerHelperItem() override { return nullptr; }
-    void InitTournamentToken(RewardType type, Engine::Vector3, Runtime::Delegate<void()> action) override {
-        tokens.push_back({type, std::move(action)});
-    }
-    void PreMissionFinish() override { ++finishes; }
-    std::optional<MissionFailInfo> GetMissionFailInfo() override {
-        ++failInfos;
-        return MissionFailInfo{};
-    }
-    void StartModeRoutine(Engine::Routine routine) override { routines.push_back(std::move(routine)); }
-
-    // Lands the oldest token still flying.
-    bool LandOne() {
-        if (landed == tokens.size())
-            return false;
-        tokens[landed++].land();
-        return true;
-    }
-    void LandAll() {
-        while (LandOne()) {
-        }
-    }
-    std::size_t inFlight() const { return tokens.size() - landed; }
-    void Reset() {
-        tokens.clear();
-        landed = 0;
-        finishes = 0;
-        failInfos = 0;
-        routines.clear();
-        minimap.clear();
-    }
-
-    struct Token {
-        RewardType type;
-        Runtime::Delegate<void()> land;
-    };
-    std::vector<Token> tokens;
-    std::size_t landed = 0;
-    int finishes = 0;
-    int failInfos = 0;
-    std::vector<Engine::Routine> routines;
-    mutable std::vector<UI::Elements::IMinimapObject*> minimap;
-    Game::RefreshEvent refresh;
-    Statistics::PlayerStatistics statistics;
-};
-
-class RoutineHost : public Engine::Component {};
+using Testing::ModeHostDouble;
+using Testing::ModeLevel;
 
 // A level under a tournament mission of goal 3, whose goal rows read "Goal {0}"; the table cases reach it.
 class TournamentGoalModesTest : public Metagame::Inventory::Testing::InventoryTest {
@@ -123,14 +64,10 @@ public:
                 R"({"_gameModeType":)" + std::to_string(type) + R"(,"_description":"Goal {0}"})"));
         record.MissionTournamentModel.ModeParam = 3;
     }
-    ~TournamentGoalModesTest() override {
-        Engine::Object::Destroy(_level);
-        Engine::Application::SetContentPath({});
-    }
+    ~TournamentGoalModesTest() override { Engine::Application::SetContentPath({}); }
 
     void NextLevel() {
-        Engine::Object::Destroy(_level);
-        _level = nullptr;
+        level.Clear();
         world.Tick();
         host.Reset();
         counts.clear();
@@ -141,21 +78,9 @@ public:
     CreateModeInfo Info() {
         return CreateModeInfo(&host, &record, &modeTables, &inventory, &progress, nullptr, &modifiers, &gui);
     }
-    Engine::SceneObject& Level() {
-        if (!_level)
-            _level = Engine::SceneObject::Create("Level");
-        return *_level;
-    }
-    Engine::SceneObject* Place(const std::string& path, float x) {
-        const auto* made = Engine::Resources::Load<Engine::Template>(path);
-        EXPECT_NE(made, nullptr) << path;
-        return made ? Engine::Object::Instantiate(made, Engine::Vector3{x, 0.0f, 0.0f}, Engine::Quaternion::identity(),
-                                                  &Level().transform())
-                    : nullptr;
-    }
     // A live enemy of the sample controller template, of 10 health points.
     Units::Enemies::EnemyController* Enemy(Units::Enemies::EnemyAttackerType attacker) {
-        Engine::SceneObject* object = Place("Enemies/EnemyController", 0.0f);
+        Engine::SceneObject* object = level.Place("Enemies/EnemyController", 0.0f);
         object->SetActive(true);
         auto* settings = object->AddComponent<Units::Enemies::EnemySettings>();
         settings->EnemyAttackerType = attacker;
@@ -172,18 +97,6 @@ public:
             Units::FlyDamageSideType::Back);
         enemy.healthController()->ReciveChangerHP(blow, nullptr);
     }
-    // An enemy spawn point whose spawns the test raises itself.
-    Units::Enemies::SpawnPoint* EnemyPoint(const std::string& id) {
-        auto skeleton = Engine::Template::Read(R"({"objects":[{"name":"Skeleton"}]})", id + ".prefab.json");
-        EXPECT_TRUE(skeleton.Ok());
-        skeletons.push_back(std::move(skeleton).value());
-        Engine::SceneObject* object = Engine::SceneObject::Create("Spawn_" + id);
-        object->transform().SetParent(&Level().transform(), false);
-        auto* point = object->AddComponent<Units::Enemies::SpawnPoint>();
-        point->SetSkeletonTemplate(skeletons.back().get());
-        point->SetEnabled(false);
-        return point;
-    }
 
     // The HUD's answer to the mode's record: keeps every refresh and fail it is told.
     std::shared_ptr<CreateCounterModeGUIInfo> RegisterCounter() {
@@ -196,23 +109,19 @@ public:
         return info;
     }
     void RunRoutines() {
-        auto* runner = Level().AddComponent<RoutineHost>();
         for (auto& routine : host.routines)
-            runner->StartCoroutine(std::move(routine));
+            level.Run(std::move(routine));
         host.routines.clear();
     }
 
     Tables::MetagameData modeTables;
     Game::MissionProgressModel record;
     Game::GameModifiers modifiers;
-    TournamentHostDouble host;
+    ModeHostDouble host;
+    ModeLevel level;
     Halvo::Testing::GUIControllerDouble gui;
     std::vector<std::pair<std::int32_t, std::int32_t>> counts;
     std::vector<TournamentFailType> fails;
-    std::vector<std::unique_ptr<Engine::Template>> skeletons;
-
-private:
-    Engine::SceneObject* _level = nullptr;
 };
 
 using Counts = std::vector<std::pair<std::int32_t, std::int32_t>>;
@@ -243,7 +152,7 @@ TEST_F(TournamentGoalModesTest, EachGoalModeWinsOnceWhenItsThirdTokenLands) {
         {"chests", GameModeType::FoundChest,
          [](TournamentGoalModesTest& t) {
              for (int i = 0; i < 4; ++i)
-                 t.Place("Level/RewardSpawnPoint", static_cast<float>(i));
+                 t.level.Place("Level/RewardSpawnPoint", static_cast<float>(i));
              return Make<DefeatGuardModeController>(t);
          },
          [](TournamentGoalModesTest&, GameTournementsModeController&) {
@@ -275,7 +184,7 @@ TEST_F(TournamentGoalModesTest, EachGoalModeWinsOnceWhenItsThirdTokenLands) {
         {"destructibles", GameModeType::DestroyDestractable,
          [](TournamentGoalModesTest& t) {
              for (int i = 0; i < 4; ++i)
-                 t.Place("Level/Crate", static_cast<float>(i));
+                 t.level.Place("Level/Crate", static_cast<float>(i));
              return Make<DestroyModeController>(t);
          },
          [](TournamentGoalModesTest&, GameTournementsModeController&) {
@@ -342,7 +251,7 @@ TEST_F(TournamentGoalModesTest, AGoalThatCouldNeverBeReachedIsCountedToOneThatCa
         Runtime::LogCapture log;
         record.MissionTournamentModel.ModeParam = c.param;
         for (int i = 0; i < c.rewardPoints; ++i)
-            Place("Level/RewardSpawnPoint", static_cast<float>(i));
+            level.Place("Level/RewardSpawnPoint", static_cast<float>(i));
         DefeatGuardModeController mode(Info());
         auto info = RegisterCounter();
         EXPECT_EQ(info->Param, c.goal);
@@ -427,10 +336,10 @@ TEST_F(TournamentGoalModesTest, TheSuperAttackGoalFailsOnlyWhenItsTokensCanNoLon
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < c.altars; ++i)
-            Place("Level/SuperAttackAltar", 20.0f + i);
+            level.Place("Level/SuperAttackAltar", 20.0f + i);
         std::vector<Units::Enemies::SpawnPoint*> points;
         for (std::size_t i = 0; i < c.superKills.size(); ++i)
-            points.push_back(EnemyPoint("Enemy_" + std::to_string(i)));
+            points.push_back(level.EnemyPoint("Enemy_" + std::to_string(i)));
         KillSuperAttackModeController mode(Info());
         RegisterCounter();
         EXPECT_EQ(mode.attackCount(), c.altars);

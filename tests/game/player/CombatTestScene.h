@@ -59,18 +59,14 @@ protected:
     }
 
     void Spawn() {
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        body = hero->GetComponent<BodyDouble>();
-        health = hero->GetComponent<Units::HealthController>();
-        health->SetHealthPoints(100.0f);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = InitHero(*heroTemplate, game, settings, statistics);
+        ASSERT_NE(player, nullptr);
+        body = player->GetComponent<BodyDouble>();
+        health = player->GetComponent<Units::HealthController>();
         if (_parkMachine)
             ParkStateMachine(*player, steps);
         player->IsOnGround = true;
-        animator = hero->AddComponent<Engine::Animator>();
+        animator = player->sceneObject().AddComponent<Engine::Animator>();
         animator->SetController(Halvo::Testing::HeroAnimatorController());
         player->PlayerAnimator = animator;
         player->StateIdParametrId = Engine::Animator::StringToHash("stateId");

@@ -3,6 +3,7 @@
 #include "game/player/RollState.h"
 #include "game/player/SlideOnWallState.h"
 #include "platform/engine/Time.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using Engine::Vector2;
 class LocomotionStatesTest : public Testing::CombatTest {
 protected:
     LocomotionStatesTest() {
-        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
         settings.SoundModelInfos() = {{PlayerSoundType::Jump, jumpSound, PlayType::PlayInstantly},
                                       {PlayerSoundType::Jump_Phrase, phraseSound, PlayType::PlayInstantly}};
         player->RigidBody->SetGravityScale(0.0f);
@@ -30,7 +31,7 @@ protected:
         Frame(); // the body joins the physics world
     }
 
-    Testing::SoundManagerDouble* sounds = nullptr;
+    Halvo::Testing::SoundManagerDouble* sounds = nullptr;
     std::shared_ptr<Sound::SoundModel> jumpSound = std::make_shared<Sound::SoundModel>();
     std::shared_ptr<Sound::SoundModel> phraseSound = std::make_shared<Sound::SoundModel>();
 };

@@ -98,13 +98,9 @@ protected:
     void Spawn(float healthPoints = 100.0f) {
         if (player)
             Engine::Object::DestroyImmediate(&player->sceneObject());
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        health = hero->GetComponent<Units::HealthController>();
-        health->SetHealthPoints(healthPoints);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = Testing::InitHero(*heroTemplate, game, settings, statistics, healthPoints);
+        ASSERT_NE(player, nullptr);
+        health = player->GetComponent<Units::HealthController>();
     }
 
     void Damage(float amount) {

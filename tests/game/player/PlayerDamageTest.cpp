@@ -9,6 +9,7 @@
 #include "tests/common/Scenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 #include "tests/game/player/CombatTestScene.h"
 #include "tests/game/player/PlayerTestScene.h"
 
@@ -47,7 +48,7 @@ class PlayerDamageTest : public ::testing::Test {
 protected:
     PlayerDamageTest() {
         Testing::RegisterHeroTypes();
-        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+        sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
         for (PlayerSoundType type : {PlayerSoundType::TakeDamage, PlayerSoundType::Damage_Phrase,
                                      PlayerSoundType::Revive_Phrase, PlayerSoundType::Death}) {
             soundModels[type] = std::make_shared<Sound::SoundModel>();
@@ -62,14 +63,10 @@ protected:
     void Spawn(float fallDamageSpeed = 10.0f, float maxHealth = 200.0f) {
         heroTemplate = Testing::ReadTemplate(HeroJson(fallDamageSpeed).c_str(), "DamageHero.prefab.json");
         ASSERT_NE(heroTemplate, nullptr);
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        health = hero->GetComponent<Units::HealthController>();
-        tint = hero->GetComponentInChildren<Effects::ResurrectEffect>(true);
-        health->SetHealthPoints(maxHealth);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = Testing::InitHero(*heroTemplate, game, settings, statistics, maxHealth);
+        ASSERT_NE(player, nullptr);
+        health = player->GetComponent<Units::HealthController>();
+        tint = player->GetComponentInChildren<Effects::ResurrectEffect>(true);
     }
 
     Units::RecieveDamageType Hit(ReasonChangeHP reason, float amount, TypeChangeHP type = TypeChangeHP::Decrease,
@@ -94,7 +91,7 @@ protected:
     PlayerSettingsModel settings;
     Halvo::Testing::GameControllerDouble game;
     ::Game::Statistics::PlayerStatistics statistics;
-    Testing::SoundManagerDouble* sounds = nullptr;
+    Halvo::Testing::SoundManagerDouble* sounds = nullptr;
     std::map<PlayerSoundType, std::shared_ptr<Sound::SoundModel>> soundModels;
     Player* player = nullptr;
     Units::HealthController* health = nullptr;

@@ -6,9 +6,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/TextureAsset.h"
+#include "platform/runtime/Json.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/Scenario.h"
-#include "tests/game/player/PlayerTestDoubles.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(PlayerSettingsModelTest, StartUpWritesTheFirstHeldValueAddsDefaultsAndSetsT
 class PlayerSoundTest : public ::testing::Test {
 protected:
     PlayerSoundTest() {
-        manager = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+        manager = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
         model.SoundModelInfos() = {
             {PlayerSoundType::Jump_Phrase, jumpPhrase, PlayType::PlayByPeriod},
             {PlayerSoundType::Healing_Phrase, healPhrase, PlayType::PlayByPeriod},
@@ -85,7 +86,7 @@ protected:
     }
 
     Halvo::Testing::Scenario scenario;
-    Testing::SoundManagerDouble* manager = nullptr;
+    Halvo::Testing::SoundManagerDouble* manager = nullptr;
     PlayerSettingsModel model;
     std::shared_ptr<Sound::SoundModel> jumpPhrase = std::make_shared<Sound::SoundModel>();
     std::shared_ptr<Sound::SoundModel> healPhrase = std::make_shared<Sound::SoundModel>();

@@ -9,6 +9,7 @@
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GameControllerDouble.h"
 #include "tests/common/battle/InventoryDouble.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 #include "tests/game/player/PlayerTestScene.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +40,10 @@ protected:
     }
 
     void Spawn() {
-        Engine::SceneObject* hero = Engine::Object::Instantiate(heroTemplate.get());
-        ASSERT_NE(hero, nullptr);
-        player = hero->GetComponent<Player>();
-        body = hero->GetComponent<BodyDouble>();
-        health = hero->GetComponent<Units::HealthController>();
-        health->SetHealthPoints(100.0f);
-        player->Init(game, nullptr, &settings);
-        player->SetGameStatistics(&statistics);
+        player = Testing::InitHero(*heroTemplate, game, settings, statistics);
+        ASSERT_NE(player, nullptr);
+        body = player->GetComponent<BodyDouble>();
+        health = player->GetComponent<Units::HealthController>();
         startState = player->stateMachine()->currentState();
         steps.clear();
         Testing::ParkStateMachine(*player, steps);
@@ -407,7 +404,7 @@ TEST_F(PlayerTest, TheActionButtonJumpsJumpsOffOrRolls) {
 
 TEST_F(PlayerTest, ARollWithoutEnoughStaminaOnlyWarns) {
     Halvo::Testing::GiveStamina(settings, 40.0f);
-    auto* sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Testing::SoundManagerDouble>();
+    auto* sounds = Engine::SceneObject::Create("Sounds")->AddComponent<Halvo::Testing::SoundManagerDouble>();
     auto notEnergy = std::make_shared<Sound::SoundModel>();
     settings.SoundModelInfos() = {{PlayerSoundType::NotEnergy, notEnergy, PlayType::PlayInstantly}};
     Spawn();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/adapters/SoundManager.h"
 #include "game/player/IPlayerBody.h"
 #include "game/player/Player.h"
 #include "game/utilites/statemachine/State.h"
@@ -12,19 +11,6 @@
 #include <vector>
 
 namespace Game::Player::Testing {
-
-// The scene's sound manager, recording what it was asked to play.
-class SoundManagerDouble : public Engine::Component, public Sound::SoundManager {
-public:
-    SoundManagerDouble() { SetInstance(this); }
-    Engine::Audio::AudioSource* PlaySound(Engine::Vector3, const Sound::SoundModel* soundModel, bool) override {
-        played.push_back(soundModel);
-        return nullptr;
-    }
-    void Release(Engine::Audio::AudioSource*) override {}
-
-    std::vector<const Sound::SoundModel*> played;
-};
 
 // The hero's body with scripted roll and attack sensors and a scripted auto-attack answer.
 class BodyDouble : public Engine::Component, public IPlayerBody {

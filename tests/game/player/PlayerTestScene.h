@@ -2,9 +2,13 @@
 
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
+#include "game/shared/PlayerStatistics.h"
+#include "game/units/HealthController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
+#include "tests/common/battle/GameControllerDouble.h"
 #include "tests/game/player/PlayerTestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,22 @@ inline constexpr const char* HeroTemplateJson = R"({"objects": [{"name": "Hero",
 inline void RegisterHeroTypes() {
     RegisterTypes();
     Engine::ComponentRegistry::Register<BodyDouble>("BodyDouble");
+}
+
+// A hero from the template at `healthPoints`, woken by Init with the mission double and settings and counting into
+// `statistics`; null (failing the test) when the template does not instantiate.
+inline Player* InitHero(const Engine::Template& hero, Halvo::Testing::GameControllerDouble& game,
+                        PlayerSettingsModel& settings, ::Game::Statistics::PlayerStatistics& statistics,
+                        float healthPoints = 100.0f) {
+    Engine::SceneObject* object = Engine::Object::Instantiate(&hero);
+    EXPECT_NE(object, nullptr) << hero.file();
+    if (!object)
+        return nullptr;
+    object->GetComponent<Units::HealthController>()->SetHealthPoints(healthPoints);
+    auto* player = object->GetComponent<Player>();
+    player->Init(game, nullptr, &settings);
+    player->SetGameStatistics(&statistics);
+    return player;
 }
 
 inline std::unique_ptr<Engine::Template> ReadTemplate(const char* json, const char* file) {

@@ -1,5 +1,3 @@
-#include "game/shared/CreateCounterModeGUIInfo.h"
-#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "game/presentation/GUITournamentController.h"
 #include "game/presentation/GameTournamentCounterController.h"
 #include "game/presentation/GameTournamentTimerController.h"
@@ -7,6 +5,8 @@
 #include "game/presentation/Registration.h"
 #include "game/presentation/TournamentMissionFailWindow.h"
 #include "game/presentation/TournamentModeRuleWindow.h"
+#include "game/shared/CreateCounterModeGUIInfo.h"
+#include "game/shared/CreateTimerModeGUIInfo.h"
 #include "tests/game/presentation/HudTemplates.h"
 #include "ui/framework/GamePause.h"
 
@@ -17,6 +17,7 @@
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/battle/OneStateController.h"
 #include "tests/common/windows/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -69,15 +70,8 @@ constexpr const char* kHud = R"({"objects": [{"name": "Canvas", "components": [{
 
 std::shared_ptr<const Engine::AnimatorController> TimerAnimator() {
     using Type = Engine::AnimatorControllerParameterType;
-    auto controller = std::make_shared<Engine::AnimatorController>();
-    controller->parameters = {
-        {"LittleTime", Type::Trigger}, {"ExtraLittleTime", Type::Trigger}, {"Stop", Type::Trigger}};
-    Engine::AnimatorControllerLayer layer;
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->layers.push_back(layer);
-    return controller;
+    return Halvo::Testing::OneStateController(
+        {{"LittleTime", Type::Trigger}, {"ExtraLittleTime", Type::Trigger}, {"Stop", Type::Trigger}});
 }
 
 class TournamentHudTest : public ::testing::Test {

@@ -20,6 +20,7 @@
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"
 #include "tests/common/ScriptedAds.h"
+#include "tests/common/battle/OneStateController.h"
 #include "tests/common/windows/WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -162,17 +163,11 @@ public:
     }
     static std::shared_ptr<const Engine::AnimatorController> Controller() {
         using Type = Engine::AnimatorControllerParameterType;
-        auto controller = std::make_shared<Engine::AnimatorController>();
-        controller->parameters = {{"Show", Type::Trigger},
-                                  {"AdsShowed", Type::Bool},
-                                  {"IsTournament", Type::Bool},
-                                  {"FiniteMission", Type::Bool}};
-        Engine::AnimatorControllerLayer layer;
-        Engine::AnimatorState shown;
-        shown.name = "Shown";
-        layer.states.push_back(shown);
-        controller->layers.push_back(layer);
-        return controller;
+        return Halvo::Testing::OneStateController({{"Show", Type::Trigger},
+                                                   {"AdsShowed", Type::Bool},
+                                                   {"IsTournament", Type::Bool},
+                                                   {"FiniteMission", Type::Bool}},
+                                                  "Shown");
     }
 
     Engine::SceneObject* Find(std::string_view path) const { return driver.Find(*root, path); }

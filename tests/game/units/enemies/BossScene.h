@@ -23,6 +23,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "tests/common/TestWorld.h"
+#include "tests/common/battle/OneStateController.h"
 
 #include <gtest/gtest.h>
 
@@ -127,18 +128,11 @@ public:
         skeleton = object->GetComponentInChildren<Engine::Skeleton::SkeletonAnimation>();
         skeleton->Initialize(*skeletonData);
         animator = skeleton->GetComponent<Engine::Animator>();
-        auto controller = std::make_shared<Engine::AnimatorController>();
         using Type = Engine::AnimatorControllerParameterType;
-        controller->parameters = {{"stateId", Type::Int},
-                                  {"lastStateId", Type::Int},
-                                  {"hasNewState", Type::Trigger},
-                                  {"resetAttack", Type::Trigger}};
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        Engine::AnimatorControllerLayer layer;
-        layer.states.push_back(idle);
-        controller->layers.push_back(layer);
-        animator->SetController(controller);
+        animator->SetController(Halvo::Testing::OneStateController({{"stateId", Type::Int},
+                                                                    {"lastStateId", Type::Int},
+                                                                    {"hasNewState", Type::Trigger},
+                                                                    {"resetAttack", Type::Trigger}}));
         if (declare)
             declare(*tree);
         else

@@ -22,6 +22,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "tests/common/TestWorld.h"
+#include "tests/common/battle/OneStateController.h"
 
 #include <gtest/gtest.h>
 
@@ -140,17 +141,13 @@ public:
 
     // The animator with the six parameters, and the tree with every variable unless the test declared its own.
     void Init(bool hasPlayerHelperCharge = false) {
-        auto controller = std::make_shared<Engine::AnimatorController>();
         using Type = Engine::AnimatorControllerParameterType;
-        controller->parameters = {
-            {"stateId", Type::Int},       {"lastStateId", Type::Int},        {"hasNewState", Type::Trigger},
-            {"AttackSpeed", Type::Float}, {"RangeAttackSpeed", Type::Float}, {"SuperAttackSpeed", Type::Float}};
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        Engine::AnimatorControllerLayer layer;
-        layer.states.push_back(idle);
-        controller->layers.push_back(layer);
-        animator->SetController(controller);
+        animator->SetController(Halvo::Testing::OneStateController({{"stateId", Type::Int},
+                                                                    {"lastStateId", Type::Int},
+                                                                    {"hasNewState", Type::Trigger},
+                                                                    {"AttackSpeed", Type::Float},
+                                                                    {"RangeAttackSpeed", Type::Float},
+                                                                    {"SuperAttackSpeed", Type::Float}}));
         if (tree->variables().all().empty())
             DeclareAllVariables(*tree);
         enemy->Init(&game, animator, renderer, skeleton, settings, 3, hasPlayerHelperCharge);

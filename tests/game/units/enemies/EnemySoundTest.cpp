@@ -3,7 +3,7 @@
 #include "core/adapters/SoundManager.h"
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "platform/animation/AnimationEventReceiver.h"
-#include "tests/game/player/PlayerTestDoubles.h"
+#include "tests/common/battle/SoundManagerDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace Game::Units::Enemies::Testing {
 namespace {
 
 // The hero's suite records the sounds asked of the scene's sound manager the same way.
-using Game::Player::Testing::SoundManagerDouble;
+using Halvo::Testing::SoundManagerDouble;
 
 // Every sound of the enemy and of the shared miss texts, each its own model, named.
 class EnemySoundTest : public EnemyScene {
