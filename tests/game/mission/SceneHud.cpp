@@ -1,0 +1,18 @@
+#include "tests/game/mission/SceneHud.h"
+
+#include "game/GameController.h"
+#include "game/presentation/GUIController.h"
+#include "platform/engine/SceneObject.h"
+
+namespace Game::Testing {
+
+void UseSceneHud(GameController& controller) {
+    Engine::Transform& level = *controller.transform().root();
+    for (int i = 0; i < level.childCount(); ++i)
+        if (Engine::SceneObject& child = level.GetChild(i)->sceneObject(); child.name() == "HUD") {
+            child.SetActive(true);
+            controller._guiController = child.GetComponent<UI::GUIController>();
+        }
+}
+
+} // namespace Game::Testing
