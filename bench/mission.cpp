@@ -8,14 +8,19 @@
 // per_frame is the time of one of the 1,000 frames; enemies counts the enemies spawned in a run and kills those the
 // hero killed. A run in which the hero does not move is an error.
 
+#include "data/models/GameProgressModel.h"
+#include "data/models/TutorialStepType.h"
+#include "data/root/GlobalData.h"
 #include "game/GameController.h"
 #include "game/player/Player.h"
+#include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/Physics2D.h"
+#include "platform/runtime/Enum.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
 #include "tests/common/Scenario.h"
@@ -37,9 +42,16 @@ benchmark::Counter PerFrame() {
     return benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The level with its own HUD in place of the fixture's double, and steps of 1/60 s.
+// The level with its own HUD in place of the fixture's double, and steps of 1/60 s, replayed by a player who has
+// done the tutorial: its steps would pause the game until the taught control is used.
 std::unique_ptr<FirstStoryLevelScene> MakeLevel() {
-    auto level = std::make_unique<FirstStoryLevelScene>(Game::Testing::UseSceneHud);
+    auto level = std::make_unique<FirstStoryLevelScene>([](Game::GameController& controller) {
+        Game::Testing::UseSceneHud(controller);
+        Metagame::GameProgressModel& progress = *Data::GlobalData::instance()->GetGameProgress();
+        progress.TutorialCompleted = true;
+        for (const auto& step : Runtime::EnumMembers<Metagame::TutorialStepType>())
+            progress.TutorialStepsCompleted.push_back(step.value);
+    });
     Engine::Time::SetFixedDeltaTime(stepSeconds);
     Runtime::Random::Shared().InitState(20261230);
     return level;
@@ -53,6 +65,8 @@ void BM_MissionFrames(benchmark::State& state) {
     Runtime::LogCapture quiet;
     int spawned = 0;
     int killed = 0;
+    double distance = 0.0;
+    double heroHurt = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto level = MakeLevel();
@@ -61,6 +75,8 @@ void BM_MissionFrames(benchmark::State& state) {
             state.SkipWithError("the level makes no hero");
             break;
         }
+        // In front of the first enemy's spawn point, past the ledge the tutorial teaches to climb.
+        level->PutHero(18.0f);
         const float start = hero->transform().position().x;
         Engine::UI::AxisEventData right;
         right.moveVector = {1.0f, 0.0f};
@@ -77,6 +93,9 @@ void BM_MissionFrames(benchmark::State& state) {
             state.SkipWithError("the hero did not run");
             break;
         }
+        distance += hero->transform().position().x - start;
+        if (auto* health = hero->GetComponent<Game::Units::HealthController>())
+            heroHurt += health->GetTotalHealthPoint() - health->GetCurrentHealthPoint();
         for (auto* enemy : Engine::Object::FindObjectsOfType<Game::Units::Enemies::EnemyController>(true)) {
             ++spawned;
             killed += enemy->IsDead() ? 1 : 0;
@@ -87,6 +106,8 @@ void BM_MissionFrames(benchmark::State& state) {
     state.counters["per_frame"] = PerFrame();
     state.counters["enemies"] = benchmark::Counter(spawned, benchmark::Counter::kAvgIterations);
     state.counters["kills"] = benchmark::Counter(killed, benchmark::Counter::kAvgIterations);
+    state.counters["run"] = benchmark::Counter(distance, benchmark::Counter::kAvgIterations);
+    state.counters["hero_hurt"] = benchmark::Counter(heroHurt, benchmark::Counter::kAvgIterations);
 }
 
 void BM_MissionPhysics(benchmark::State& state) {
