@@ -25,7 +25,7 @@
 #include "platform/runtime/Random.h"
 #include "tests/common/Scenario.h"
 #include "tests/game/mission/FirstStoryLevelScene.h"
-#include "tests/game/mission/SceneHud.h"
+#include "tests/game/mission/PlayedLevel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +52,7 @@ std::unique_ptr<FirstStoryLevelScene> MakeLevel() {
         for (const auto& step : Runtime::EnumMembers<Metagame::TutorialStepType>())
             progress.TutorialStepsCompleted.push_back(step.value);
     });
+    Game::Testing::PlayAsTheGame(*level);
     Engine::Time::SetFixedDeltaTime(stepSeconds);
     Runtime::Random::Shared().InitState(20261230);
     return level;

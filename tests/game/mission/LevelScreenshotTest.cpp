@@ -3,7 +3,7 @@
 #include "platform/runtime/Random.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/game/mission/FirstStoryLevelScene.h"
-#include "tests/game/mission/SceneHud.h"
+#include "tests/game/mission/PlayedLevel.h"
 #include "tests/platform/window/ScreenshotMatch.h"
 #include "tests/platform/window/WindowTestSupport.h"
 
@@ -21,6 +21,7 @@ TEST(LevelScreenshotTest, TheFirstStoryLevelAndItsHudAfterTwoSecondsOfPlay) {
     Halvo::Testing::ScreenSizeScope screen;
     FirstStoryLevelScene scene(UseSceneHud);
     ASSERT_NE(scene.Hero(), nullptr);
+    PlayAsTheGame(scene);
     Engine::Time::SetFixedDeltaTime(1.0 / 60.0);
     Runtime::Random::Shared().InitState(20261230);
 

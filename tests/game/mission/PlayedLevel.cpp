@@ -1,8 +1,9 @@
-#include "tests/game/mission/SceneHud.h"
+#include "tests/game/mission/PlayedLevel.h"
 
 #include "game/GameController.h"
 #include "game/presentation/GUIController.h"
 #include "platform/engine/SceneObject.h"
+#include "tests/game/mission/FirstStoryLevelScene.h"
 
 namespace Game::Testing {
 
@@ -13,6 +14,12 @@ void UseSceneHud(GameController& controller) {
             child.SetActive(true);
             controller._guiController = child.GetComponent<UI::GUIController>();
         }
+}
+
+void PlayAsTheGame(FirstStoryLevelScene& scene) {
+    scene.world.battle.camera().SetEnabled(false);
+    if (Player::Player* hero = scene.Hero())
+        hero->sceneObject().SetTag("Player");
 }
 
 } // namespace Game::Testing
