@@ -15,8 +15,9 @@ namespace Game::Testing {
 namespace {
 
 // The first story level and its HUD drawn by the software renderer after a fixed run: steps of 1/60 s, the random
-// seeded, the hero running right for two seconds. Store the picture again after a change that alters it on
-// purpose, and look at it: HALVO_UPDATE_SCREENSHOTS=1 ctest --test-dir build/dev -R LevelScreenshotTest
+// seeded, the hero running right for two seconds; texts are drawn in the one font the window uses. Store the
+// picture again after a change that alters it on purpose, and look at it:
+//   HALVO_UPDATE_SCREENSHOTS=1 build/dev/tests/test_game_mission --gtest_filter='LevelScreenshotTest.*'
 TEST(LevelScreenshotTest, TheFirstStoryLevelAndItsHudAfterTwoSecondsOfPlay) {
     Halvo::Testing::ScreenSizeScope screen;
     FirstStoryLevelScene scene(UseSceneHud);
