@@ -16,10 +16,10 @@ using Engine::Vector3;
 namespace {
 
 // Every camera that exists, so that main() need not walk every component of the loaded scenes: the HUD asks for it
-// once per placed widget a frame.
+// once per placed widget a frame. Never freed, so a camera in a scene torn down at exit still finds it.
 std::vector<Camera*>& LiveCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 
 } // namespace
