@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -12,7 +13,40 @@ namespace Engine::Render {
 
 using Engine::Vector3;
 
+namespace {
+
+// Every camera that exists, so that main() need not walk every component of the loaded scenes: the HUD asks for it
+// once per placed widget a frame. Never freed, so a camera in a scene torn down at exit still finds it.
+std::vector<Camera*>& LiveCameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+} // namespace
+
+Camera::Camera() {
+    LiveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::vector<Camera*>& cameras = LiveCameras();
+    cameras.erase(std::find(cameras.begin(), cameras.end(), this));
+}
+
 Camera* Camera::main() {
+    // An enabled component's object is active in a loaded scene, so one candidate is the answer; only among
+    // several does scene order decide.
+    Camera* found = nullptr;
+    for (Camera* camera : LiveCameras())
+        if (camera->isActiveAndEnabled() && camera->CompareTag(MainCameraTag)) {
+            if (found)
+                return MainInSceneOrder();
+            found = camera;
+        }
+    return found;
+}
+
+Camera* Camera::MainInSceneOrder() {
     for (Camera* camera : Engine::Object::FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled() && camera->CompareTag(MainCameraTag))
             return camera;

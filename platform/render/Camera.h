@@ -25,6 +25,11 @@ class Camera : public Engine::Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
 
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     // The first enabled camera on an active object tagged "MainCamera", in scene order; null when none.
     static Camera* main();
     // Every enabled camera on an active object, in scene order.
@@ -95,6 +100,7 @@ public:
                  HALVO_FIELD(_backgroundColor, "backgroundColor"), HALVO_FIELD(_cullingMask, "cullingMask"))
 
 private:
+    static Camera* MainInSceneOrder();
     // Half the view's height and width at a distance `z` in front of the camera.
     float HalfHeight(float z) const;
     float HalfWidth(float z) const { return HalfHeight(z) * aspect(); }

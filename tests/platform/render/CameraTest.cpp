@@ -166,6 +166,19 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
     EXPECT_EQ(Camera::main(), second);
 }
 
+TEST_F(CameraTest, MainFollowsTagsAsTheyAreAndSceneOrderRatherThanTheOrderCamerasWereMade) {
+    Camera* made = MakeCamera("made first", {}, "Untagged");
+    Camera* later = MakeCamera("made later");
+    EXPECT_EQ(Camera::main(), later);
+    made->sceneObject().SetTag(Camera::MainCameraTag);
+    EXPECT_EQ(Camera::main(), made);
+    // Below a root that comes after the other camera, the first made is second in the scene.
+    made->transform().SetParent(&SceneObject::Create("holder")->transform());
+    EXPECT_EQ(Camera::main(), later);
+    later->sceneObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), made);
+}
+
 class FrustumTest : public CameraTest {
 protected:
     void SetUp() override {

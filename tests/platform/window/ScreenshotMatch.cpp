@@ -1,5 +1,5 @@
-#include "tests/common/BuildPaths.h"
 #include "tests/platform/window/ScreenshotMatch.h"
+#include "tests/common/BuildPaths.h"
 
 #include "platform/window/PngCodec.h"
 
@@ -56,8 +56,8 @@ std::string PixelAt(const PixelImage& image, int x, int y) {
 }
 
 testing::AssertionResult MatchesExpected(const PixelImage& actual, const std::string& name,
-                                         const ScreenshotTolerance& tolerance) {
-    const std::filesystem::path file = ExpectedFolder() / (name + ".png");
+                                         const ScreenshotTolerance& tolerance, const std::filesystem::path& folder) {
+    const std::filesystem::path file = (folder.empty() ? ExpectedFolder() : folder) / (name + ".png");
     if (const char* update = std::getenv("HALVO_UPDATE_SCREENSHOTS"); update && *update && *update != '0') {
         auto written = PngCodec::Write(actual, file);
         if (!written.Ok())

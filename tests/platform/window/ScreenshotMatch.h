@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ struct ScreenshotTolerance {
     float textMean = 6.0f;
 };
 
-// Compares a frame with tests/platform/window/expected/<name>.png. On a mismatch the actual, expected and
-// diff images go to <gtest temp dir>/halvo-window/, named in the failure. HALVO_UPDATE_SCREENSHOTS=1 stores
-// the frame as the expected image instead.
+// Compares a frame with <folder>/<name>.png, the folder tests/platform/window/expected unless another is given. On a
+// mismatch the actual, expected and diff images go to <gtest temp dir>/halvo-window/, named in the failure.
+// HALVO_UPDATE_SCREENSHOTS=1 stores the frame as the expected image instead.
 testing::AssertionResult MatchesExpected(const Engine::Window::PixelImage& actual, const std::string& name,
-                                         const ScreenshotTolerance& tolerance = {});
+                                         const ScreenshotTolerance& tolerance = {},
+                                         const std::filesystem::path& folder = {});
 
 // "#rrggbbaa" of one pixel, for readable probes.
 std::string PixelAt(const Engine::Window::PixelImage& image, int x, int y);
