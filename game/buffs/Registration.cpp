@@ -3,47 +3,32 @@
 #include "data/tables/Registration.h"
 #include "game/buffs/BarbedDefenseBuff.h"
 #include "game/buffs/BarbedDefenseBuffEffectSettings.h"
-#include "game/buffs/BasiliskAbilityHelper.h"
 #include "game/buffs/BuffEffectsSettings.h"
 #include "game/buffs/ChainEffectHelper.h"
 #include "game/buffs/ChainLightningBuff.h"
 #include "game/buffs/ChainLightningEffectSettings.h"
 #include "game/buffs/DamageBlockBuff.h"
 #include "game/buffs/DamageBlockEffectSettings.h"
-#include "game/buffs/DestroyBustNextAttackBuff.h"
-#include "game/buffs/DrumOfTerrorBuff.h"
-#include "game/buffs/DrumOfTerrorBuffEffectSettings.h"
 #include "game/buffs/ExchangeDamageBuff.h"
 #include "game/buffs/ExchangeDamageBuffEffectSettings.h"
-#include "game/buffs/FireHailBuff.h"
-#include "game/buffs/FireHailBuffEffectSettings.h"
-#include "game/buffs/FireRingBuff.h"
-#include "game/buffs/FireRingBuffEffectSettings.h"
 #include "game/buffs/HealBuff.h"
 #include "game/buffs/HeavyAttackBuff.h"
 #include "game/buffs/HeavyAttackBuffEffectSettings.h"
-#include "game/buffs/MurmanShellBuff.h"
-#include "game/buffs/MurmanShellBuffEffectSettings.h"
 #include "game/buffs/PeaceEnemyBuff.h"
 #include "game/buffs/PeaceEnemyBuffEffectSettings.h"
-#include "game/buffs/PercentHPChangeDmgBuff.h"
 #include "game/buffs/PoisonBuffEffectSettings.h"
 #include "game/buffs/PoisonDebuff.h"
 #include "game/buffs/PoisonWeaponBuff.h"
 #include "game/buffs/ShockDebuff.h"
-#include "game/buffs/SolarScarabAbilityHelper.h"
-#include "game/buffs/StoneLookBuff.h"
-#include "game/buffs/StoneLookBuffEffectSettings.h"
 #include "game/buffs/StrengthOakBuff.h"
 #include "game/buffs/StrengthOakBuffEffectSettings.h"
 #include "game/buffs/SwampBubbleBuff.h"
 #include "game/buffs/SwampBubbleBuffEffectSettings.h"
 #include "game/buffs/SwampBubbleEffectController.h"
-#include "game/buffs/TrapBuff.h"
 #include "game/buffs/VampireBuffEffectSettings.h"
 #include "game/buffs/VampireWeaponBuff.h"
-#include "game/buffs/WillOfTheShamanAbilityHelper.h"
 // The abilities' reference fields name the hero and enemies, whose readers are made here.
+#include "game/buffs/RegistrationGroups.h"
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
 #include "game/projectiles/Projectile.h"
@@ -100,25 +85,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<ChainEffectHelper>("ChainEffectHelper");
     Engine::Resources::RegisterType<PoisonBuffEffectSettings>("PoisonBuffEffectSettings");
     Engine::Resources::RegisterType<ChainLightningEffectSettings>("ChainLightningEffectSettings");
-    // The zone abilities and the zones on their templates.
-    Engine::ComponentRegistry::Register<FireRingBuff>("FireRingBuff");
-    Engine::ComponentRegistry::Register<DrumOfTerrorBuff>("DrumOfTerrorBuff");
-    Engine::ComponentRegistry::Register<StoneLookBuff>("StoneLookBuff");
-    Engine::ComponentRegistry::Register<SolarScarabAbilityHelper>("SolarScarabAbilityHelper");
-    Engine::ComponentRegistry::Register<WillOfTheShamanAbilityHelper>("WillOfTheShamanAbilityHelper");
-    Engine::ComponentRegistry::Register<BasiliskAbilityHelper>("BasiliskAbilityHelper");
-    Engine::Resources::RegisterType<FireRingBuffEffectSettings>("FireRingBuffEffectSettings");
-    Engine::Resources::RegisterType<DrumOfTerrorBuffEffectSettings>("DrumOfTerrorBuffEffectSettings");
-    Engine::Resources::RegisterType<StoneLookBuffEffectSettings>("StoneLookBuffEffectSettings");
-    // The fire hail and the shell bomb.
-    Engine::ComponentRegistry::Register<FireHailBuff>("FireHailBuff");
-    Engine::ComponentRegistry::Register<MurmanShellBuff>("MurmanShellBuff");
-    Engine::Resources::RegisterType<FireHailBuffEffectSettings>("FireHailBuffEffectSettings");
-    Engine::Resources::RegisterType<MurmanShellBuffEffectSettings>("MurmanShellBuffEffectSettings");
-    // The tournament modifiers; the hero adds its trap buster by the name "TrapBuff".
-    Engine::ComponentRegistry::Register<TrapBuff>("TrapBuff");
-    Engine::ComponentRegistry::Register<DestroyBustNextAttackBuff>("DestroyBustNextAttackBuff");
-    Engine::ComponentRegistry::Register<PercentHPChangeDmgBuff>("PercentHPChangeDmgBuff");
+    RegisterZoneAndModifierTypes();
 }
 
 } // namespace Game::Buffs

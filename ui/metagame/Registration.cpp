@@ -3,41 +3,22 @@
 #include "ui/metagame/BaseProductPanel.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/BottomTab.h"
-#include "ui/metagame/ChangerUnlockContentView.h"
 #include "ui/metagame/ChooseLaboratoryItemView.h"
 #include "ui/metagame/CloseButton.h"
 #include "ui/metagame/DailyGiftPopup.h"
-#include "ui/metagame/FullChestSlotsDialog.h"
 #include "ui/metagame/GameTextSettings.h"
-#include "ui/metagame/GameWarningPopup.h"
-#include "ui/metagame/HideShowUnlockContentView.h"
-#include "ui/metagame/ItemDropdownInfoView.h"
 #include "ui/metagame/ItemInfoView.h"
-#include "ui/metagame/LeftSidePanelSwitcher.h"
 #include "ui/metagame/LimitItemInfoView.h"
 #include "ui/metagame/MainWindow.h"
 #include "ui/metagame/MapScreenStateChecker.h"
 #include "ui/metagame/MetaGameUIController.h"
-#include "ui/metagame/NewIndicatorFreeChestReady.h"
-#include "ui/metagame/NewsIndicatorByEntityTypeView.h"
-#include "ui/metagame/NewsIndicatorByEquipmentTypeView.h"
-#include "ui/metagame/NewsIndicatorByHeroTypeView.h"
-#include "ui/metagame/NewsIndicatorByItemTypeView.h"
-#include "ui/metagame/NewsIndicatorChestView.h"
-#include "ui/metagame/NewsIndicatorMultiTypeView.h"
-#include "ui/metagame/NewsIndicatorUnlockContentView.h"
-#include "ui/metagame/NewsIndicatorView.h"
-#include "ui/metagame/NoSpaceInStoragePopup.h"
 #include "ui/metagame/PlayerLevelInfoView.h"
 #include "ui/metagame/PlayerLevelRewardWindow.h"
 #include "ui/metagame/ProductionWindow.h"
 #include "ui/metagame/RenderTextureService.h"
 #include "ui/metagame/SimpleDialog.h"
 #include "ui/metagame/SimpleItemInfoView.h"
-#include "ui/metagame/SimpleNewsIndicatorView.h"
 #include "ui/metagame/SliderInfoView.h"
-#include "ui/metagame/SwitchNewsIndicatorByItemTypeView.h"
-#include "ui/metagame/SwitcherNewsIndicatorUnlockContentView.h"
 #include "ui/metagame/TopBar.h"
 #include "ui/metagame/UnlockContentWindow.h"
 
@@ -51,6 +32,7 @@
 #include "services/bundles/Registration.h"
 #include "services/notifications/Registration.h"
 #include "ui/framework/Registration.h"
+#include "ui/metagame/RegistrationGroups.h"
 
 namespace UI::Metagame {
 
@@ -85,44 +67,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<View::TopBar>("TopBar");
     Engine::ComponentRegistry::Register<View::ChooseLaboratoryItemView>("ChooseLaboratoryItemView");
     Engine::Resources::RegisterType<GameTextSettings>("GameTextSettings");
-    // Popups, news badges, unlock views and the dropdown of the map screen.
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::ChangerUnlockContentView>(
-        "ChangerUnlockContentView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::FullChestSlotsDialog>(
-        "FullChestSlotsDialog");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::GameWarningPopup>("GameWarningPopup");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::HideShowUnlockContentView>(
-        "HideShowUnlockContentView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::View::ItemDropdownInfoView>("ItemDropdownInfoView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::View::LeftSidePanelSwitcher>("LeftSidePanelSwitcher");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewIndicatorFreeChestReady>(
-        "NewIndicatorFreeChestReady");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorByEntityTypeView>(
-        "NewsIndicatorByEntityTypeView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorByEquipmentTypeView>(
-        "NewsIndicatorByEquipmentTypeView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorByHeroTypeView>(
-        "NewsIndicatorByHeroTypeView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorByItemTypeView>(
-        "NewsIndicatorByItemTypeView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorChestView>(
-        "NewsIndicatorChestView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorMultiTypeView>(
-        "NewsIndicatorMultiTypeView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorUnlockContentView>(
-        "NewsIndicatorUnlockContentView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::NewsIndicatorView>(
-        "NewsIndicatorView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>(
-        "NoSpaceInStoragePopup");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::SimpleNewsIndicatorView>(
-        "SimpleNewsIndicatorView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::Windows::MainWindow::View::SwitchNewsIndicatorByItemTypeView>(
-        "SwitchNewsIndicatorByItemTypeView");
-    Engine::ComponentRegistry::Register<
-        ::UI::Metagame::Windows::MainWindow::View::SwitcherNewsIndicatorUnlockContentView>(
-        "SwitcherNewsIndicatorUnlockContentView");
-    Engine::ComponentRegistry::Register<::UI::Metagame::View::TopCurrencySlot>("TopCurrencySlot");
+    RegisterPopupAndIndicatorTypes();
 }
 
 } // namespace UI::Metagame

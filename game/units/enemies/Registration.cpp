@@ -8,21 +8,16 @@
 #include "game/units/enemies/BaseEnemySetting.h"
 #include "game/units/enemies/BehaviorActions.h"
 #include "game/units/enemies/BehaviorConditions.h"
-#include "game/units/enemies/BossStrike.h"
-#include "game/units/enemies/BossTrapWeapon.h"
 #include "game/units/enemies/BunnySuperAttackController.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/EnemySuperAttackTicketController.h"
 #include "game/units/enemies/EntBossAttack.h"
-#include "game/units/enemies/EntBossController.h"
 #include "game/units/enemies/EventSenderStateBehavior.h"
 #include "game/units/enemies/FootChecker.h"
-#include "game/units/enemies/HPBossObject.h"
-#include "game/units/enemies/MeleeBossAttack.h"
 #include "game/units/enemies/MoveChecker.h"
+#include "game/units/enemies/RegistrationGroups.h"
 #include "game/units/enemies/SpawnPoint.h"
-#include "game/units/enemies/TrapBossAttack.h"
 #include "game/units/weapons/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/animation/StateMachineBehaviour.h"
@@ -100,13 +95,7 @@ void RegisterTypes() {
 
     RegisterSpawnAndTreeTypes();
 
-    // The Ent boss, its parts and its attacks.
-    Engine::ComponentRegistry::Register<EntBoss::EntBossController>("EntBossController");
-    Engine::ComponentRegistry::Register<Boss::HPBossObject>("HPBossObject");
-    Engine::ComponentRegistry::Register<BossAttack::MeleeBossAttack>("MeleeBossAttack");
-    Engine::ComponentRegistry::Register<BossAttack::TrapBossAttack>("TrapBossAttack");
-    Engine::ComponentRegistry::Register<BossAttack::BossTrapWeapon>("BossTrapWeapon");
-    Engine::ComponentRegistry::Register<BossAttack::BossStrike>("BossStrike");
+    RegisterBossTypes();
 }
 
 } // namespace Game::Units::Enemies
