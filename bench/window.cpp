@@ -8,19 +8,14 @@
 // quads is the number of quads in the frame; differing_pixels counts the pixels in which a peer's picture differs
 // from the window's frame.
 
-#include "core/app/CoreAssets.h"
-#include "core/connectivity/CheckInternetConfig.h"
-#include "data/loading/LoadingRegistration.h"
-#include "data/root/RootRegistration.h"
-#include "data/startup/StartupRegistration.h"
-#include "data/tables/Registration.h"
+#include "game/presentation/Registration.h"
+#include "metagame/root/Registration.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
-#include "platform/render/Registration.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/CanvasDrawList.h"
 #include "platform/window/CanvasPainter.h"
@@ -29,8 +24,6 @@
 #include "platform/window/TextPainter.h"
 #include "platform/window/TextureStore.h"
 #include "platform/window/WorldPainter.h"
-#include "services/download/DownloadConfig.h"
-#include "ui/map/MapRegistration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -58,17 +51,10 @@ public:
         Engine::MainThreadContext::Main().BindToCurrentThread();
         Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
         Engine::Application::SetContentPath(std::filesystem::path(HALVO_SOURCE_DIR) / "content");
-        Halvo::Core::App::RegisterCoreAssets();
-        Halvo::Core::CheckInternetConfig::RegisterAssetType();
-        Halvo::Download::DownloadConfig::RegisterAssetType();
-        Metagame::MetagameTablesData::RegisterTypes();
+        // The map scene's root with every type below it, and the story dialog its canvas holds.
+        Metagame::Root::RegisterTypes();
+        Game::Presentation::RegisterTypes();
         UI::Utils::InstallPriceParsers();
-        Engine::Render::RegisterTypes();
-        Engine::Render::RegisterComponents();
-        UI::Map::RegisterMapTypes();
-        Data::RegisterRootTypes();
-        Data::RegisterStartupTypes();
-        Data::RegisterLoadingTypes();
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
 
