@@ -42,6 +42,11 @@ std::filesystem::path FixturePath(std::string_view file) {
     return std::filesystem::path(BuildPaths::SourceDir) / "tests/common/battle/fixtures" / file;
 }
 
+// The game's own hero body; the battle gives it a skeleton and settings of its own.
+std::filesystem::path HeroPath() {
+    return std::filesystem::path(BuildPaths::SourceDir) / "content/Battle/Heroes/Hero.prefab.json";
+}
+
 // Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles
 // start apart (the hero's enemy-collision switch joins them).
 void ApplyCollisionMatrix() {
@@ -75,17 +80,22 @@ void RegisterBattleTypes() {
     Engine::ComponentRegistry::Register<ScriptedHeroAnimator>("Battle.HeroAnimator");
 }
 
-std::string ReadFixture(std::string_view file) {
-    std::ifstream in(FixturePath(file), std::ios::binary);
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::unique_ptr<Engine::Template> ReadTemplate(std::string_view file) {
-    auto read = Engine::Template::Read(ReadFixture(file), std::string(file));
+std::string ReadFixture(std::string_view file) {
+    return ReadFile(FixturePath(file));
+}
+
+std::unique_ptr<Engine::Template> ReadTemplate(const std::filesystem::path& path) {
+    const std::string file = path.filename().string();
+    auto read = Engine::Template::Read(ReadFile(path), file);
     if (!read.Ok())
-        throw std::runtime_error("BattleScenario: " + std::string(file) + " does not read: " + read.message());
+        throw std::runtime_error("BattleScenario: " + file + " does not read: " + read.message());
     return std::move(read.value());
 }
 
@@ -112,7 +122,7 @@ BattleScenario::BattleScenario(bool loadTestLevel) {
     if (loadTestLevel)
         if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
             throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
-    _heroTemplate = ReadTemplate("Hero.prefab.json");
+    _heroTemplate = ReadTemplate(HeroPath());
 
     std::string error;
     auto skeletonData = Engine::Skeleton::SkeletonData::FromJson(R"({"bones": [{"name": "root"}]})", error);
@@ -120,7 +130,7 @@ BattleScenario::BattleScenario(bool loadTestLevel) {
         throw std::runtime_error("BattleScenario: the hero's skeleton data does not read: " + error);
     Engine::Resources::AddOverride("Heroes/BattleHero", std::move(skeletonData));
     // The settings asset names its skeleton template by path, as the heroes' assets in the content do.
-    Engine::Resources::AddOverride("Battle/HeroSkeleton", ReadTemplate("HeroSkeleton.prefab.json"));
+    Engine::Resources::AddOverride("Battle/HeroSkeleton", ReadTemplate(FixturePath("HeroSkeleton.prefab.json")));
     const std::string settingsFile = "HeroSettings.asset.json";
     const std::string settingsText = ReadFixture(settingsFile);
     auto settings = Engine::AssetTypeOf<::Game::Player::PlayerSettingsModel>().read(
@@ -149,9 +159,6 @@ Player* BattleScenario::SpawnHero(Engine::Vector2 feet, const std::function<void
         if (auto* events = spawned.GetComponentInChildren<::Game::Player::HeroAnimationEventsReciever>())
             events->SetEvents(spawned);
         spawned.SetGameStatistics(&_statistics);
-        spawned.Speed = 5.0f;
-        spawned.ImpulseJump = 18.0f;
-        spawned.BeamSpeed = 8.0f;
         if (onSpawn)
             onSpawn(spawned);
     });
