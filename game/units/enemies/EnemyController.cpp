@@ -219,9 +219,6 @@ void EnemyController::SetEnabledState(bool enabled) {
     if (hud) {
         hud->AddEnemyProfileShowing(this);
         _profileHUD = hud;
-        auto* object = dynamic_cast<Engine::Object*>(hud);
-        _profileHUDObject = object;
-        _profileHUDIsObject = object != nullptr;
     }
     _damageSubscription = _hpController->RegisterReceiveDamageActionScoped(
         HealthController::ReceiveDamageAction::Bind(this, &EnemyController::DecreaseAngerPoint));
@@ -232,10 +229,8 @@ void EnemyController::SetEnabledState(bool enabled) {
 
 void EnemyController::Withdraw() {
     _registered = false;
-    UI::IEnemyHUD* hud = std::exchange(_profileHUD, nullptr);
-    if (hud && (!_profileHUDIsObject || _profileHUDObject))
+    if (UI::IEnemyHUD* hud = std::exchange(_profileHUD, nullptr).Get())
         hud->RemoveEnemyProfileShowing(this);
-    _profileHUDObject.Reset();
     _damageSubscription.Reset();
     _damageNumbersSubscription.Reset();
 }

@@ -370,10 +370,8 @@ private:
     Runtime::ScopedSubscription _damageSubscription;
     Runtime::ScopedSubscription _damageNumbersSubscription;
     // The HUD the enemy's profile is shown on, while it is.
-    UI::IEnemyHUD* _profileHUD = nullptr;
-    // A HUD that is an engine object may go first when its scene is torn down: then it is not told.
-    Engine::ObjectRef<Engine::Object> _profileHUDObject;
-    bool _profileHUDIsObject = false;
+    // The HUD may be destroyed before the enemy when the level goes.
+    Engine::InterfaceRef<UI::IEnemyHUD> _profileHUD;
 };
 
 } // namespace Game::Units::Enemies

@@ -6,6 +6,8 @@
 #include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/Registration.h"
+#include "game/sources/utilites/LayerCollisions.h"
+#include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/Registration.h"
 #include "game/units/weapons/Registration.h"
 #include "game/utilites/Registration.h"
@@ -14,7 +16,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/Time.h"
-#include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/runtime/Json.h"
@@ -42,29 +43,19 @@ std::filesystem::path FixturePath(std::string_view file) {
     return std::filesystem::path(BuildPaths::SourceDir) / "tests/common/battle/fixtures" / file;
 }
 
-// The game's own hero body; the battle gives it a skeleton and settings of its own.
-std::filesystem::path HeroPath() {
-    return std::filesystem::path(BuildPaths::SourceDir) / "content/Battle/Heroes/Hero.prefab.json";
+// The game's own hero body and the bomb it names; the battle gives it a skeleton and settings of its own.
+std::filesystem::path HeroPath(std::string_view file) {
+    return std::filesystem::path(BuildPaths::SourceDir) / "content/Battle/Heroes" / file;
 }
 
-// Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles
-// start apart (the hero's enemy-collision switch joins them).
+// The game's layer matrix, but the test level's beam lies on Default, which the hero and the enemies pass through.
 void ApplyCollisionMatrix() {
-    using Engine::Physics2D::LayerMask;
-    const std::vector<std::pair<const char*, std::vector<const char*>>> touching = {
-        {"Default", {"Default"}},
-        {"Terrains", {"Player", "PlayerFoot", "PlayerHang", "Enemies", "Destructibles", "ThrowTraps"}},
-        {"Platforms", {"Player", "PlayerFoot", "PlayerHang", "Enemies"}},
-        {"Hooks", {"PlayerHang"}},
-        {"Player", {"Enemies", "Traps", "EnemyWeapon", "Destructibles"}},
-        {"PlayerWeapon", {"Enemies", "Destructibles"}},
-    };
-    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Engine::Physics2D::SetLayerCollisionMask(layer, 0);
-    for (const auto& [layer, others] : touching)
-        for (const char* other : others)
-            Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(layer), LayerMask::NameToLayer(other),
-                                                    false);
+    using Assets::Sources::Game::Utilites::GameLayer;
+    using Assets::Sources::Game::Utilites::PhysicsUtils;
+    Assets::Sources::Game::Utilites::LayerCollisions::Apply();
+    for (GameLayer layer : {GameLayer::Player, GameLayer::Enemies})
+        Engine::Physics2D::IgnoreLayerCollision(PhysicsUtils::GetLayer(GameLayer::Default),
+                                                PhysicsUtils::GetLayer(layer));
 }
 
 void RegisterBattleTypes() {
@@ -122,7 +113,8 @@ BattleScenario::BattleScenario(bool loadTestLevel) {
     if (loadTestLevel)
         if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
             throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
-    _heroTemplate = ReadTemplate(HeroPath());
+    Engine::Resources::AddOverride("Battle/Heroes/BombWeapon", ReadTemplate(HeroPath("BombWeapon.prefab.json")));
+    _heroTemplate = ReadTemplate(HeroPath("Hero.prefab.json"));
 
     std::string error;
     auto skeletonData = Engine::Skeleton::SkeletonData::FromJson(R"({"bones": [{"name": "root"}]})", error);
