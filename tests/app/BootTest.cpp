@@ -167,7 +167,10 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
 
     const Runtime::LogCapture log;
     Data::LoadingWindow::instance()->CheckAssetBandlesAndLoadMap();
-    ASSERT_TRUE(PlayUntil([] { return Engine::SceneManager::GetActiveScene().path() == "Scenes/Map"; }));
+    ASSERT_TRUE(PlayUntil([] {
+        return Engine::SceneManager::GetActiveScene().path() == "Scenes/Map" &&
+               !Data::LoadingWindow::instance()->isSwitching();
+    }));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Info, "LoadingWindow: synchronising the cloud save"));
     // The level saves once more as it goes, after the upload; the cloud holds at least the newer progress.
     ASSERT_TRUE(cloudSaveTime().has_value());

@@ -2,6 +2,7 @@
 
 #include "core/scenes/DefaultScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
+#include "data/loading/LoadingWindow.h"
 #include "data/loading/Registration.h"
 #include "game/Registration.h"
 #include "game/buffs/Registration.h"
@@ -70,9 +71,11 @@ std::string GameBoot::Boot() {
     frames.limit = 2000;
     frames.dt = 0.05;
     frames.beforeFrame = [this](double dt) { scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
+    // The new scene is active while the loading window still settles it: the switch ends with the window's.
     const auto reached = [] {
         const std::string& path = Engine::SceneManager::GetActiveScene().path();
-        return !path.empty() && !IsStartUpScene(path);
+        const Data::LoadingWindow* window = Data::LoadingWindow::instance();
+        return !path.empty() && !IsStartUpScene(path) && (!window || !window->isSwitching());
     };
     EXPECT_TRUE(scenario.DrainUntil(reached, frames)) << Errors();
     return Engine::SceneManager::GetActiveScene().path();

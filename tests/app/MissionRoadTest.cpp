@@ -36,8 +36,10 @@ constexpr double StepTime = 0.02;
 constexpr const char* FirstMission = "01_001_Mission";
 constexpr const char* FirstLevel = "Scenes/Levels/Level_01_001";
 
+// The active scene once the loading window's switch has ended.
 std::string ActiveScene() {
-    return Engine::SceneManager::GetActiveScene().path();
+    const Data::LoadingWindow* window = Data::LoadingWindow::instance();
+    return window && window->isSwitching() ? std::string() : Engine::SceneManager::GetActiveScene().path();
 }
 
 // The first story mission played from the keyboard as a returning player plays it: the intro seen and the
@@ -95,22 +97,24 @@ protected:
                                          }()};
 };
 
-// A mission lost: the hero dies, the resurrect offer's countdown runs out, and the fail window is open.
+// A mission lost: the hero dies (its potions spent first), the resurrect offer's countdown runs out, and the fail
+// window is open.
 void MissionRoadTest::Lose() {
     Game::Player::Player* player = HeroDriver::Hero();
     ASSERT_NE(player, nullptr);
-    auto* health = player->GetComponent<Game::Units::HealthController>();
-    ASSERT_NE(health, nullptr);
-    Game::Units::ChangeHPInfo blow(nullptr, Game::Units::ReasonChangeHP::Trap, Game::Units::TypeChangeHP::Decrease,
-                                   100000.0f, 1.0f, Game::Units::FlyDamageSideType::Back);
-    health->ReciveChangerHP(blow, nullptr);
+    // Each blow leaves the last point and the hero drinks one of the new player's potions, one each cooldown,
+    // until none is left.
+    for (int blow = 0; blow < 10 && !player->IsDead(); ++blow) {
+        player->Kill();
+        hero.Wait(110);
+    }
+    ASSERT_TRUE(player->IsDead());
     auto* resurrect = Engine::Object::FindObjectOfType<UI::Elements::ResurrectWindow>(true);
     auto* fail = Engine::Object::FindObjectOfType<UI::Elements::MissionFailWindow>(true);
     ASSERT_NE(resurrect, nullptr);
     ASSERT_NE(fail, nullptr);
-    ASSERT_TRUE(hero.WaitFor([resurrect] { return resurrect->IsOpened(); }, 300))
-        << "the offer to resurrect; dead " << player->IsDead() << " health " << health->GetCurrentHealthPoint() << "\n"
-        << Errors();
+    ASSERT_TRUE(hero.WaitFor([resurrect] { return resurrect->IsOpened(); }, 300)) << "the offer to resurrect\n"
+                                                                                  << Errors();
     ASSERT_TRUE(hero.WaitFor([fail] { return fail->IsOpened(); }, 600)) << "the offer refused by waiting it out";
 }
 
@@ -187,16 +191,19 @@ TEST_F(MissionRoadTest, ALostMissionAddsNoGoldCountsAsALossAndItsFailWindowLeave
 TEST_F(MissionRoadTest, TheFailWindowsRestartLoadsTheLevelAgain) {
     StartFirstMission();
     ASSERT_FALSE(HasFatalFailure());
-    Game::Player::Player* first = HeroDriver::Hero();
+    const Engine::ObjectRef<Game::Player::Player> first(HeroDriver::Hero());
     Lose();
     ASSERT_FALSE(HasFatalFailure());
     auto* fail = Engine::Object::FindObjectOfType<UI::Elements::MissionFailWindow>(true);
     const Engine::ObjectRef<UI::Elements::MissionFailWindow> oldWindow(fail);
     ASSERT_TRUE(windows.Click(*windows.Find(fail->sceneObject(), "Panel/Buttons/Restart")));
-    ASSERT_TRUE(PlayUntil([&] {
-        Game::Player::Player* now = HeroDriver::Hero();
-        return !oldWindow && now && now != first && !now->IsDead() && !Data::LoadingWindow::instance()->isSwitching();
-    })) << Errors();
+    ASSERT_TRUE(hero.WaitFor(
+        [&] {
+            Game::Player::Player* now = HeroDriver::Hero();
+            return !oldWindow && !first && now && !now->IsDead() && !Data::LoadingWindow::instance()->isSwitching();
+        },
+        1500))
+        << Errors();
     EXPECT_EQ(ActiveScene(), FirstLevel);
     EXPECT_EQ(Rewards().GoldBag, 0) << "a new start";
     EXPECT_TRUE(hero.SteerTo(5.0f)) << "the new hero answers the keyboard";
