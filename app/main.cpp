@@ -7,6 +7,7 @@
 #include "game/player/Registration.h"
 #include "game/presentation/Registration.h"
 #include "game/presentation/lighting/ScreenLightMapConfig.h"
+#include "game/sources/utilites/LayerCollisions.h"
 #include "game/tutorial/Registration.h"
 #include "game/units/enemies/Registration.h"
 #include "metagame/root/Registration.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     Halvo::Core::Extensions::RegisterTypes();
     // Before any configuration table is read: its rows read item prices through this reader.
     UI::Utils::InstallPriceParsers();
+    // Which of the levels' layers touch.
+    Assets::Sources::Game::Utilites::LayerCollisions::Apply();
     const auto* build =
         Engine::Resources::Load<Halvo::Core::App::BuildInfoAsset>(Halvo::Core::App::BuildInfoAsset::resourcePath);
     if (!build)

@@ -343,13 +343,15 @@ Engine::Task<> LoadingWindow::LoadSceneAdditiveAsync(std::string newScene, bool 
     _activeScene = co_await load;
     if (destroyed())
         co_return;
+    // Active at once: what the new scene makes while it settles (the hero, its enemies) belongs to it, not to the
+    // loading scene, and goes with it.
+    Engine::SceneManager::SetActiveScene(_activeScene);
 
     auto settle = Engine::Task<>::Delay(ActivatePauseMilliseconds);
     co_await settle;
     if (destroyed())
         co_return;
 
-    Engine::SceneManager::SetActiveScene(_activeScene);
     if (_finishLoadingAction) {
         auto finish = std::exchange(_finishLoadingAction, nullptr);
         finish();

@@ -468,7 +468,8 @@ private:
     void DisableWeaponByEvent();
 
     IGameController* _gameController = nullptr;
-    IGUIController* _guiController = nullptr;
+    // The HUD may be destroyed before the hero when the level goes.
+    Engine::InterfaceRef<IGUIController> _guiController;
     PlayerSettingsModel* _playerSettingsModel = nullptr;
     Engine::ObjectRef<Units::Weapons::WeaponDamager> _weaponDamager;
     Engine::ObjectRef<Units::HealthController> _healthController;

@@ -60,6 +60,35 @@ private:
     T* _pointer = nullptr;
 };
 
+// A pointer to an interface that components and plain objects alike implement: a component is held by weak handle
+// (null once destroyed, as ObjectRef), anything else as the plain pointer its owner keeps alive.
+template <class T> class InterfaceRef {
+public:
+    InterfaceRef() = default;
+    InterfaceRef(std::nullptr_t) {}
+    InterfaceRef(T* pointer)
+        : _pointer(pointer) {
+        if (Object* object = dynamic_cast<Object*>(pointer)) {
+            _object = object;
+            _isObject = true;
+        }
+    }
+
+    T* Get() const { return _isObject && !_object ? nullptr : _pointer; }
+    T* operator->() const {
+        T* live = Get();
+        if (!live)
+            throw std::logic_error("InterfaceRef: none, or its component was destroyed; test the handle first");
+        return live;
+    }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    ObjectRef<Object> _object;
+    bool _isObject = false;
+    T* _pointer = nullptr;
+};
+
 // The scoped form of a registry's Register…/Unregister… pair: a subscription that calls `unregister(registry)`
 // when it is reset or destroyed, and nothing when the registry (an engine object, or an interface a component
 // implements) was destroyed first. Register before making it.

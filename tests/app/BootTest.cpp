@@ -6,6 +6,7 @@
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/startup/Registration.h"
 #include "game/Registration.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "game/player/Registration.h"
 #include "game/presentation/MusicManager.h"
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioClipAsset.h"
 
 #include "LocalSite.h"
+#include "tests/app/GameBoot.h"
 
 #include "core/app/Registration.h"
 #include "core/connectivity/CheckInternetConfig.h"
@@ -34,6 +36,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -56,75 +59,9 @@
 
 namespace {
 
-bool IsStartUpScene(const std::string& path) {
-    return path.starts_with("Scenes/Loading/");
-}
+using AppTesting::IsStartUpScene;
 
-// The game's start as the binary runs it, headless, on the sample content and the packages the build packs, in a
-// fresh data folder with no network.
-class BootTest : public testing::Test {
-protected:
-    BootTest() {
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        // The sample clips' waves are made at build time.
-        Engine::Audio::AudioClipAsset::SetFallbackFolder(BuildPaths::PlaceholderDir);
-        Data::Loading::RegisterTypes();
-        Game::Player::RegisterTypes();
-        Game::Presentation::RegisterTypes();
-        // The level scenes' mission controller, enemies and traps.
-        Game::Mission::RegisterTypes();
-        UI::Map::RegisterTypes();
-        Metagame::Root::RegisterTypes();
-        UI::Utils::InstallPriceParsers();
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-    }
-    ~BootTest() override {
-        Engine::Audio::AudioClipAsset::SetFallbackFolder({});
-        Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-    }
-
-    // Starts at the intro; the scene the start-up ends in. Each frame moves the game clock with real time.
-    std::string Boot() {
-        Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
-        scenario.Tick();
-        EXPECT_TRUE(IsStartUpScene(Engine::SceneManager::GetActiveScene().path()));
-        Halvo::Testing::Frames frames;
-        frames.limit = 2000;
-        frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) { scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
-        const auto reached = [] {
-            const std::string& path = Engine::SceneManager::GetActiveScene().path();
-            return !path.empty() && !IsStartUpScene(path);
-        };
-        EXPECT_TRUE(scenario.DrainUntil(reached, frames)) << Errors();
-        return Engine::SceneManager::GetActiveScene().path();
-    }
-
-    std::string Errors() const {
-        std::string errors;
-        for (const Runtime::LogEntry& entry : quiet.Entries())
-            if (entry.level != Runtime::LogLevel::Info)
-                errors += entry.message + "\n";
-        return errors;
-    }
-
-    // Frames of the running game, with work on the network worker, until `done`.
-    bool PlayUntil(const std::function<bool()>& done) {
-        Halvo::Testing::Frames frames = Halvo::Testing::ForWorker(4000);
-        frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) { scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
-        return scenario.DrainUntil(done, frames);
-    }
-
-    Runtime::LogCapture quiet;
-    Halvo::Testing::Scenario scenario;
-};
+class BootTest : public AppTesting::GameBoot {};
 
 TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMission) {
     EXPECT_EQ(Boot(), "Scenes/Levels/Level_01_001");
@@ -162,12 +99,9 @@ TEST_F(BootTest, ANewPlayerWatchesTheIntroAndGoesStraightIntoTheFirstStoryMissio
     EXPECT_TRUE(music->audioSource()->isPlaying());
     EXPECT_EQ(music->audioSource()->clip()->name(), "music_loading");
     EXPECT_FALSE(music->audioSource()->clip()->data().empty()) << "its wave was found";
-    // Nothing else went wrong on the way; the sample content has no hero template yet for the level's spawn point.
-    for (const Runtime::LogEntry& entry : quiet.Entries()) {
-        if (entry.level == Runtime::LogLevel::Error || entry.level == Runtime::LogLevel::Exception) {
-            EXPECT_NE(entry.message.find("the mission has no hero template"), std::string::npos) << entry.message;
-        }
-    }
+    // Nothing else went wrong on the way: the level's spawn point made the hero from the content.
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+    EXPECT_NE(Engine::Object::FindObjectOfType<Game::Player::Player>(), nullptr);
     // The language is chosen among the shipped terms' languages, whatever the device says.
     using Engine::Localization::LocalizationManager;
     const std::vector<std::string> languages = LocalizationManager::Languages();
@@ -182,12 +116,7 @@ TEST_F(BootTest, AReturningPlayerSkipsTheIntroAndGoesToTheMap) {
     ASSERT_NE(first, nullptr);
     first->GetGameProgress()->AddFinishedMission("01_001_Mission");
     first->SaveGame();
-    // A new run: nothing of the last one's content stays loaded (its tables still point into its saved state).
-    Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
-    scenario.Tick();
-    Engine::AssetBundle::UnloadAllAssetBundles(true);
-    Engine::Resources::ResetForTests();
-    Engine::PackagedContent::InstallAssetResolver();
+    NewRun();
 
     EXPECT_EQ(Boot(), "Scenes/Map") << "the next run starts from the saved state" << Errors();
     const auto* intro = Engine::Resources::Load<Data::IntroStatisticsModel>("Data/IntroStatisticsModel");
@@ -239,7 +168,10 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
 
     const Runtime::LogCapture log;
     Data::LoadingWindow::instance()->CheckAssetBandlesAndLoadMap();
-    ASSERT_TRUE(PlayUntil([] { return Engine::SceneManager::GetActiveScene().path() == "Scenes/Map"; }));
+    ASSERT_TRUE(PlayUntil([] {
+        return Engine::SceneManager::GetActiveScene().path() == "Scenes/Map" &&
+               !Data::LoadingWindow::instance()->isSwitching();
+    }));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Info, "LoadingWindow: synchronising the cloud save"));
     // The level saves once more as it goes, after the upload; the cloud holds at least the newer progress.
     ASSERT_TRUE(cloudSaveTime().has_value());

@@ -229,7 +229,7 @@ void EnemyController::SetEnabledState(bool enabled) {
 
 void EnemyController::Withdraw() {
     _registered = false;
-    if (UI::IEnemyHUD* hud = std::exchange(_profileHUD, nullptr))
+    if (UI::IEnemyHUD* hud = std::exchange(_profileHUD, nullptr).Get())
         hud->RemoveEnemyProfileShowing(this);
     _damageSubscription.Reset();
     _damageNumbersSubscription.Reset();

@@ -370,7 +370,8 @@ private:
     Runtime::ScopedSubscription _damageSubscription;
     Runtime::ScopedSubscription _damageNumbersSubscription;
     // The HUD the enemy's profile is shown on, while it is.
-    UI::IEnemyHUD* _profileHUD = nullptr;
+    // The HUD may be destroyed before the enemy when the level goes.
+    Engine::InterfaceRef<UI::IEnemyHUD> _profileHUD;
 };
 
 } // namespace Game::Units::Enemies

@@ -6,6 +6,8 @@
 #include "game/player/HeroAnimationEventsReciever.h"
 #include "game/player/PlayerSpawnPoint.h"
 #include "game/player/Registration.h"
+#include "game/sources/utilites/LayerCollisions.h"
+#include "game/sources/utilites/PhysicsUtils.h"
 #include "game/units/Registration.h"
 #include "game/units/weapons/Registration.h"
 #include "game/utilites/Registration.h"
@@ -14,7 +16,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/Time.h"
-#include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
 #include "platform/physics2d/Registration.h"
 #include "platform/runtime/Json.h"
@@ -42,24 +43,19 @@ std::filesystem::path FixturePath(std::string_view file) {
     return std::filesystem::path(BuildPaths::SourceDir) / "tests/common/battle/fixtures" / file;
 }
 
-// Which layers touch, as the hero's sensors and the level use them; every other pair is ignored. Unit obstacles
-// start apart (the hero's enemy-collision switch joins them).
+// The game's own hero body and the bomb it names; the battle gives it a skeleton and settings of its own.
+std::filesystem::path HeroPath(std::string_view file) {
+    return std::filesystem::path(BuildPaths::SourceDir) / "content/Battle/Heroes" / file;
+}
+
+// The game's layer matrix, but the test level's beam lies on Default, which the hero and the enemies pass through.
 void ApplyCollisionMatrix() {
-    using Engine::Physics2D::LayerMask;
-    const std::vector<std::pair<const char*, std::vector<const char*>>> touching = {
-        {"Default", {"Default"}},
-        {"Terrains", {"Player", "PlayerFoot", "PlayerHang", "Enemies", "Destructibles", "ThrowTraps"}},
-        {"Platforms", {"Player", "PlayerFoot", "PlayerHang", "Enemies"}},
-        {"Hooks", {"PlayerHang"}},
-        {"Player", {"Enemies", "Traps", "EnemyWeapon", "Destructibles"}},
-        {"PlayerWeapon", {"Enemies", "Destructibles"}},
-    };
-    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Engine::Physics2D::SetLayerCollisionMask(layer, 0);
-    for (const auto& [layer, others] : touching)
-        for (const char* other : others)
-            Engine::Physics2D::IgnoreLayerCollision(LayerMask::NameToLayer(layer), LayerMask::NameToLayer(other),
-                                                    false);
+    using Assets::Sources::Game::Utilites::GameLayer;
+    using Assets::Sources::Game::Utilites::PhysicsUtils;
+    Assets::Sources::Game::Utilites::LayerCollisions::Apply();
+    for (GameLayer layer : {GameLayer::Player, GameLayer::Enemies})
+        Engine::Physics2D::IgnoreLayerCollision(PhysicsUtils::GetLayer(GameLayer::Default),
+                                                PhysicsUtils::GetLayer(layer));
 }
 
 void RegisterBattleTypes() {
@@ -75,17 +71,22 @@ void RegisterBattleTypes() {
     Engine::ComponentRegistry::Register<ScriptedHeroAnimator>("Battle.HeroAnimator");
 }
 
-std::string ReadFixture(std::string_view file) {
-    std::ifstream in(FixturePath(file), std::ios::binary);
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-std::unique_ptr<Engine::Template> ReadTemplate(std::string_view file) {
-    auto read = Engine::Template::Read(ReadFixture(file), std::string(file));
+std::string ReadFixture(std::string_view file) {
+    return ReadFile(FixturePath(file));
+}
+
+std::unique_ptr<Engine::Template> ReadTemplate(const std::filesystem::path& path) {
+    const std::string file = path.filename().string();
+    auto read = Engine::Template::Read(ReadFile(path), file);
     if (!read.Ok())
-        throw std::runtime_error("BattleScenario: " + std::string(file) + " does not read: " + read.message());
+        throw std::runtime_error("BattleScenario: " + file + " does not read: " + read.message());
     return std::move(read.value());
 }
 
@@ -112,7 +113,8 @@ BattleScenario::BattleScenario(bool loadTestLevel) {
     if (loadTestLevel)
         if (const auto loaded = Engine::SceneFile::Load(FixturePath("TestLevel.scene.json")); !loaded.Ok())
             throw std::runtime_error("BattleScenario: the test level does not load: " + loaded.message());
-    _heroTemplate = ReadTemplate("Hero.prefab.json");
+    Engine::Resources::AddOverride("Battle/Heroes/BombWeapon", ReadTemplate(HeroPath("BombWeapon.prefab.json")));
+    _heroTemplate = ReadTemplate(HeroPath("Hero.prefab.json"));
 
     std::string error;
     auto skeletonData = Engine::Skeleton::SkeletonData::FromJson(R"({"bones": [{"name": "root"}]})", error);
@@ -120,7 +122,7 @@ BattleScenario::BattleScenario(bool loadTestLevel) {
         throw std::runtime_error("BattleScenario: the hero's skeleton data does not read: " + error);
     Engine::Resources::AddOverride("Heroes/BattleHero", std::move(skeletonData));
     // The settings asset names its skeleton template by path, as the heroes' assets in the content do.
-    Engine::Resources::AddOverride("Battle/HeroSkeleton", ReadTemplate("HeroSkeleton.prefab.json"));
+    Engine::Resources::AddOverride("Battle/HeroSkeleton", ReadTemplate(FixturePath("HeroSkeleton.prefab.json")));
     const std::string settingsFile = "HeroSettings.asset.json";
     const std::string settingsText = ReadFixture(settingsFile);
     auto settings = Engine::AssetTypeOf<::Game::Player::PlayerSettingsModel>().read(
@@ -149,9 +151,6 @@ Player* BattleScenario::SpawnHero(Engine::Vector2 feet, const std::function<void
         if (auto* events = spawned.GetComponentInChildren<::Game::Player::HeroAnimationEventsReciever>())
             events->SetEvents(spawned);
         spawned.SetGameStatistics(&_statistics);
-        spawned.Speed = 5.0f;
-        spawned.ImpulseJump = 18.0f;
-        spawned.BeamSpeed = 8.0f;
         if (onSpawn)
             onSpawn(spawned);
     });

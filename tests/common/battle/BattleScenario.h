@@ -37,11 +37,11 @@ void GiveStamina(::Game::Player::PlayerSettingsModel& settings, float start);
 //   Beam         on the Default layer from (36, 5): level to x = 39, down to (42, 3), level to x = 45
 //   HookRight, HookLeft, HookDouble, HookMirrored (a Right hook with x scale -1) at x = 50, 54, 58, 62, y = 4
 //   Enemy        a 1 x 1 body with health at (70, 0.5) on Enemies, with a unit obstacle child
-// The hero (fixtures/Hero.prefab.json) has its root at the feet, 100 health points and fall damage from a landing at
-// 15 on (a tenth of its health there); its sensors are children named after their role (GroundSensor, WallRightLow,
-// HangRight, AttackLeft, RollRight, Units, BeamStopRight with its probes 0.5 and 0.9 ahead at beam height ...), and
-// its skeleton (fixtures/HeroSkeleton.prefab.json) carries the scripted animator (ScriptedHeroAnimator.h), the
-// receiver of its clips' events and the sword.
+// The hero (the game's content/Battle/Heroes/Hero.prefab.json) has its root at the feet, 100 health points and fall
+// damage from a landing at 15 on (a tenth of its health there); its sensors are children named after their role
+// (GroundSensor, WallRightLow, HangRight, AttackLeft, RollRight, Units, BeamStopRight with its probes 0.5 and 0.9 ahead
+// at beam height ...), and its skeleton (fixtures/HeroSkeleton.prefab.json) carries the scripted animator
+// (ScriptedHeroAnimator.h), the receiver of its clips' events and the sword.
 //
 // On construction: a fresh Scenario, the log captured, the battle's component types registered, fixed steps of
 // StepTime seconds, the shared random seeded, the level loaded and the hero's templates read; a perspective mission
@@ -63,8 +63,8 @@ public:
 
     // The hero as the mission puts it in: a spawn point of the level at `feet`, then the mission chooses the
     // settings and the point makes the hero with its skeleton. Its first listener stands in for the mission and the
-    // hero's presentation: it hands the hero the statistics double, binds the skeleton's animation events and tunes
-    // the hero to run 5 units a second, jump about 3.5 units high and walk beams at 8; `onSpawn` runs after it.
+    // hero's presentation: it hands the hero the statistics double and binds the skeleton's animation events (the
+    // hero runs 5 units a second, jumps about 3.5 units high and walks beams at 8); `onSpawn` runs after it.
     // Null, with a test failure, when the hero is not there within 5 frames.
     ::Game::Player::Player* SpawnHero(Engine::Vector2 feet,
                                       const std::function<void(::Game::Player::Player&)>& onSpawn = {});

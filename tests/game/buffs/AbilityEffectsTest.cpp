@@ -92,8 +92,7 @@ protected:
 
     // The battle's hero with the zone weapon above.
     static std::unique_ptr<Engine::Template> ZonedHero() {
-        std::ifstream file(std::filesystem::path(BuildPaths::SourceDir) /
-                           "tests/common/battle/fixtures/Hero.prefab.json");
+        std::ifstream file(std::filesystem::path(BuildPaths::SourceDir) / "content/Battle/Heroes/Hero.prefab.json");
         Runtime::Json hero = Runtime::Json::parse(file);
         for (Runtime::Json& component : hero["objects"][0]["components"])
             if (component["type"] == "Player")

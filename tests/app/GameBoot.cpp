@@ -1,0 +1,109 @@
+#include "tests/app/GameBoot.h"
+
+#include "core/scenes/DefaultScenesManager.h"
+#include "core/scenes/SceneManagerProxy.h"
+#include "data/loading/LoadingWindow.h"
+#include "data/loading/Registration.h"
+#include "game/Registration.h"
+#include "game/buffs/Registration.h"
+#include "game/level/traps/Registration.h"
+#include "game/player/Registration.h"
+#include "game/presentation/Registration.h"
+#include "game/sources/utilites/LayerCollisions.h"
+#include "game/tutorial/Registration.h"
+#include "game/units/enemies/Registration.h"
+#include "metagame/root/Registration.h"
+#include "platform/audio/AudioClipAsset.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/bundles/PackagedContent.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/runtime/TimeSpan.h"
+#include "services/bundles/AssetBundleUtils.h"
+#include "tests/common/BuildPaths.h"
+#include "ui/map/Registration.h"
+#include "ui/utils/PriceUtils.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace AppTesting {
+
+bool IsStartUpScene(const std::string& path) {
+    return path.starts_with("Scenes/Loading/");
+}
+
+GameBoot::GameBoot() {
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
+    // The sample clips' waves are made at build time.
+    Engine::Audio::AudioClipAsset::SetFallbackFolder(BuildPaths::PlaceholderDir);
+    Data::Loading::RegisterTypes();
+    Game::Player::RegisterTypes();
+    Game::Presentation::RegisterTypes();
+    // The level scenes' mission controller, enemies, traps, helpers' abilities and tutorial.
+    Game::Mission::RegisterTypes();
+    Game::Units::Enemies::RegisterTypes();
+    Game::Traps::RegisterTypes();
+    Game::Buffs::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
+    UI::Map::RegisterTypes();
+    Metagame::Root::RegisterTypes();
+    UI::Utils::InstallPriceParsers();
+    Assets::Sources::Game::Utilites::LayerCollisions::Apply();
+    Engine::PackagedContent::InstallSceneLoader();
+    Engine::PackagedContent::InstallAssetResolver();
+}
+
+GameBoot::~GameBoot() {
+    Engine::Audio::AudioClipAsset::SetFallbackFolder({});
+    Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
+    AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+}
+
+std::string GameBoot::Boot() {
+    Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
+    scenario.Tick();
+    EXPECT_TRUE(IsStartUpScene(Engine::SceneManager::GetActiveScene().path()));
+    Halvo::Testing::Frames frames;
+    frames.limit = 2000;
+    frames.dt = 0.05;
+    frames.beforeFrame = [this](double dt) { scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
+    // The new scene is active while the loading window still settles it: the switch ends with the window's.
+    const auto reached = [] {
+        const std::string& path = Engine::SceneManager::GetActiveScene().path();
+        const Data::LoadingWindow* window = Data::LoadingWindow::instance();
+        return !path.empty() && !IsStartUpScene(path) && (!window || !window->isSwitching());
+    };
+    EXPECT_TRUE(scenario.DrainUntil(reached, frames)) << Errors();
+    return Engine::SceneManager::GetActiveScene().path();
+}
+
+void GameBoot::NewRun() {
+    Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
+    scenario.Tick();
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    Engine::Resources::ResetForTests();
+    Engine::PackagedContent::InstallAssetResolver();
+}
+
+std::string GameBoot::Errors() const {
+    std::string errors;
+    for (const Runtime::LogEntry& entry : quiet.Entries())
+        if (entry.level != Runtime::LogLevel::Info)
+            errors += entry.message + "\n";
+    return errors;
+}
+
+bool GameBoot::PlayUntil(const std::function<bool()>& done) {
+    Halvo::Testing::Frames frames = Halvo::Testing::ForWorker(4000);
+    frames.dt = 0.05;
+    frames.beforeFrame = [this](double dt) { scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
+    return scenario.DrainUntil(done, frames);
+}
+
+} // namespace AppTesting

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/runtime/Log.h"
+#include "tests/common/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace AppTesting {
+
+// The game's start as the binary runs it, headless, on the sample content and the packages the build packs, in a
+// fresh data folder with no network: every type the game registers and its layer matrix.
+class GameBoot : public testing::Test {
+protected:
+    GameBoot();
+    ~GameBoot() override;
+
+    // Starts at the intro; the scene the start-up ends in. Each frame moves the game clock with real time.
+    std::string Boot();
+    // A new run of the game: nothing of the last one's content stays loaded (its tables still point into its saved
+    // state); the saved state and preferences stay.
+    void NewRun();
+    // Every warning, error and exception logged so far, one a line.
+    std::string Errors() const;
+    // Frames of the running game, with work on the network worker, until `done`.
+    bool PlayUntil(const std::function<bool()>& done);
+
+    Runtime::LogCapture quiet;
+    Halvo::Testing::Scenario scenario;
+};
+
+bool IsStartUpScene(const std::string& path);
+
+} // namespace AppTesting
