@@ -19,8 +19,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/TimeSpan.h"
+#include "platform/ui/Button.h"
 #include "tests/common/battle/HeroDriver.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "ui/map/MissionButton.h"
+#include "ui/map/StorylineUIController.h"
 
 #include <gtest/gtest.h>
 
@@ -164,9 +167,20 @@ TEST_F(MissionRoadTest, TheHeroTakesGoldReachesTheFinishWinsAndTheRewardsAreSave
     EXPECT_EQ(chests(), chestsWon);
     const auto& saved = root->GetGameProgress()->StorylineFinishedMissions;
     EXPECT_NE(std::find(saved.begin(), saved.end(), FirstMission), saved.end());
+    // The map opens the next mission once the storyline has refreshed.
+    ASSERT_TRUE(PlayUntil([] {
+        auto* storyline = Engine::Object::FindObjectOfType<UI::Map::StorylineUIController>();
+        return storyline && storyline->currentMission();
+    })) << Errors();
+    const UI::Map::MissionButton* next =
+        Engine::Object::FindObjectOfType<UI::Map::StorylineUIController>()->currentMission();
+    EXPECT_TRUE(next->HasMissionPositionID("MapPoint_01_002"));
+    EXPECT_EQ(next->GetState(), Metagame::StorylineMissionState::Enable);
+    ASSERT_NE(next->battleMissionInfo(), nullptr);
+    EXPECT_EQ(next->battleMissionInfo()->ID, "01_002_Mission");
 }
 
-TEST_F(MissionRoadTest, ALostMissionAddsNoGoldCountsAsALossAndItsFailWindowLeavesForTheMap) {
+TEST_F(MissionRoadTest, ALostMissionAddsNoGoldCountsAsALossAndFromTheMapATapPlaysItAgain) {
     StartFirstMission();
     ASSERT_FALSE(HasFatalFailure());
     const auto difficulty = root->GetGameProgress()->GetAdaptiveModifiersModel();
@@ -186,6 +200,22 @@ TEST_F(MissionRoadTest, ALostMissionAddsNoGoldCountsAsALossAndItsFailWindowLeave
     ASSERT_FALSE(after.DifficultyModifierModels.empty()) << "the story mission's difficulty moved";
     for (const auto& model : after.DifficultyModifierModels)
         EXPECT_LT(model.Modifier, difficulty.GetModifier(model.DifficultyID)) << "eased, as after a loss";
+
+    // The mission is still open on the map, and a tap on its point plays it again.
+    const UI::Map::MissionButton* point = nullptr;
+    ASSERT_TRUE(PlayUntil([&point] {
+        auto* storyline = Engine::Object::FindObjectOfType<UI::Map::StorylineUIController>();
+        point = storyline ? storyline->currentMission() : nullptr;
+        return point != nullptr;
+    })) << Errors();
+    EXPECT_TRUE(point->HasMissionPositionID("MapPoint_01_001"));
+    EXPECT_EQ(point->GetState(), Metagame::StorylineMissionState::Enable);
+    auto* tap = point->sceneObject().GetComponentInChildren<Engine::UI::Button>(true);
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(windows.Click(tap->sceneObject()));
+    ASSERT_TRUE(PlayUntil([] { return ActiveScene() == FirstLevel && HeroDriver::Hero(); })) << Errors();
+    EXPECT_EQ(root->GetGameSettings()->MissionID, FirstMission);
+    EXPECT_EQ(Rewards().GoldBag, 0) << "a new start";
 }
 
 TEST_F(MissionRoadTest, TheFailWindowsRestartLoadsTheLevelAgain) {
