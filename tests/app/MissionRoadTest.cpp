@@ -124,10 +124,9 @@ void MissionRoadTest::Lose() {
 TEST_F(MissionRoadTest, TheHeroTakesGoldReachesTheFinishWinsAndTheRewardsAreSaved) {
     StartFirstMission();
     ASSERT_FALSE(HasFatalFailure());
-    // Past the ledge block and the first fighter at the keyboard; then at the first reward sphere and before the
-    // finish (the hero's way through the crates, spikes and the door room is not played here).
-    ASSERT_TRUE(hero.SteerTo(20.0f));
-    PutHero(32.0f);
+    // Past the ledge block, the first fighter and the first crate to the first reward sphere at the keyboard; then
+    // before the finish (the hero's way through the spikes and the door room is not played here).
+    ASSERT_TRUE(hero.SteerTo(32.0f));
     ASSERT_TRUE(hero.WaitFor([this] { return Rewards().GoldBag > 0; }, 300)) << "the first sphere's gold";
     PutHero(118.0f);
     auto* win = Engine::Object::FindObjectOfType<UI::Elements::MissionWinWindow>(true);
@@ -240,3 +239,16 @@ TEST_F(MissionRoadTest, TheFailWindowsRestartLoadsTheLevelAgain) {
 }
 
 } // namespace
+
+// The first crate bars the way; the hero breaks it by keys alone. A crate the attack sensors cannot see stops the
+// hero for good.
+TEST_F(MissionRoadTest, TheHeroBreaksTheFirstCrateAndWalksOn) {
+    StartFirstMission();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(hero.SteerTo(30.0f)) << Errors();
+    const auto controllers = Engine::Object::FindObjectsOfType<Game::Units::HealthController>(true);
+    const auto crate = std::find_if(controllers.begin(), controllers.end(),
+                                    [](const auto* h) { return h->sceneObject().name() == "Crate_1"; });
+    ASSERT_NE(crate, controllers.end());
+    EXPECT_TRUE((*crate)->IsDead());
+}
