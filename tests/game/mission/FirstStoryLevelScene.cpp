@@ -2,15 +2,20 @@
 
 #include "data/tables/MetagameData.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Template.h"
 #include "platform/physics2d/LayerMask.h"
 #include "platform/physics2d/Physics2D.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/game/mission/LevelTemplateScene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace Game::Testing {
 
@@ -28,6 +33,19 @@ FirstStoryLevelScene::FirstStoryLevelScene(const std::function<void(GameControll
     if (mission)
         mission(*world.mission);
     world.CreateRoot();
+    // The test battle's skeleton draws nothing; this one wears the hero's placeholder sprite so the hero shows.
+    {
+        std::ifstream in(std::string(BuildPaths::SourceDir) +
+                         "/tests/game/mission/fixtures/LookingHeroSkeleton.prefab.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto read = Engine::Template::Read(text.str(), "LookingHeroSkeleton.prefab.json");
+        EXPECT_TRUE(read.Ok()) << read.message();
+        if (read.Ok()) {
+            Engine::Resources::AddOverride("Battle/HeroSkeleton", std::move(read.value()));
+            world.battle.settings().SkeletonTemplate = Engine::Resources::Load<Engine::Template>("Battle/HeroSkeleton");
+        }
+    }
     const auto& rewards = world.root->GetMetagameData()->Rewards;
     const auto row = std::find_if(rewards.begin(), rewards.end(),
                                   [](const auto& reward) { return reward.RewardID() == "Reward_01_001"; });
