@@ -162,7 +162,7 @@ TEST_F(StorylineControllerTest, TheRecordCarriesTheRowTheRewardAndLiveHeroFuncti
     EXPECT_EQ(record->MissionDescription, "mission_description");
     EXPECT_EQ(record->Difficulty, 0);
     EXPECT_EQ(record->PlayerHelperChargeCount, 3);
-    EXPECT_EQ(record->RequirementPower, 1000000);
+    EXPECT_EQ(record->MissionPower, 1000000);
 
     ASSERT_NE(record->RewardInfo, nullptr);
     EXPECT_EQ(record->RewardInfo->TotalGold(), storylineTables.StorylineMissions[0].GetRewardGold());
@@ -180,7 +180,7 @@ TEST_F(StorylineControllerTest, TheRecordCarriesTheRowTheRewardAndLiveHeroFuncti
     EXPECT_FALSE(record->NeedShowWarningPopup()) << "shown once";
 
     // The start action is the one given at creation.
-    record->StartBattle(record);
+    record->BattleStart(record);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], record);
 
