@@ -217,4 +217,32 @@ TEST_F(StorylineControllerTest, TheNotificationsAreAskedForOnlyAtExactlyTheSetCo
     }
 }
 
+TEST_F(StorylineControllerTest, TheWeakHeroWarningShowsOnlyBelowTheMissionPowerAndUntilShown) {
+    const auto power = static_cast<std::int32_t>(inventory.GetHeroPower(HeroType::Ilya));
+    struct Case {
+        const char* name;
+        std::int32_t powerRequirement;
+        bool shown;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"no power asked", 0, false, false},
+        {"the hero's own power", power, false, false},
+        {"one above the hero", power + 1, false, true},
+        {"one above, already shown", power + 1, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StorylineMissionData row = Mission("m", "", 1, 0);
+        row.SetPowerRequirement(test.powerRequirement);
+        storylineTables.StorylineMissions = {row};
+        progress.ShownWarningPowerPopup = test.shown;
+        view = {};
+        auto controller = Create();
+        const auto record = view.records.at("Point_m");
+        EXPECT_EQ(record->HeroPower(), power);
+        EXPECT_EQ(record->NeedShowWarningPopup(), test.warned);
+    }
+}
+
 } // namespace
