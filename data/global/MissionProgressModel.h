@@ -50,8 +50,8 @@ struct MissionRewardInfo {
 };
 
 // The mission hand-over record shared by the map, the loading window and the level: one asset for the whole run,
-// on the global data root. Each start overwrites the fields it writes and leaves the others (a tournament start
-// keeps the last story, raid or event MissionID and reward).
+// on the global data root. Each start overwrites the fields it writes and leaves the others; a tournament start
+// clears the chest and reward an earlier start left.
 class MissionProgressModel : public Engine::DataAsset {
 public:
     std::string MissionID;

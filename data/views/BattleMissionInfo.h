@@ -1,8 +1,6 @@
 #pragma once
 
-#include "data/tables/HeroData.h"
-#include "data/tables/LevelData.h"
-#include "data/tables/MissionType.h"
+#include "data/views/BaseMissionInfo.h"
 #include "data/views/RewardInfo.h"
 
 #include <cstdint>
@@ -13,61 +11,54 @@
 
 namespace Metagame {
 
-// The mission record handed to the battle window: what the mission is, what it gives and how it starts.
-class BattleMissionInfo {
+// The record of a story, raid or event mission handed to the battle window: what it gives and how it starts.
+class BattleMissionInfo : public BaseMissionInfo {
 public:
-    using BattleStart = std::function<void(const std::shared_ptr<BattleMissionInfo>&)>;
+    using StartAction = std::function<void(const std::shared_ptr<BattleMissionInfo>&)>;
 
-    BattleMissionInfo(std::string id, MissionType missionType, std::function<std::int32_t()> playerLevelRequirement,
+    BattleMissionInfo(std::string id, Metagame::MissionType missionType,
+                      std::function<std::int32_t()> playerLevelRequirement,
                       std::shared_ptr<const MetagameTablesData::HeroData> heroData,
                       std::shared_ptr<Game::RewardInfo> rewardInfo, std::int32_t playerHelperChargeCount,
                       std::shared_ptr<const MetagameTablesData::LevelData> levelData, std::int32_t missionNumber,
                       std::string missionName, std::string missionDescription, std::int32_t difficulty,
-                      BattleStart battleStart, std::int32_t requirementPower, std::function<std::int32_t()> heroPower,
+                      StartAction battleStart, std::int32_t missionPower, std::function<std::int32_t()> heroPower,
                       std::function<bool()> needShowWarningPopup, std::function<void(bool)> toggleShowWarningPopup)
-        : ID(std::move(id))
-        , MissionType(missionType)
-        , PlayerLevelRequirement(std::move(playerLevelRequirement))
-        , HeroData(std::move(heroData))
+        : BaseMissionInfo(missionType, std::move(heroData), std::move(levelData))
+        , ID(std::move(id))
+        , BattleStart(std::move(battleStart))
         , RewardInfo(std::move(rewardInfo))
-        , PlayerHelperChargeCount(playerHelperChargeCount)
-        , LevelData(std::move(levelData))
         , MissionNumber(missionNumber)
         , MissionName(std::move(missionName))
         , MissionDescription(std::move(missionDescription))
-        , Difficulty(difficulty)
-        , StartBattle(std::move(battleStart))
-        , RequirementPower(requirementPower)
+        , MissionPower(missionPower)
         , HeroPower(std::move(heroPower))
+        , Difficulty(difficulty)
+        , PlayerLevelRequirement(std::move(playerLevelRequirement))
+        , PlayerHelperChargeCount(playerHelperChargeCount)
         , NeedShowWarningPopup(std::move(needShowWarningPopup))
         , ToggleShowWarningPopup(std::move(toggleShowWarningPopup)) {}
 
-    // The level's scene path, empty without a level.
-    const std::string& ScenePath() const {
-        static const std::string none;
-        return LevelData ? LevelData->Path() : none;
-    }
-
     std::string ID;
-    Metagame::MissionType MissionType;
-    std::function<std::int32_t()> PlayerLevelRequirement;
-    std::shared_ptr<const MetagameTablesData::HeroData> HeroData;
+    StartAction BattleStart;
     std::shared_ptr<Game::RewardInfo> RewardInfo;
-    std::int32_t PlayerHelperChargeCount;
-    std::shared_ptr<const MetagameTablesData::LevelData> LevelData;
+    // -1 for raids.
     std::int32_t MissionNumber;
     std::string MissionName;
     std::string MissionDescription;
-    std::int32_t Difficulty;
-    BattleStart StartBattle;
-    std::int32_t RequirementPower;
+    // The recommended hero power.
+    std::int32_t MissionPower;
     std::function<std::int32_t()> HeroPower;
+    std::int32_t Difficulty;
+    // A positive value is the player level still required, 0 marks the mission unavailable, below 0 it is met.
+    std::function<std::int32_t()> PlayerLevelRequirement;
+    // The map point that shows the mission rewrites both: the number of missions it shares and this one's index
+    // among them (-1 when absent). A record no point has seen stands alone.
+    std::int32_t MissionInPointCount = 1;
+    std::int32_t MissionInPointIndex = -1;
+    std::int32_t PlayerHelperChargeCount;
     std::function<bool()> NeedShowWarningPopup;
     std::function<void(bool)> ToggleShowWarningPopup;
-    // Written by the map point that shows the mission: its index among the point's ids (-1 when absent) and the
-    // number of ids.
-    std::int32_t MissionInPointIndex = -1;
-    std::int32_t MissionInPointCount = 0;
 };
 
 } // namespace Metagame

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/views/BattleMissionInfo.h"
+#include "data/models/Price.h"
 #include "data/tables/HeroData.h"
 #include "data/tables/LevelData.h"
-#include "data/models/Price.h"
 #include "data/tables/RaidMissionData.h"
 #include "data/tables/RewardData.h"
+#include "data/views/BattleMissionInfo.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Enum.h"
 
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<const MetagameTablesData::HeroData> HeroData;
     // The site of the map.
     std::int32_t IndexPosition = -1;
-    BattleMissionInfo::BattleStart BattleStart;
+    BattleMissionInfo::StartAction BattleStart;
     std::function<std::int32_t()> GetGoldReward;
     // May be empty.
     std::function<std::optional<Price>()> AdditinalReward;

@@ -15,7 +15,7 @@ void CheckEnoughPowerForBattle::OpenWindow(std::shared_ptr<Metagame::BattleMissi
         return;
     const std::int32_t requirement = info->PlayerLevelRequirement ? info->PlayerLevelRequirement() : 0;
     const std::int32_t heroPower = info->HeroPower ? info->HeroPower() : 0;
-    const bool strongEnough = heroPower >= info->RequirementPower;
+    const bool strongEnough = heroPower >= info->MissionPower;
     const bool armed = requirement == kRequirementMet && strongEnough == _checkEnough;
     if (armed)
         Arm();

@@ -117,8 +117,8 @@ void MetagameController::ListenToOpenBattleWindow() {
 }
 
 void MetagameController::OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info) {
-    if (info && info->StartBattle)
-        info->StartBattle(info);
+    if (info && info->BattleStart)
+        info->BattleStart(info);
 }
 
 void MetagameController::MapStart() {
@@ -185,6 +185,40 @@ void MetagameController::OnDestroy() {
         _storylineController->Dispose();
         _storylineController.reset();
     }
+}
+
+void MetagameController::StartGameTournamentLevel(const std::shared_ptr<GameTournamentBattleMissionInfo>& info) {
+    Game::MissionProgressModel* record = _missionProgress.Get();
+    if (!info || !record) {
+        Runtime::Log::Error(
+            "MetagameController: no tournament mission or no mission hand-over record; the mission does not start");
+        return;
+    }
+    // The mission id is the tournament's, so that a battle never reports the previous start's mission.
+    record->MissionID = info->MissionID;
+    record->LevelID = info->LevelData ? info->LevelData->ID() : std::string();
+    record->MissionType = info->MissionType;
+    record->HeroType = info->HeroData ? info->HeroData->GetHeroType() : HeroType{};
+    record->PlayerHelperChargeCount = info->PlayerHelperChargeCount;
+    auto& tournament = record->MissionTournamentModel;
+    tournament.MissionNumber = info->MissionNumber;
+    tournament.MissionID = info->MissionID;
+    tournament.ModeParam = info->ModeParam;
+    tournament.ModeModifiersID = info->ModeModifiersID;
+    tournament.MissionEndless = info->MissionEndless;
+    tournament.Reward = info->Reward;
+    tournament.PlayerHelperID = info->UsePlayerHelper ? info->PlayerHelperID : std::string();
+    // Tournament missions give no chest: a chest left from the previous start would be granted again.
+    auto& reward = record->MissionRewardModel;
+    reward.GoldDestructible = 0;
+    reward.GoldEnemy = 0;
+    reward.GoldBag = 0;
+    reward.ChestItemID.clear();
+    reward.ChestCount = 0;
+    reward.RewardInfo = nullptr;
+    SendToAnalytics();
+    if (auto* window = _loadingWindow.Get())
+        window->LoadScene(info->ScenePath(), true, false, false);
 }
 
 } // namespace Metagame

@@ -3,6 +3,7 @@
 #include "metagame/root/StorylineController.h"
 
 #include "data/views/BattleMissionInfo.h"
+#include "data/views/GameTournamentBattleMissionInfo.h"
 
 #include "data/models/Price.h"
 #include "platform/engine/Component.h"
@@ -47,6 +48,8 @@ public:
     void MapStart();
     // Fills the mission hand-over record, reports the start and asks the loading window for the mission's level.
     void StartLevel(const std::shared_ptr<BattleMissionInfo>& info);
+    // The same for a tournament mission; the story chest and mission of an earlier start are cleared.
+    void StartGameTournamentLevel(const std::shared_ptr<GameTournamentBattleMissionInfo>& info);
     // The "tutorial_end_step" report of a story start while at most ten story missions are finished.
     void SendToAnalytics();
     // An event's extra reward for each mission record; none while there is no events controller.

@@ -35,7 +35,7 @@ StorylineController::StorylineController(const MetagameTablesData::MetagameData&
                                          Inventory::Inventory& inventory,
                                          UI::Metagame::IStorylineMissionPositions* storylineUIController,
                                          GameProgressModel& gameProgressModel,
-                                         BattleMissionInfo::BattleStart battleStart,
+                                         BattleMissionInfo::StartAction battleStart,
                                          AdditinalRewardFunc additinalRewardFunc)
     : _storylineUIController(storylineUIController)
     , _metagameData(&metagameData)

@@ -44,7 +44,7 @@ public:
                         Halvo::LocalNotifications::INotificationSender* notificationSender,
                         Inventory::Inventory& inventory,
                         UI::Metagame::IStorylineMissionPositions* storylineUIController,
-                        GameProgressModel& gameProgressModel, BattleMissionInfo::BattleStart battleStart,
+                        GameProgressModel& gameProgressModel, BattleMissionInfo::StartAction battleStart,
                         AdditinalRewardFunc additinalRewardFunc);
 
     // Asks for the permission to notify when exactly the set number of story missions is finished.
@@ -62,7 +62,7 @@ private:
     const MetagameTablesData::MetagameData* _metagameData;
     Inventory::Inventory* _inventory;
     GameProgressModel* _gameProgressModel;
-    BattleMissionInfo::BattleStart _battleStart;
+    BattleMissionInfo::StartAction _battleStart;
     AdditinalRewardFunc _additinalRewardFunc;
 };
 

@@ -162,7 +162,7 @@ TEST_F(StorylineControllerTest, TheRecordCarriesTheRowTheRewardAndLiveHeroFuncti
     EXPECT_EQ(record->MissionDescription, "mission_description");
     EXPECT_EQ(record->Difficulty, 0);
     EXPECT_EQ(record->PlayerHelperChargeCount, 3);
-    EXPECT_EQ(record->RequirementPower, 1000000);
+    EXPECT_EQ(record->MissionPower, 1000000);
 
     ASSERT_NE(record->RewardInfo, nullptr);
     EXPECT_EQ(record->RewardInfo->TotalGold(), storylineTables.StorylineMissions[0].GetRewardGold());
@@ -180,7 +180,7 @@ TEST_F(StorylineControllerTest, TheRecordCarriesTheRowTheRewardAndLiveHeroFuncti
     EXPECT_FALSE(record->NeedShowWarningPopup()) << "shown once";
 
     // The start action is the one given at creation.
-    record->StartBattle(record);
+    record->BattleStart(record);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], record);
 
@@ -214,6 +214,34 @@ TEST_F(StorylineControllerTest, TheNotificationsAreAskedForOnlyAtExactlyTheSetCo
         auto controller = Create(&sender);
         controller->Refresh();
         EXPECT_EQ(sender.requests, test.expected);
+    }
+}
+
+TEST_F(StorylineControllerTest, TheWeakHeroWarningShowsOnlyBelowTheMissionPowerAndUntilShown) {
+    const auto power = static_cast<std::int32_t>(inventory.GetHeroPower(HeroType::Ilya));
+    struct Case {
+        const char* name;
+        std::int32_t powerRequirement;
+        bool shown;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"no power asked", 0, false, false},
+        {"the hero's own power", power, false, false},
+        {"one above the hero", power + 1, false, true},
+        {"one above, already shown", power + 1, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StorylineMissionData row = Mission("m", "", 1, 0);
+        row.SetPowerRequirement(test.powerRequirement);
+        storylineTables.StorylineMissions = {row};
+        progress.ShownWarningPowerPopup = test.shown;
+        view = {};
+        auto controller = Create();
+        const auto record = view.records.at("Point_m");
+        EXPECT_EQ(record->HeroPower(), power);
+        EXPECT_EQ(record->NeedShowWarningPopup(), test.warned);
     }
 }
 
