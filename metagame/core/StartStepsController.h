@@ -5,6 +5,8 @@
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Event.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,8 +47,15 @@ private:
     Engine::Routine InitDialog();
     Engine::Routine ShowDialog(StoryDialogSource source);
 
+    std::size_t NextStepIndex(StartStepState state) const;
+
     IStartStepsHost* _host;
+    // Lets the dialog's actions outlive the controller harmlessly.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
     std::vector<StartStepInfo> _startStepInfos;
+    std::vector<bool> _stepDone; // beside _startStepInfos: each registered step runs once
+    std::size_t _processIndex = 0;
+    bool _running = false;
     std::vector<StartStepState> _processSteps;
     StartStepState _currentState = StartStepState::Init;
     StoryDialogState _storyDialogState = StoryDialogState::NotInited;
