@@ -11,11 +11,16 @@ StartStepInfo::StartStepInfo(StartStepState startStepState, StepFactory startSte
     , _startStep(std::move(startStep)) {}
 
 Engine::Routine StartStepInfo::Process(IStartStepsHost& host) const {
-    if (!_startStep) co_return;
+    if (!_startStep)
+        co_return;
     Engine::Routine routine = _startStep();
-    if (!routine) co_return;
+    if (!routine)
+        co_return;
     const Engine::Coroutine running = host.StartCoroutine(std::move(routine));
-    co_await Engine::WaitWhile{[running] { return running.isRunning(); }};
+    // The frame keeps the handle; the predicate only looks at it (an owning capture inside the awaited temporary
+    // is freed twice by some compilers).
+    const Engine::Coroutine* pending = &running;
+    co_await Engine::WaitWhile{[pending] { return pending->isRunning(); }};
 }
 
 int StartStepInfo::Compare(const StartStepInfo& other) const {

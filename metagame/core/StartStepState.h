@@ -16,8 +16,7 @@ enum class StartStepState : std::int32_t {
     TakeBuffDailyGift = 6,
     AllStateCompleted = 7,
 };
-HALVO_ENUM(StartStepState, Init, StoryDialog, PlayerLevelUp, AutoOffer, Tutorial, TakeBuffDailyGift,
-           AllStateCompleted)
+HALVO_ENUM(StartStepState, Init, StoryDialog, PlayerLevelUp, AutoOffer, Tutorial, TakeBuffDailyGift, AllStateCompleted)
 
 enum class StoryDialogState : std::int32_t {
     NotInited = 0,

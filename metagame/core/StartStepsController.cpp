@@ -48,12 +48,14 @@ void StartStepsController::InitSteps() {
 void StartStepsController::InitDailyGift() {
     std::weak_ptr<int> alive = _alive;
     auto show = [this, alive] {
-        if (alive.expired() || _host == nullptr) return;
+        if (alive.expired() || _host == nullptr)
+            return;
         _host->StartCoroutine(ShowGiftDialog());
     };
     _host->HookDailyGift(
         [show](bool activated) {
-            if (activated) show();
+            if (activated)
+                show();
         },
         show);
 }
@@ -65,16 +67,19 @@ void StartStepsController::AddStartStep(StartStepState startStepState, StartStep
 }
 
 void StartStepsController::AddStartStep(StartStepState startStepState) {
-    if (std::find(_processSteps.begin(), _processSteps.end(), startStepState) != _processSteps.end()) return;
+    if (std::find(_processSteps.begin(), _processSteps.end(), startStepState) != _processSteps.end())
+        return;
     std::ptrdiff_t lastLower = -1;
     for (std::size_t i = 0; i < _processSteps.size(); ++i) {
-        if (_processSteps[i] < startStepState) lastLower = static_cast<std::ptrdiff_t>(i);
+        if (_processSteps[i] < startStepState)
+            lastLower = static_cast<std::ptrdiff_t>(i);
     }
     const auto lastIndex = static_cast<std::ptrdiff_t>(_processSteps.size()) - 1;
     if (_currentState >= startStepState && lastLower < lastIndex) {
         std::size_t at = static_cast<std::size_t>(lastLower + 1);
         // Never behind the running step, where the chain would not come back to it.
-        if (_running) at = std::max(at, _processIndex + 1);
+        if (_running)
+            at = std::max(at, _processIndex + 1);
         _processSteps.insert(_processSteps.begin() + static_cast<std::ptrdiff_t>(at), startStepState);
     } else {
         _processSteps.push_back(startStepState);
@@ -82,7 +87,8 @@ void StartStepsController::AddStartStep(StartStepState startStepState) {
 }
 
 void StartStepsController::Start() {
-    if (_host == nullptr || _running) return;
+    if (_host == nullptr || _running)
+        return;
     std::sort(_processSteps.begin(), _processSteps.end());
     _running = true;
     _host->StartCoroutine(StepsProcess());
@@ -90,7 +96,8 @@ void StartStepsController::Start() {
 
 std::size_t StartStepsController::NextStepIndex(StartStepState state) const {
     for (std::size_t i = 0; i < _startStepInfos.size(); ++i) {
-        if (!_stepDone[i] && _startStepInfos[i].IsStepType(state)) return i;
+        if (!_stepDone[i] && _startStepInfos[i].IsStepType(state))
+            return i;
     }
     return _startStepInfos.size();
 }
@@ -106,10 +113,12 @@ Engine::Routine StartStepsController::StepsProcess() {
             ranAny = true;
             const StartStepInfo step = _startStepInfos[next]; // the list may grow while the step runs
             co_await step.Process(*_host);
-            if (_host == nullptr) co_return;
+            if (_host == nullptr)
+                co_return;
             IStartStepsHost* host = _host;
             co_await Engine::WaitUntil{[host] { return host->IsMapScreenOpened(); }};
-            if (_host == nullptr) co_return;
+            if (_host == nullptr)
+                co_return;
         }
         if (!ranAny) {
             Runtime::Log::Error("StartStepsController: state " + std::to_string(static_cast<int>(state)) +
@@ -118,39 +127,46 @@ Engine::Routine StartStepsController::StepsProcess() {
     }
     _running = false;
     _currentState = StartStepState::AllStateCompleted;
-    if (_host != nullptr) CheckChainEnd();
+    if (_host != nullptr)
+        CheckChainEnd();
 }
 
 void StartStepsController::CheckChainEnd() {
-    if (_host->FirstOpenFinished()) return;
+    if (_host->FirstOpenFinished())
+        return;
     if (_host->IsTutorialFinished()) {
         if (_host->HasOffers() && !_host->ShownAutoOffer()) {
             _host->ForceOpenFirstOffer();
         } else {
             const std::optional<bool> completedTask = _host->HasCompletedCalendarTask();
             // Without quests the check runs again at the next map start.
-            if (!completedTask) return;
-            if (*completedTask) _host->OpenCalendarQuestWindow();
+            if (!completedTask)
+                return;
+            if (*completedTask)
+                _host->OpenCalendarQuestWindow();
         }
     }
     _host->SetFirstOpenFinished();
 }
 
 Engine::Routine StartStepsController::InitDialog() {
-    if (_host == nullptr || !_host->CanShowStoryDialog()) co_return;
+    if (_host == nullptr || !_host->CanShowStoryDialog())
+        co_return;
     const MissionType type = _host->LastMissionType();
     if (type == MissionType::Story) {
         co_await ShowDialog(_host->GetStorylineDialogSource());
     } else if (IsEventMission(type)) {
         std::optional<StoryDialogSource> source = _host->GetEventDialogSource(type);
-        if (!source) co_return;
+        if (!source)
+            co_return;
         source->analytics = false;
         co_await ShowDialog(std::move(*source));
     }
 }
 
 Engine::Routine StartStepsController::ShowDialog(StoryDialogSource source) {
-    if (source.finishedMissionIDs.empty()) co_return;
+    if (source.finishedMissionIDs.empty())
+        co_return;
     const std::string& lastFinished = source.finishedMissionIDs.back();
     const auto row = std::find_if(source.missionRows.begin(), source.missionRows.end(),
                                   [&lastFinished](const MetagameTablesData::MissionDialogInfo* info) {
@@ -172,22 +188,28 @@ Engine::Routine StartStepsController::ShowDialog(StoryDialogSource source) {
             asset = result;
             loaded = true;
         });
-        if (_host == nullptr) co_return;
+        if (_host == nullptr)
+            co_return;
         if (!loaded || asset == nullptr) {
             Runtime::Log::Error("StartStepsController: story dialog '" + dialogID +
                                 "' did not load from the \"default\" package; the dialog is skipped");
             _storyDialogState = StoryDialogState::Finished;
         } else {
-            if (report) _host->ReportTutorialEndStep("Step_start_dialog_" + dialogID);
+            if (report)
+                _host->ReportTutorialEndStep("Step_start_dialog_" + dialogID);
             std::weak_ptr<int> alive = _alive;
             auto finish = [this, alive, report, dialogID, record = source.recordDialog] {
-                if (alive.expired()) return;
-                if (report && _host != nullptr) _host->ReportTutorialEndStep("Step_end_dialog_" + dialogID);
-                if (record) record(dialogID);
+                if (alive.expired())
+                    return;
+                if (report && _host != nullptr)
+                    _host->ReportTutorialEndStep("Step_end_dialog_" + dialogID);
+                if (record)
+                    record(dialogID);
                 _storyDialogState = StoryDialogState::Finished;
             };
             auto choice = [this, alive] {
-                if (!alive.expired() && _host != nullptr) _host->IncrementChooseStoryDialogCounter();
+                if (!alive.expired() && _host != nullptr)
+                    _host->IncrementChooseStoryDialogCounter();
             };
             _storyDialogState = StoryDialogState::Inited;
             _host->InitStoryDialog(asset, std::move(finish), std::move(choice));
@@ -198,15 +220,14 @@ Engine::Routine StartStepsController::ShowDialog(StoryDialogSource source) {
 }
 
 Engine::Routine StartStepsController::ShowGiftDialog() {
-    if (_host == nullptr) co_return;
-    const std::optional<std::string> param = _host->GetDailyGiftParam();
-    if (!param) co_return;
-    const std::optional<Price> price = UI::Utils::PriceUtils::ParsePrice(*param);
-    if (!price) {
-        Runtime::Log::Warning("StartStepsController: the daily gift's price '" + *param +
-                              "' does not parse; nothing is granted");
+    if (_host == nullptr)
         co_return;
-    }
+    const std::optional<std::string> param = _host->GetDailyGiftParam();
+    if (!param)
+        co_return;
+    const std::optional<Price> price = UI::Utils::PriceUtils::ParsePrice(*param);
+    if (!price)
+        co_return; // the parser logs what is wrong with the cell
     _host->AddDailyGift(*price);
     _host->ShowDailyGiftPopup(*price);
     IStartStepsHost* host = _host;
