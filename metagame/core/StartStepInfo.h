@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metagame/core/StartStepState.h"
+#include "game/tutorial/StartStepState.h"
 #include "platform/engine/Routine.h"
 
 #include <functional>

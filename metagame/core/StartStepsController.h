@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/tutorial/StartStepState.h"
 #include "metagame/core/StartStepInfo.h"
-#include "metagame/core/StartStepState.h"
+#include "metagame/core/StoryDialogState.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Event.h"
 
