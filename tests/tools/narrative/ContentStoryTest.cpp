@@ -20,7 +20,7 @@ fs::path StoryFolder() {
 
 constexpr std::string_view SourceSuffix = ".story.txt";
 
-TEST(ContentStories, EveryScriptCompilesToTheJsonCheckedInBesideIt) {
+TEST(ContentStories, EveryScriptCompilesToTheJsonCheckedIn) {
     int scripts = 0;
     for (const auto& entry : fs::directory_iterator(StoryFolder())) {
         const std::string name = entry.path().filename().string();
@@ -28,8 +28,10 @@ TEST(ContentStories, EveryScriptCompilesToTheJsonCheckedInBesideIt) {
             continue;
         ++scripts;
         SCOPED_TRACE(name);
-        const fs::path compiledFile =
-            entry.path().parent_path() / (name.substr(0, name.size() - SourceSuffix.size()) + ".json");
+        // Beside the script, or at the content root for a dialog the "default" package carries.
+        const std::string compiledName = name.substr(0, name.size() - SourceSuffix.size()) + ".json";
+        const fs::path beside = entry.path().parent_path() / compiledName;
+        const fs::path compiledFile = fs::exists(beside) ? beside : StoryFolder().parent_path() / compiledName;
         const auto source = Runtime::AtomicFile::ReadAll(entry.path());
         ASSERT_TRUE(source);
         const auto compiled = Tools::Narrative::CompileStory(*source, name);
