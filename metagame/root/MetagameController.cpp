@@ -9,6 +9,7 @@
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
+#include "data/views/UnlockContentInfo.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Metagame {
@@ -37,6 +39,19 @@ void MetagameController::Awake() {
                 root->MapStart();
         });
     }
+    RegisterEntityRefreshers();
+}
+
+void MetagameController::RegisterEntityRefreshers() {
+    // The mining buildings' unlocks join once the buildings controller exists.
+    _entityRefreshers[EntityType::RaidsUnlock] = [this](bool unlock) { _raidControllerUnlocked = unlock; };
+    _entityRefreshers[EntityType::QuestUnlock] = [this](bool unlock) { _questControllerUnlocked = unlock; };
+    _entityRefreshers[EntityType::SubscriptionsUnlock] = [this](bool unlock) {
+        _subscriptionsControllerUnlocked = unlock;
+    };
+    _entityRefreshers[EntityType::GameTournamentUnlock] = [this](bool unlock) {
+        _gameTournamentControllerUnlocked = unlock;
+    };
 }
 
 void MetagameController::Start() {
@@ -56,8 +71,14 @@ void MetagameController::Start() {
     }
     _inventory = globalData->GetInventory();
     _gameProgress = globalData->GetGameProgress();
+    // The first frame evaluates the content unlocks.
+    if (_gameProgress)
+        _gameProgress->Init();
     _missionProgress = globalData->GetGameSettings();
     _dataInited = true;
+    const Data::MapScreenState state = globalData->MapScreenState;
+    if (state != Data::MapScreenState::Unknown && state != Data::MapScreenState::Raids)
+        StartCoroutine(OpenWindowByType(state, Data::FromScreen::FromGame));
     ListenToOpenBattleWindow();
     if (!_loadingWindow) {
         _loadingWindow = Data::LoadingWindow::instance();
@@ -78,6 +99,33 @@ void MetagameController::Update() {
         else
             ui->SetScrollToStorylineBattle();
     }
+    UnlockContent();
+}
+
+void MetagameController::UnlockContent() {
+    if (!_gameProgress || !_gameProgress->CheckDirty() || !_metagameData)
+        return;
+    auto* ui = _metagameUIController.Get();
+    const auto& finished = _gameProgress->StorylineFinishedMissions;
+    const auto& seenContent = _gameProgress->HaveSeenContent;
+    for (const auto& row : _metagameData->StorylineUnlocks) {
+        const EntityType type = row.GetEntityType();
+        const bool unlock = row.StoryMissionID().empty() ||
+                            std::find(finished.begin(), finished.end(), row.StoryMissionID()) != finished.end();
+        const bool seen = std::find(seenContent.begin(), seenContent.end(), type) != seenContent.end();
+        if (ui && ui->GetEntityTypeRefresher(type))
+            ui->Refresh(type, std::make_shared<UnlockContentInfo>(type, seen, unlock, row.Description(),
+                                                                  row.DescriptionUnlock()));
+        if (const auto own = _entityRefreshers.find(type); own != _entityRefreshers.end())
+            own->second(unlock);
+    }
+}
+
+Engine::Routine MetagameController::OpenWindowByType(Data::MapScreenState state, Data::FromScreen from) {
+    while (_inventory && !_inventory->IsItemRefreshed())
+        co_await Engine::WaitForEndOfFrame{};
+    if (auto* ui = _metagameUIController.Get())
+        ui->OpenWindowByType(state, from);
 }
 
 void MetagameController::CreateStorylineController() {

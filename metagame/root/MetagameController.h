@@ -4,6 +4,9 @@
 
 #include "data/views/BattleMissionInfo.h"
 
+#include "data/global/FromScreen.h"
+#include "data/global/MapScreenState.h"
+
 #include "data/models/Price.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -12,6 +15,8 @@
 #include "ui/map/OpenBattleWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -52,10 +57,18 @@ public:
     // An event's extra reward for each mission record; none while there is no events controller.
     std::optional<Price> GetAdditinalReward() const { return std::nullopt; }
     void RefreshStorylineMissions();
+    // Walks the unlock table when the progress changed: pushes each row's state to the views, then to the root.
+    void UnlockContent();
+    // Waits until the inventory has no queued view refresh, then opens the window.
+    Engine::Routine OpenWindowByType(Data::MapScreenState state, Data::FromScreen from);
 
     Data::GlobalData* GetGlobalData() const { return _globalData.Get(); }
     StorylineController* storylineController() const { return _storylineController.get(); }
     bool dataInited() const { return _dataInited; }
+    bool raidControllerUnlocked() const { return _raidControllerUnlocked; }
+    bool questControllerUnlocked() const { return _questControllerUnlocked; }
+    bool subscriptionsControllerUnlocked() const { return _subscriptionsControllerUnlocked; }
+    bool gameTournamentControllerUnlocked() const { return _gameTournamentControllerUnlocked; }
 
     void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
 
@@ -70,6 +83,7 @@ protected:
 private:
     Engine::Routine MapStartRoutine();
     void CreateStorylineController();
+    void RegisterEntityRefreshers();
     void ListenToOpenBattleWindow();
     void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     UI::Map::OpenBattleWindow* openBattleWindow() const;
@@ -83,6 +97,11 @@ private:
     Engine::ObjectRef<Game::MissionProgressModel> _missionProgress;
     Engine::ObjectRef<Data::LoadingWindow> _loadingWindow;
     bool _dataInited = false;
+    bool _raidControllerUnlocked = false;
+    bool _questControllerUnlocked = false;
+    bool _subscriptionsControllerUnlocked = false;
+    bool _gameTournamentControllerUnlocked = false;
+    std::map<EntityType, std::function<void(bool)>> _entityRefreshers;
     // Until the battle window lands, a mission button's open-battle event starts its mission directly.
     bool _listensToOpenBattle = false;
 };
