@@ -76,6 +76,10 @@ void MetagameController::Start() {
         _gameProgress->Init();
     _missionProgress = globalData->GetGameSettings();
     _dataInited = true;
+    // The first frame initialises the inventory for this scene and queues every entry's redraw; cleared before the
+    // saved window waits for that queue.
+    if (_inventory)
+        _inventory->IsInited = false;
     const Data::MapScreenState state = globalData->MapScreenState;
     if (state != Data::MapScreenState::Unknown && state != Data::MapScreenState::Raids)
         StartCoroutine(OpenWindowByType(state, Data::FromScreen::FromGame));
@@ -99,7 +103,28 @@ void MetagameController::Update() {
         else
             ui->SetScrollToStorylineBattle();
     }
+    RefreshInventory();
     UnlockContent();
+}
+
+void MetagameController::RefreshInventory() {
+    Data::GlobalData* globalData = _globalData.Get();
+    if (!_inventory || !globalData)
+        return;
+    if (_inventory->IsInited) {
+        _inventory->RefreshItems();
+        return;
+    }
+    auto* upgrades = globalData->GetUpgradeStatisticsModel();
+    auto* storyline = globalData->GetStorylineStatisticsModel();
+    auto* research = globalData->GetResearchModel();
+    if (!_gameProgress || !_metagameData || !upgrades || !storyline || !research)
+        return;
+    _inventory->Initialization(*_gameProgress, *_metagameData, *upgrades, *storyline, *research, nullptr);
+    std::vector<MetagameTablesData::InventoryItems::InventoryItem*> entries;
+    for (const auto& entry : _inventory->Items())
+        entries.push_back(entry.get());
+    _inventory->SetModified(entries);
 }
 
 void MetagameController::UnlockContent() {
@@ -122,7 +147,8 @@ void MetagameController::UnlockContent() {
 }
 
 Engine::Routine MetagameController::OpenWindowByType(Data::MapScreenState state, Data::FromScreen from) {
-    while (_inventory && !_inventory->IsItemRefreshed())
+    // The start clears the inventory's init flag; the first frame then queues every entry's redraw.
+    while (_inventory && (!_inventory->IsInited || !_inventory->IsItemRefreshed()))
         co_await Engine::WaitForEndOfFrame{};
     if (auto* ui = _metagameUIController.Get())
         ui->OpenWindowByType(state, from);

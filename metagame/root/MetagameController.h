@@ -84,6 +84,7 @@ private:
     Engine::Routine MapStartRoutine();
     void CreateStorylineController();
     void RegisterEntityRefreshers();
+    void RefreshInventory();
     void ListenToOpenBattleWindow();
     void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     UI::Map::OpenBattleWindow* openBattleWindow() const;
