@@ -9,10 +9,12 @@
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/SwitchCurrencyInfo.h"
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
@@ -75,6 +77,8 @@ void MetagameController::Start() {
     if (_gameProgress)
         _gameProgress->Init();
     _missionProgress = globalData->GetGameSettings();
+    if (auto* ui = _metagameUIController.Get())
+        ui->SetEntityForceRefresher([this](EntityType entityType) { EntityForceRefresher(entityType); });
     _dataInited = true;
     // The first frame initialises the inventory for this scene and queues every entry's redraw; cleared before the
     // saved window waits for that queue.
@@ -172,6 +176,20 @@ void MetagameController::CreateStorylineController() {
         });
 }
 
+void MetagameController::EntityForceRefresher(EntityType entityType) {
+    if (!_inventory)
+        return;
+    using MetagameTablesData::MetagameDataUtils;
+    const auto itemType = MetagameDataUtils::GetItemTypeByEntityType(entityType);
+    if (const auto* entry = _inventory->GetItemByCurrencyType(MetagameDataUtils::GetCurrencyTypeByItemType(itemType)))
+        _inventory->SetModified(entry->ID(), true);
+}
+
+void MetagameController::CheckHaveSeenContent(EntityType entityType) {
+    if (_gameProgress)
+        _gameProgress->AddHaveSeenContent(entityType);
+}
+
 void MetagameController::RefreshStorylineMissions() {
     if (_storylineController)
         _storylineController->Refresh();
@@ -202,6 +220,9 @@ void MetagameController::MapStart() {
 Engine::Routine MetagameController::MapStartRoutine() {
     while (!_dataInited)
         co_await Engine::WaitForSecondsRealtime{0.1};
+    if (auto* ui = _metagameUIController.Get())
+        ui->Refresh(EntityType::SwitchCurrency,
+                    std::make_shared<UI::Metagame::View::SwitchCurrencyInfo>(EntityType::CurrencyScrolls));
     const std::string soundModelName =
         _metagameData ? _metagameData->GetSettingStringParametr(MetagameTablesData::MetagameData::MapSoundModelName)
                             .value_or(std::string())

@@ -57,6 +57,9 @@ public:
     // An event's extra reward for each mission record; none while there is no events controller.
     std::optional<Price> GetAdditinalReward() const { return std::nullopt; }
     void RefreshStorylineMissions();
+    // Queues one redraw of the inventory entry behind the entity type, once a window registers for it.
+    void EntityForceRefresher(EntityType entityType);
+    void CheckHaveSeenContent(EntityType entityType);
     // Walks the unlock table when the progress changed: pushes each row's state to the views, then to the root.
     void UnlockContent();
     // Waits until the inventory has no queued view refresh, then opens the window.

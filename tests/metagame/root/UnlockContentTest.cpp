@@ -4,6 +4,7 @@
 #include "data/views/UnlockContentInfo.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/OperationType.h"
+#include "ui/metagame/SwitchCurrencyInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,30 @@ TEST_F(UnlockContentTest, ASeenEntityIsPushedAsSeen) {
     ASSERT_EQ(pushed.size(), 2u);
     EXPECT_FALSE(pushed[0].Seen);
     EXPECT_TRUE(pushed[1].Seen);
+}
+
+TEST_F(UnlockContentTest, MarkingContentSeenReevaluatesTheUnlocksInTheNextFrame) {
+    auto& root = Map({Row(EntityType::RaidsUnlock, "")});
+    scenario.Tick();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_FALSE(pushed[0].Seen);
+    root.CheckHaveSeenContent(EntityType::RaidsUnlock);
+    scenario.Tick();
+    ASSERT_EQ(pushed.size(), 2u);
+    EXPECT_TRUE(pushed[1].Seen);
+}
+
+TEST_F(UnlockContentTest, TheMapStartSwitchesTheCurrencySelectorToScrolls) {
+    Map({});
+    std::vector<EntityType> shown;
+    ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, EntityType::SwitchCurrency,
+                                [&shown](const std::shared_ptr<Metagame::BaseRefreshInfo>& info) {
+                                    if (const auto* s =
+                                            dynamic_cast<const UI::Metagame::View::SwitchCurrencyInfo*>(info.get()))
+                                        shown.push_back(s->CurrencyEntityType);
+                                });
+    scenario.Tick(Halvo::Testing::FrameTime, 3);
+    EXPECT_EQ(shown, std::vector<EntityType>{EntityType::CurrencyScrolls}) << "once, from the map start";
 }
 
 } // namespace
