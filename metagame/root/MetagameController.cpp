@@ -9,13 +9,17 @@
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
+#include "data/tables/MetagameDataUtils.h"
+#include "data/views/UnlockContentInfo.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/SwitchCurrencyInfo.h"
 
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Metagame {
@@ -37,6 +41,19 @@ void MetagameController::Awake() {
                 root->MapStart();
         });
     }
+    RegisterEntityRefreshers();
+}
+
+void MetagameController::RegisterEntityRefreshers() {
+    // The mining buildings' unlocks join once the buildings controller exists.
+    _entityRefreshers[EntityType::RaidsUnlock] = [this](bool unlock) { _raidControllerUnlocked = unlock; };
+    _entityRefreshers[EntityType::QuestUnlock] = [this](bool unlock) { _questControllerUnlocked = unlock; };
+    _entityRefreshers[EntityType::SubscriptionsUnlock] = [this](bool unlock) {
+        _subscriptionsControllerUnlocked = unlock;
+    };
+    _entityRefreshers[EntityType::GameTournamentUnlock] = [this](bool unlock) {
+        _gameTournamentControllerUnlocked = unlock;
+    };
 }
 
 void MetagameController::Start() {
@@ -56,8 +73,20 @@ void MetagameController::Start() {
     }
     _inventory = globalData->GetInventory();
     _gameProgress = globalData->GetGameProgress();
+    // The first frame evaluates the content unlocks.
+    if (_gameProgress)
+        _gameProgress->Init();
     _missionProgress = globalData->GetGameSettings();
+    if (auto* ui = _metagameUIController.Get())
+        ui->SetEntityForceRefresher([this](EntityType entityType) { EntityForceRefresher(entityType); });
     _dataInited = true;
+    // The first frame initialises the inventory for this scene and queues every entry's redraw; cleared before the
+    // saved window waits for that queue.
+    if (_inventory)
+        _inventory->IsInited = false;
+    const Data::MapScreenState state = globalData->MapScreenState;
+    if (state != Data::MapScreenState::Unknown && state != Data::MapScreenState::Raids)
+        StartCoroutine(OpenWindowByType(state, Data::FromScreen::FromGame));
     ListenToOpenBattleWindow();
     if (!_loadingWindow) {
         _loadingWindow = Data::LoadingWindow::instance();
@@ -78,6 +107,55 @@ void MetagameController::Update() {
         else
             ui->SetScrollToStorylineBattle();
     }
+    RefreshInventory();
+    UnlockContent();
+}
+
+void MetagameController::RefreshInventory() {
+    Data::GlobalData* globalData = _globalData.Get();
+    if (!_inventory || !globalData)
+        return;
+    if (_inventory->IsInited) {
+        _inventory->RefreshItems();
+        return;
+    }
+    auto* upgrades = globalData->GetUpgradeStatisticsModel();
+    auto* storyline = globalData->GetStorylineStatisticsModel();
+    auto* research = globalData->GetResearchModel();
+    if (!_gameProgress || !_metagameData || !upgrades || !storyline || !research)
+        return;
+    _inventory->Initialization(*_gameProgress, *_metagameData, *upgrades, *storyline, *research, nullptr);
+    std::vector<MetagameTablesData::InventoryItems::InventoryItem*> entries;
+    for (const auto& entry : _inventory->Items())
+        entries.push_back(entry.get());
+    _inventory->SetModified(entries);
+}
+
+void MetagameController::UnlockContent() {
+    if (!_gameProgress || !_gameProgress->CheckDirty() || !_metagameData)
+        return;
+    auto* ui = _metagameUIController.Get();
+    const auto& finished = _gameProgress->StorylineFinishedMissions;
+    const auto& seenContent = _gameProgress->HaveSeenContent;
+    for (const auto& row : _metagameData->StorylineUnlocks) {
+        const EntityType type = row.GetEntityType();
+        const bool unlock = row.StoryMissionID().empty() ||
+                            std::find(finished.begin(), finished.end(), row.StoryMissionID()) != finished.end();
+        const bool seen = std::find(seenContent.begin(), seenContent.end(), type) != seenContent.end();
+        if (ui && ui->GetEntityTypeRefresher(type))
+            ui->Refresh(type, std::make_shared<UnlockContentInfo>(type, seen, unlock, row.Description(),
+                                                                  row.DescriptionUnlock()));
+        if (const auto own = _entityRefreshers.find(type); own != _entityRefreshers.end())
+            own->second(unlock);
+    }
+}
+
+Engine::Routine MetagameController::OpenWindowByType(Data::MapScreenState state, Data::FromScreen from) {
+    // The start clears the inventory's init flag; the first frame then queues every entry's redraw.
+    while (_inventory && (!_inventory->IsInited || !_inventory->IsItemRefreshed()))
+        co_await Engine::WaitForEndOfFrame{};
+    if (auto* ui = _metagameUIController.Get())
+        ui->OpenWindowByType(state, from);
 }
 
 void MetagameController::CreateStorylineController() {
@@ -96,6 +174,20 @@ void MetagameController::CreateStorylineController() {
             auto* root = self.Get();
             return root ? root->GetAdditinalReward() : std::nullopt;
         });
+}
+
+void MetagameController::EntityForceRefresher(EntityType entityType) {
+    if (!_inventory)
+        return;
+    using MetagameTablesData::MetagameDataUtils;
+    const auto itemType = MetagameDataUtils::GetItemTypeByEntityType(entityType);
+    if (const auto* entry = _inventory->GetItemByCurrencyType(MetagameDataUtils::GetCurrencyTypeByItemType(itemType)))
+        _inventory->SetModified(entry->ID(), true);
+}
+
+void MetagameController::CheckHaveSeenContent(EntityType entityType) {
+    if (_gameProgress)
+        _gameProgress->AddHaveSeenContent(entityType);
 }
 
 void MetagameController::RefreshStorylineMissions() {
@@ -128,6 +220,9 @@ void MetagameController::MapStart() {
 Engine::Routine MetagameController::MapStartRoutine() {
     while (!_dataInited)
         co_await Engine::WaitForSecondsRealtime{0.1};
+    if (auto* ui = _metagameUIController.Get())
+        ui->Refresh(EntityType::SwitchCurrency,
+                    std::make_shared<UI::Metagame::View::SwitchCurrencyInfo>(EntityType::CurrencyScrolls));
     const std::string soundModelName =
         _metagameData ? _metagameData->GetSettingStringParametr(MetagameTablesData::MetagameData::MapSoundModelName)
                             .value_or(std::string())

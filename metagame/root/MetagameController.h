@@ -5,6 +5,9 @@
 #include "data/views/BattleMissionInfo.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
 
+#include "data/global/FromScreen.h"
+#include "data/global/MapScreenState.h"
+
 #include "data/models/Price.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -13,6 +16,8 @@
 #include "ui/map/OpenBattleWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,10 +60,21 @@ public:
     // An event's extra reward for each mission record; none while there is no events controller.
     std::optional<Price> GetAdditinalReward() const { return std::nullopt; }
     void RefreshStorylineMissions();
+    // Queues one redraw of the inventory entry behind the entity type, once a window registers for it.
+    void EntityForceRefresher(EntityType entityType);
+    void CheckHaveSeenContent(EntityType entityType);
+    // Walks the unlock table when the progress changed: pushes each row's state to the views, then to the root.
+    void UnlockContent();
+    // Waits until the inventory has no queued view refresh, then opens the window.
+    Engine::Routine OpenWindowByType(Data::MapScreenState state, Data::FromScreen from);
 
     Data::GlobalData* GetGlobalData() const { return _globalData.Get(); }
     StorylineController* storylineController() const { return _storylineController.get(); }
     bool dataInited() const { return _dataInited; }
+    bool raidControllerUnlocked() const { return _raidControllerUnlocked; }
+    bool questControllerUnlocked() const { return _questControllerUnlocked; }
+    bool subscriptionsControllerUnlocked() const { return _subscriptionsControllerUnlocked; }
+    bool gameTournamentControllerUnlocked() const { return _gameTournamentControllerUnlocked; }
 
     void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
 
@@ -73,6 +89,8 @@ protected:
 private:
     Engine::Routine MapStartRoutine();
     void CreateStorylineController();
+    void RegisterEntityRefreshers();
+    void RefreshInventory();
     void ListenToOpenBattleWindow();
     void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     UI::Map::OpenBattleWindow* openBattleWindow() const;
@@ -86,6 +104,11 @@ private:
     Engine::ObjectRef<Game::MissionProgressModel> _missionProgress;
     Engine::ObjectRef<Data::LoadingWindow> _loadingWindow;
     bool _dataInited = false;
+    bool _raidControllerUnlocked = false;
+    bool _questControllerUnlocked = false;
+    bool _subscriptionsControllerUnlocked = false;
+    bool _gameTournamentControllerUnlocked = false;
+    std::map<EntityType, std::function<void(bool)>> _entityRefreshers;
     // Until the battle window lands, a mission button's open-battle event starts its mission directly.
     bool _listensToOpenBattle = false;
 };
