@@ -124,10 +124,12 @@ void MissionRoadTest::Lose() {
 TEST_F(MissionRoadTest, TheHeroTakesGoldReachesTheFinishWinsAndTheRewardsAreSaved) {
     StartFirstMission();
     ASSERT_FALSE(HasFatalFailure());
-    // Past the ledge block, the first fighter and the first crate to the first reward sphere at the keyboard; then
-    // before the finish (the hero's way through the spikes and the door room is not played here).
+    // Past the ledge block, the first fighter and the first crate to the first reward sphere at the keyboard, then
+    // over the wall, the spikes, the hooks and the platforms to the door room; then before the finish (the door
+    // room's fight is not played here).
     ASSERT_TRUE(hero.SteerTo(32.0f));
     ASSERT_TRUE(hero.WaitFor([this] { return Rewards().GoldBag > 0; }, 300)) << "the first sphere's gold";
+    ASSERT_TRUE(hero.SteerTo(98.0f)) << Errors();
     PutHero(118.0f);
     auto* win = Engine::Object::FindObjectOfType<UI::Elements::MissionWinWindow>(true);
     ASSERT_NE(win, nullptr);
@@ -251,4 +253,20 @@ TEST_F(MissionRoadTest, TheHeroBreaksTheFirstCrateAndWalksOn) {
                                     [](const auto* h) { return h->sceneObject().name() == "Crate_1"; });
     ASSERT_NE(crate, controllers.end());
     EXPECT_TRUE((*crate)->IsDead());
+}
+
+// The wall past the altar is higher than the ledge block, yet one jump from its foot clears it. A ground sensor
+// wider than the feet touches the wall's face on the way up, ends the jump and leaves the hero perched on the corner.
+TEST_F(MissionRoadTest, OneJumpFromTheFootOfTheWallPastTheAltarClearsIt) {
+    StartFirstMission();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(hero.SteerTo(38.0f)) << Errors();
+    Game::Player::Player* player = HeroDriver::Hero();
+    hero.Press(SDL_SCANCODE_RIGHT);
+    hero.Wait(30);
+    ASSERT_LT(player->transform().position().x, 39.7f) << "the wall stops the walk";
+    hero.Jump(30);
+    EXPECT_TRUE(hero.WaitFor([player] { return player->transform().position().x > 42.0f; }, 100))
+        << "perched at x = " << player->transform().position().x << ", y = " << player->transform().position().y;
+    hero.Release(SDL_SCANCODE_RIGHT);
 }
