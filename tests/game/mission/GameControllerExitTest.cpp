@@ -24,7 +24,7 @@ using Metagame::MissionType;
 // manager, there being no loading window.
 struct OpenWin {
     explicit OpenWin(MissionType type, bool endless = false) {
-        auto scenes = std::make_unique<ScenesManagerDouble>();
+        auto scenes = std::make_unique<Halvo::Testing::ScenesRecorder>();
         requests = scenes->requests;
         Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
         controller = &win.Start(type, [endless](Data::GlobalData& root) {

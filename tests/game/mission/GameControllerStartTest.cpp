@@ -97,7 +97,7 @@ TEST_F(GameControllerStartTest, WithALoadingWindowPlayWaitsForItsHandOver) {
 }
 
 TEST_F(GameControllerStartTest, ALevelOpenedDirectlyLoadsTheStartSceneAndStillPlays) {
-    auto scenes = std::make_unique<ScenesManagerDouble>();
+    auto scenes = std::make_unique<Halvo::Testing::ScenesRecorder>();
     const auto requests = scenes->requests;
     Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
     Data::StartSceneConfig config;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/scenes/IScenesManager.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
 #include "data/inventory/IChestUtils.h"
@@ -19,7 +18,7 @@
 #include "game/shared/IEnvironmentSoundManager.h"
 #include "game/shared/ITutorialManager.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/TaskCompletionSource.h"
+#include "tests/common/ScenesRecorder.h"
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/common/battle/GUIControllerDouble.h"
@@ -154,28 +153,6 @@ public:
         return target.AddComponent<BuffDouble>();
     }
     std::shared_ptr<std::vector<std::string>> created = std::make_shared<std::vector<std::string>>();
-};
-
-// Scene loads as asked, none of them finishing.
-class ScenesManagerDouble : public Utils::IScenesManager {
-public:
-    bool IsSceneAvailable(const std::string&) override { return true; }
-    Engine::Task<> LoadSingle(std::string scenePath) override {
-        requests->push_back("single " + scenePath);
-        return Engine::TaskCompletionSource<void>().Task();
-    }
-    Engine::Task<Engine::Scene> LoadAsync(Utils::LoadSceneArgs e) override {
-        requests->push_back((e.mode == Engine::LoadSceneMode::Additive ? "additive " : "single ") + e.scenePath);
-        return _pending.Task();
-    }
-    Engine::Task<> UnloadAsync(std::string scenePath) override {
-        requests->push_back("unload " + scenePath);
-        return Engine::TaskCompletionSource<void>().Task();
-    }
-    std::shared_ptr<std::vector<std::string>> requests = std::make_shared<std::vector<std::string>>();
-
-private:
-    Engine::TaskCompletionSource<Engine::Scene> _pending;
 };
 
 // The mode of every mission, writing each step the controller asks of it.

@@ -2,10 +2,10 @@
 
 #include "metagame/root/MetagameController.h"
 #include "metagame/root/Registration.h"
+#include "tests/common/ScenesRecorder.h"
 #include "tests/data/root/GlobalDataTestSupport.h"
 
 #include "core/scenes/DefaultScenesManager.h"
-#include "core/scenes/IScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
@@ -13,38 +13,12 @@
 #include "data/models/GameProgressModel.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/TaskCompletionSource.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace MetagameRootTesting {
-
-// Every scene is available; an unload is done at once, a load is asked for and never finishes, so that a switch
-// stops at the level it asked for.
-class ScenesRecorder final : public Utils::IScenesManager {
-public:
-    bool IsSceneAvailable(const std::string&) override { return true; }
-    Engine::Task<> LoadSingle(std::string scenePath) override {
-        requests->push_back("single " + scenePath);
-        return Engine::TaskCompletionSource<void>().Task();
-    }
-    Engine::Task<Engine::Scene> LoadAsync(Utils::LoadSceneArgs e) override {
-        requests->push_back((e.mode == Engine::LoadSceneMode::Additive ? "additive " : "single ") + e.scenePath);
-        return _pending.Task();
-    }
-    Engine::Task<> UnloadAsync(std::string scenePath) override {
-        requests->push_back("unload " + scenePath);
-        Engine::TaskCompletionSource<void> done;
-        done.SetResult();
-        return done.Task();
-    }
-    std::shared_ptr<std::vector<std::string>> requests = std::make_shared<std::vector<std::string>>();
-
-private:
-    Engine::TaskCompletionSource<Engine::Scene> _pending;
-};
 
 class MusicRecorder final : public Engine::Component, public Data::IMusicManager {
 public:
@@ -58,7 +32,7 @@ class MapRootFixture : public Data::Testing::GlobalDataFixture {
 protected:
     MapRootFixture() {
         Metagame::Root::RegisterTypes();
-        auto scenes = std::make_unique<ScenesRecorder>();
+        auto scenes = std::make_unique<Halvo::Testing::ScenesRecorder>(true);
         requests = scenes->requests;
         Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
     }
