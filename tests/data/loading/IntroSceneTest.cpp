@@ -90,12 +90,14 @@ TEST_F(IntroSceneTest, TheClipPlaysIntoTheScreenImageInLoopsUntilTheIntroEnds) {
     EXPECT_NE(image->sprite()->texture()->name(), frameOne) << "the frames move on";
 
     int loops = 0;
+    // The player goes with the intro scene; its length is read while it is there.
+    const double length = player->length();
     auto counted = player->loopPointReached().Connect([&](Engine::Video::VideoPlayer&) { ++loops; });
     Wait(19.4);
     EXPECT_FALSE(Left());
     Wait(0.3);
     EXPECT_TRUE(Left()) << "the intro still lasts its own length";
-    EXPECT_GE(loops, 21 / static_cast<int>(player->length()) - 1) << "the short clip loops over the intro";
+    EXPECT_GE(loops, 21 / static_cast<int>(length) - 1) << "the short clip loops over the intro";
     const auto* model = Engine::Resources::Load<Data::IntroStatisticsModel>("Data/IntroStatisticsModel");
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->FullView);
