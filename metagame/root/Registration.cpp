@@ -3,6 +3,7 @@
 #include "metagame/root/MetagameController.h"
 
 #include "data/loading/Registration.h"
+#include "game/tutorial/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "ui/map/Registration.h"
 
@@ -11,6 +12,8 @@ namespace Metagame::Root {
 void RegisterTypes() {
     Data::Loading::RegisterTypes();
     UI::Map::RegisterTypes();
+    // The map scene's tutorial, which the root arms.
+    Game::Tutorial::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
 
