@@ -117,10 +117,6 @@ Engine::Routine MetagameController::ShowDialog(UI::Metagame::MetagameTextSetting
     }};
 }
 
-// Nothing to set while there is no lottery controller.
-void MetagameController::SetDebugLotteryRewardID(const std::string&) {}
-void MetagameController::SetUseDebugLotteryReward(bool) {}
-
 void MetagameController::CreateStartSteps() {
     _startStepsHost = std::make_unique<MapStartStepsHost>(*this);
     _startStepsController = std::make_unique<StartStepsController>(_startStepsHost.get());

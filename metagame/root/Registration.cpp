@@ -2,7 +2,10 @@
 
 #include "metagame/root/MetagameController.h"
 
+#include "data/global/StartSceneConfig.h"
 #include "data/loading/Registration.h"
+#include "game/tutorial/Registration.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "ui/map/Registration.h"
 
@@ -10,6 +13,7 @@ namespace Metagame::Root {
 
 void RegisterTypes() {
     Data::Loading::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
