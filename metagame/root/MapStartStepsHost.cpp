@@ -8,6 +8,7 @@
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/engine/TextAsset.h"
 #include "ui/metagame/DailyGiftType.h"
 #include "ui/metagame/MetaGameUIController.h"

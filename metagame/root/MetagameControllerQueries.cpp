@@ -118,12 +118,15 @@ Engine::Routine MetagameController::ShowDialog(UI::Metagame::MetagameTextSetting
 }
 
 void MetagameController::CreateStartSteps() {
+    if (_startStepsController)
+        return;
     _startStepsHost = std::make_unique<MapStartStepsHost>(*this);
     _startStepsController = std::make_unique<StartStepsController>(_startStepsHost.get());
 }
 
 void MetagameController::StartStartSteps() {
-    if (!_startStepsController)
+    // The chain runs once per map scene.
+    if (!_startStepsController || _startStepsController->currentState() != StartStepState::Init)
         return;
     _startStepsController->AddStartStep(StartStepState::StoryDialog);
     _startStepsController->Start();
