@@ -2,8 +2,10 @@
 
 #include "metagame/root/MetagameController.h"
 
+#include "data/global/StartSceneConfig.h"
 #include "data/loading/Registration.h"
 #include "game/tutorial/Registration.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "ui/map/Registration.h"
 
@@ -11,9 +13,8 @@ namespace Metagame::Root {
 
 void RegisterTypes() {
     Data::Loading::RegisterTypes();
-    UI::Map::RegisterTypes();
-    // The map scene's tutorial, which the root arms.
     Game::Tutorial::RegisterTypes();
+    UI::Map::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
 
