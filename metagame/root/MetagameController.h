@@ -1,6 +1,9 @@
 #pragma once
 
+#include "metagame/core/IOfferRewardHelper.h"
+#include "metagame/core/StartStepsController.h"
 #include "metagame/root/MapControllerSlots.h"
+#include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
 #include "data/views/BattleMissionInfo.h"
@@ -8,10 +11,13 @@
 
 #include "data/global/FromScreen.h"
 #include "data/global/MapScreenState.h"
+#include "data/global/MetagameTextSettingType.h"
 #include "data/global/StartSceneConfig.h"
 
 #include "data/models/Price.h"
 #include "data/models/TutorialStepType.h"
+#include "game/tutorial/ISceneLoadingStateRespondent.h"
+#include "game/tutorial/ITutorialCheckers.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -59,7 +65,10 @@ namespace Metagame {
 // creates the metagame controllers (some at the start, the rest in the frames, each once its content is unlocked),
 // plays the map's music once the map shows, hands missions to the battle scene and saves the state when the scene
 // goes. Without a global data root it stays inert (opened on its own, it asks for the start scene that builds one).
-class MetagameController : public Engine::Component {
+class MetagameController : public Engine::Component,
+                           public Game::Tutorial::ITutorialCheckers,
+                           public Game::Tutorial::ISceneLoadingStateRespondent,
+                           public IOfferRewardHelper {
 public:
     // The map-start routine; the loading window runs it once it has shown the map.
     void MapStart();
@@ -102,6 +111,29 @@ public:
     void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
     void SetStartSceneConfig(Data::StartSceneConfig* config) { _startSceneConfig = config; }
     void SetTutorialManager(Game::Tutorial::TutorialManager* tutorialManager);
+
+    // Queries and the start-steps chain.
+    bool IsContentUnlocked(EntityType entityType) const override;
+    bool IsStorylineMissionFinishedCount(std::int32_t count) const override;
+    bool HasPlayerHelper() const override;
+    bool CheckOperationItem(const std::string& itemID,
+                            Game::Tutorial::OperationItemType operationItemType) const override;
+    std::string GetItemIDByItemType(MetagameTablesData::ItemType itemType) const override;
+    bool HasCurrency(const Price& price) const override;
+    bool IsGameLoadingStateFinish(StartStepState state) const override;
+    const MetagameTablesData::MetagameData* GetMetagameData() const override;
+    const MetagameTablesData::LotteryRewardData* GetPlayerHelperRewardData(std::string_view itemId) const override;
+    std::optional<Store::PlayerHelperInfo> GetPlayerHelperInfo(std::string_view phID) const override;
+    const MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData*
+    GetPlayerHelperAbilityData(std::string_view phID) const override;
+    // Shows the text pop-up and lasts until it is dismissed; suited to be queued as a start step.
+    Engine::Routine ShowDialog(UI::Metagame::MetagameTextSettingType type);
+    bool IsDialogShown() const { return _show; }
+    void CreateStartSteps();
+    // Queues the story dialog, then runs the chain.
+    void StartStartSteps();
+    void DisposeStartSteps();
+    StartStepsController* GetStartStepsController() const { return _startStepsController.get(); }
 
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
@@ -154,6 +186,11 @@ private:
     std::optional<Engine::Task<Engine::Scene>> _startSceneLoad;
     // Until the battle window lands, a mission button's open-battle event starts its mission directly.
     bool _listensToOpenBattle = false;
+
+    // Queries and the start-steps chain.
+    std::unique_ptr<MapStartStepsHost> _startStepsHost;
+    std::unique_ptr<StartStepsController> _startStepsController;
+    bool _show = false;
 };
 
 } // namespace Metagame
