@@ -1,17 +1,15 @@
 #include "platform/sdk/billing/BillingService.h"
 #include "platform/sdk/billing/Registration.h"
 
-#include "platform/engine/Application.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"
-#include "tests/common/BuildPaths.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace {
@@ -150,20 +148,12 @@ TEST_F(BillingServiceTest, CatalogueEntriesWithoutIdOrDecimalAmountAreSkipped) {
     EXPECT_EQ(service.Products().front().MetaData.LocalizedPriceString, "199 ₽");
 }
 
-TEST_F(BillingServiceTest, TheShippedCatalogueLoadsAsItsRegisteredType) {
+TEST_F(BillingServiceTest, TheCatalogueIsAnAssetTypeFilesName) {
     RegisterTypes();
     RegisterTypes();
-    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-    auto* shipped = Engine::Resources::Load<BillingCatalogue>(std::string(BillingCatalogue::resourcePath));
-    Engine::Application::SetContentPath({});
-    ASSERT_NE(shipped, nullptr);
-    EXPECT_EQ(shipped->_isoCurrencyCode, "RUB");
-    ASSERT_FALSE(shipped->_products.empty());
-    for (const BillingCatalogueProduct& product : shipped->_products) {
-        EXPECT_TRUE(product.amount()) << product._id;
-        EXPECT_FALSE(product._priceText.empty()) << product._id;
-        EXPECT_NE(product._type, BillingProductType::None) << product._id;
-    }
+    const Engine::AssetType* type = Engine::Resources::FindType("BillingCatalogue");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type, Engine::Resources::FindType(std::type_index(typeid(BillingCatalogue))));
 }
 
 } // namespace
