@@ -54,7 +54,8 @@ GlobalData* GlobalData::instance() {
 GlobalData::GlobalData()
     : StartSessionTime(Runtime::DateTime::Now())
     , _saveLoad(std::make_unique<SaveLoad>())
-    , _iapProducts(std::make_unique<Metagame::IAPProducts>()) {}
+    , _iapProducts(std::make_unique<Metagame::IAPProducts>())
+    , _billingFacade(std::make_unique<BillingFacade>()) {}
 
 GlobalData::~GlobalData() = default;
 
@@ -94,6 +95,8 @@ void GlobalData::InitServices() {
         throw std::logic_error("GlobalData.InitServices: the configuration tables did not load; set _metagameProxy "
                                "and make the content package \"default\" available before start-up");
     tables->InitBaseData(this);
+    if (const Engine::Sdk::Billing::BillingCatalogue* catalogue = _billingCatalogue.Get())
+        _billingFacade->RegisterCatalogue(*catalogue);
     Runtime::Log::Info("InitServices step3");
     if (tables->IsAdvertisingEnabled()) {
         Runtime::Log::Info("InitServices step31");

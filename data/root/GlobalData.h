@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/root/BillingFacade.h"
 #include "data/root/CloudSaveState.h"
 #include "data/root/GlobalDataCloudHost.h"
 #include "data/root/IUserSettingsConfig.h"
@@ -35,6 +36,7 @@
 #include "platform/engine/Task.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Record.h"
+#include "platform/sdk/billing/BillingCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,6 +77,8 @@ public:
     Engine::ObjectRef<ModifiersInfo> _modifiersInfo;
     Engine::ObjectRef<IntroStatisticsModel> _introStatisticsModel;
     Engine::ObjectRef<Game::Statistics::EmeraldOfferStatistics> _emeraldOfferStatistics;
+    // The products registered with the store service at start-up; none registers nothing.
+    Engine::ObjectRef<Engine::Sdk::Billing::BillingCatalogue> _billingCatalogue;
 
     bool InitedBaseData = false;
     Data::MapScreenState MapScreenState = Data::MapScreenState::Unknown;
@@ -97,6 +101,7 @@ public:
                  HALVO_FIELD(_modifiersInfo, "_modifiersInfo"),
                  HALVO_FIELD(_introStatisticsModel, "_introStatisticsModel"),
                  HALVO_FIELD(_emeraldOfferStatistics, "_emeraldOfferStatistics"),
+                 HALVO_FIELD(_billingCatalogue, "_billingCatalogue"),
                  HALVO_FIELD(StartMissionBundleAmount, "StartMissionBundleAmount"))
 
     GlobalData();
@@ -145,6 +150,8 @@ public:
     Metagame::Inventory::Inventory* GetInventory() { return _inventory.get(); }
     Game::MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
     Metagame::IAPProducts& GetIAPProducts() { return *_iapProducts; }
+    // The store service's facade; it lives with this root.
+    BillingFacade& GetBillingFacade() { return *_billingFacade; }
     Halvo::LocalNotifications::INotificationSender* GetNotificationSender() {
         return _pushNotificationController.get();
     }
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<Game::Statistics::RecomrndationSubscriptionStatistics> _recomrndationSubscriptionStatistics;
     Engine::ObjectRef<UI::Metagame::IGameAuthProvider> _gameAuthProvider;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;
+    std::unique_ptr<BillingFacade> _billingFacade;
     std::shared_ptr<GlobalDataCloudHost> _cloudHost = std::make_shared<GlobalDataCloudHost>(*this);
     std::shared_ptr<const Halvo::Cloud::ISaveViewData> _saveViewData;
     std::shared_ptr<Halvo::Users::Storage::MigrationAnalyticsReporter> _migrationAnalytics =

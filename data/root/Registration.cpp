@@ -13,6 +13,7 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"
+#include "platform/sdk/billing/Registration.h"
 #include "services/ads/Registration.h"
 #include "services/notifications/Registration.h"
 
@@ -22,6 +23,7 @@ void RegisterTypes() {
     Halvo::Core::RegisterTypes();
     Metagame::MetagameTablesData::RegisterTypes();
     Engine::Physics2D::RegisterTypes();
+    Engine::Sdk::Billing::RegisterTypes();
     Halvo::Ads::RegisterTypes();
     Halvo::LocalNotifications::RegisterTypes();
     Engine::ComponentRegistry::Register<GlobalData>("GlobalData");

@@ -15,7 +15,7 @@ void ReportPurchase(IAnalyticsFacade& facade, const AnalyticsStoreProduct& produ
 }
 
 void ReportPurchaseFail(IAnalyticsFacade& facade, const std::string& productId, StoreType store,
-                        PurchaseStatus status) {
+                        Engine::Sdk::Billing::PurchaseStatus status) {
     AddParam(*facade.Report(std::string(BillingAnalyticEvents::purchaseFail)), productId, store, status);
 }
 

@@ -13,7 +13,8 @@ IAnalyticsEvent& AddParam(IAnalyticsEvent& e, const AnalyticsStoreProduct& produ
         .AddParam(BillingParameters::payload, product.payload);
 }
 
-IAnalyticsEvent& AddParam(IAnalyticsEvent& e, const std::string& productId, StoreType store, PurchaseStatus status) {
+IAnalyticsEvent& AddParam(IAnalyticsEvent& e, const std::string& productId, StoreType store,
+                          Engine::Sdk::Billing::PurchaseStatus status) {
     return e.AddParam(BillingParameters::id, productId)
         .AddParam(BillingParameters::store, ToString(store))
         .AddParam(BillingParameters::purchaseFailReason, ToString(status));

@@ -96,7 +96,8 @@ TEST_F(BillingEventsTest, TwoPurchasesInOneFrameArriveInOrderWithTheirOwnValues)
 
 TEST_F(BillingEventsTest, FailedAndRestoredPurchasesArePlainEventsWithNamedValues) {
     AnalyticsFacade& facade = MakeFacade();
-    ReportPurchaseFail(facade, "gems_100", StoreType::AppleAppStore, PurchaseStatus::FailUserCancelled);
+    ReportPurchaseFail(facade, "gems_100", StoreType::AppleAppStore,
+                       Engine::Sdk::Billing::PurchaseStatus::FailUserCancelled);
     ReportRestore(facade, Gems(), StoreType::Backend);
     world.Tick();
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-namespace Halvo::Analytics {
+namespace Engine::Sdk::Billing {
 
-// How a purchase ended.
+// How a purchase ended. Analytics receives the names as they stand.
 enum class PurchaseStatus {
     None = 0,
     Success = 1,
@@ -31,4 +31,4 @@ HALVO_ENUM(PurchaseStatus, None, Success, FailBillingUnavailable, FailExistingPu
 // The enumeration name ("FailUserCancelled"); a value outside the list as its number.
 std::string ToString(PurchaseStatus status);
 
-} // namespace Halvo::Analytics
+} // namespace Engine::Sdk::Billing
