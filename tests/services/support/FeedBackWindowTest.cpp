@@ -63,7 +63,7 @@ class FakeDialog final : public IMessageDialog {
 public:
     std::function<bool()> formShown;
     std::vector<std::pair<std::string, bool>> shown;
-    Engine::Task<> ShowDialog(DialogMessage message) override {
+    Engine::Task<> ShowDialog(const DialogMessage& message) override {
         shown.emplace_back(message.text, formShown());
         return Engine::Task<>::CompletedTask();
     }
