@@ -1,6 +1,7 @@
 #include "metagame/root/Registration.h"
 
 #include "metagame/root/MetagameController.h"
+#include "metagame/store/Registration.h"
 
 #include "data/global/StartSceneConfig.h"
 #include "data/loading/Registration.h"
@@ -15,6 +16,7 @@ void RegisterTypes() {
     Data::Loading::RegisterTypes();
     Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
+    Store::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
 
