@@ -115,7 +115,7 @@ TEST_F(SubscriptionControllerTest, AFailedOrCancelledPurchaseRecordsNothing) {
         const char* popup;
     };
     for (const Case& test : {Case{"cancelled", PurchaseStatus::FailUserCancelled, "cancel_text"},
-                             Case{"failed", PurchaseStatus::FailUnknown, ""}}) {
+                             Case{"failed", PurchaseStatus::FailUnknown, "error_text"}}) {
         SCOPED_TRACE(test.name);
         store().SetPurchaseStatus(Testing::PrinceProduct, test.status);
         Make();

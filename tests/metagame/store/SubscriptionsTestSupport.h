@@ -41,7 +41,8 @@ protected:
         texts->SetTextSettings({{Type::CheckInternetAccess, "check_title", "check_text"},
                                 {Type::SubscriptionCongratulation, "congrats_title", "congrats_text"},
                                 {Type::UserCancelPurchase, "cancel_title", "cancel_text"},
-                                {Type::NotIntertetAccess, "offline_title", "offline_text"}});
+                                {Type::NotIntertetAccess, "offline_title", "offline_text"},
+                                {Type::ErrorPurchase, "error_title", "error_text"}});
         ui->SetTextSettings(texts.get());
         ui->SetSimpleDialog(parts.dialog);
         for (EntityType slot : {EntityType::StoreSubscriptionSlot_1, EntityType::StoreSubscriptionSlot_2})
