@@ -50,9 +50,9 @@ Runtime::ScopedSubscription GameBuffActions::Register(std::shared_ptr<Holders<Ac
         if (!live)
             return;
         auto& entries = live->entries;
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [id](const auto& entry) { return entry.first == id; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(), [id](const auto& entry) { return entry.first == id; }),
+            entries.end());
     });
 }
 

@@ -42,8 +42,7 @@ private:
     };
 
     template <class Action>
-    static Runtime::ScopedSubscription Register(std::shared_ptr<Holders<Action>>& holders, Mode mode,
-                                                Action action);
+    static Runtime::ScopedSubscription Register(std::shared_ptr<Holders<Action>>& holders, Mode mode, Action action);
 
     std::shared_ptr<Holders<std::function<void(bool)>>> _activation;
     std::shared_ptr<Holders<std::function<void()>>> _daily;

@@ -155,7 +155,7 @@ std::optional<std::string> MapStartStepsHost::GetDailyGiftParam() const {
 }
 
 Runtime::ScopedSubscription MapStartStepsHost::HookDailyGift(std::function<void(bool)> activationAction,
-                                                          std::function<void()> dailyAction) {
+                                                             std::function<void()> dailyAction) {
     const auto* row = FindDailyGiftRow(_root._metagameData);
     if (!row)
         return {};

@@ -23,16 +23,18 @@ namespace Metagame::Store {
 
 namespace {
 
+using Engine::Sdk::Billing::BillingSubscriptionStatus;
 using MetagameTablesData::GameBuffData;
 using MetagameTablesData::GameBuffParamType;
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::SubscriptionData;
 using UI::Metagame::MetagameTextSettingType;
-using Engine::Sdk::Billing::BillingSubscriptionStatus;
 
 constexpr float CheckInternetWait = 1.5f;
 
-std::int64_t TodayTicks() { return Runtime::DateTime::Today().Ticks(); }
+std::int64_t TodayTicks() {
+    return Runtime::DateTime::Today().Ticks();
+}
 
 // The parameter a perk's description shows; none for the perks without one.
 std::optional<GameBuffParamType> DescriptionParam(GameBuffType type) {
@@ -58,8 +60,8 @@ std::string NumberText(float value) {
 
 const GameBuffData* FindBuff(const MetagameTablesData::MetagameData& tables, GameBuffType type) {
     const auto& rows = tables.GameBuffsData;
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [type](const GameBuffData& row) { return row.GetGameBuffType() == type; });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [type](const GameBuffData& row) { return row.GetGameBuffType() == type; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -70,7 +72,8 @@ bool Lists(const SubscriptionData& row, GameBuffType type) {
 
 bool IsHeld(BillingSubscriptionStatus status) {
     using Engine::Sdk::Billing::HasFlag;
-    return HasFlag(status, BillingSubscriptionStatus::Subscribed) || HasFlag(status, BillingSubscriptionStatus::FreeTrial);
+    return HasFlag(status, BillingSubscriptionStatus::Subscribed) ||
+           HasFlag(status, BillingSubscriptionStatus::FreeTrial);
 }
 
 } // namespace
@@ -85,7 +88,9 @@ SubscriptionController::SubscriptionController(Services services)
     Refresh(true);
 }
 
-SubscriptionController::~SubscriptionController() { Dispose(); }
+SubscriptionController::~SubscriptionController() {
+    Dispose();
+}
 
 void SubscriptionController::RefreshSubscriptions(bool initRefresh) {
     if (!_alive)
@@ -126,8 +131,8 @@ void SubscriptionController::Settle(const IAP::GameProductInfo::Products* produc
         if (!product)
             continue;
         if (IsHeld(product->subscriptionInfo().Status)) {
-            const bool giftDue = today - model->LastUsedTime >= Runtime::TimeSpan::TicksPerDay &&
-                                 Lists(row, GameBuffType::DailyGift);
+            const bool giftDue =
+                today - model->LastUsedTime >= Runtime::TimeSpan::TicksPerDay && Lists(row, GameBuffType::DailyGift);
             model->LastUsedTime = today;
             if (giftDue)
                 GiveDailyGift(*model);
@@ -175,7 +180,7 @@ void SubscriptionController::Refresh(bool) {
 }
 
 std::shared_ptr<SubscribeInfo> SubscriptionController::MakeInfo(const SubscriptionData& row,
-                                                                 const SubscriptionModel* model) {
+                                                                const SubscriptionModel* model) {
     auto info = std::make_shared<SubscribeInfo>();
     info->SubscriptionName = row.Name();
     bool dailyGift = false;
@@ -192,7 +197,7 @@ std::shared_ptr<SubscribeInfo> SubscriptionController::MakeInfo(const Subscripti
     } else if (const auto product = FindProduct(row.ProductID())) {
         info->PurchaseState = PurchaseState::NotPurchased;
         info->PriceText = UI::Utils::PriceUtils::FormatIAPPrice(product->isoCurrencyCode(), product->localizedPrice(),
-                                                               product->localizedPriceString());
+                                                                product->localizedPriceString());
     } else {
         info->PurchaseState = PurchaseState::Unknown;
     }
@@ -307,7 +312,8 @@ const SubscriptionData* SubscriptionController::FindRow(const std::string& id) c
     if (!_services.metagameData)
         return nullptr;
     const auto& rows = _services.metagameData->SubscriptionData;
-    const auto found = std::find_if(rows.begin(), rows.end(), [&id](const SubscriptionData& row) { return row.ID() == id; });
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&id](const SubscriptionData& row) { return row.ID() == id; });
     return found == rows.end() ? nullptr : &*found;
 }
 

@@ -14,8 +14,8 @@ public:
     std::string TermOfUseUrl;
     std::string SubscriptionIOSText;
 
-    HALVO_FIELDS(SubscriptionIOSConfig, HALVO_FIELD(PrivacyUrl, "PrivacyUrl"), HALVO_FIELD(TermOfUseUrl, "TermOfUseUrl"),
-                 HALVO_FIELD(SubscriptionIOSText, "SubscriptionIOSText"))
+    HALVO_FIELDS(SubscriptionIOSConfig, HALVO_FIELD(PrivacyUrl, "PrivacyUrl"),
+                 HALVO_FIELD(TermOfUseUrl, "TermOfUseUrl"), HALVO_FIELD(SubscriptionIOSText, "SubscriptionIOSText"))
 };
 
 } // namespace Metagame::Store

@@ -11,8 +11,9 @@ void BindLink(Engine::UI::Button* button, const std::string& urlTerm) {
         return;
     button->onClick().RemoveAllListeners();
     // Translated at the tap: the language may change while the window is open.
-    button->onClick().AddListener(
-        [urlTerm] { Engine::Application::OpenURL(Engine::Localization::LocalizationManager::GetTranslation(urlTerm)); });
+    button->onClick().AddListener([urlTerm] {
+        Engine::Application::OpenURL(Engine::Localization::LocalizationManager::GetTranslation(urlTerm));
+    });
 }
 
 } // namespace Metagame::Store::SubscriptionLinks

@@ -79,9 +79,9 @@ protected:
             if (auto* root = Engine::Object::FindObjectOfType<Data::GlobalData>())
                 root->_checkInternet = &online;
         };
-        EXPECT_TRUE(scenario.DrainUntil([] { return !AppTesting::ActiveScene().empty() &&
-                                                    !AppTesting::IsStartUpScene(AppTesting::ActiveScene()); },
-                                        frames))
+        EXPECT_TRUE(scenario.DrainUntil(
+            [] { return !AppTesting::ActiveScene().empty() && !AppTesting::IsStartUpScene(AppTesting::ActiveScene()); },
+            frames))
             << Errors();
         return Engine::SceneManager::GetActiveScene().path();
     }
@@ -90,9 +90,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return found ? found->GetComponent<Engine::UI::Button>() : nullptr;
     }
-    std::int32_t Emeralds() const {
-        return data->GetInventory()->GetCarrencyCount(Metagame::CurrencyType::Emerald, 0);
-    }
+    std::int32_t Emeralds() const { return data->GetInventory()->GetCarrencyCount(Metagame::CurrencyType::Emerald, 0); }
     void CloseDailyGift() {
         if (auto* popup = Engine::Object::FindObjectOfType<UI::Metagame::Windows::DailyGiftPopup>())
             popup->Close();

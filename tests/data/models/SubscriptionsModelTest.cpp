@@ -24,9 +24,9 @@ TEST(SubscriptionsModelTest, FindTakesTheFirstModelOfAnIdAndLogListsTheIdsBetwee
 
     const Runtime::LogCapture log;
     model.Log();
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Log SubscriptionsModel start", "Subscription_Prince",
-                                                         "Subscription_Bogatyr", "Subscription_Prince",
-                                                         "Log SubscriptionsModel end"}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Log SubscriptionsModel start", "Subscription_Prince", "Subscription_Bogatyr",
+                                        "Subscription_Prince", "Log SubscriptionsModel end"}));
     model.Clear();
     EXPECT_TRUE(model.SubscriptionModels.empty());
     EXPECT_EQ(model.Find("Subscription_Bogatyr"), nullptr);

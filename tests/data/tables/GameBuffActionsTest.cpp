@@ -30,7 +30,9 @@ TEST(GameBuffActionsTest, ReplacingSupersedesEarlierHoldersAddingStandsBesideAnd
     };
     const std::vector<Case> cases = {
         {"one holder", {{"chests", Mode::Replaces}}, {}, {"chests:1"}},
-        {"a second replaces the first", {{"chests", Mode::Replaces}, {"tournament", Mode::Replaces}}, {},
+        {"a second replaces the first",
+         {{"chests", Mode::Replaces}, {"tournament", Mode::Replaces}},
+         {},
          {"tournament:1"}},
         {"adds stand beside the replacing one",
          {{"tournament", Mode::Replaces}, {"chests", Mode::Adds}, {"quests", Mode::Adds}},
@@ -40,10 +42,13 @@ TEST(GameBuffActionsTest, ReplacingSupersedesEarlierHoldersAddingStandsBesideAnd
          {{"chests", Mode::Adds}, {"tournament", Mode::Replaces}},
          {},
          {"tournament:1"}},
-        {"releasing one added holder keeps the rest", {{"tournament", Mode::Replaces}, {"chests", Mode::Adds}}, {1},
+        {"releasing one added holder keeps the rest",
+         {{"tournament", Mode::Replaces}, {"chests", Mode::Adds}},
+         {1},
          {"tournament:1"}},
         // The superseded holder's late release must not take the new holder's place away.
-        {"a superseded holder's release leaves the new holder", {{"old", Mode::Replaces}, {"new", Mode::Replaces}},
+        {"a superseded holder's release leaves the new holder",
+         {{"old", Mode::Replaces}, {"new", Mode::Replaces}},
          {0},
          {"new:1"}},
         {"every holder released", {{"a", Mode::Replaces}, {"b", Mode::Adds}}, {0, 1}, {}},
@@ -71,9 +76,8 @@ TEST(GameBuffActionsTest, ActivationAndDailyListsAreApartAndAFailingReactionSkip
     Halvo::Testing::TestWorld world;
     GameBuffData row;
     Calls calls;
-    auto activation = row.RegisterActivationAction(Mode::Replaces, [&calls](bool on) {
-        calls.push_back(on ? "on" : "off");
-    });
+    auto activation =
+        row.RegisterActivationAction(Mode::Replaces, [&calls](bool on) { calls.push_back(on ? "on" : "off"); });
     auto failing = row.RegisterDailyAction(Mode::Replaces, [] { throw std::runtime_error("disposed view"); });
     auto daily = row.RegisterDailyAction(Mode::Adds, [&calls] { calls.push_back("daily"); });
 

@@ -73,7 +73,8 @@ TEST_F(MapSubscriptionsTest, TheRootCreatesTheSubscriptionControllerOnceSubscrip
         std::vector<std::shared_ptr<Metagame::Store::SubscribeInfo>> pushed;
         ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, EntityType::StoreSubscriptionSlot_1,
                                     [&pushed](const std::shared_ptr<Metagame::BaseRefreshInfo>& info) {
-                                        pushed.push_back(std::dynamic_pointer_cast<Metagame::Store::SubscribeInfo>(info));
+                                        pushed.push_back(
+                                            std::dynamic_pointer_cast<Metagame::Store::SubscribeInfo>(info));
                                     });
         scenario.Tick(0.05, 3);
         EXPECT_EQ(root.subscriptionsControllerUnlocked(), test.created);

@@ -24,9 +24,8 @@ protected:
         for (GameBuffType type : {GameBuffType::FastChests, GameBuffType::FastRaids, GameBuffType::BigBag,
                                   GameBuffType::DailyGift, GameBuffType::StopAdvertising}) {
             const std::string name(Runtime::EnumName(type));
-            held.push_back(Buff(type).RegisterActivationAction(GameBuffActions::Mode::Adds, [this, name](bool on) {
-                calls.push_back(name + (on ? " on" : " off"));
-            }));
+            held.push_back(Buff(type).RegisterActivationAction(
+                GameBuffActions::Mode::Adds, [this, name](bool on) { calls.push_back(name + (on ? " on" : " off")); }));
             held.push_back(Buff(type).RegisterDailyAction(GameBuffActions::Mode::Adds,
                                                           [this, name] { calls.push_back(name + " daily"); }));
         }
@@ -76,9 +75,9 @@ TEST_F(SubscriptionControllerTest, TheSlotRecordsCarryThePerksOfTheirRowWithThei
     const auto prince = Last(EntityType::StoreSubscriptionSlot_2);
     ASSERT_TRUE(bogatyr && prince);
     EXPECT_EQ(bogatyr->SubscriptionName, "subscription_bogatyr");
-    EXPECT_EQ(bogatyr->BuffDescriptions, (std::vector<LocalizedParam>{{"buff_desc_fast_chests", {"2"}},
-                                                                      {"buff_desc_big_bag", {"8"}},
-                                                                      {"buff_desc_daily_gift", {"30"}}}));
+    EXPECT_EQ(bogatyr->BuffDescriptions,
+              (std::vector<LocalizedParam>{
+                  {"buff_desc_fast_chests", {"2"}}, {"buff_desc_big_bag", {"8"}}, {"buff_desc_daily_gift", {"30"}}}));
     EXPECT_FALSE(bogatyr->HasDailyGift) << "not held";
     EXPECT_EQ(prince->PurchaseState, PurchaseState::Purchased);
     EXPECT_TRUE(prince->HasDailyGift);
@@ -143,9 +142,19 @@ TEST_F(SubscriptionControllerTest, TheStoresReportSettlesTheHeldSubscriptions) {
         Calls calls;
     };
     const std::vector<Case> cases = {
-        {"expired ends it", true, BillingSubscriptionStatus::Expired, 0, false, 0,
+        {"expired ends it",
+         true,
+         BillingSubscriptionStatus::Expired,
+         0,
+         false,
+         0,
          {"FastRaids off", "StopAdvertising off", "DailyGift off"}},
-        {"none ends it", true, BillingSubscriptionStatus::None, 3, false, 3,
+        {"none ends it",
+         true,
+         BillingSubscriptionStatus::None,
+         3,
+         false,
+         3,
          {"FastRaids off", "StopAdvertising off", "DailyGift off"}},
         {"subscribed today keeps it", true, BillingSubscriptionStatus::Subscribed, 0, true, 0, {}},
         {"a free trial is held too", true, BillingSubscriptionStatus::FreeTrial, 0, true, 0, {}},
@@ -180,10 +189,18 @@ TEST_F(SubscriptionControllerTest, TheDailyGiftIsQueuedBeforeTheChainsStepAndGiv
     const std::vector<Case> cases = {
         {"a day back, before the step: queued", "Subscription_Prince", 1, false, {}, true},
         // Each perk of the row has its daily turn; only the gift's row has a daily reaction in the game.
-        {"a day back, after the chain: at once", "Subscription_Prince", 1, true,
-         {"FastRaids daily", "StopAdvertising daily", "DailyGift daily"}, false},
-        {"a week back counts once", "Subscription_Bogatyr", 7, true,
-         {"FastChests daily", "BigBag daily", "DailyGift daily"}, false},
+        {"a day back, after the chain: at once",
+         "Subscription_Prince",
+         1,
+         true,
+         {"FastRaids daily", "StopAdvertising daily", "DailyGift daily"},
+         false},
+        {"a week back counts once",
+         "Subscription_Bogatyr",
+         7,
+         true,
+         {"FastChests daily", "BigBag daily", "DailyGift daily"},
+         false},
         {"already given today", "Subscription_Prince", 0, true, {}, false},
     };
     for (const Case& test : cases) {

@@ -1,5 +1,5 @@
-#include "metagame/store/Registration.h"
 #include "metagame/store/SubscriptionSlot.h"
+#include "metagame/store/Registration.h"
 
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"

@@ -1,5 +1,5 @@
-#include "metagame/store/Registration.h"
 #include "metagame/store/SubscriptionWindow.h"
+#include "metagame/store/Registration.h"
 
 #include "tests/common/Scenario.h"
 

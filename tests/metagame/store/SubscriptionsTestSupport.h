@@ -33,8 +33,9 @@ protected:
     SubscriptionsFixture() {
         Engine::Sdk::Billing::BillingService::Reset();
         Engine::Sdk::Billing::BillingCatalogue catalogue;
-        catalogue._products = {{BogatyrProduct, Engine::Sdk::Billing::BillingProductType::Subscription, "299,00 ₽", "299.00"},
-                               {PrinceProduct, Engine::Sdk::Billing::BillingProductType::Subscription, "499,00 ₽", "499.00"}};
+        catalogue._products = {
+            {BogatyrProduct, Engine::Sdk::Billing::BillingProductType::Subscription, "299,00 ₽", "299.00"},
+            {PrinceProduct, Engine::Sdk::Billing::BillingProductType::Subscription, "499,00 ₽", "499.00"}};
         store().AddProducts(catalogue);
         data = &Create();
         EXPECT_EQ(Data::GlobalData::instance(), data); // loads the fresh save
