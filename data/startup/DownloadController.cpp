@@ -99,9 +99,9 @@ void DownloadController::WireDownloadConfig() {
 void DownloadController::SetDialogs(std::shared_ptr<Halvo::Cloud::IFader> fader,
                                     std::shared_ptr<Halvo::Support::IMessageDialog> message,
                                     std::shared_ptr<IDialogText> dialogText) {
-    _fader = std::move(fader);
-    _message = std::move(message);
-    _dialogText = std::move(dialogText);
+    _givenFader = std::move(fader);
+    _givenMessage = std::move(message);
+    _givenDialogText = std::move(dialogText);
 }
 
 void DownloadController::SetMessages(Halvo::Support::DialogMessage downloadContent,
@@ -133,7 +133,8 @@ Halvo::Core::Asyncs::Promise<bool> DownloadController::PrepareRunScene(const std
 }
 
 std::unique_ptr<Halvo::Core::IDisposable> DownloadController::LockFader() {
-    return _fader ? _fader->Fade() : nullptr;
+    Halvo::Cloud::IFader* fader = _givenFader ? _givenFader.get() : _fader.Get();
+    return fader ? fader->Fade() : nullptr;
 }
 
 void DownloadController::OnProgress(const Halvo::Download::ProgressArgs& args) {
@@ -160,12 +161,13 @@ void DownloadController::ReportQuit() {
 Engine::Task<> DownloadController::ShowMessage(Halvo::Support::DialogMessage message) {
     Engine::ObjectRef<DownloadController> self(this);
     FaderScope fade(LockFader());
-    if (!_message) {
+    auto given = _givenMessage; // kept for the wait, whatever happens to the controller
+    Halvo::Support::IMessageDialog* window = given ? given.get() : _message.Get();
+    if (!window) {
         Runtime::Log::Error("DownloadController: no message window to show '" + message.text + "'");
         co_return;
     }
-    auto window = _message; // kept for the wait, whatever happens to the controller
-    auto shown = window->ShowDialog(std::move(message));
+    auto shown = window->ShowDialog(message);
     co_await shown;
 }
 
@@ -237,11 +239,12 @@ Engine::Task<LoadingAssetsResponse> DownloadController::LoadBundlesAsync(bool re
 Engine::Task<DownloadController::DialogResult> DownloadController::AskDownload() {
     auto bytes = _downloadConfig->CalcDownloadBundlesSize();
     const std::int64_t size = (co_await bytes) / BytesPerMiB;
-    if (!_dialogText) {
+    auto given = _givenDialogText; // kept for the wait, whatever happens to the controller
+    IDialogText* dialog = given ? given.get() : _dialogText.Get();
+    if (!dialog) {
         Runtime::Log::Error("DownloadController: no question dialog to ask for the download; taken as Cancel");
         co_return DialogResult::Cancel;
     }
-    auto dialog = _dialogText; // kept for the wait, whatever happens to the controller
     auto answer = dialog->ShowDialog(_downloadContent, {std::to_string(size)});
     co_return co_await answer;
 }

@@ -62,7 +62,7 @@ public:
     // Raised when the app quits.
     Runtime::Event<> quit;
 
-    // The dialogs of the offers subsystem that the scene gives the controller.
+    // Dialogs given in code, used instead of the scene's.
     void SetDialogs(std::shared_ptr<Halvo::Cloud::IFader> fader,
                     std::shared_ptr<Halvo::Support::IMessageDialog> message, std::shared_ptr<IDialogText> dialogText);
     void SetDownloadConfig(Halvo::Download::DownloadConfig* config);
@@ -76,7 +76,9 @@ public:
     HALVO_FIELDS(DownloadController, HALVO_FIELD(_downloadConfig, "_downloadConfig"), HALVO_FIELD(_appUrls, "_appUrls"),
                  HALVO_FIELD(_visibleAnimator, "_visibleAnimator"), HALVO_FIELD(_downloadContent, "_downloadContent"),
                  HALVO_FIELD(_noInternet, "_noInternet"), HALVO_FIELD(_updateApp, "_updateApp"),
-                 HALVO_FIELD(_downloadError, "_downloadError"), HALVO_FIELD(_sliderView, "_sliderView"))
+                 HALVO_FIELD(_downloadError, "_downloadError"), HALVO_FIELD(_sliderView, "_sliderView"),
+                 HALVO_FIELD(_fader, "_fader"), HALVO_FIELD(_message, "_message"),
+                 HALVO_FIELD(_dialogText, "_dialogText"))
 
 protected:
     void Awake() override;
@@ -105,9 +107,13 @@ private:
     Halvo::Support::DialogMessage _downloadError;
     Engine::ObjectRef<DownloadSliderView> _sliderView;
 
-    std::shared_ptr<Halvo::Cloud::IFader> _fader;
-    std::shared_ptr<Halvo::Support::IMessageDialog> _message;
-    std::shared_ptr<IDialogText> _dialogText;
+    // The scene's modal fader, message window and question dialog.
+    Engine::ObjectRef<Halvo::Cloud::IFader> _fader;
+    Engine::ObjectRef<Halvo::Support::IMessageDialog> _message;
+    Engine::ObjectRef<IDialogText> _dialogText;
+    std::shared_ptr<Halvo::Cloud::IFader> _givenFader;
+    std::shared_ptr<Halvo::Support::IMessageDialog> _givenMessage;
+    std::shared_ptr<IDialogText> _givenDialogText;
     // The locks this controller holds on the fader; closing the fader drops them all.
     std::vector<std::unique_ptr<Halvo::Core::IDisposable>> _faderLocks;
 

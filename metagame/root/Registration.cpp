@@ -4,6 +4,7 @@
 
 #include "data/loading/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "ui/dialogs/Registration.h"
 #include "ui/map/Registration.h"
 
 namespace Metagame::Root {
@@ -11,6 +12,8 @@ namespace Metagame::Root {
 void RegisterTypes() {
     Data::Loading::RegisterTypes();
     UI::Map::RegisterTypes();
+    // The map scene's and the loading scene's dialogs and fader.
+    UI::Dialogs::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
 

@@ -23,15 +23,9 @@ namespace Halvo::Cloud {
 // A message dialog's localised title and text terms, as every message dialog of the game takes them.
 using DialogMessage = Support::DialogMessage;
 
-// The UI's simple dialog implements it; until it exists, tests stand in for it.
-class IMessageDialog {
-public:
-    virtual ~IMessageDialog() = default;
-    // Completes when the player closes it.
-    virtual Engine::Task<> ShowDialog(const DialogMessage& message) = 0;
-};
+using IMessageDialog = Support::IMessageDialog;
 
-// The modal fader of the reward dialogs implements it; until it exists, tests stand in for it.
+// The dialogs' modal Fader implements it.
 class IFader {
 public:
     virtual ~IFader() = default;

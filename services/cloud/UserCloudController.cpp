@@ -208,8 +208,8 @@ Engine::Task<> UserCloudController::SignInAsync() {
     if (!HasFlag(cloud().runtimeCloudMode, UserCloudMode::Read))
         co_return;
     FadeScope scope;
-    if (_fader)
-        scope.fade = _fader->Fade();
+    if (IFader* fader = _fader ? _fader.get() : _sceneFader.Get())
+        scope.fade = fader->Fade();
     scope.title = SetFaderTitle(_loadLocTitle);
     _syncedCloudSaveTime.reset(); // a new user: nothing of this cloud document is known yet
     std::optional<Remote> remote = co_await ReadRemote(false);
@@ -309,8 +309,9 @@ void UserCloudController::MarkSynced(Runtime::DateTime cloudSaveTime) {
 }
 
 Engine::Task<> UserCloudController::ShowMessage(const DialogMessage& message) {
-    if (_messageTextWindow)
-        co_await _messageTextWindow->ShowDialog(message);
+    auto given = _messageTextWindow; // kept for the wait
+    if (IMessageDialog* window = given ? given.get() : _sceneMessageTextWindow.Get())
+        co_await window->ShowDialog(message);
 }
 
 CloudArgs UserCloudController::Args() const {

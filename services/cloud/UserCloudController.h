@@ -43,7 +43,8 @@ public:
                  HALVO_FIELD(_resolveSaveWindow, "_resolveSaveWindow"), HALVO_FIELD(_loadError, "_loadError"),
                  HALVO_FIELD(_saveError, "_saveError"), HALVO_FIELD(_forceRemote, "_forceRemote"),
                  HALVO_FIELD(_loadLocTitle, "_loadLocTitle"), HALVO_FIELD(_saveLocTitle, "_saveLocTitle"),
-                 HALVO_FIELD(_saveIndex, "_saveIndex"))
+                 HALVO_FIELD(_saveIndex, "_saveIndex"), HALVO_FIELD(_sceneFader, "_fader"),
+                 HALVO_FIELD(_sceneMessageTextWindow, "_messageTextWindow"))
 
     // Shared models and adapters of the game around it; made in Awake from the scene's settings when unset.
     std::shared_ptr<UserCloudConfig> _userCloudConfig;
@@ -61,6 +62,9 @@ public:
     std::string _loadLocTitle = "Загрузка сохранения..";
     std::string _saveLocTitle = "Cохранение.."; // the first letter is the Latin C
     int _saveIndex = 3;
+    // The scene's fader and message window, used where code has set none.
+    Engine::ObjectRef<IFader> _sceneFader;
+    Engine::ObjectRef<IMessageDialog> _sceneMessageTextWindow;
     // Save times this far ahead of the device clock are treated as untrustworthy.
     Runtime::TimeSpan _clockSkewTolerance = Runtime::TimeSpan::FromMinutes(5);
     // The scene's settings of what Awake makes: the user-file set of the dumps and the cloud saves' provider.

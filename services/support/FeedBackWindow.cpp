@@ -130,7 +130,8 @@ void FeedBackWindow::HideStatusText() {
 }
 
 Engine::Task<> FeedBackWindow::Message(DialogMessage message) {
-    const auto dialog = _services.messageWindow.lock();
+    const auto given = _services.messageWindow.lock();
+    IMessageDialog* dialog = given ? given.get() : Config::messageWindow.Get();
     if (!dialog) {
         Runtime::Log::Error("FeedBackWindow: no message window to show '" + message.text + "'");
         co_return;

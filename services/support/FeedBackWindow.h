@@ -38,6 +38,8 @@ struct FeedBackWindowConfig {
     Engine::ObjectRef<Engine::SceneObject> form;
     Engine::ObjectRef<FeedbackConfigBase> feedbackConfig;
     std::string adapterName = "AppMetrica";
+    // The scene's message window, used when the services give none.
+    Engine::ObjectRef<IMessageDialog> messageWindow;
     DialogMessage messageNoInternet;
     DialogMessage messageSuccess;
     DialogMessage messageFail;
@@ -48,8 +50,9 @@ struct FeedBackWindowConfig {
                  HALVO_FIELD(validateMessage, "_validateMessage"), HALVO_FIELD(sendButton, "_sendButton"),
                  HALVO_FIELD(closeButton, "_closeButton"), HALVO_FIELD(form, "_form"),
                  HALVO_FIELD(feedbackConfig, "_feedbackConfig"), HALVO_FIELD(adapterName, "_adapterName"),
-                 HALVO_FIELD(messageNoInternet, "_messageNoInternet"), HALVO_FIELD(messageSuccess, "_messageSuccess"),
-                 HALVO_FIELD(messageFail, "_messageFail"), HALVO_FIELD(sendingStatus, "_sendingStatus"))
+                 HALVO_FIELD(messageWindow, "_messageWindow"), HALVO_FIELD(messageNoInternet, "_messageNoInternet"),
+                 HALVO_FIELD(messageSuccess, "_messageSuccess"), HALVO_FIELD(messageFail, "_messageFail"),
+                 HALVO_FIELD(sendingStatus, "_sendingStatus"))
 };
 
 // The support form: the player's e-mail and message, sent with a dump of all user files through the chosen

@@ -15,11 +15,11 @@ struct DialogMessage {
     HALVO_FIELDS(DialogMessage, HALVO_FIELD(title, "title"), HALVO_FIELD(text, "text"))
 };
 
-// The message dialog of the offers subsystem: completes when the player closes it.
+// A message dialog: completes when the player closes it. The dialogs' MessageTextWindow implements it.
 class IMessageDialog {
 public:
     virtual ~IMessageDialog() = default;
-    virtual Engine::Task<> ShowDialog(DialogMessage message) = 0;
+    virtual Engine::Task<> ShowDialog(const DialogMessage& message) = 0;
 };
 
 } // namespace Halvo::Support

@@ -53,7 +53,7 @@ private:
 // The message window: records each message and closes at once.
 class FakeMessage final : public Halvo::Support::IMessageDialog {
 public:
-    Engine::Task<> ShowDialog(Halvo::Support::DialogMessage message) override {
+    Engine::Task<> ShowDialog(const Halvo::Support::DialogMessage& message) override {
         shown.push_back(message.text);
         return Engine::Task<>::CompletedTask();
     }
