@@ -147,6 +147,7 @@ void MetagameController::Start() {
                 root->_gameProgress->AdditionContentLoaded = true;
         });
     }
+    CreateStartSteps();
     for (IControllerSlot* slot : _controllers.StartOrder())
         slot->TryCreate();
     _dataInited = true;
@@ -330,6 +331,7 @@ Engine::Routine MetagameController::MapStartRoutine() {
     if (auto* ui = _metagameUIController.Get())
         ui->Refresh(EntityType::SwitchCurrency,
                     std::make_shared<UI::Metagame::View::SwitchCurrencyInfo>(EntityType::CurrencyScrolls));
+    StartStartSteps();
     const std::string soundModelName =
         _metagameData ? _metagameData->GetSettingStringParametr(MetagameTablesData::MetagameData::MapSoundModelName)
                             .value_or(std::string())
@@ -396,7 +398,7 @@ void MetagameController::OnDestroy() {
             _inventory->UnregisterRefreshers();
         globalData->SaveGame();
     }
-    _controllers.DisposeAll(nullptr);
+    _controllers.DisposeAll([this] { DisposeStartSteps(); });
 }
 
 void MetagameController::StartGameTournamentLevel(const std::shared_ptr<GameTournamentBattleMissionInfo>& info) {

@@ -2,8 +2,8 @@
 
 #include "metagame/core/IOfferRewardHelper.h"
 #include "metagame/core/StartStepsController.h"
-#include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/MapControllerSlots.h"
+#include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
 #include "data/views/BattleMissionInfo.h"
