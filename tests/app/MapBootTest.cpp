@@ -9,6 +9,8 @@
 #include "data/models/Price.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/StorylineMissionState.h"
+#include "game/presentation/StoryDialog.h"
+#include "game/tutorial/StartStepState.h"
 #include "metagame/root/MetagameController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
@@ -28,7 +30,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +48,8 @@ constexpr const char* FirstMission = "01_001_Mission";
 // refreshed.
 class MapBootTest : public AppTesting::GameBoot {
 protected:
+    ~MapBootTest() override { Engine::Localization::LocalizationManager::SetDeviceLanguage(_deviceLanguage); }
+
     void OpenMap() {
         Engine::Preferences::SetInt("IntroShowed", 1);
         ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
@@ -93,6 +97,9 @@ protected:
     MetaGameUIController* ui = nullptr;
     UI::Map::StorylineUIController* storyline = nullptr;
     Halvo::Testing::WindowDriver windows{scenario};
+
+private:
+    const std::string _deviceLanguage = Engine::Localization::LocalizationManager::DeviceLanguage();
 };
 
 TEST_F(MapBootTest, TheMapSceneCreatesItsRootAndStorylineAndThePointsShowTheirStates) {
@@ -258,5 +265,45 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
             EXPECT_GT(cameraX, scroller->minX());
     }
 }
+
+// The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
+// language the story-dialog gate refuses, the steps go on without it.
+struct AfterDialogCase {
+    const char* deviceLanguage;
+    bool plays;
+};
+
+class MapAfterDialogTest : public MapBootTest, public testing::WithParamInterface<AfterDialogCase> {};
+
+TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguage) {
+    Engine::Localization::LocalizationManager::SetDeviceLanguage(GetParam().deviceLanguage);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    auto* dialog = Engine::Object::FindObjectOfType<UI::StoryDialog::StoryDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const auto& completed = data->GetGameProgress()->StorylineDialogCompleted;
+    const auto recorded = [&completed] {
+        return std::find(completed.begin(), completed.end(), "dialog_01_001_mission_after") != completed.end();
+    };
+    const auto pastDialog = [this] { return root->IsGameLoadingStateFinish(Metagame::StartStepState::StoryDialog); };
+    if (GetParam().plays) {
+        ASSERT_TRUE(PlayUntil([dialog] { return dialog->IsOpened() && dialog->HasDialog(); })) << Errors();
+        EXPECT_FALSE(pastDialog()) << "the start steps wait for the dialog";
+        EXPECT_FALSE(recorded());
+        dialog->FinishDialog();
+        EXPECT_TRUE(PlayUntil(pastDialog)) << Errors();
+        EXPECT_TRUE(recorded());
+    } else {
+        ASSERT_TRUE(PlayUntil(pastDialog)) << Errors();
+        EXPECT_FALSE(dialog->IsOpened());
+        EXPECT_FALSE(recorded());
+    }
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MapAfterDialogTest,
+                         testing::Values(AfterDialogCase{"Russian", true}, AfterDialogCase{"English", false}),
+                         [](const testing::TestParamInfo<AfterDialogCase>& info) {
+                             return std::string(info.param.deviceLanguage);
+                         });
 
 } // namespace
