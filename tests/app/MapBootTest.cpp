@@ -11,6 +11,8 @@
 #include "data/tables/StorylineMissionState.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/tutorial/StartStepState.h"
+#include "game/tutorial/TutorialChecker.h"
+#include "game/tutorial/TutorialStep.h"
 #include "metagame/root/MetagameController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
@@ -267,15 +269,30 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
 }
 
 // The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
-// language the story-dialog gate refuses, the steps go on without it.
+// language the story-dialog gate refuses, the steps go on without it. The map's first tutorial step is no start
+// step: it starts only once the whole chain has passed.
 struct AfterDialogCase {
     const char* deviceLanguage;
     bool plays;
 };
 
-class MapAfterDialogTest : public MapBootTest, public testing::WithParamInterface<AfterDialogCase> {};
+class MapAfterDialogTest : public MapBootTest, public testing::WithParamInterface<AfterDialogCase> {
+protected:
+    // A running step has its finish checker on.
+    static bool MapTutorialStarted() {
+        for (auto* step : Engine::Object::FindObjectsOfType<Game::Tutorial::TutorialStep>(true)) {
+            if (step->GetStepType() != Metagame::TutorialStepType::Step_map_1)
+                continue;
+            Engine::Transform* finish = step->transform().Find("Finish");
+            auto* checker = finish ? finish->sceneObject().GetComponent<Game::Tutorial::TutorialChecker>() : nullptr;
+            return checker && checker->enabled();
+        }
+        ADD_FAILURE() << "the map has no first tutorial step";
+        return false;
+    }
+};
 
-TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguage) {
+TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguageAndTheTutorialWaitsForTheChain) {
     Engine::Localization::LocalizationManager::SetDeviceLanguage(GetParam().deviceLanguage);
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     auto* dialog = Engine::Object::FindObjectOfType<UI::StoryDialog::StoryDialog>();
@@ -287,7 +304,10 @@ TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguag
     const auto pastDialog = [this] { return root->IsGameLoadingStateFinish(Metagame::StartStepState::StoryDialog); };
     if (GetParam().plays) {
         ASSERT_TRUE(PlayUntil([dialog] { return dialog->IsOpened() && dialog->HasDialog(); })) << Errors();
+        // Two seconds of the dialog: the chain and the tutorial wait.
+        scenario.Tick(0.05, 40);
         EXPECT_FALSE(pastDialog()) << "the start steps wait for the dialog";
+        EXPECT_FALSE(MapTutorialStarted());
         EXPECT_FALSE(recorded());
         dialog->FinishDialog();
         EXPECT_TRUE(PlayUntil(pastDialog)) << Errors();
@@ -297,6 +317,8 @@ TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguag
         EXPECT_FALSE(dialog->IsOpened());
         EXPECT_FALSE(recorded());
     }
+    ASSERT_TRUE(PlayUntil(MapTutorialStarted)) << Errors();
+    EXPECT_TRUE(root->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 
