@@ -113,23 +113,21 @@ TEST_F(MapBootTest, TheMapSceneCreatesItsRootAndStorylineAndThePointsShowTheirSt
     EXPECT_FALSE(root->raidControllerUnlocked());
     EXPECT_FALSE(root->gameTournamentControllerUnlocked());
 
-    struct Case {
-        const char* point;
-        StorylineMissionState state;
-        const char* mission;
-    };
-    const std::vector<Case> cases = {
-        {"MapPoint_01_001", StorylineMissionState::Completed, ""},
-        {"MapPoint_01_002", StorylineMissionState::Enable, "01_002_Mission"},
-        {"MapPoint_01_003", StorylineMissionState::DisableByStory, ""},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.point);
-        const UI::Map::MissionButton* button = Point(test.point);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetState(), test.state);
-        EXPECT_EQ(button->battleMissionInfo() ? button->battleMissionInfo()->ID : std::string(), test.mission);
+    // Every point of the strip: the first won, the second open with its mission record, the rest waiting for the
+    // story.
+    ASSERT_GT(storyline->missions().size(), 3u);
+    for (const UI::Map::MissionButton* button : storyline->missions()) {
+        ASSERT_FALSE(button->missionPositionIDs().empty());
+        const std::string& point = button->missionPositionIDs().front();
+        SCOPED_TRACE(point);
+        const StorylineMissionState expected = point == "MapPoint_01_001"   ? StorylineMissionState::Completed
+                                               : point == "MapPoint_01_002" ? StorylineMissionState::Enable
+                                                                            : StorylineMissionState::DisableByStory;
+        EXPECT_EQ(button->GetState(), expected);
+        EXPECT_EQ(button->battleMissionInfo() != nullptr, expected == StorylineMissionState::Enable);
     }
+    ASSERT_NE(Point("MapPoint_01_002")->battleMissionInfo(), nullptr);
+    EXPECT_EQ(Point("MapPoint_01_002")->battleMissionInfo()->ID, "01_002_Mission");
     EXPECT_EQ(storyline->currentMission(), Point("MapPoint_01_002"));
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
     EXPECT_FALSE(quiet.Contains(Runtime::LogLevel::Warning, "Localization:")) << Errors();
