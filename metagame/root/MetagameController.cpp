@@ -11,15 +11,18 @@
 #include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
+#include "game/tutorial/TutorialManager.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/SwitchCurrencyInfo.h"
 
+#include "core/scenes/SceneManagerProxy.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace Metagame {
@@ -33,6 +36,8 @@ constexpr std::size_t StartMissionsReported = 10;
 
 void MetagameController::Awake() {
     _globalData = Data::GlobalData::instance();
+    if (!_globalData)
+        LoadStartScene();
     _loadingWindow = Data::LoadingWindow::instance();
     if (auto* window = _loadingWindow.Get()) {
         Engine::ObjectRef<MetagameController> self(this);
@@ -42,10 +47,57 @@ void MetagameController::Awake() {
         });
     }
     RegisterEntityRefreshers();
+    SetControllerGates();
+}
+
+void MetagameController::LoadStartScene() {
+    // Opened on its own, the map asks for the start scene, which builds the global data root.
+    const std::string startScene = _startSceneConfig ? _startSceneConfig->startScene().ScenePath() : std::string();
+    auto& scenes = Utils::SceneManagerProxy::defaultInstance();
+    if (startScene.empty() || !scenes.IsSceneAvailable(startScene)) {
+        Runtime::Log::Warning("MetagameController: no global data root and no start scene available to build one");
+        return;
+    }
+    try {
+        _startSceneLoad.emplace(scenes.LoadAsync(Utils::LoadSceneArgs(startScene, Engine::LoadSceneMode::Additive)));
+    } catch (const std::exception& error) {
+        Runtime::Log::Warning(std::string("MetagameController: the start scene could not be asked for: ") +
+                              error.what());
+    }
+}
+
+void MetagameController::SetControllerGates() {
+    _controllers.storyline.factory = [this] { return CreateStorylineController(); };
+    _controllers.storyline.gate = [this] { return HasPlayerLevel(); };
+    _controllers.raids.gate = [this] { return _raidControllerUnlocked && HasPlayerLevel(); };
+    _controllers.raids.created = [this](Halvo::Core::IDisposable&) { RestartRaidController(); };
+    _controllers.tournament.gate = [this] { return _gameTournamentControllerUnlocked; };
+    _controllers.heroes.created = [this](IHeroesController& heroes) {
+        const auto* globalData = _globalData.Get();
+        if (globalData && globalData->SetSelectedHero >= 0 && globalData->SetSelectedHero <= 2)
+            heroes.SetSelectedHero(globalData->SetSelectedHero);
+    };
+    _controllers.subscriptions.gate = [this] { return _subscriptionsControllerUnlocked; };
+    _controllers.quests.gate = [this] { return _questControllerUnlocked; };
+}
+
+bool MetagameController::HasPlayerLevel() const {
+    return _inventory && _inventory->GetItemByCurrencyType(CurrencyType::PlayerLevel);
 }
 
 void MetagameController::RegisterEntityRefreshers() {
-    // The mining buildings' unlocks join once the buildings controller exists.
+    _entityRefreshers[EntityType::MiningUnlock] = [this](bool unlock) {
+        MiningBuildingUnlock(unlock, BuildingType::Mine);
+    };
+    _entityRefreshers[EntityType::FermaUnlock] = [this](bool unlock) {
+        MiningBuildingUnlock(unlock, BuildingType::Ferma);
+    };
+    _entityRefreshers[EntityType::QuarryUnlock] = [this](bool unlock) {
+        MiningBuildingUnlock(unlock, BuildingType::Quarry);
+    };
+    _entityRefreshers[EntityType::LibraryUnlock] = [this](bool unlock) {
+        MiningBuildingUnlock(unlock, BuildingType::Library);
+    };
     _entityRefreshers[EntityType::RaidsUnlock] = [this](bool unlock) { _raidControllerUnlocked = unlock; };
     _entityRefreshers[EntityType::QuestUnlock] = [this](bool unlock) { _questControllerUnlocked = unlock; };
     _entityRefreshers[EntityType::SubscriptionsUnlock] = [this](bool unlock) {
@@ -54,6 +106,15 @@ void MetagameController::RegisterEntityRefreshers() {
     _entityRefreshers[EntityType::GameTournamentUnlock] = [this](bool unlock) {
         _gameTournamentControllerUnlocked = unlock;
     };
+}
+
+void MetagameController::SetTutorialManager(Game::Tutorial::TutorialManager* tutorialManager) {
+    _tutorialManager = tutorialManager;
+}
+
+void MetagameController::MiningBuildingUnlock(bool unlock, BuildingType buildingType) {
+    if (auto* buildings = _controllers.buildings.get())
+        buildings->MiningBuildingUnlock(unlock, buildingType);
 }
 
 void MetagameController::Start() {
@@ -77,8 +138,18 @@ void MetagameController::Start() {
     if (_gameProgress)
         _gameProgress->Init();
     _missionProgress = globalData->GetGameSettings();
-    if (auto* ui = _metagameUIController.Get())
+    auto* ui = _metagameUIController.Get();
+    if (ui) {
         ui->SetEntityForceRefresher([this](EntityType entityType) { EntityForceRefresher(entityType); });
+        Engine::ObjectRef<MetagameController> self(this);
+        ui->SetAssetBundleFinishLoadAction([self] {
+            if (auto* root = self.Get(); root && root->_gameProgress)
+                root->_gameProgress->AdditionContentLoaded = true;
+        });
+    }
+    CreateStartSteps();
+    for (IControllerSlot* slot : _controllers.StartOrder())
+        slot->TryCreate();
     _dataInited = true;
     // The first frame initialises the inventory for this scene and queues every entry's redraw; cleared before the
     // saved window waits for that queue.
@@ -92,6 +163,10 @@ void MetagameController::Start() {
         _loadingWindow = Data::LoadingWindow::instance();
         MapStart();
     }
+    // The offers and promo-code controllers' Init join here once they are built.
+    if (auto* tutorial = _tutorialManager.Get())
+        tutorial->SetGameProgressModel(_gameProgress);
+    globalData->SetGameAuthProvider(ui);
 }
 
 void MetagameController::Update() {
@@ -99,14 +174,17 @@ void MetagameController::Update() {
     Data::GlobalData* globalData = _globalData.Get();
     if (!ui || !globalData || !_dataInited)
         return;
-    if (!_storylineController && ui->IsScrollPositionInited()) {
-        if (_inventory && _inventory->GetItemByCurrencyType(CurrencyType::PlayerLevel))
-            CreateStorylineController();
+    // The scroll repeats every frame until the storyline controller exists.
+    if (!_controllers.storyline.get() && ui->IsScrollPositionInited()) {
+        _controllers.storyline.TryCreate();
         if (globalData->MapScreenState == Data::MapScreenState::Raids)
             ui->SetScrollToRaidsBattle();
         else
             ui->SetScrollToStorylineBattle();
     }
+    for (IControllerSlot* slot : _controllers.FrameOrder())
+        if (slot != &_controllers.storyline)
+            slot->TryCreate();
     RefreshInventory();
     UnlockContent();
 }
@@ -158,12 +236,12 @@ Engine::Routine MetagameController::OpenWindowByType(Data::MapScreenState state,
         ui->OpenWindowByType(state, from);
 }
 
-void MetagameController::CreateStorylineController() {
+std::unique_ptr<StorylineController> MetagameController::CreateStorylineController() {
     auto* ui = _metagameUIController.Get();
-    if (!_metagameData || !_gameProgress || !ui)
-        return;
+    if (!_metagameData || !_gameProgress || !_inventory || !ui)
+        return nullptr;
     Engine::ObjectRef<MetagameController> self(this);
-    _storylineController = std::make_unique<StorylineController>(
+    return std::make_unique<StorylineController>(
         *_metagameData, _globalData->GetNotificationSender(), *_inventory, ui->GetStorylineUIController(),
         *_gameProgress,
         [self](const std::shared_ptr<BattleMissionInfo>& info) {
@@ -191,8 +269,38 @@ void MetagameController::CheckHaveSeenContent(EntityType entityType) {
 }
 
 void MetagameController::RefreshStorylineMissions() {
-    if (_storylineController)
-        _storylineController->Refresh();
+    if (auto* storyline = _controllers.storyline.get())
+        storyline->Refresh();
+}
+
+std::optional<Price> MetagameController::GetAdditinalReward() const {
+    if (auto* events = _controllers.events.get())
+        return events->GetAdditinalReward();
+    return std::nullopt;
+}
+
+void MetagameController::RestartRaidController() {
+    // The refill schedule runs here once the raid controller is built; until then there is nothing to restart.
+    if (!_controllers.raids.get())
+        return;
+}
+
+void MetagameController::SetDebugLotteryRewardID(const std::string& rewardID) {
+    if (auto* lottery = _controllers.lottery.get())
+        lottery->SetDebugRewardID(rewardID);
+}
+
+void MetagameController::SetUseDebugLotteryReward(bool useDebugReward) {
+    if (auto* lottery = _controllers.lottery.get())
+        lottery->SetUseDebugReward(useDebugReward);
+}
+
+void MetagameController::OnApplicationFocus(bool focused) {
+    if (!focused)
+        return;
+    if (auto* quests = _controllers.quests.get())
+        quests->CheckDateTime();
+    RestartRaidController();
 }
 
 UI::Map::OpenBattleWindow* MetagameController::openBattleWindow() const {
@@ -223,6 +331,7 @@ Engine::Routine MetagameController::MapStartRoutine() {
     if (auto* ui = _metagameUIController.Get())
         ui->Refresh(EntityType::SwitchCurrency,
                     std::make_shared<UI::Metagame::View::SwitchCurrencyInfo>(EntityType::CurrencyScrolls));
+    StartStartSteps();
     const std::string soundModelName =
         _metagameData ? _metagameData->GetSettingStringParametr(MetagameTablesData::MetagameData::MapSoundModelName)
                             .value_or(std::string())
@@ -238,21 +347,30 @@ void MetagameController::StartLevel(const std::shared_ptr<BattleMissionInfo>& in
             "MetagameController: no mission or no mission hand-over record; the mission does not start");
         return;
     }
-    record->MissionID = info->ID;
-    record->LevelID = info->LevelData ? info->LevelData->ID() : std::string();
-    record->MissionType = info->MissionType;
-    record->HeroType = info->HeroData ? info->HeroData->GetHeroType() : HeroType{};
-    record->PlayerHelperChargeCount = info->PlayerHelperChargeCount;
-    auto& reward = record->MissionRewardModel;
-    reward.ChestItemID = info->RewardInfo ? info->RewardInfo->GetChestID() : std::string();
-    reward.ChestCount = info->RewardInfo ? info->RewardInfo->GetChestCount() : 0;
+    HandOverMission(*record, *info, info->ID, info->PlayerHelperChargeCount, [&info](Game::MissionProgressModel& own) {
+        auto& reward = own.MissionRewardModel;
+        reward.ChestItemID = info->RewardInfo ? info->RewardInfo->GetChestID() : std::string();
+        reward.ChestCount = info->RewardInfo ? info->RewardInfo->GetChestCount() : 0;
+        reward.RewardInfo = info->RewardInfo;
+    });
+}
+
+void MetagameController::HandOverMission(Game::MissionProgressModel& record, const BaseMissionInfo& info,
+                                         const std::string& missionID, std::int32_t playerHelperChargeCount,
+                                         const std::function<void(Game::MissionProgressModel&)>& fillOwn) {
+    record.MissionID = missionID;
+    record.LevelID = info.LevelData ? info.LevelData->ID() : std::string();
+    record.MissionType = info.MissionType;
+    record.HeroType = info.HeroData ? info.HeroData->GetHeroType() : HeroType{};
+    record.PlayerHelperChargeCount = playerHelperChargeCount;
+    auto& reward = record.MissionRewardModel;
     reward.GoldDestructible = 0;
     reward.GoldEnemy = 0;
     reward.GoldBag = 0;
-    reward.RewardInfo = info->RewardInfo;
+    fillOwn(record);
     SendToAnalytics();
     if (auto* window = _loadingWindow.Get())
-        window->LoadScene(info->ScenePath(), true, false, false);
+        window->LoadScene(info.ScenePath(), true, false, false);
 }
 
 void MetagameController::SendToAnalytics() {
@@ -274,12 +392,13 @@ void MetagameController::OnDestroy() {
         if (auto* event = openBattleWindow())
             event->RemoveListener(
                 UI::Map::OpenBattleWindow::Listener::Bind(this, &MetagameController::OnOpenBattleWindow));
-    if (auto* globalData = _globalData.Get())
+    if (auto* globalData = _globalData.Get()) {
+        // The currency cards' pre-operation hooks are removed here once they are registered.
+        if (_inventory)
+            _inventory->UnregisterRefreshers();
         globalData->SaveGame();
-    if (_storylineController) {
-        _storylineController->Dispose();
-        _storylineController.reset();
     }
+    _controllers.DisposeAll([this] { DisposeStartSteps(); });
 }
 
 void MetagameController::StartGameTournamentLevel(const std::shared_ptr<GameTournamentBattleMissionInfo>& info) {
@@ -290,30 +409,23 @@ void MetagameController::StartGameTournamentLevel(const std::shared_ptr<GameTour
         return;
     }
     // The mission id is the tournament's, so that a battle never reports the previous start's mission.
-    record->MissionID = info->MissionID;
-    record->LevelID = info->LevelData ? info->LevelData->ID() : std::string();
-    record->MissionType = info->MissionType;
-    record->HeroType = info->HeroData ? info->HeroData->GetHeroType() : HeroType{};
-    record->PlayerHelperChargeCount = info->PlayerHelperChargeCount;
-    auto& tournament = record->MissionTournamentModel;
-    tournament.MissionNumber = info->MissionNumber;
-    tournament.MissionID = info->MissionID;
-    tournament.ModeParam = info->ModeParam;
-    tournament.ModeModifiersID = info->ModeModifiersID;
-    tournament.MissionEndless = info->MissionEndless;
-    tournament.Reward = info->Reward;
-    tournament.PlayerHelperID = info->UsePlayerHelper ? info->PlayerHelperID : std::string();
-    // Tournament missions give no chest: a chest left from the previous start would be granted again.
-    auto& reward = record->MissionRewardModel;
-    reward.GoldDestructible = 0;
-    reward.GoldEnemy = 0;
-    reward.GoldBag = 0;
-    reward.ChestItemID.clear();
-    reward.ChestCount = 0;
-    reward.RewardInfo = nullptr;
-    SendToAnalytics();
-    if (auto* window = _loadingWindow.Get())
-        window->LoadScene(info->ScenePath(), true, false, false);
+    HandOverMission(*record, *info, info->MissionID, info->PlayerHelperChargeCount,
+                    [&info](Game::MissionProgressModel& own) {
+                        auto& tournament = own.MissionTournamentModel;
+                        tournament.MissionNumber = info->MissionNumber;
+                        tournament.MissionID = info->MissionID;
+                        tournament.ModeParam = info->ModeParam;
+                        tournament.ModeModifiersID = info->ModeModifiersID;
+                        tournament.MissionEndless = info->MissionEndless;
+                        tournament.Reward = info->Reward;
+                        tournament.PlayerHelperID = info->UsePlayerHelper ? info->PlayerHelperID : std::string();
+                        // Tournament missions give no chest: a chest left from the previous start would be granted
+                        // again.
+                        auto& reward = own.MissionRewardModel;
+                        reward.ChestItemID.clear();
+                        reward.ChestCount = 0;
+                        reward.RewardInfo = nullptr;
+                    });
 }
 
 } // namespace Metagame

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "metagame/core/IOfferRewardHelper.h"
+#include "metagame/core/StartStepsController.h"
+#include "metagame/root/MapControllerSlots.h"
+#include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
 #include "data/views/BattleMissionInfo.h"
@@ -7,11 +11,18 @@
 
 #include "data/global/FromScreen.h"
 #include "data/global/MapScreenState.h"
+#include "data/global/MetagameTextSettingType.h"
+#include "data/global/StartSceneConfig.h"
 
 #include "data/models/Price.h"
+#include "data/models/TutorialStepType.h"
+#include "game/tutorial/ISceneLoadingStateRespondent.h"
+#include "game/tutorial/ITutorialCheckers.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
 #include "platform/runtime/Record.h"
 #include "ui/map/OpenBattleWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -20,6 +31,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Data {
 class GlobalData;
@@ -28,6 +41,10 @@ class LoadingWindow;
 
 namespace Game {
 class MissionProgressModel;
+}
+
+namespace Game::Tutorial {
+class TutorialManager;
 }
 
 namespace Metagame {
@@ -45,9 +62,13 @@ class MetagameData;
 namespace Metagame {
 
 // The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
-// creates the metagame controllers, plays the map's music once the map shows, hands missions to the battle scene
-// and saves the state when the scene goes. Without a global data root it stays inert.
-class MetagameController : public Engine::Component {
+// creates the metagame controllers (some at the start, the rest in the frames, each once its content is unlocked),
+// plays the map's music once the map shows, hands missions to the battle scene and saves the state when the scene
+// goes. Without a global data root it stays inert (opened on its own, it asks for the start scene that builds one).
+class MetagameController : public Engine::Component,
+                           public Game::Tutorial::ITutorialCheckers,
+                           public Game::Tutorial::ISceneLoadingStateRespondent,
+                           public IOfferRewardHelper {
 public:
     // The map-start routine; the loading window runs it once it has shown the map.
     void MapStart();
@@ -58,7 +79,9 @@ public:
     // The "tutorial_end_step" report of a story start while at most ten story missions are finished.
     void SendToAnalytics();
     // An event's extra reward for each mission record; none while there is no events controller.
-    std::optional<Price> GetAdditinalReward() const { return std::nullopt; }
+    std::optional<Price> GetAdditinalReward() const;
+    // Restarts the raid refill schedule; nothing without a raid controller.
+    void RestartRaidController();
     void RefreshStorylineMissions();
     // Queues one redraw of the inventory entry behind the entity type, once a window registers for it.
     void EntityForceRefresher(EntityType entityType);
@@ -69,35 +92,87 @@ public:
     Engine::Routine OpenWindowByType(Data::MapScreenState state, Data::FromScreen from);
 
     Data::GlobalData* GetGlobalData() const { return _globalData.Get(); }
-    StorylineController* storylineController() const { return _storylineController.get(); }
+    IQuestController* GetQuestController() const { return _controllers.quests.get(); }
+    IGameEventsController* GetGameEventsController() const { return _controllers.events.get(); }
+    StorylineController* storylineController() const { return _controllers.storyline.get(); }
+    // The controller slots; building a controller means giving its slot a factory before the start.
+    MapControllerSlots& controllerSlots() { return _controllers; }
+    const std::vector<TutorialStepType>& restartEquipSteps() const { return _restartEquipSteps; }
     bool dataInited() const { return _dataInited; }
     bool raidControllerUnlocked() const { return _raidControllerUnlocked; }
     bool questControllerUnlocked() const { return _questControllerUnlocked; }
     bool subscriptionsControllerUnlocked() const { return _subscriptionsControllerUnlocked; }
     bool gameTournamentControllerUnlocked() const { return _gameTournamentControllerUnlocked; }
 
-    void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
+    // Developer tools: a forced lottery reward.
+    void SetDebugLotteryRewardID(const std::string& rewardID);
+    void SetUseDebugLotteryReward(bool useDebugReward);
 
-    HALVO_FIELDS(MetagameController, HALVO_FIELD(_metagameUIController, "_metagameUIController"))
+    void SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) { _metagameUIController = controller; }
+    void SetStartSceneConfig(Data::StartSceneConfig* config) { _startSceneConfig = config; }
+    void SetTutorialManager(Game::Tutorial::TutorialManager* tutorialManager);
+
+    // Queries and the start-steps chain.
+    bool IsContentUnlocked(EntityType entityType) const override;
+    bool IsStorylineMissionFinishedCount(std::int32_t count) const override;
+    bool HasPlayerHelper() const override;
+    bool CheckOperationItem(const std::string& itemID,
+                            Game::Tutorial::OperationItemType operationItemType) const override;
+    std::string GetItemIDByItemType(MetagameTablesData::ItemType itemType) const override;
+    bool HasCurrency(const Price& price) const override;
+    bool IsGameLoadingStateFinish(StartStepState state) const override;
+    const MetagameTablesData::MetagameData* GetMetagameData() const override;
+    const MetagameTablesData::LotteryRewardData* GetPlayerHelperRewardData(std::string_view itemId) const override;
+    std::optional<Store::PlayerHelperInfo> GetPlayerHelperInfo(std::string_view phID) const override;
+    const MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData*
+    GetPlayerHelperAbilityData(std::string_view phID) const override;
+    // Shows the text pop-up and lasts until it is dismissed; suited to be queued as a start step.
+    Engine::Routine ShowDialog(UI::Metagame::MetagameTextSettingType type);
+    bool IsDialogShown() const { return _show; }
+    void CreateStartSteps();
+    // Queues the story dialog, then runs the chain.
+    void StartStartSteps();
+    void DisposeStartSteps();
+    StartStepsController* GetStartStepsController() const { return _startStepsController.get(); }
+    // "tutorial_end_step" with the given "ItemID".
+    void ReportTutorialEndStep(const std::string& itemID);
+
+    HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
+                 HALVO_FIELD(_metagameUIController, "_metagameUIController"),
+                 HALVO_FIELD(_tutorialManager, "_tutorialManager"),
+                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"))
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     Engine::Routine MapStartRoutine();
-    void CreateStorylineController();
+    void LoadStartScene();
+    void SetControllerGates();
+    std::unique_ptr<StorylineController> CreateStorylineController();
+    bool HasPlayerLevel() const;
     void RegisterEntityRefreshers();
+    void MiningBuildingUnlock(bool unlock, BuildingType buildingType);
+    // The hand-over lines every mission start shares; `fillOwn` adds the kind's own, then the start is reported
+    // and the level loaded through the loading window.
+    void HandOverMission(Game::MissionProgressModel& record, const BaseMissionInfo& info, const std::string& missionID,
+                         std::int32_t playerHelperChargeCount,
+                         const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
     void ListenToOpenBattleWindow();
     void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
+    Engine::ObjectRef<Data::StartSceneConfig> _startSceneConfig;
     Engine::ObjectRef<Data::GlobalData> _globalData;
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
-    std::unique_ptr<StorylineController> _storylineController;
+    Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
+    std::vector<TutorialStepType> _restartEquipSteps;
+    MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;
     GameProgressModel* _gameProgress = nullptr;
@@ -109,8 +184,16 @@ private:
     bool _subscriptionsControllerUnlocked = false;
     bool _gameTournamentControllerUnlocked = false;
     std::map<EntityType, std::function<void(bool)>> _entityRefreshers;
+    // The start scene asked for when the map opened on its own; nobody waits for it.
+    std::optional<Engine::Task<Engine::Scene>> _startSceneLoad;
     // Until the battle window lands, a mission button's open-battle event starts its mission directly.
     bool _listensToOpenBattle = false;
+
+    // Queries and the start-steps chain.
+    friend class MapStartStepsHost;
+    std::unique_ptr<MapStartStepsHost> _startStepsHost;
+    std::unique_ptr<StartStepsController> _startStepsController;
+    bool _show = false;
 };
 
 } // namespace Metagame

@@ -2,7 +2,10 @@
 
 #include "metagame/root/MetagameController.h"
 
+#include "data/global/StartSceneConfig.h"
 #include "data/loading/Registration.h"
+#include "game/tutorial/Registration.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "ui/dialogs/Registration.h"
 #include "ui/map/Registration.h"
@@ -11,6 +14,7 @@ namespace Metagame::Root {
 
 void RegisterTypes() {
     Data::Loading::RegisterTypes();
+    Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
     // The map scene's and the loading scene's dialogs and fader.
     UI::Dialogs::RegisterTypes();

@@ -2,6 +2,8 @@
 
 #include "data/views/BattleMissionInfo.h"
 
+#include "core/utils/IDisposable.h"
+
 #include "data/models/Price.h"
 
 #include <cstdint>
@@ -34,7 +36,7 @@ namespace Metagame {
 // Turns the story mission table and the player's progress into the states of the map's story points, and gives
 // each playable point the mission record its button starts. Holds nothing between refreshes: each one rebuilds
 // every point from the tables and the saved progress.
-class StorylineController {
+class StorylineController final : public Halvo::Core::IDisposable {
 public:
     using AdditinalRewardFunc = std::function<std::optional<Price>()>;
 
@@ -51,7 +53,7 @@ public:
     void CheckRequestNotifications(Halvo::LocalNotifications::INotificationSender* notificationSender);
     void Refresh();
     // Drops every reference; a refresh afterwards does nothing.
-    void Dispose();
+    void Dispose() override;
 
 private:
     bool IsFinished(const std::string& missionID) const;

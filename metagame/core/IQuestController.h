@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/utils/IDisposable.h"
+
+namespace Metagame {
+
+// What the map root asks of the quest controller: the day check when the app regains the focus.
+class IQuestController : public Halvo::Core::IDisposable {
+public:
+    virtual void CheckDateTime() = 0;
+};
+
+} // namespace Metagame
