@@ -10,8 +10,7 @@
 
 namespace Data {
 
-// The question dialog whose text is formatted with arguments. The offers subsystem's DialogText implements it;
-// until it exists, tests stand in for it.
+// The question dialog whose text is formatted with arguments. The dialogs' DialogText implements it.
 class IDialogText {
 public:
     virtual ~IDialogText() = default;

@@ -6,8 +6,6 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 
-#include <stdexcept>
-
 namespace Metagame::MetagameTablesData::GameTournament {
 namespace {
 
@@ -69,19 +67,8 @@ std::string SpecialModifierData::GetDescription() {
     if (_param1.empty()) {
         return text;
     }
-    std::vector<Runtime::FormatDetail::Argument> arguments;
-    arguments.reserve(_parameterTexts.size());
-    for (const std::string& parameter : _parameterTexts) {
-        arguments.push_back(Runtime::FormatDetail::MakeArgument(parameter));
-    }
-    try {
-        return Runtime::FormatDetail::Compose(text, arguments);
-    } catch (const std::invalid_argument& error) {
-        // The translation is data: a placeholder beyond the values must not take the battle down.
-        Runtime::Log::Error("SpecialModifierData '" + _id + "': the description \"" + _description +
-                            "\" does not fit its values (" + error.what() + "); shown unformatted");
-        return text;
-    }
+    // The translation is data: a placeholder beyond the values must not take the battle down.
+    return Runtime::FormatDataText(text, _parameterTexts, "SpecialModifierData '" + _id + "' description");
 }
 
 } // namespace Metagame::MetagameTablesData::GameTournament

@@ -2,28 +2,18 @@
 
 namespace Metagame::IAP {
 
-namespace {
-
-template <class... Callbacks> void Clear(Callbacks&... callbacks) {
-    ((callbacks = nullptr), ...);
-}
-
-} // namespace
-
 void GameBuyItemInfo::Dispose() {
-    Clear(SuccsessAction, FailureAction, UserCancelAction, RefreshAction, FadeinAction, FadeoutAction);
+    static_cast<GameBuyItemCallbacks&>(*this) = {};
     // The last purchase's callbacks too, also while its refresh and fade-out still run.
     if (_inFlight)
-        Clear(_inFlight->SuccsessAction, _inFlight->FailureAction, _inFlight->UserCancelAction,
-              _inFlight->RefreshAction, _inFlight->FadeinAction, _inFlight->FadeoutAction);
+        _inFlight->callbacks = {};
 }
 
 std::shared_ptr<GameBuyItemInfo::Purchase> GameBuyItemInfo::StartPurchase() {
     if (!Product || IsPurchasing())
         return nullptr;
-    _inFlight = std::make_shared<Purchase>(Purchase{Product->definitionId(), BaseProdID, FromScreen, LastMissionID,
-                                                    SuccsessAction, FailureAction, UserCancelAction, RefreshAction,
-                                                    FadeinAction, FadeoutAction});
+    _inFlight = std::make_shared<Purchase>(
+        Purchase{Product->definitionId(), BaseProdID, FromScreen, LastMissionID, *this, false});
     return _inFlight;
 }
 

@@ -14,10 +14,20 @@ class MetaGameUIController;
 
 namespace Metagame::IAP {
 
+// The callbacks of a purchase, each optional and without arguments.
+struct GameBuyItemCallbacks {
+    std::function<void()> SuccsessAction;
+    std::function<void()> FailureAction;
+    std::function<void()> UserCancelAction;
+    std::function<void()> RefreshAction;
+    std::function<void()> FadeinAction;
+    std::function<void()> FadeoutAction;
+};
+
 // A caller's purchase request, kept by the caller and reused for each purchase. A purchase runs with what the
 // request held when it started, and a request takes no second purchase while one waits for the store. Dispose
 // (and destruction) clears the callbacks, those of the waiting purchase included.
-class GameBuyItemInfo {
+class GameBuyItemInfo : public GameBuyItemCallbacks {
 public:
     GameBuyItemInfo() = default;
     GameBuyItemInfo(const GameBuyItemInfo&) = delete;
@@ -33,12 +43,6 @@ public:
     std::string LastMissionID;
     // Carried with the request; the purchase does not read it.
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> MetaGameUIController;
-    std::function<void()> SuccsessAction;
-    std::function<void()> FailureAction;
-    std::function<void()> UserCancelAction;
-    std::function<void()> RefreshAction;
-    std::function<void()> FadeinAction;
-    std::function<void()> FadeoutAction;
 
     // Clears the six callbacks; the other fields stay.
     void Dispose();
@@ -49,12 +53,7 @@ public:
         std::string BaseProdID;
         std::string FromScreen;
         std::string LastMissionID;
-        std::function<void()> SuccsessAction;
-        std::function<void()> FailureAction;
-        std::function<void()> UserCancelAction;
-        std::function<void()> RefreshAction;
-        std::function<void()> FadeinAction;
-        std::function<void()> FadeoutAction;
+        GameBuyItemCallbacks callbacks;
         bool finished = false;
     };
     // A purchase started from this request waits for its answer.

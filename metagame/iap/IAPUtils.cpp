@@ -73,7 +73,7 @@ void Report(Halvo::Analytics::IAnalyticsFacade& analytics, const Purchase& purch
         .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
 }
 
-Engine::Task<> RunGetProducts(std::shared_ptr<GameProductInfo::Callbacks> callbacks, std::shared_ptr<IIAPHost> host) {
+Engine::Task<> RunGetProducts(std::shared_ptr<GameProductCallbacks> callbacks, std::shared_ptr<IIAPHost> host) {
     const bool online = co_await host->CheckInternet();
     if (auto responce = callbacks->ResponceAction)
         responce();
@@ -100,21 +100,21 @@ Engine::Task<> RunBuyItem(std::shared_ptr<Purchase> purchase, std::shared_ptr<II
     const bool online = co_await host->CheckInternet();
     if (!online) {
         purchase->finished = true;
-        Call("the failure callback", id, purchase->FailureAction);
+        Call("the failure callback", id, purchase->callbacks.FailureAction);
     } else {
-        Call("the fade-in", id, purchase->FadeinAction);
+        Call("the fade-in", id, purchase->callbacks.FadeinAction);
         const PurchaseStatus status = co_await host->billing().PurchaseAsyncWizard(id);
         purchase->finished = true;
         Guarded("the report", id, [&] { Report(host->analytics(), *purchase, status); });
         if (status == PurchaseStatus::Success)
-            Call("the success callback", id, purchase->SuccsessAction);
+            Call("the success callback", id, purchase->callbacks.SuccsessAction);
         else if (status == PurchaseStatus::FailUserCancelled)
-            Call("the cancel callback", id, purchase->UserCancelAction);
+            Call("the cancel callback", id, purchase->callbacks.UserCancelAction);
         else
-            Call("the failure callback", id, purchase->FailureAction);
+            Call("the failure callback", id, purchase->callbacks.FailureAction);
     }
-    Call("the refresh", id, purchase->RefreshAction);
-    Call("the fade-out", id, purchase->FadeoutAction);
+    Call("the refresh", id, purchase->callbacks.RefreshAction);
+    Call("the fade-out", id, purchase->callbacks.FadeoutAction);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/tutorial/Registration.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "ui/dialogs/Registration.h"
 #include "ui/map/Registration.h"
 
 namespace Metagame::Root {
@@ -16,6 +17,8 @@ void RegisterTypes() {
     Data::Loading::RegisterTypes();
     Game::Tutorial::RegisterTypes();
     UI::Map::RegisterTypes();
+    // The map scene's and the loading scene's dialogs and fader.
+    UI::Dialogs::RegisterTypes();
     Store::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }

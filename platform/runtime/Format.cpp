@@ -1,6 +1,9 @@
 #include "platform/runtime/Format.h"
 
+#include "platform/runtime/Log.h"
+
 #include <stdexcept>
+#include <vector>
 
 namespace Runtime::FormatDetail {
 namespace {
@@ -142,3 +145,21 @@ std::string Compose(std::string_view format, std::span<const Argument> arguments
 }
 
 } // namespace Runtime::FormatDetail
+
+namespace Runtime {
+
+std::string FormatDataText(std::string_view format, std::span<const std::string> arguments, std::string_view source) {
+    std::vector<FormatDetail::Argument> items;
+    items.reserve(arguments.size());
+    for (const std::string& argument : arguments)
+        items.push_back(FormatDetail::MakeArgument(argument));
+    try {
+        return FormatDetail::Compose(format, items);
+    } catch (const std::invalid_argument& error) {
+        Log::Error(std::string(source) + ": the text \"" + std::string(format) + "\" does not fit its " +
+                   std::to_string(arguments.size()) + " arguments (" + error.what() + "); shown unformatted");
+        return std::string(format);
+    }
+}
+
+} // namespace Runtime

@@ -88,4 +88,8 @@ template <class... Args> std::string Format(std::string_view format, const Args&
     return FormatDetail::Compose(format, arguments);
 }
 
+// A format that comes from data (a translation, a configured text) filled with texts. One that doesn't fit them is a
+// data error, not a programming one: it is logged as the text of `source` and comes back unformatted.
+std::string FormatDataText(std::string_view format, std::span<const std::string> arguments, std::string_view source);
+
 } // namespace Runtime

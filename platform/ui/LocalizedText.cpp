@@ -2,10 +2,7 @@
 
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Log.h"
 #include "platform/ui/Text.h"
-
-#include <stdexcept>
 
 namespace Engine::UI {
 
@@ -57,16 +54,7 @@ void LocalizedText::LocalizeIfEnabled() {
 std::string LocalizedText::Format(const std::string& translation) const {
     if (_formatArguments.empty())
         return translation;
-    std::vector<Runtime::FormatDetail::Argument> arguments;
-    for (const std::string& argument : _formatArguments)
-        arguments.push_back(Runtime::FormatDetail::MakeArgument(argument));
-    try {
-        return Runtime::FormatDetail::Compose(translation, arguments);
-    } catch (const std::invalid_argument& error) {
-        Runtime::Log::Error("LocalizedText: the translation of \"" + _term + "\" does not fit its " +
-                            std::to_string(_formatArguments.size()) + " arguments: " + error.what());
-        return translation;
-    }
+    return Runtime::FormatDataText(translation, _formatArguments, "LocalizedText \"" + _term + "\"");
 }
 
 } // namespace Engine::UI

@@ -14,6 +14,7 @@
 #include "platform/audio/Registration.h"
 #include "platform/render/Registration.h"
 #include "platform/tween/Registration.h"
+#include "ui/dialogs/Registration.h"
 #include "ui/effects/Registration.h"
 #include "ui/elements/Registration.h"
 #include "ui/map/Registration.h"
@@ -42,6 +43,7 @@ using Runtime::Json;
 void RegisterEverything() {
     Data::Loading::RegisterTypes();
     UI::Map::RegisterTypes();
+    UI::Dialogs::RegisterTypes();
     UI::Effects::RegisterTypes();
     UI::Elements::RegisterTypes();
     UI::Windows::RegisterTypes();

@@ -5,7 +5,6 @@
 #include "core/asyncs/TaskExtension.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Log.h"
 
 #include <stdexcept>
 #include <utility>
@@ -15,21 +14,6 @@ namespace UI::Dialogs {
 namespace {
 
 using Engine::Localization::LocalizationManager;
-
-// A translation that doesn't fit its arguments is a data error: shown unformatted.
-std::string FormatText(const std::string& term, const std::string& translation,
-                       const std::vector<std::string>& arguments) {
-    std::vector<Runtime::FormatDetail::Argument> items;
-    for (const std::string& argument : arguments)
-        items.push_back(Runtime::FormatDetail::MakeArgument(argument));
-    try {
-        return Runtime::FormatDetail::Compose(translation, items);
-    } catch (const std::invalid_argument& error) {
-        Runtime::Log::Error("DialogText: the text of \"" + term + "\" does not fit its " +
-                            std::to_string(arguments.size()) + " arguments: " + error.what());
-        return translation;
-    }
-}
 
 // An empty term is no text.
 std::string Translation(const std::string& term) {
@@ -68,7 +52,8 @@ DialogText::Show(const std::string& titleTerm, const std::string& textTerm, cons
         title->SetText(Translation(titleTerm));
     if (auto* body = _text.Get()) {
         std::string text = Translation(textTerm);
-        body->SetText(textArgs ? FormatText(textTerm, text, *textArgs) : std::move(text));
+        body->SetText(textArgs ? Runtime::FormatDataText(text, *textArgs, "DialogText \"" + textTerm + "\"")
+                               : std::move(text));
     }
     return dialog->ShowDialog();
 }

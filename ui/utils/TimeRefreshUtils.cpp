@@ -5,14 +5,12 @@
 #include "platform/engine/Routine.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Log.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 namespace UI::Utils {
@@ -127,16 +125,7 @@ std::string TimeRefreshUtils::LocalizedFormat::Resolve() const {
     const std::string translation = Engine::Localization::LocalizationManager::GetTranslation(term);
     if (arguments.empty())
         return translation;
-    std::vector<Runtime::FormatDetail::Argument> items;
-    for (const std::string& argument : arguments)
-        items.push_back(Runtime::FormatDetail::MakeArgument(argument));
-    try {
-        return Runtime::FormatDetail::Compose(translation, items);
-    } catch (const std::invalid_argument& error) {
-        Runtime::Log::Error("TimeRefreshUtils: the translation of \"" + term + "\" does not fit its " +
-                            std::to_string(arguments.size()) + " arguments: " + error.what());
-        return translation;
-    }
+    return Runtime::FormatDataText(translation, arguments, "TimeRefreshUtils \"" + term + "\"");
 }
 
 TimeRefreshUtils::TimeFormatResponse TimeRefreshUtils::TimeFormat(Runtime::TimeSpan time, const std::string& daysFormat,

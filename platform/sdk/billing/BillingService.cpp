@@ -60,8 +60,10 @@ Engine::Task<BillingInitStatus> BillingService::Initialize() {
             source.SetResult(status);
             return;
         }
-        if (!fail)
+        if (!fail) {
             _listed = _registered;
+            _initialized = true;
+        }
         if (--_initsDue == 0)
             _initStatus = status;
         source.SetResult(status);
@@ -85,7 +87,7 @@ std::vector<BillingProduct> BillingService::Products() {
 Engine::Task<PurchaseStatus> BillingService::Purchase(const std::string& productId) {
     _calls.push_back("Purchase:" + productId);
     PurchaseStatus status = PurchaseStatus::Success;
-    if (_initStatus != BillingInitStatus::Success)
+    if (!_initialized)
         status = PurchaseStatus::FailBillingUnavailable;
     else if (!Lists(productId))
         status = PurchaseStatus::FailProductUnavailable;

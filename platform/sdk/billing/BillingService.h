@@ -23,7 +23,8 @@ namespace Engine::Sdk::Billing {
 // What it does by itself, as the store does:
 // - Initialize may run any number of times; it answers Success and lists the registered products, or Fail while
 //   FailInit is set, keeping the list it had; initStatus() is Initializing while an answer is due;
-// - a purchase answers FailBillingUnavailable before a successful initialisation, FailProductUnavailable for an id
+// - a purchase answers FailBillingUnavailable before the first successful initialisation, FailProductUnavailable for an
+// id
 //   it does not list and FailExistingPurchasePending while another purchase waits; otherwise the status scripted
 //   for the id (Success unless scripted). A successful subscription purchase marks it Subscribed.
 class BillingService {
@@ -79,6 +80,7 @@ private:
     std::vector<Registered> _listed;
     BillingInitStatus _initStatus = BillingInitStatus::None;
     int _initsDue = 0;
+    bool _initialized = false;
     bool _purchasePending = false;
     bool _failInit = false;
     bool _holdAnswers = false;

@@ -13,6 +13,7 @@
 #include "services/bundles/AssetBundleUtils.h"
 #include "services/download/DownloadConfig.h"
 #include "services/download/DownloadManifest.h"
+#include "ui/dialogs/Registration.h"
 
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Application.h"
@@ -20,8 +21,10 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/net/NetworkWorker.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Md5.h"
 #include "tests/common/AnalyticsRecorder.h"
@@ -72,6 +75,7 @@ protected:
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Data::Loading::RegisterTypes();
+        UI::Dialogs::RegisterTypes();
         Engine::ComponentRegistry::Register<FakeMusic>("FakeMusic");
         Engine::ComponentRegistry::Register<SceneStart>("SceneStart");
         Engine::SceneFile::InstallSceneLoader();
@@ -122,8 +126,10 @@ protected:
     }
 
     // Loads the loading scene as the only one; its window sends a new player to the mission `firstMissionID`.
-    void Start(const std::string& firstMissionID) {
-        Write("Scenes/Loading/Loading.scene.json", R"({"objects": [
+    // With `shippedDialogs` the download controller asks through the dialogs, fader and messages of the game's own
+    // loading scene; else through the doubles.
+    void Start(const std::string& firstMissionID, bool shippedDialogs = false) {
+        std::string scene = R"({"objects": [
   {"name": "GlobalData", "components": [{"type": "GlobalData", "id": 1, "fields": {
      "_metagameProxy": {"asset": "Data/MetagameData"},
      "_gameSettingsModel": {"asset": "Data/MissionProgressModel"},
@@ -131,7 +137,8 @@ protected:
   {"name": "LoadingWindow", "components": [
     {"type": "LoadingWindow", "fields": {
        "_visibleAnimator": {"ref": 2}, "_startSceneConfig": {"asset": "Data/StartSceneConfig"},
-       "_firstMissionID": ")" + firstMissionID + R"(", "_globalData": {"ref": 1},
+       "_firstMissionID": ")" +
+                            firstMissionID + R"(", "_globalData": {"ref": 1},
        "_missionProgress": {"asset": "Data/MissionProgressModel"}, "_buildInfo": {"asset": "BuildInfo"},
        "_musicManager": {"ref": 4}, "_downloadController": {"ref": 3}}},
     {"type": "LoadingWindowVisibleAnimator", "id": 2},
@@ -141,18 +148,49 @@ protected:
        "_noInternet": {"title": "", "text": "no_internet"},
        "_updateApp": {"title": "", "text": "update_app"},
        "_downloadError": {"title": "", "text": "download_error"}}},
-    {"type": "FakeMusic", "id": 4}]}]})");
+    {"type": "FakeMusic", "id": 4}]}]})";
+        if (shippedDialogs)
+            scene = WithShippedDialogs(scene);
+        Write("Scenes/Loading/Loading.scene.json", scene);
         Engine::SceneManager::LoadScene("Scenes/Loading/Loading", Engine::LoadSceneMode::Single);
         scenario.Tick();
         ASSERT_NE(window(), nullptr);
         music = window()->sceneObject().GetComponent<FakeMusic>();
-        downloadController()->SetDialogs(fader, message, dialog);
+        if (!shippedDialogs)
+            downloadController()->SetDialogs(fader, message, dialog);
         downloadController()->downloadConfig()->SetInternetCheck(internet);
     }
 
+    // The scene with the dialogs object of the game's loading scene, and its download controller's dialogs and
+    // messages; their animator copied into the content folder and the game's terms loaded.
+    static std::string WithShippedDialogs(const std::string& scene) {
+        const std::filesystem::path shipped = std::filesystem::path(BuildPaths::SourceDir) / "content";
+        Runtime::Json game, own;
+        EXPECT_TRUE(Runtime::ParseJson(
+                        Runtime::AtomicFile::ReadAll(shipped / "Scenes/Loading/Loading.scene.json").value_or(""), game)
+                        .Ok());
+        EXPECT_TRUE(Runtime::ParseJson(scene, own).Ok());
+        for (const auto& object : game["objects"]) {
+            if (object["name"] == "DialogsCanvas")
+                own["objects"].push_back(object);
+            if (object["name"] != "LoadingWindow")
+                continue;
+            for (const auto& component : object["components"])
+                if (component["type"] == "DownloadController")
+                    for (const char* field : {"_fader", "_message", "_dialogText", "_downloadContent", "_noInternet",
+                                              "_updateApp", "_downloadError"})
+                        own["objects"][1]["components"][2]["fields"][field] = component["fields"][field];
+        }
+        Write("UI/Dialogs/DialogAnimator.json",
+              Runtime::AtomicFile::ReadAll(shipped / "UI/Dialogs/DialogAnimator.json").value_or(""));
+        Engine::Localization::LocalizationManager::LoadTermsFromJson(
+            Runtime::AtomicFile::ReadAll(shipped / "Localization/Terms.json").value_or(""), "Terms.json");
+        return Runtime::DumpJson(own);
+    }
+
     // The first switch done, a player past the shipped story missions whose downloaded content is missing.
-    void ReturningWithExtraContent() {
-        Start("01_001_Mission");
+    void ReturningWithExtraContent(bool shippedDialogs = false) {
+        Start("01_001_Mission", shippedDialogs);
         ASSERT_TRUE(WaitForActive("Scenes/Levels/Level_01_001"));
         auto* progress = globalData()->GetGameProgress();
         for (int i = 0; i < 16; ++i)

@@ -6,11 +6,16 @@
 
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/dialogs/DialogOkClose.h"
+#include "ui/dialogs/Fader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,3 +134,59 @@ TEST_F(LoadingWindowTest, TheCloudControllersMapReloadGoesThroughTheWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// The download question of the loading scene as the game ships it: the real question dialog and fader.
+class ShippedDownloadQuestionTest : public LoadingFixture {
+protected:
+    UI::Dialogs::DialogOkClose* Question() const {
+        const auto found = Engine::Object::FindObjectsOfType<UI::Dialogs::DialogOkClose>();
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    Engine::UI::Button* Button(const std::string& name) const {
+        for (auto* button : Question()->sceneObject().GetComponentsInChildren<Engine::UI::Button>())
+            if (button->sceneObject().name() == name)
+                return button;
+        ADD_FAILURE() << "the question has no " << name << " button";
+        return nullptr;
+    }
+    std::string Body() const {
+        for (auto* text : Question()->sceneObject().GetComponentsInChildren<Engine::UI::Text>())
+            if (text->sceneObject().name() == "Text")
+                return text->text();
+        return {};
+    }
+    bool Faded() const {
+        const auto faders = Engine::Object::FindObjectsOfType<UI::Dialogs::Fader>();
+        return faders.size() == 1 && faders[0]->isLocked();
+    }
+};
+
+} // namespace
+
+// Each answer in a fresh fixture: after a download the content is no longer missing.
+class ShippedDownloadAnswerTest : public ShippedDownloadQuestionTest,
+                                  public testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+TEST_P(ShippedDownloadAnswerTest, OkStartsTheDownloadAndCloseDeclinesIt) {
+    const auto& [button, downloads] = GetParam();
+    ReturningWithExtraContent(true);
+    ASSERT_NE(Question(), nullptr);
+    window()->CheckAssetBandlesAndLoadMap();
+    ASSERT_TRUE(scenario.DrainUntil([&] { return Question()->isPending(); }, Halvo::Testing::ForWorker()));
+    EXPECT_EQ(Body(), "This mission needs 0 MiB of content. Download it now?");
+    EXPECT_TRUE(Faded());
+    Button(button)->onClick().Invoke();
+    ASSERT_TRUE(WaitForActive("Scenes/Map"));
+    EXPECT_EQ(downloadController()->IsLoadedAssetBundles(), downloads);
+    EXPECT_EQ(bucket.Hits(std::string(Bucket) + "extra"), downloads ? 1 : 0);
+    EXPECT_FALSE(Faded());
+    EXPECT_FALSE(Question()->isPending());
+    const auto names = Names(Reported());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "download_done") != names.end(), downloads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShippedDownloadAnswerTest,
+                         testing::Values(std::pair<std::string, bool>{"Ok", true},
+                                         std::pair<std::string, bool>{"Close", false}));

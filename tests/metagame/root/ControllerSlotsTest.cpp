@@ -181,6 +181,45 @@ TEST_F(ControllerSlotsTest, AGatedControllerAppearsTheFrameAfterItsUnlockAndStay
     EXPECT_NE(root.GetQuestController(), nullptr) << "a created controller is never removed";
 }
 
+TEST_F(ControllerSlotsTest, TheStorylineWaitsForTheScrollPositionAndTheRaidsForTheirUnlock) {
+    struct Case {
+        const char* name;
+        bool scrollReady;
+        bool raidsUnlocked;
+        bool storyline;
+        bool raids;
+    };
+    const std::vector<Case> cases = {
+        {"everything ready", true, true, true, true},
+        {"the scroll not ready", false, true, false, true},
+        {"the raids locked", true, false, true, false},
+    };
+    Engine::Object::Destroy(&Map({}).sceneObject());
+    Engine::Object::Destroy(&ui->sceneObject());
+    scenario.Tick();
+    Take();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        data->GetMetagameData()->StorylineUnlocks = {Row(EntityType::RaidsUnlock, test.raidsUnlocked ? "" : "m_9")};
+        Engine::SceneObject* canvas = Engine::SceneObject::Create("MapCanvas");
+        // An inactive UI controller never readies its scroll position.
+        canvas->SetActive(test.scrollReady);
+        ui = canvas->AddComponent<UI::Metagame::MetaGameUIController>();
+        auto& root = MapRoot();
+        root.SetMetagameUIController(ui);
+        Fill(root.controllerSlots());
+        scenario.Tick(Halvo::Testing::FrameTime, 5);
+        const auto entries = Take();
+        EXPECT_EQ(root.storylineController() != nullptr, test.storyline);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "create raids"), test.raids ? 1 : 0);
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), "create heroes"), 1) << "the ungated ones regardless";
+        Engine::Object::Destroy(&root.sceneObject());
+        Engine::Object::Destroy(canvas);
+        scenario.Tick();
+        Take();
+    }
+}
+
 TEST_F(ControllerSlotsTest, TheHeroChosenForTheReturnIsSelectedOnlyWhenItIsOneOfTheThree) {
     struct Case {
         std::int32_t selected;

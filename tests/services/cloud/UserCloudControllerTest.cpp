@@ -29,21 +29,22 @@ struct FirstSyncCase {
 class FirstSyncFlowTest : public CloudTest, public testing::WithParamInterface<FirstSyncCase> {};
 
 const FirstSyncCase kFirstSyncCases[] = {
-        {"local newer: uploaded", -1, -2, true, Result::None, false, 1, 1, true},
-        {"remote newer, keep cloud: applied", -2, -1, true, Result::Remote, true, 2, 2, true},
-        {"remote newer, keep device: uploaded", -2, -1, true, Result::Local, true, 1, 1, true},
-        {"remote newer, dismissed: nothing", -2, -1, true, Result::None, true, 2, 1, true},
-        {"equal: nothing", -1, -1, true, Result::None, false, 2, 1, true},
-        {"no cloud document: nothing", -1, std::nullopt, true, Result::None, false, -1, 1, true},
-        {"offline: nothing, tried again later", -1, -2, false, Result::None, false, 2, 1, false},
-        {"device clock ahead: asked, not overwritten", 24, -1, true, Result::Remote, true, 2, 2, true},
-        {"cloud from a clock ahead: asked", -1, 24, true, Result::Local, true, 1, 1, true},
+    {"local newer: uploaded", -1, -2, true, Result::None, false, 1, 1, true},
+    {"remote newer, keep cloud: applied", -2, -1, true, Result::Remote, true, 2, 2, true},
+    {"remote newer, keep device: uploaded", -2, -1, true, Result::Local, true, 1, 1, true},
+    {"remote newer, dismissed: nothing", -2, -1, true, Result::None, true, 2, 1, true},
+    {"equal: nothing", -1, -1, true, Result::None, false, 2, 1, true},
+    {"no cloud document: nothing", -1, std::nullopt, true, Result::None, false, -1, 1, true},
+    {"offline: nothing, tried again later", -1, -2, false, Result::None, false, 2, 1, false},
+    {"device clock ahead: asked, not overwritten", 24, -1, true, Result::Remote, true, 2, 2, true},
+    {"cloud from a clock ahead: asked", -1, 24, true, Result::Local, true, 1, 1, true},
 };
 
 TEST_P(FirstSyncFlowTest, MapLoadDecidesBetweenDeviceAndCloudCopies) {
     const FirstSyncCase& c = GetParam();
     {
-        if (c.remoteHours) WriteRemote(LocalNow(*c.remoteHours), 2);
+        if (c.remoteHours)
+            WriteRemote(LocalNow(*c.remoteHours), 2);
         WriteLocal(LocalNow(c.localHours), 1);
         host->online = c.online;
 
@@ -82,9 +83,7 @@ protected:
 };
 
 TEST_P(CorruptRemoteTest, ACorruptCloudDumpIsRefusedAndTheDeviceStateKept) {
-    const struct {
-        std::string content;
-    } c{Content()};
+    const struct { std::string content; } c{Content()};
     {
         WriteLocal(LocalNow(-1), 1);
         WriteRemoteContent(c.content);
@@ -162,7 +161,8 @@ TEST_F(PeriodicUploadTest, EverySaveIndexthChangedSaveIsUploaded) {
     std::vector<int> uploadedGold;
     for (int load = 1; load <= 7; ++load) {
         MapLoadWithChangedSave(load);
-        if (RemoteGold() != (uploadedGold.empty() ? -1 : uploadedGold.back())) uploadedGold.push_back(RemoteGold());
+        if (RemoteGold() != (uploadedGold.empty() ? -1 : uploadedGold.back()))
+            uploadedGold.push_back(RemoteGold());
     }
     EXPECT_EQ(uploadedGold, (std::vector<int>{1, 4, 7}));
 }
@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Clocks, OtherDeviceTest, testing::Values(1.0, -20.0));
 
 TEST_F(PeriodicUploadTest, ReadOnlyModeNeverUploads) {
     userCloud->runtimeCloudMode = UserCloudMode::Read;
-    for (int load = 1; load <= 4; ++load) MapLoadWithChangedSave(load);
+    for (int load = 1; load <= 4; ++load)
+        MapLoadWithChangedSave(load);
     EXPECT_EQ(RemoteGold(), -1);
     Run(controller->ApplyLocalDump());
     EXPECT_EQ(RemoteGold(), -1);
@@ -208,16 +209,17 @@ struct SignInCase {
 class SignInFlowTest : public CloudTest, public testing::WithParamInterface<SignInCase> {};
 
 const SignInCase kSignInCases[] = {
-        {"no cloud document: uploaded at once", false, Result::None, 0, 1, 1, 0},
-        {"cloud copy, keep cloud: applied and the map reloaded", true, Result::Remote, 1, 2, 2, 1},
-        {"cloud copy, keep device: uploaded", true, Result::Local, 1, 1, 1, 0},
-        {"cloud copy, dismissed: nothing", true, Result::None, 1, 2, 1, 0},
+    {"no cloud document: uploaded at once", false, Result::None, 0, 1, 1, 0},
+    {"cloud copy, keep cloud: applied and the map reloaded", true, Result::Remote, 1, 2, 2, 1},
+    {"cloud copy, keep device: uploaded", true, Result::Local, 1, 1, 1, 0},
+    {"cloud copy, dismissed: nothing", true, Result::None, 1, 2, 1, 0},
 };
 
 TEST_P(SignInFlowTest, AfterSignInTheDeviceCopyGoesUpOrThePlayerChooses) {
     const SignInCase& c = GetParam();
     {
-        if (c.remote) WriteRemote(LocalNow(-5), 2); // older than the device: asked all the same
+        if (c.remote)
+            WriteRemote(LocalNow(-5), 2); // older than the device: asked all the same
         WriteLocal(LocalNow(-1), 1);
 
         Run(controller->SignInAsync(), c.answer);
@@ -253,6 +255,30 @@ TEST_F(SignInSyncTest, TheFadeShowsTheLoadingTitleWhileItRuns) {
     EXPECT_EQ(fader->locks, 1);
     Run(sync, Result::Local);
     EXPECT_EQ(faderTitle->term(), "");
+}
+
+// The scene's fader and message window: one component implementing both.
+class SceneDialogs final : public Engine::Component, public IFader, public IMessageDialog {
+public:
+    TestFader fader;
+    TestMessages messages;
+    std::unique_ptr<Core::IDisposable> Fade() override { return fader.Fade(); }
+    Engine::Task<> ShowDialog(const DialogMessage& message) override { return messages.ShowDialog(message); }
+};
+
+TEST_F(SignInSyncTest, TheScenesFaderAndMessageWindowServeWhenCodeSetsNone) {
+    auto* scene = Engine::SceneObject::Create("Dialogs")->AddComponent<SceneDialogs>();
+    controller->_fader = nullptr;
+    controller->_messageTextWindow = nullptr;
+    controller->_sceneFader = scene;
+    controller->_sceneMessageTextWindow = scene;
+    cloudSaves->_cloudSavesProvider = CloudSavesProvider::None;
+    WriteLocal(LocalNow(-1), 1);
+    Run(controller->SignInAsync());
+    EXPECT_EQ(scene->messages.shown, std::vector<std::string>{"loadError"});
+    EXPECT_EQ(scene->fader.fades, 1);
+    EXPECT_EQ(scene->fader.locks, 0);
+    EXPECT_TRUE(messages->shown.empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "services/users/HalvoStorage.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -429,4 +430,40 @@ TEST_F(FeedBackWindowTest, ATemplateFormOpensFromItsButtonShowsItsMessagesAndClo
     world.Tick();
     EXPECT_FALSE(find("Support/Form")->activeSelf());
     EXPECT_EQ(bus->open, 0);
+}
+
+namespace {
+
+// The scene's message window: records the texts it shows and closes at once.
+class SceneMessage final : public Engine::Component, public IMessageDialog {
+public:
+    std::vector<std::string> shown;
+    Engine::Task<> ShowDialog(const DialogMessage& message) override {
+        shown.push_back(message.text);
+        return Engine::Task<>::CompletedTask();
+    }
+};
+
+} // namespace
+
+TEST_F(FeedBackWindowTest, TheScenesMessageWindowServesWhenTheServicesGiveNone) {
+    RegisterTypes();
+    Engine::ComponentRegistry::Register<SceneMessage>("SceneMessage");
+    auto read = Engine::Template::Read(R"({"objects": [{"name": "Support", "components": [
+        {"type": "FeedBackWindow", "fields": {"_messageWindow": {"ref": 2}}}],
+      "children": [{"name": "Message", "components": [{"type": "SceneMessage", "id": 2}]}]}]})",
+                                       "Support.prefab.json");
+    ASSERT_TRUE(read.Ok()) << read.message();
+    const std::unique_ptr<Engine::Template> proto = std::move(read).value();
+    SceneObject* support = Engine::Object::Instantiate(proto.get());
+    ASSERT_NE(support, nullptr);
+    auto* placed = support->GetComponent<FeedBackWindow>();
+    placed->Configure({userFiles, buildInfo, userInfo, internet, analytics, {}});
+    auto* scene = support->transform().Find("Message")->sceneObject().GetComponent<SceneMessage>();
+
+    Engine::Task<> shown = placed->Message({"Support/Title", "Support/Offline"});
+    world.Tick();
+    EXPECT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(scene->shown, std::vector<std::string>{"Support/Offline"});
+    EXPECT_TRUE(dialog->shown.empty());
 }

@@ -7,6 +7,7 @@
 #include "ui/dialogs/MessageWindow.h"
 
 #include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Log.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 #include "tests/common/Scenario.h"
@@ -39,6 +40,7 @@ protected:
         object->SetActive(true);
     }
 
+    Runtime::LogCapture quiet;
     Halvo::Testing::Scenario scenario;
     Engine::SceneObject* object = DialogObject("Question");
     UI::Dialogs::DialogOkClose* dialog = object->AddComponent<UI::Dialogs::DialogOkClose>();
@@ -63,6 +65,7 @@ TEST_F(DialogTextTest, OnlyTheFormatFormShowsTheTextFilledAndTheTitleNeverIs) {
         {"Download/Text", {"12"}, true, "Download 12 MiB?"},
         {"Download/Plain", {"12"}, true, "Download now?"}, // no placeholder: unchanged
         {"Download/Text", {}, false, "Download {0} MiB?"},
+        {"Download/Text", {}, true, "Download {0} MiB?"}, // too few arguments: a data error, shown unformatted
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.textTerm + (c.format ? " formatted" : " plain"));

@@ -99,6 +99,12 @@ TEST_F(BillingServiceTest, PurchasesAnswerAsScriptedOrAsTheStoreWould) {
     }
     EXPECT_EQ(service.CountCalls("Purchase:gems_small"), 4);
     EXPECT_EQ(service.CountCalls("Purchase:gems_huge"), 1);
+
+    // An initialisation under way keeps the store open for purchases.
+    service.SetPurchaseStatus("gems_small", PurchaseStatus::Success);
+    Engine::Task<BillingInitStatus> again = service.Initialize();
+    EXPECT_EQ(Answered(service.Purchase("gems_small")), PurchaseStatus::Success);
+    EXPECT_EQ(again.GetResult(), BillingInitStatus::Success);
 }
 
 TEST_F(BillingServiceTest, HeldAnswersWaitAndASecondPurchaseFindsOnePending) {
