@@ -42,7 +42,8 @@ void MapStartStepsHost::SetFirstOpenFinished() {
 }
 
 bool MapStartStepsHost::IsTutorialFinished() const {
-    return false;
+    const auto* tutorial = _root._tutorialManager.Get();
+    return tutorial && tutorial->IsTutorialFinished();
 }
 
 // No offers controller yet.
@@ -54,7 +55,8 @@ bool MapStartStepsHost::ShownAutoOffer() const {
 }
 void MapStartStepsHost::ForceOpenFirstOffer() {}
 
-// No quest controller yet.
+// Neither a missing quest controller nor the present one (it has no calendar query yet) answers: the end-of-chain
+// check then runs again at the next map start.
 std::optional<bool> MapStartStepsHost::HasCompletedCalendarTask() const {
     return std::nullopt;
 }

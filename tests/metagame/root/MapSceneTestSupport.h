@@ -55,8 +55,12 @@ protected:
         Engine::ComponentRegistry::Register<StoryDialogRecorder>("Test.StoryDialog");
         Engine::ComponentRegistry::Register<QuestsWindowStandIn>("Test.QuestsWindow");
         texts->SetTextSettings({{UI::Metagame::MetagameTextSettingType::OpenChest, "chest_title", "chest_text"}});
+        using Engine::Localization::LocalizationManager;
+        LocalizationManager::ResetForTests();
+        EXPECT_EQ(LocalizationManager::LoadTermsFromCsv("Key,English,Russian\nMap/Hello,Hello,Privet\n"),
+                  Engine::Localization::LoadStatus::Ok);
     }
-    ~MapSceneFixture() override { Engine::Localization::LocalizationManager::SetCurrentLanguage(language); }
+    ~MapSceneFixture() override { Engine::Localization::LocalizationManager::ResetForTests(); }
 
     // Creates the scene; the root starts at the next frame.
     Metagame::MetagameController& Scene() {
@@ -97,7 +101,6 @@ protected:
         Engine::Localization::LocalizationManager::SetCurrentLanguage(name);
     }
 
-    std::string language = Engine::Localization::LocalizationManager::CurrentLanguage();
     std::unique_ptr<UI::Metagame::GameTextSettings> texts = std::make_unique<UI::Metagame::GameTextSettings>();
     std::unique_ptr<DialogTest::DialogParts> dialog;
     Engine::SceneObject* map = nullptr;
