@@ -2,6 +2,20 @@
 
 #include "metagame/root/MetagameController.h"
 
+#include "core/scenes/LocalizationUtils.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/inventory/Inventory.h"
+#include "data/models/GameProgressModel.h"
+#include "data/root/GlobalData.h"
+#include "data/tables/MetagameData.h"
+#include "game/tutorial/TutorialManager.h"
+#include "platform/engine/TextAsset.h"
+#include "ui/metagame/DailyGiftType.h"
+#include "ui/metagame/MetaGameUIController.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace Metagame {
 
 MapStartStepsHost::MapStartStepsHost(MetagameController& root)
@@ -12,15 +26,27 @@ Engine::Coroutine MapStartStepsHost::StartCoroutine(Engine::Routine routine) {
 }
 
 bool MapStartStepsHost::IsMapScreenOpened() const {
-    return true;
+    // Without a UI controller no window can cover the map.
+    const auto* ui = _root._metagameUIController.Get();
+    return !ui || ui->IsMapScreenOpened();
 }
+
 bool MapStartStepsHost::FirstOpenFinished() const {
-    return false;
+    const auto* globalData = _root._globalData.Get();
+    return globalData && globalData->FirstOpenFinished;
 }
-void MapStartStepsHost::SetFirstOpenFinished() {}
+
+void MapStartStepsHost::SetFirstOpenFinished() {
+    if (auto* globalData = _root._globalData.Get())
+        globalData->FirstOpenFinished = true;
+}
+
 bool MapStartStepsHost::IsTutorialFinished() const {
-    return false;
+    const auto* tutorial = _root._tutorialManager.Get();
+    return tutorial && tutorial->IsTutorialFinished();
 }
+
+// No offers controller yet.
 bool MapStartStepsHost::HasOffers() const {
     return false;
 }
@@ -28,38 +54,116 @@ bool MapStartStepsHost::ShownAutoOffer() const {
     return false;
 }
 void MapStartStepsHost::ForceOpenFirstOffer() {}
+
+// Neither a missing quest controller nor the present one (it has no calendar query yet) answers: the end-of-chain
+// check then runs again at the next map start.
 std::optional<bool> MapStartStepsHost::HasCompletedCalendarTask() const {
     return std::nullopt;
 }
-void MapStartStepsHost::OpenCalendarQuestWindow() {}
+
+void MapStartStepsHost::OpenCalendarQuestWindow() {
+    if (auto* ui = _root._metagameUIController.Get())
+        ui->OpenWindowByType(Data::MapScreenState::CalendarQuest);
+}
+
 MissionType MapStartStepsHost::LastMissionType() const {
-    return MissionType::Story;
+    const Game::MissionProgressModel* record = _root._missionProgress.Get();
+    return record ? record->MissionType : MissionType{};
 }
+
 bool MapStartStepsHost::CanShowStoryDialog() const {
-    return false;
+    return Utils::LocalizationUtils::CanShowStoryDialog();
 }
+
 StoryDialogSource MapStartStepsHost::GetStorylineDialogSource() {
-    return {};
+    StoryDialogSource source;
+    if (const auto* tables = _root._metagameData) {
+        for (const auto& row : tables->StorylineMissions)
+            source.missionRows.push_back(&row);
+    }
+    if (GameProgressModel* progress = _root._gameProgress) {
+        source.finishedMissionIDs = progress->StorylineFinishedMissions;
+        source.completedDialogs = progress->StorylineDialogCompleted;
+        source.recordDialog = [&root = _root](const std::string& dialogID) {
+            if (GameProgressModel* live = root._gameProgress)
+                live->StorylineDialogCompleted.push_back(dialogID);
+        };
+    }
+    source.analytics = true;
+    return source;
 }
+
+// No events controller yet: no event has missions.
 std::optional<StoryDialogSource> MapStartStepsHost::GetEventDialogSource(MissionType) {
     return std::nullopt;
 }
-Engine::Routine MapStartStepsHost::LoadDialogAsset(const std::string&,
+
+Engine::Routine MapStartStepsHost::LoadDialogAsset(const std::string& dialogID,
                                                    std::function<void(const Engine::TextAsset*)> finishLoadAction) {
-    finishLoadAction(nullptr);
-    co_return;
+    auto* tables = _root._metagameData;
+    if (!tables) {
+        finishLoadAction(nullptr);
+        co_return;
+    }
+    co_await tables->LoadAssetAsyncFromAssetBandle<Engine::TextAsset>(
+        dialogID, [action = std::move(finishLoadAction)](Engine::TextAsset* asset) { action(asset); });
 }
-void MapStartStepsHost::InitStoryDialog(const Engine::TextAsset*, std::function<void()>, std::function<void()>) {}
-void MapStartStepsHost::ReportTutorialEndStep(const std::string&) {}
+
+void MapStartStepsHost::InitStoryDialog(const Engine::TextAsset* asset, std::function<void()> dialogFinishAction,
+                                        std::function<void()> madeChoise) {
+    auto* ui = _root._metagameUIController.Get();
+    if (!ui)
+        return;
+    Engine::ObjectRef<Data::GlobalData> globalData = _root._globalData;
+    ui->InitStoryDialog(
+        asset,
+        [globalData](const std::string& valueName, std::int32_t value) {
+            if (auto* live = globalData.Get())
+                live->SetStorylineValue(valueName, value);
+        },
+        [globalData](const std::string& valueName) {
+            auto* live = globalData.Get();
+            return live ? live->GetStorylineValue(valueName) : 0;
+        },
+        std::move(dialogFinishAction), std::move(madeChoise));
+}
+
+void MapStartStepsHost::ReportTutorialEndStep(const std::string& itemID) {
+    _root.ReportTutorialEndStep(itemID);
+}
+
+// Counted once the quest statistics exist.
 void MapStartStepsHost::IncrementChooseStoryDialogCounter() {}
+
 std::optional<std::string> MapStartStepsHost::GetDailyGiftParam() const {
-    return std::nullopt;
+    const auto* tables = _root._metagameData;
+    if (!tables)
+        return std::nullopt;
+    const auto& rows = tables->GameBuffsData;
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const MetagameTablesData::GameBuffData& buff) {
+        return buff.GetGameBuffType() == MetagameTablesData::GameBuffType::DailyGift;
+    });
+    if (row == rows.end())
+        return std::nullopt;
+    return row->Param();
 }
+
+// The perk rows carry no actions yet.
 void MapStartStepsHost::HookDailyGift(std::function<void(bool)>, std::function<void()>) {}
-void MapStartStepsHost::AddDailyGift(const Price&) {}
-void MapStartStepsHost::ShowDailyGiftPopup(const Price&) {}
+
+void MapStartStepsHost::AddDailyGift(const Price& price) {
+    if (auto* inventory = _root._inventory)
+        inventory->AddCurrencies(price, Inventory::Inventory::Reason::TakeDailyGift);
+}
+
+void MapStartStepsHost::ShowDailyGiftPopup(const Price& price) {
+    if (auto* ui = _root._metagameUIController.Get())
+        ui->ShowDailyGiftPopup(UI::Metagame::Windows::DailyGiftType::Price, price);
+}
+
 bool MapStartStepsHost::IsOpenedDailyGiftPopup() const {
-    return false;
+    const auto* ui = _root._metagameUIController.Get();
+    return ui && ui->IsOpenedDailyGiftPopup();
 }
 
 } // namespace Metagame

@@ -134,6 +134,8 @@ public:
     void StartStartSteps();
     void DisposeStartSteps();
     StartStepsController* GetStartStepsController() const { return _startStepsController.get(); }
+    // "tutorial_end_step" with the given "ItemID".
+    void ReportTutorialEndStep(const std::string& itemID);
 
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
@@ -188,6 +190,7 @@ private:
     bool _listensToOpenBattle = false;
 
     // Queries and the start-steps chain.
+    friend class MapStartStepsHost;
     std::unique_ptr<MapStartStepsHost> _startStepsHost;
     std::unique_ptr<StartStepsController> _startStepsController;
     bool _show = false;
