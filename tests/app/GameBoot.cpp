@@ -34,6 +34,11 @@ bool IsStartUpScene(const std::string& path) {
     return path.starts_with("Scenes/Loading/");
 }
 
+std::string ActiveScene() {
+    const Data::LoadingWindow* window = Data::LoadingWindow::instance();
+    return window && window->isSwitching() ? std::string() : Engine::SceneManager::GetActiveScene().path();
+}
+
 GameBoot::GameBoot() {
     Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
     Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);

@@ -32,5 +32,7 @@ protected:
 };
 
 bool IsStartUpScene(const std::string& path);
+// The active scene once the loading window's switch has ended, else empty.
+std::string ActiveScene();
 
 } // namespace AppTesting

@@ -39,11 +39,7 @@ constexpr double StepTime = 0.02;
 constexpr const char* FirstMission = "01_001_Mission";
 constexpr const char* FirstLevel = "Scenes/Levels/Level_01_001";
 
-// The active scene once the loading window's switch has ended.
-std::string ActiveScene() {
-    const Data::LoadingWindow* window = Data::LoadingWindow::instance();
-    return window && window->isSwitching() ? std::string() : Engine::SceneManager::GetActiveScene().path();
-}
+using AppTesting::ActiveScene;
 
 // The first story mission played from the keyboard as a returning player plays it: the intro seen and the
 // tutorial done, the mission started through the hand-over record by the loading window, fixed steps.

@@ -28,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
 #include "platform/tween/Registration.h"
+#include "platform/ui/PersistentCall.h"
 #include "platform/ui/Registration.h"
 #include "services/bundles/Registration.h"
 #include "services/notifications/Registration.h"
@@ -68,6 +69,9 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<View::ChooseLaboratoryItemView>("ChooseLaboratoryItemView");
     Engine::Resources::RegisterType<GameTextSettings>("GameTextSettings");
     RegisterPopupAndIndicatorTypes();
+    // A popup's own button closes it from the scene.
+    Engine::UI::PersistentMethods::Register(
+        "Close", static_cast<void (Windows::MainWindow::BaseWindow::*)()>(&Windows::MainWindow::BaseWindow::Close));
 }
 
 } // namespace UI::Metagame

@@ -1,0 +1,262 @@
+#include "tests/app/GameBoot.h"
+
+#include "core/scenes/SceneManagerProxy.h"
+#include "data/global/MapScreenState.h"
+#include "data/global/MissionProgressModel.h"
+#include "data/loading/LoadingWindow.h"
+#include "data/models/CurrencyType.h"
+#include "data/models/GameProgressModel.h"
+#include "data/models/Price.h"
+#include "data/root/GlobalData.h"
+#include "data/tables/StorylineMissionState.h"
+#include "metagame/root/MetagameController.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/localization/LocalizationManager.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tests/common/ScenesRecorder.h"
+#include "tests/common/windows/WindowDriver.h"
+#include "ui/map/CameraScroller.h"
+#include "ui/map/MissionButton.h"
+#include "ui/map/StorylineUIController.h"
+#include "ui/metagame/BaseWindow.h"
+#include "ui/metagame/MetaGameUIController.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using AppTesting::ActiveScene;
+using Metagame::StorylineMissionState;
+using UI::Metagame::MetaGameUIController;
+
+constexpr const char* FirstMission = "01_001_Mission";
+
+// The packed game on the map for a returning player who has finished the first story mission, the storyline
+// refreshed.
+class MapBootTest : public AppTesting::GameBoot {
+protected:
+    void OpenMap() {
+        Engine::Preferences::SetInt("IntroShowed", 1);
+        ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
+        Data::GlobalData* first = Data::GlobalData::instance();
+        first->GetGameProgress()->AddFinishedMission(FirstMission);
+        first->SaveGame();
+        NewRun();
+        ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
+        // The map's own run from here: the second start-up's package loading is the boot suite's concern.
+        quiet.Clear();
+        data = Data::GlobalData::instance();
+        ASSERT_NE(data, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FindMap());
+    }
+
+    // The map's root, UI controller and storyline once the storyline shows its current mission.
+    void FindMap() {
+        ASSERT_TRUE(PlayUntil([this] {
+            storyline = Engine::Object::FindObjectOfType<UI::Map::StorylineUIController>();
+            return storyline && storyline->currentMission();
+        })) << Errors();
+        const auto roots = Engine::Object::FindObjectsOfType<Metagame::MetagameController>();
+        ASSERT_EQ(roots.size(), 1u);
+        root = roots[0];
+        ui = Engine::Object::FindObjectOfType<MetaGameUIController>();
+        ASSERT_NE(ui, nullptr);
+    }
+
+    UI::Map::MissionButton* Point(const std::string& positionID) const {
+        for (auto* button : storyline->missions())
+            if (button->HasMissionPositionID(positionID))
+                return button;
+        ADD_FAILURE() << "no mission button shows " << positionID;
+        return nullptr;
+    }
+
+    Engine::SceneObject* MapObject(const std::string& path) const {
+        Engine::Transform* found = root->transform().Find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? &found->sceneObject() : nullptr;
+    }
+
+    Data::GlobalData* data = nullptr;
+    Metagame::MetagameController* root = nullptr;
+    MetaGameUIController* ui = nullptr;
+    UI::Map::StorylineUIController* storyline = nullptr;
+    Halvo::Testing::WindowDriver windows{scenario};
+};
+
+TEST_F(MapBootTest, TheMapSceneCreatesItsRootAndStorylineAndThePointsShowTheirStates) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    EXPECT_TRUE(root->dataInited());
+    EXPECT_EQ(root->GetGlobalData(), data);
+    EXPECT_NE(root->storylineController(), nullptr);
+    // Nothing in the first mission's row unlocks the later activities.
+    EXPECT_FALSE(root->raidControllerUnlocked());
+    EXPECT_FALSE(root->gameTournamentControllerUnlocked());
+
+    struct Case {
+        const char* point;
+        StorylineMissionState state;
+        const char* mission;
+    };
+    const std::vector<Case> cases = {
+        {"MapPoint_01_001", StorylineMissionState::Completed, ""},
+        {"MapPoint_01_002", StorylineMissionState::Enable, "01_002_Mission"},
+        {"MapPoint_01_003", StorylineMissionState::DisableByStory, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.point);
+        const UI::Map::MissionButton* button = Point(test.point);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetState(), test.state);
+        EXPECT_EQ(button->battleMissionInfo() ? button->battleMissionInfo()->ID : std::string(), test.mission);
+    }
+    EXPECT_EQ(storyline->currentMission(), Point("MapPoint_01_002"));
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+    EXPECT_FALSE(quiet.Contains(Runtime::LogLevel::Warning, "Localization:")) << Errors();
+}
+
+// The UI controller's popups open with the shipped texts in the current language and their own buttons close them.
+TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    using Engine::Localization::LocalizationManager;
+    using UI::Metagame::Windows::MainWindow::GameWarningType;
+    const auto translated = [](const char* term, const std::string& argument = {}) {
+        std::string text = LocalizationManager::GetTranslation(term);
+        if (const auto at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, argument);
+        return text;
+    };
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* text;
+        std::string expected;
+        const char* closeButton;
+    };
+    const std::vector<Case> cases = {
+        {"MapCanvas/DailyGiftPopup",
+         [this] {
+             ui->ShowDailyGiftPopup(UI::Metagame::Windows::DailyGiftType::Price,
+                                    Metagame::Price(Metagame::PriceCurrency(Metagame::CurrencyType::Emerald, 15)));
+         },
+         "Panel/Count", "15", "Panel/Take"},
+        {"MapCanvas/WarningPopup", [this] { ui->OpenWarningPopup(GameWarningType::NotEnoughtPower, {}, {}, {}); },
+         "Panel/Text", translated("Warning/NotEnoughtPower"), "Panel/Cancel"},
+        {"MapCanvas/NoSpaceInStoragePopup", [this] { ui->OpenNoSpaceInStoragePopup(Metagame::EntityType::Mine, {}); },
+         "Panel/Metal/Text", translated("Popups/StorageFullMetal"), "Panel/CancelGroup/Cancel"},
+        {"MapCanvas/PlayerLevelRewardWindow",
+         [this] {
+             UI::Metagame::Windows::MainWindow::PlayerLevelRewardInfo info;
+             info.PrevLevel = 1;
+             info.Level = 2;
+             info.EmeraldsReward = 5;
+             ui->OpenPlayerLevelUpWindow(info);
+         },
+         "Panel/EmeraldsReward", translated("LevelUp/EmeraldsReward", "5"), "Panel/Close"},
+        {"MapCanvas/ShortMoneyPopup",
+         [this] {
+             ui->OpenShortMoneyDialog(
+                 ui->GetSettingStringParametr(UI::Metagame::MetagameTextSettingType::ShortMonyText));
+         },
+         "Panel/Text", translated("Popups/ShortMoney"), "Panel/Close"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.window);
+        Engine::SceneObject* object = MapObject(test.window);
+        ASSERT_NE(object, nullptr);
+        auto* window = object->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->IsOpened()) << "closed until asked";
+        test.open();
+        scenario.Tick();
+        EXPECT_TRUE(window->IsOpened());
+        Engine::SceneObject* shown = windows.Find(*object, test.text);
+        ASSERT_NE(shown, nullptr);
+        auto* text = shown->GetComponent<Engine::UI::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), test.expected);
+        ASSERT_TRUE(windows.Click(*windows.Find(*object, test.closeButton)));
+        scenario.Tick();
+        EXPECT_FALSE(window->IsOpened());
+    }
+    EXPECT_TRUE(ui->IsMapScreenOpened());
+    EXPECT_FALSE(ui->IsOpenedDailyGiftPopup());
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+// A tap on the next mission's point fills the hand-over record and asks the loading window for its level; the
+// sample content has no scene for it, so the switch is recorded where it would load.
+TEST_F(MapBootTest, ATapOnTheNextMissionFillsTheHandOverRecordAndSwitchesToItsLevel) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    UI::Map::MissionButton* next = Point("MapPoint_01_002");
+    ASSERT_NE(next, nullptr);
+    auto* tap = next->sceneObject().GetComponentInChildren<Engine::UI::Button>(true);
+    ASSERT_NE(tap, nullptr);
+    auto scenes = std::make_unique<Halvo::Testing::ScenesRecorder>(true);
+    const auto requests = scenes->requests;
+    Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
+
+    ASSERT_TRUE(windows.Click(tap->sceneObject()));
+    ASSERT_TRUE(PlayUntil([&] { return !requests->empty() && requests->back().starts_with("additive "); })) << Errors();
+    const Game::MissionProgressModel* record = data->GetGameSettings();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->MissionID, "01_002_Mission");
+    EXPECT_EQ(record->LevelID, "Level_01_002");
+    EXPECT_EQ(record->MissionType, Metagame::MissionType::Story);
+    EXPECT_EQ(record->MissionRewardModel.RewardInfo, next->battleMissionInfo()->RewardInfo);
+    EXPECT_EQ(record->MissionRewardModel.GoldBag, 0);
+    EXPECT_EQ(*requests, (std::vector<std::string>{"unload Scenes/Map", "additive Scenes/Levels/Level_01_002"}));
+}
+
+// Back on the map, the screen state that the last mission chose decides where the map opens: the raid positions
+// (the strip's first point) for raids, the current story mission otherwise. The player has gone on to the eighth
+// mission, a screen and more to the right.
+TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    for (const char* mission :
+         {"01_002_Mission", "01_003_Mission", "01_004_Mission", "01_005_Mission", "01_006_Mission", "01_007_Mission"})
+        data->GetGameProgress()->AddFinishedMission(mission);
+    struct Case {
+        Data::MapScreenState state;
+        const char* point;
+        bool atLeftEnd;
+    };
+    const std::vector<Case> cases = {
+        {Data::MapScreenState::Raids, "MapPoint_01_001", true},
+        {Data::MapScreenState::Unknown, "MapPoint_01_008", false},
+        {Data::MapScreenState::Raids, "MapPoint_01_001", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.state));
+        data->MapScreenState = test.state;
+        Data::LoadingWindow::instance()->CheckAssetBandlesAndLoadMap();
+        ASSERT_TRUE(PlayUntil([] { return Data::LoadingWindow::instance()->isSwitching(); }));
+        ASSERT_TRUE(PlayUntil([] { return ActiveScene() == "Scenes/Map"; })) << Errors();
+        ASSERT_NO_FATAL_FAILURE(FindMap());
+        EXPECT_EQ(storyline->currentMission(), Point("MapPoint_01_008"));
+        auto* scroller = Engine::Object::FindObjectOfType<UI::Map::CameraScroller>();
+        ASSERT_NE(scroller, nullptr);
+        const UI::Map::MissionButton* point = Point(test.point);
+        ASSERT_NE(point, nullptr);
+        const Engine::Vector3 at = point->transform().position();
+        EXPECT_FALSE(scroller->IsFarFromPosition(at, true, true) || scroller->IsFarFromPosition(at, false, true));
+        const float cameraX = scroller->sceneObject().transform().position().x;
+        if (test.atLeftEnd)
+            EXPECT_FLOAT_EQ(cameraX, scroller->minX());
+        else
+            EXPECT_GT(cameraX, scroller->minX());
+    }
+}
+
+} // namespace
