@@ -88,13 +88,14 @@ protected:
         ui->SetTextSettings(texts.get());
         return *map->GetComponent<Metagame::MetagameController>();
     }
-    // The root started, its chain made (and run, when `run`).
+    // The root started behind a loading window, so that its chain waits for the map start (`run`: at once).
     Metagame::MetagameController& StartedScene(bool run = true) {
+        if (!Data::LoadingWindow::instance())
+            LoadingWindow();
         Metagame::MetagameController& root = Scene();
         scenario.Tick();
-        root.CreateStartSteps();
         if (run)
-            root.StartStartSteps();
+            root.MapStart();
         return root;
     }
     static void SetLanguage(const std::string& name) {

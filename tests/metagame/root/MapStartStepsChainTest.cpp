@@ -34,11 +34,11 @@ Engine::Routine LevelUp(std::vector<std::string>* opened, std::string name, cons
 
 class MapStartStepsChainTest : public MapSceneFixture {
 protected:
-    // The map after the first story mission, its chain running; `frames` let the dialog load.
+    // The map once the loading window has shown it: the chain runs; `frames` let the dialog load.
     Metagame::MetagameController& Chain(int frames = 5) {
         Metagame::MetagameController& root = StartedScene(false);
         root.GetStartStepsController()->StoryDialogFinished.Subscribe([this] { ++dialogsFinished; });
-        root.StartStartSteps();
+        root.MapStart();
         scenario.Tick(Halvo::Testing::FrameTime, frames);
         return root;
     }
