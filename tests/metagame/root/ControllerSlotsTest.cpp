@@ -305,4 +305,25 @@ TEST_F(ControllerSlotsTest, TheSceneEndSavesThenDisposesInItsOrderAndLeavesTheTo
                                         "dispose player helpers", "dispose heroes", "dispose store"}));
 }
 
+TEST_F(ControllerSlotsTest, TheSceneEndClearsTheInventorysViewRefreshers) {
+    auto& root = Map({});
+    scenario.Tick(Halvo::Testing::FrameTime, 2);
+    Metagame::Inventory::Inventory& inventory = *data->GetInventory();
+    int redraws = 0;
+    inventory.RegisterRefrefreshByItemType(Metagame::MetagameTablesData::ItemType::CurrencyGold,
+                                           [&redraws](auto*, auto*) { ++redraws; });
+    const auto* gold = inventory.GetItemByCurrencyType(Metagame::CurrencyType::Gold);
+    ASSERT_NE(gold, nullptr);
+    const std::string goldID = gold->ID();
+    inventory.SetModified(goldID, false);
+    inventory.RefreshItems();
+    ASSERT_EQ(redraws, 1) << "a map view redraws its entry";
+
+    Engine::Object::Destroy(&root.sceneObject());
+    scenario.Tick();
+    inventory.SetModified(goldID, false);
+    inventory.RefreshItems();
+    EXPECT_EQ(redraws, 1) << "no view of the gone map is called";
+}
+
 } // namespace
