@@ -2,6 +2,7 @@
 
 #include "tests/metagame/root/MapRootTestSupport.h"
 #include "tests/ui/metagame/DialogTestSupport.h"
+#include "tests/ui/metagame/StoryDialogRecorder.h"
 
 #include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -11,7 +12,6 @@
 #include "ui/metagame/DailyGiftPopup.h"
 #include "ui/metagame/GameTextSettings.h"
 #include "ui/metagame/IQuestsWindow.h"
-#include "ui/metagame/IStoryDialog.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <functional>
@@ -21,23 +21,7 @@
 
 namespace MetagameRootTesting {
 
-// The story dialog window: notes what it plays and keeps its actions for the test to run.
-struct StoryDialogRecorder final : Engine::Component, UI::Metagame::IStoryDialog {
-    void StartDialog(const Engine::TextAsset& textAsset, SetStorylineAction setStorylineAction,
-                     GetStorylineAction getStorylineAction, std::function<void()> dialogFinishAction,
-                     std::function<void()> madeChoise) override {
-        started.push_back(textAsset.name());
-        set = std::move(setStorylineAction);
-        get = std::move(getStorylineAction);
-        finish = std::move(dialogFinishAction);
-        choice = std::move(madeChoise);
-    }
-    std::vector<std::string> started;
-    SetStorylineAction set;
-    GetStorylineAction get;
-    std::function<void()> finish;
-    std::function<void()> choice;
-};
+using DialogTest::StoryDialogRecorder;
 
 // A quests book the test opens and closes; while open the map screen is covered.
 struct QuestsWindowStandIn final : Engine::Component, UI::Metagame::IQuestsWindow {
