@@ -9,6 +9,10 @@
 #include "data/models/Price.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/StorylineMissionState.h"
+#include "game/presentation/StoryDialog.h"
+#include "game/tutorial/StartStepState.h"
+#include "game/tutorial/TutorialChecker.h"
+#include "game/tutorial/TutorialStep.h"
 #include "metagame/root/MetagameController.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
@@ -28,7 +32,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +50,8 @@ constexpr const char* FirstMission = "01_001_Mission";
 // refreshed.
 class MapBootTest : public AppTesting::GameBoot {
 protected:
+    ~MapBootTest() override { Engine::Localization::LocalizationManager::SetDeviceLanguage(_deviceLanguage); }
+
     void OpenMap() {
         Engine::Preferences::SetInt("IntroShowed", 1);
         ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
@@ -93,6 +99,9 @@ protected:
     MetaGameUIController* ui = nullptr;
     UI::Map::StorylineUIController* storyline = nullptr;
     Halvo::Testing::WindowDriver windows{scenario};
+
+private:
+    const std::string _deviceLanguage = Engine::Localization::LocalizationManager::DeviceLanguage();
 };
 
 TEST_F(MapBootTest, TheMapSceneCreatesItsRootAndStorylineAndThePointsShowTheirStates) {
@@ -104,23 +113,21 @@ TEST_F(MapBootTest, TheMapSceneCreatesItsRootAndStorylineAndThePointsShowTheirSt
     EXPECT_FALSE(root->raidControllerUnlocked());
     EXPECT_FALSE(root->gameTournamentControllerUnlocked());
 
-    struct Case {
-        const char* point;
-        StorylineMissionState state;
-        const char* mission;
-    };
-    const std::vector<Case> cases = {
-        {"MapPoint_01_001", StorylineMissionState::Completed, ""},
-        {"MapPoint_01_002", StorylineMissionState::Enable, "01_002_Mission"},
-        {"MapPoint_01_003", StorylineMissionState::DisableByStory, ""},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.point);
-        const UI::Map::MissionButton* button = Point(test.point);
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->GetState(), test.state);
-        EXPECT_EQ(button->battleMissionInfo() ? button->battleMissionInfo()->ID : std::string(), test.mission);
+    // Every point of the strip: the first won, the second open with its mission record, the rest waiting for the
+    // story.
+    ASSERT_GT(storyline->missions().size(), 3u);
+    for (const UI::Map::MissionButton* button : storyline->missions()) {
+        ASSERT_FALSE(button->missionPositionIDs().empty());
+        const std::string& point = button->missionPositionIDs().front();
+        SCOPED_TRACE(point);
+        const StorylineMissionState expected = point == "MapPoint_01_001"   ? StorylineMissionState::Completed
+                                               : point == "MapPoint_01_002" ? StorylineMissionState::Enable
+                                                                            : StorylineMissionState::DisableByStory;
+        EXPECT_EQ(button->GetState(), expected);
+        EXPECT_EQ(button->battleMissionInfo() != nullptr, expected == StorylineMissionState::Enable);
     }
+    ASSERT_NE(Point("MapPoint_01_002")->battleMissionInfo(), nullptr);
+    EXPECT_EQ(Point("MapPoint_01_002")->battleMissionInfo()->ID, "01_002_Mission");
     EXPECT_EQ(storyline->currentMission(), Point("MapPoint_01_002"));
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
     EXPECT_FALSE(quiet.Contains(Runtime::LogLevel::Warning, "Localization:")) << Errors();
@@ -258,5 +265,65 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
             EXPECT_GT(cameraX, scroller->minX());
     }
 }
+
+// The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
+// language the story-dialog gate refuses, the steps go on without it. The map's first tutorial step is no start
+// step: it starts only once the whole chain has passed.
+struct AfterDialogCase {
+    const char* deviceLanguage;
+    bool plays;
+};
+
+class MapAfterDialogTest : public MapBootTest, public testing::WithParamInterface<AfterDialogCase> {
+protected:
+    // A running step has its finish checker on.
+    static bool MapTutorialStarted() {
+        for (auto* step : Engine::Object::FindObjectsOfType<Game::Tutorial::TutorialStep>(true)) {
+            if (step->GetStepType() != Metagame::TutorialStepType::Step_map_1)
+                continue;
+            Engine::Transform* finish = step->transform().Find("Finish");
+            auto* checker = finish ? finish->sceneObject().GetComponent<Game::Tutorial::TutorialChecker>() : nullptr;
+            return checker && checker->enabled();
+        }
+        ADD_FAILURE() << "the map has no first tutorial step";
+        return false;
+    }
+};
+
+TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguageAndTheTutorialWaitsForTheChain) {
+    Engine::Localization::LocalizationManager::SetDeviceLanguage(GetParam().deviceLanguage);
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    auto* dialog = Engine::Object::FindObjectOfType<UI::StoryDialog::StoryDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const auto& completed = data->GetGameProgress()->StorylineDialogCompleted;
+    const auto recorded = [&completed] {
+        return std::find(completed.begin(), completed.end(), "dialog_01_001_mission_after") != completed.end();
+    };
+    const auto pastDialog = [this] { return root->IsGameLoadingStateFinish(Metagame::StartStepState::StoryDialog); };
+    if (GetParam().plays) {
+        ASSERT_TRUE(PlayUntil([dialog] { return dialog->IsOpened() && dialog->HasDialog(); })) << Errors();
+        // Two seconds of the dialog: the chain and the tutorial wait.
+        scenario.Tick(0.05, 40);
+        EXPECT_FALSE(pastDialog()) << "the start steps wait for the dialog";
+        EXPECT_FALSE(MapTutorialStarted());
+        EXPECT_FALSE(recorded());
+        dialog->FinishDialog();
+        EXPECT_TRUE(PlayUntil(pastDialog)) << Errors();
+        EXPECT_TRUE(recorded());
+    } else {
+        ASSERT_TRUE(PlayUntil(pastDialog)) << Errors();
+        EXPECT_FALSE(dialog->IsOpened());
+        EXPECT_FALSE(recorded());
+    }
+    ASSERT_TRUE(PlayUntil(MapTutorialStarted)) << Errors();
+    EXPECT_TRUE(root->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MapAfterDialogTest,
+                         testing::Values(AfterDialogCase{"Russian", true}, AfterDialogCase{"English", false}),
+                         [](const testing::TestParamInfo<AfterDialogCase>& info) {
+                             return std::string(info.param.deviceLanguage);
+                         });
 
 } // namespace
