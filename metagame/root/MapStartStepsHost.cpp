@@ -55,10 +55,12 @@ bool MapStartStepsHost::ShownAutoOffer() const {
 }
 void MapStartStepsHost::ForceOpenFirstOffer() {}
 
-// Neither a missing quest controller nor the present one (it has no calendar query yet) answers: the end-of-chain
-// check then runs again at the next map start.
+// None until the quests are unlocked and their controller exists.
 std::optional<bool> MapStartStepsHost::HasCompletedCalendarTask() const {
-    return std::nullopt;
+    const IQuestController* quests = _root.GetQuestController();
+    if (!quests)
+        return std::nullopt;
+    return quests->HasCompletedTask();
 }
 
 void MapStartStepsHost::OpenCalendarQuestWindow() {

@@ -49,6 +49,7 @@ class RecordingQuests final : public Recording<Metagame::IQuestController> {
 public:
     using Recording::Recording;
     void CheckDateTime() override { Note("check date"); }
+    bool HasCompletedTask() const override { return false; }
 };
 
 class RecordingHeroes final : public Recording<Metagame::IHeroesController> {

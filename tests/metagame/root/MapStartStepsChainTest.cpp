@@ -3,11 +3,13 @@
 #include "data/inventory/Inventory.h"
 #include "data/tables/MetagameData.h"
 #include "game/tutorial/ITutorialHelper.h"
+#include "metagame/core/IQuestController.h"
 #include "metagame/core/StartStepsController.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,19 @@ Engine::Routine LevelUp(std::vector<std::string>* opened, std::string name, cons
     opened->push_back(std::move(name));
     co_await Engine::WaitUntil{[closed] { return *closed; }};
 }
+
+// The quest controller's answer for the calendar.
+class QuestsRecorder final : public Metagame::IQuestController {
+public:
+    explicit QuestsRecorder(bool completedTask)
+        : _completedTask(completedTask) {}
+    void CheckDateTime() override {}
+    bool HasCompletedTask() const override { return _completedTask; }
+    void Dispose() override {}
+
+private:
+    bool _completedTask;
+};
 
 class MapStartStepsChainTest : public MapSceneFixture {
 protected:
@@ -169,12 +184,41 @@ TEST_F(MapStartStepsChainTest, LevelUpsQueuedDuringTheDialogOpenAfterItEachOnceT
     EXPECT_FALSE(Passed(StartStepState::AllStateCompleted)) << "strict";
 }
 
-TEST_F(MapStartStepsChainTest, WithoutAQuestControllerTheFirstOpenFlagStaysClearForTheNextMapStart) {
-    Data::GlobalData& data = Player({"01_001_Mission"});
+TEST_F(MapStartStepsChainTest, TheChainsEndOpensACompletedCalendarOncePerRunAndWaitsForTheQuests) {
+    struct Case {
+        const char* name;
+        bool questsUnlocked;
+        bool completedTask;
+        bool flagSet;
+        bool calendarOpened;
+    };
+    const Case cases[] = {
+        {"quests locked", false, true, false, false},
+        {"no completed task", true, false, true, false},
+        {"a completed task", true, true, true, true},
+    };
     SetLanguage("English");
-    Chain();
-    ASSERT_TRUE(Passed(StartStepState::Tutorial));
-    EXPECT_FALSE(data.FirstOpenFinished);
+    Data::GlobalData& data = Player({"01_001_Mission", "01_002_Mission", "01_003_Mission"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.FirstOpenFinished = false;
+        if (c.questsUnlocked)
+            data.GetGameProgress()->AddFinishedMission("01_004_Mission"); // unlocks the quests
+        if (!Data::LoadingWindow::instance())
+            LoadingWindow();
+        Metagame::MetagameController& root = Scene();
+        root.controllerSlots().quests.factory = [completed = c.completedTask] {
+            return std::make_unique<QuestsRecorder>(completed);
+        };
+        scenario.Tick(Halvo::Testing::FrameTime, 3);
+        ASSERT_EQ(root.GetQuestController() != nullptr, c.questsUnlocked);
+        root.MapStart();
+        scenario.Tick(Halvo::Testing::FrameTime, 3);
+        ASSERT_TRUE(Passed(StartStepState::Tutorial));
+        EXPECT_EQ(data.FirstOpenFinished, c.flagSet);
+        EXPECT_EQ(quests->opened, c.calendarOpened);
+        EndScene();
+    }
 }
 
 TEST_F(MapStartStepsChainTest, TheDailyGiftGrantsTheParsedPriceAndLastsWhileItsPopupIsOpen) {
