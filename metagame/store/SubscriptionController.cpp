@@ -96,8 +96,10 @@ void SubscriptionController::RefreshSubscriptions(bool initRefresh) {
     if (!_alive)
         return;
     _products.reset();
-    _productInfo.ResponceAction = [this] {
-        if (auto* controller = ui())
+    // Only the check-internet popup of a retry is closed: a request at creation must not close another popup.
+    const bool closePopup = std::exchange(_checkPopupShown, false);
+    _productInfo.ResponceAction = [this, closePopup] {
+        if (auto* controller = ui(); controller && closePopup)
             controller->ClosePopup();
     };
     _productInfo.SuccsessAction = [this, initRefresh](const IAP::GameProductInfo::Products& products) {
@@ -211,6 +213,7 @@ Halvo::Core::Asyncs::Promise<> SubscriptionController::ShowRefresh(bool initRefr
         co_await controller->ShowPopup(MetagameTextSettingType::CheckInternetAccess, CheckInternetWait);
     if (alive.expired())
         co_return;
+    _checkPopupShown = true;
     RefreshSubscriptions(initRefresh);
 }
 

@@ -83,6 +83,8 @@ private:
     IAP::GameProductInfo _productInfo;
     IAP::GameBuyItemInfo _buyItemInfo;
     std::unique_ptr<IAP::GameProductInfo::Products> _products;
+    // The next request follows a retry's check-internet popup, which its answer closes.
+    bool _checkPopupShown = false;
     // The awaited flows end with the controller.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

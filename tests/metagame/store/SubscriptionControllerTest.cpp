@@ -38,6 +38,7 @@ protected:
 TEST_F(SubscriptionControllerTest, CreatedOfflineTheSlotsShowUnknownWithoutAPopupAndARetryWaitsOnItsPopup) {
     iap->online = false;
     Make();
+    EXPECT_FALSE(parts.dialog->IsOpenedSelf());
     ASSERT_TRUE(Last(EntityType::StoreSubscriptionSlot_1));
     ASSERT_TRUE(Last(EntityType::StoreSubscriptionSlot_2));
     EXPECT_EQ(Last(EntityType::StoreSubscriptionSlot_1)->PurchaseState, PurchaseState::Unknown);
@@ -65,6 +66,14 @@ TEST_F(SubscriptionControllerTest, CreatedOfflineTheSlotsShowUnknownWithoutAPopu
     EXPECT_EQ(slot->PurchaseState, PurchaseState::NotPurchased);
     EXPECT_EQ(slot->PriceText, "299<sprite=0 {0}>");
     EXPECT_FALSE(parts.dialog->IsOpenedSelf()) << "the store's answer closes the check-internet popup";
+}
+
+TEST_F(SubscriptionControllerTest, TheAnswerToTheRequestAtCreationLeavesAnotherPopupOpen) {
+    ui->OpenPopup(Type::UserCancelPurchase);
+    Make();
+    EXPECT_TRUE(parts.dialog->IsOpenedSelf());
+    EXPECT_EQ(parts.text->term(), "cancel_text");
+    EXPECT_EQ(Last(EntityType::StoreSubscriptionSlot_1)->PurchaseState, PurchaseState::NotPurchased);
 }
 
 TEST_F(SubscriptionControllerTest, TheSlotRecordsCarryThePerksOfTheirRowWithTheirParameters) {
