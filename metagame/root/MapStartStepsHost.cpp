@@ -42,7 +42,8 @@ void MapStartStepsHost::SetFirstOpenFinished() {
 }
 
 bool MapStartStepsHost::IsTutorialFinished() const {
-    return false;
+    const auto* tutorial = _root._tutorialManager.Get();
+    return tutorial && tutorial->IsTutorialFinished();
 }
 
 // No offers controller yet.
@@ -54,9 +55,12 @@ bool MapStartStepsHost::ShownAutoOffer() const {
 }
 void MapStartStepsHost::ForceOpenFirstOffer() {}
 
-// No quest controller yet.
+// None until the quests are unlocked and their controller exists.
 std::optional<bool> MapStartStepsHost::HasCompletedCalendarTask() const {
-    return std::nullopt;
+    const IQuestController* quests = _root.GetQuestController();
+    if (!quests)
+        return std::nullopt;
+    return quests->HasCompletedTask();
 }
 
 void MapStartStepsHost::OpenCalendarQuestWindow() {

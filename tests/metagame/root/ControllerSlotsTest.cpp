@@ -49,6 +49,7 @@ class RecordingQuests final : public Recording<Metagame::IQuestController> {
 public:
     using Recording::Recording;
     void CheckDateTime() override { Note("check date"); }
+    bool HasCompletedTask() const override { return false; }
 };
 
 class RecordingHeroes final : public Recording<Metagame::IHeroesController> {
@@ -303,6 +304,27 @@ TEST_F(ControllerSlotsTest, TheSceneEndSavesThenDisposesInItsOrderAndLeavesTheTo
                                         "dispose subscriptions", "dispose in-app store", "dispose events",
                                         "dispose raids", "dispose chests", "dispose laboratory", "dispose research",
                                         "dispose player helpers", "dispose heroes", "dispose store"}));
+}
+
+TEST_F(ControllerSlotsTest, TheSceneEndClearsTheInventorysViewRefreshers) {
+    auto& root = Map({});
+    scenario.Tick(Halvo::Testing::FrameTime, 2);
+    Metagame::Inventory::Inventory& inventory = *data->GetInventory();
+    int redraws = 0;
+    inventory.RegisterRefrefreshByItemType(Metagame::MetagameTablesData::ItemType::CurrencyGold,
+                                           [&redraws](auto*, auto*) { ++redraws; });
+    const auto* gold = inventory.GetItemByCurrencyType(Metagame::CurrencyType::Gold);
+    ASSERT_NE(gold, nullptr);
+    const std::string goldID = gold->ID();
+    inventory.SetModified(goldID, false);
+    inventory.RefreshItems();
+    ASSERT_EQ(redraws, 1) << "a map view redraws its entry";
+
+    Engine::Object::Destroy(&root.sceneObject());
+    scenario.Tick();
+    inventory.SetModified(goldID, false);
+    inventory.RefreshItems();
+    EXPECT_EQ(redraws, 1) << "no view of the gone map is called";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ui/map/StorylineUIController.h"
 
 #include "data/tables/StorylineMissionState.h"
+#include "game/tutorial/TutorialManager.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
@@ -102,6 +103,18 @@ TEST_F(MapSceneRootTest, ATapOnTheNextMissionHandsItOverAndAsksTheLoadingWindowF
     EXPECT_TRUE(window->isSwitching());
     driver.StepUntil([&] { return !requests->empty(); });
     EXPECT_EQ(requests->back(), "additive Scenes/Levels/Level_01_002");
+}
+
+TEST_F(MapSceneRootTest, TheRealMapsRootHandsItsTutorialTheProgressAndSignsInThroughItsUIController) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const auto tutorials = Engine::Object::FindObjectsOfType<Game::Tutorial::TutorialManager>();
+    ASSERT_EQ(tutorials.size(), 1u);
+    auto& progress = *Data::GlobalData::instance()->GetGameProgress();
+    progress.TutorialStepsCompleted.push_back(Metagame::TutorialStepType::Step_map_1);
+    EXPECT_TRUE(tutorials[0]->IsStepFinished(Metagame::TutorialStepType::Step_map_1));
+    const auto uis = Engine::Object::FindObjectsOfType<UI::Metagame::MetaGameUIController>();
+    ASSERT_EQ(uis.size(), 1u);
+    EXPECT_EQ(Data::GlobalData::instance()->gameAuthProvider(), uis[0]);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "tests/metagame/root/MapRootTestSupport.h"
 #include "tests/ui/metagame/DialogTestSupport.h"
+#include "tests/ui/metagame/StoryDialogRecorder.h"
 
 #include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -11,7 +12,6 @@
 #include "ui/metagame/DailyGiftPopup.h"
 #include "ui/metagame/GameTextSettings.h"
 #include "ui/metagame/IQuestsWindow.h"
-#include "ui/metagame/IStoryDialog.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <functional>
@@ -21,23 +21,7 @@
 
 namespace MetagameRootTesting {
 
-// The story dialog window: notes what it plays and keeps its actions for the test to run.
-struct StoryDialogRecorder final : Engine::Component, UI::Metagame::IStoryDialog {
-    void StartDialog(const Engine::TextAsset& textAsset, SetStorylineAction setStorylineAction,
-                     GetStorylineAction getStorylineAction, std::function<void()> dialogFinishAction,
-                     std::function<void()> madeChoise) override {
-        started.push_back(textAsset.name());
-        set = std::move(setStorylineAction);
-        get = std::move(getStorylineAction);
-        finish = std::move(dialogFinishAction);
-        choice = std::move(madeChoise);
-    }
-    std::vector<std::string> started;
-    SetStorylineAction set;
-    GetStorylineAction get;
-    std::function<void()> finish;
-    std::function<void()> choice;
-};
+using DialogTest::StoryDialogRecorder;
 
 // A quests book the test opens and closes; while open the map screen is covered.
 struct QuestsWindowStandIn final : Engine::Component, UI::Metagame::IQuestsWindow {
@@ -55,8 +39,12 @@ protected:
         Engine::ComponentRegistry::Register<StoryDialogRecorder>("Test.StoryDialog");
         Engine::ComponentRegistry::Register<QuestsWindowStandIn>("Test.QuestsWindow");
         texts->SetTextSettings({{UI::Metagame::MetagameTextSettingType::OpenChest, "chest_title", "chest_text"}});
+        using Engine::Localization::LocalizationManager;
+        LocalizationManager::ResetForTests();
+        EXPECT_EQ(LocalizationManager::LoadTermsFromCsv("Key,English,Russian\nMap/Hello,Hello,Privet\n"),
+                  Engine::Localization::LoadStatus::Ok);
     }
-    ~MapSceneFixture() override { Engine::Localization::LocalizationManager::SetCurrentLanguage(language); }
+    ~MapSceneFixture() override { Engine::Localization::LocalizationManager::ResetForTests(); }
 
     // Creates the scene; the root starts at the next frame.
     Metagame::MetagameController& Scene() {
@@ -84,20 +72,20 @@ protected:
         ui->SetTextSettings(texts.get());
         return *map->GetComponent<Metagame::MetagameController>();
     }
-    // The root started, its chain made (and run, when `run`).
+    // The root started behind a loading window, so that its chain waits for the map start (`run`: at once).
     Metagame::MetagameController& StartedScene(bool run = true) {
+        if (!Data::LoadingWindow::instance())
+            LoadingWindow();
         Metagame::MetagameController& root = Scene();
         scenario.Tick();
-        root.CreateStartSteps();
         if (run)
-            root.StartStartSteps();
+            root.MapStart();
         return root;
     }
     static void SetLanguage(const std::string& name) {
         Engine::Localization::LocalizationManager::SetCurrentLanguage(name);
     }
 
-    std::string language = Engine::Localization::LocalizationManager::CurrentLanguage();
     std::unique_ptr<UI::Metagame::GameTextSettings> texts = std::make_unique<UI::Metagame::GameTextSettings>();
     std::unique_ptr<DialogTest::DialogParts> dialog;
     Engine::SceneObject* map = nullptr;

@@ -2,6 +2,7 @@
 #include "game/presentation/StoryDialog.h"
 #include "metagame/root/Registration.h"
 #include "tests/common/BuildPaths.h"
+#include "tests/common/ScenesRecorder.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/GlobalMapPart.h"
 #include "ui/map/MissionButton.h"
@@ -9,6 +10,8 @@
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
 
+#include "core/scenes/DefaultScenesManager.h"
+#include "core/scenes/SceneManagerProxy.h"
 #include "services/bundles/AssetBundleUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
@@ -34,8 +37,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -126,8 +132,15 @@ protected:
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
         Engine::Screen::SetSize(800, 400);
+        // Opened alone, the map asks for the start scene; recorded, so that only the map is drawn.
+        auto scenes = std::make_unique<Halvo::Testing::ScenesRecorder>();
+        sceneRequests = scenes->requests;
+        Utils::SceneManagerProxy::SetDefaultInstance(std::move(scenes));
     }
-    ~MapSceneTest() override { Engine::AssetBundle::UnloadAllAssetBundles(true); }
+    ~MapSceneTest() override {
+        Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
+        Engine::AssetBundle::UnloadAllAssetBundles(true);
+    }
 
     template <class T> static T* Only() {
         auto found = Engine::Object::FindObjectsOfType<T>();
@@ -152,6 +165,7 @@ protected:
     }
 
     Halvo::Testing::Scenario scenario;
+    std::shared_ptr<std::vector<std::string>> sceneRequests;
 };
 
 } // namespace
@@ -161,6 +175,8 @@ TEST_F(MapSceneTest, BuildsTheStripPlacesTheSampleMissionsAndScrollsWithinIt) {
     Engine::SceneManager::LoadScene("Scenes/Map");
     scenario.Tick(Halvo::Testing::FrameTime, 3);
     ASSERT_EQ(Engine::SceneManager::GetActiveScene().path(), "Scenes/Map");
+    EXPECT_EQ(*sceneRequests, std::vector<std::string>{"additive Scenes/Loading/Loading"})
+        << "without a global data root the map asks for the start scene that builds one";
 
     // Three parts of each half, chained end to end.
     auto* storyline = Only<UI::Map::StorylineUIController>();

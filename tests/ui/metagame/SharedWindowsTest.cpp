@@ -11,6 +11,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/PersistentCall.h"
 #include "tests/common/TestWorld.h"
+#include "tests/ui/metagame/StoryDialogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,22 +36,7 @@ class HeroInfo {};
 namespace {
 
 // Stand-ins for the windows of later screens, noting what the controller asks of them.
-struct StoryDialogDouble final : Engine::Component, IStoryDialog {
-    void StartDialog(const Engine::TextAsset& textAsset, SetStorylineAction setStorylineAction,
-                     GetStorylineAction getStorylineAction, std::function<void()> dialogFinishAction,
-                     std::function<void()> madeChoise) override {
-        started.push_back(textAsset.name());
-        set = std::move(setStorylineAction);
-        get = std::move(getStorylineAction);
-        finish = std::move(dialogFinishAction);
-        choice = std::move(madeChoise);
-    }
-    std::vector<std::string> started;
-    SetStorylineAction set;
-    GetStorylineAction get;
-    std::function<void()> finish;
-    std::function<void()> choice;
-};
+using StoryDialogDouble = DialogTest::StoryDialogRecorder;
 
 struct PremiumAccessDouble final : Engine::Component, IPremiumAccessWindow {
     void Refresh(const std::shared_ptr<::Metagame::PremiumAccessInfo>& info) override { refreshed.push_back(info); }
