@@ -3,6 +3,7 @@
 #include "core/adapters/AnimationEventProcessor.h"
 #include "core/adapters/AnimatorEventController.h"
 #include "core/adapters/AudioSourceAdapter.h"
+#include "core/adapters/CanvasGroupStateBehaviour.h"
 #include "core/adapters/EventProcessorStateMachineBehavior.h"
 #include "core/adapters/HalvoAsyncAnimatorProxy.h"
 #include "core/adapters/HalvoAsyncCollider2DPointerClickHandlerProxy.h"
@@ -38,6 +39,7 @@ void RegisterTypes() {
     using Engine::UI::PersistentMethods;
     Engine::Resources::RegisterType<Sound::SoundModel>("SoundModel");
     ComponentRegistry::Register<VisibleAnimator>("VisibleAnimator");
+    Engine::StateMachineBehaviour::Register<CanvasGroupStateBehaviour>(CanvasGroupStateBehaviour::TypeName);
     ComponentRegistry::Register<TriggerEnabledEvent>("TriggerEnabledEvent");
     ComponentRegistry::Register<AnimatorHelpers::ParticlesTrigger>("ParticlesTrigger");
     ComponentRegistry::Register<Game::AnimatorHelpers::RandomizeAnimatorSpeed>("RandomizeAnimatorSpeed");

@@ -387,12 +387,7 @@ void MetagameController::SendToAnalytics() {
     if (!record || record->MissionType != MissionType::Story || !_gameProgress ||
         _gameProgress->StorylineFinishedMissions.size() > StartMissionsReported)
         return;
-    using Data::TarvexAnalytics;
-    Halvo::Analytics::HalvoAnalytics::facade()
-        .Report(std::string(TarvexAnalytics::TutorialEndStepEvent))
-        ->AddParam(TarvexAnalytics::ItemCountParam, "")
-        .AddParam(TarvexAnalytics::ItemIDParam, Runtime::Format("Step_start_mission_{0}", record->MissionID))
-        .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
+    ReportTutorialEndStep(Runtime::Format("Step_start_mission_{0}", record->MissionID));
 }
 
 void MetagameController::OnDestroy() {
