@@ -178,7 +178,8 @@ TEST_P(ShippedDownloadAnswerTest, OkStartsTheDownloadAndCloseDeclinesIt) {
     EXPECT_EQ(Body(), "This mission needs 0 MiB of content. Download it now?");
     EXPECT_TRUE(Faded());
     Button(button)->onClick().Invoke();
-    ASSERT_TRUE(WaitForActive("Scenes/Map"));
+    // The download runs on a worker: the frames wait for its hand-overs instead of racing past them.
+    ASSERT_TRUE(WaitForActive("Scenes/Map", Halvo::Testing::ForWorker()));
     EXPECT_EQ(downloadController()->IsLoadedAssetBundles(), downloads);
     EXPECT_EQ(bucket.Hits(std::string(Bucket) + "extra"), downloads ? 1 : 0);
     EXPECT_FALSE(Faded());
