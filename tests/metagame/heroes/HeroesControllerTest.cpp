@@ -10,6 +10,7 @@
 #include "platform/engine/Application.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
+#include "tests/metagame/core/CatalogueStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -25,50 +26,22 @@ using MetagameTablesData::ItemType;
 using MetagameTablesData::MetagameData;
 using MetagameTablesData::StorylineMissionData;
 using MetagameTablesData::InventoryItems::EquipmentItem;
-using MetagameTablesData::InventoryItems::GameItem;
 using MetagameTablesData::InventoryItems::HeroParamType;
 using MetagameTablesData::InventoryItems::InventoryItem;
 
 // Alesha's sword and armour, for the inventory's equipment sums.
-class Catalogue final : public MetagameTablesData::IMetagameData {
-public:
-    Catalogue() {
-        Add("sword", ItemType::AleshaWeaponItem, HeroParamType::Damage, 10.0f, 3.5f);
-        Add("armor", ItemType::AleshaArmorItem, HeroParamType::Health, 50.5f, 2.0f);
-    }
-    std::vector<GameItem*> GetGameItems() const override {
-        std::vector<GameItem*> items;
-        for (const auto& item : _items)
-            items.push_back(item.get());
-        return items;
-    }
-    GameItem* GetGameItem(std::string_view id) const override {
-        for (const auto& item : _items)
-            if (item->ID() == id)
-                return item.get();
-        return nullptr;
-    }
-    std::vector<std::string> GetInventoryItemIDs() const override { return {"sword", "armor"}; }
-    const std::vector<InventoryItem>& GetInventoryItems() const override { return _start; }
-    float GetSettingFloatParametr(std::string_view, float value) const override { return value; }
-    std::int32_t GetSettingIntParametr(std::string_view, std::int32_t value) const override { return value; }
-    std::optional<std::string> GetSettingStringParametr(std::string_view) const override { return std::nullopt; }
-
-private:
-    void Add(const std::string& id, ItemType type, HeroParamType param, float value, float power) {
-        auto row = std::make_unique<EquipmentItem>();
-        row->SetHeroParamType(param);
-        row->SetParamValue(value);
-        row->SetPower(power);
-        _items.push_back(std::make_unique<GameItem>(id, id, type));
-        _items.back()->ItemDataList().push_back(row.get());
-        _rows.push_back(std::move(row));
-    }
-
-    std::vector<std::unique_ptr<GameItem>> _items;
-    std::vector<std::unique_ptr<EquipmentItem>> _rows;
-    std::vector<InventoryItem> _start;
-};
+Testing::CatalogueStandIn Catalogue() {
+    Testing::CatalogueStandIn catalogue;
+    const auto add = [&](const std::string& id, ItemType type, HeroParamType param, float value, float power) {
+        auto& row = catalogue.AddRow(catalogue.Add(id, type), std::make_unique<EquipmentItem>());
+        row.SetHeroParamType(param);
+        row.SetParamValue(value);
+        row.SetPower(power);
+    };
+    add("sword", ItemType::AleshaWeaponItem, HeroParamType::Damage, 10.0f, 3.5f);
+    add("armor", ItemType::AleshaArmorItem, HeroParamType::Health, 50.5f, 2.0f);
+    return catalogue;
+}
 
 HeroData Hero(const char* name, HeroType type, float damage, float spread, float super, float health, float power) {
     HeroData row;
@@ -111,7 +84,7 @@ protected:
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
     MetagameData tables;
-    Catalogue catalogue;
+    Testing::CatalogueStandIn catalogue = Catalogue();
     Inventory::InventoryModel model;
     GameProgressModel progress;
     UpgradeStatisticsModel upgrades;
