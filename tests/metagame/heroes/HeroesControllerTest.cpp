@@ -27,7 +27,6 @@ using MetagameTablesData::MetagameData;
 using MetagameTablesData::StorylineMissionData;
 using MetagameTablesData::InventoryItems::EquipmentItem;
 using MetagameTablesData::InventoryItems::HeroParamType;
-using MetagameTablesData::InventoryItems::InventoryItem;
 
 // Alesha's sword and armour, for the inventory's equipment sums.
 Testing::CatalogueStandIn Catalogue() {
