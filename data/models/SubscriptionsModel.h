@@ -27,6 +27,15 @@ struct SubscriptionsModel {
     std::vector<SubscriptionModel> SubscriptionModels;
     OtherSavedKeys otherSavedKeys;
 
+    void Clear() { SubscriptionModels.clear(); }
+    // Appends; the returned model stays valid until the list changes again.
+    SubscriptionModel& Add(SubscriptionModel model);
+    // The first model with the id, or null.
+    SubscriptionModel* Find(const std::string& id);
+    const SubscriptionModel* Find(const std::string& id) const;
+    // The held ids between a start and an end line, to the engine log.
+    void Log() const;
+
     bool operator==(const SubscriptionsModel&) const = default;
 
     HALVO_FIELDS(SubscriptionsModel, HALVO_FIELD(SubscriptionModels, "SubscriptionModels"))

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "data/tables/GameBuffActions.h"
 #include "data/tables/GameBuffType.h"
 #include "platform/runtime/Record.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -23,6 +25,20 @@ public:
     // when there is none.
     float GetParam(GameBuffParamType paramType) const;
 
+    // The controllers' reactions to the perk (GameBuffActions). Rows are read-only tables; their reactions are
+    // run-time state, so registering works on a const row.
+    [[nodiscard]] Runtime::ScopedSubscription RegisterActivationAction(GameBuffActions::Mode mode,
+                                                                       std::function<void(bool)> action) const {
+        return _actions.RegisterActivationAction(mode, std::move(action));
+    }
+    [[nodiscard]] Runtime::ScopedSubscription RegisterDailyAction(GameBuffActions::Mode mode,
+                                                                  std::function<void()> action) const {
+        return _actions.RegisterDailyAction(mode, std::move(action));
+    }
+    void ActivationAction(bool enable) const { _actions.ActivationAction(enable); }
+    void DailyAction() const { _actions.DailyAction(); }
+    const GameBuffActions& actions() const { return _actions; }
+
     HALVO_FIELDS(GameBuffData, HALVO_FIELD(_gameBuffType, "_gameBuffType"), HALVO_FIELD(_description, "Description"),
                  HALVO_FIELD(_param, "_param"))
 
@@ -30,6 +46,7 @@ private:
     MetagameTablesData::GameBuffType _gameBuffType = MetagameTablesData::GameBuffType::FastChests;
     std::string _description;
     std::string _param;
+    mutable GameBuffActions _actions;
 };
 
 } // namespace Metagame::MetagameTablesData

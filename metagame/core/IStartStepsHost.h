@@ -3,6 +3,7 @@
 #include "data/models/Price.h"
 #include "data/tables/MissionType.h"
 #include "platform/engine/Routine.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <functional>
 #include <optional>
@@ -69,8 +70,10 @@ public:
 
     // The first daily-gift perk row's `_param`; none without the row.
     virtual std::optional<std::string> GetDailyGiftParam() const = 0;
-    // Sets the daily-gift perk row's two actions; nothing without the row.
-    virtual void HookDailyGift(std::function<void(bool)> activationAction, std::function<void()> dailyAction) = 0;
+    // Puts the two actions on the daily-gift perk row in place of earlier ones, until the returned subscription
+    // ends; nothing without the row.
+    [[nodiscard]] virtual Runtime::ScopedSubscription HookDailyGift(std::function<void(bool)> activationAction,
+                                                                    std::function<void()> dailyAction) = 0;
     virtual void AddDailyGift(const Price& price) = 0;
     virtual void ShowDailyGiftPopup(const Price& price) = 0;
     virtual bool IsOpenedDailyGiftPopup() const = 0;

@@ -52,7 +52,7 @@ void StartStepsController::InitDailyGift() {
             return;
         _host->StartCoroutine(ShowGiftDialog());
     };
-    _host->HookDailyGift(
+    _dailyGiftHook = _host->HookDailyGift(
         [show](bool activated) {
             if (activated)
                 show();
@@ -235,6 +235,7 @@ Engine::Routine StartStepsController::ShowGiftDialog() {
 }
 
 void StartStepsController::Dispose() {
+    _dailyGiftHook.Reset();
     _host = nullptr;
     _startStepInfos.clear();
     _stepDone.clear();

@@ -5,6 +5,7 @@
 #include "metagame/core/StoryDialogState.h"
 #include "platform/engine/Routine.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <cstddef>
 #include <memory>
@@ -53,6 +54,8 @@ private:
     IStartStepsHost* _host;
     // Lets the dialog's actions outlive the controller harmlessly.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // The daily-gift perk row's actions, released at Dispose.
+    Runtime::ScopedSubscription _dailyGiftHook;
     std::vector<StartStepInfo> _startStepInfos;
     std::vector<bool> _stepDone; // beside _startStepInfos: each registered step runs once
     std::size_t _processIndex = 0;

@@ -137,21 +137,41 @@ void MapStartStepsHost::ReportTutorialEndStep(const std::string& itemID) {
 // Counted once the quest statistics exist.
 void MapStartStepsHost::IncrementChooseStoryDialogCounter() {}
 
-std::optional<std::string> MapStartStepsHost::GetDailyGiftParam() const {
-    const auto* tables = _root._metagameData;
+namespace {
+
+const MetagameTablesData::GameBuffData* FindDailyGiftRow(const MetagameTablesData::MetagameData* tables) {
     if (!tables)
-        return std::nullopt;
+        return nullptr;
     const auto& rows = tables->GameBuffsData;
     const auto row = std::find_if(rows.begin(), rows.end(), [](const MetagameTablesData::GameBuffData& buff) {
         return buff.GetGameBuffType() == MetagameTablesData::GameBuffType::DailyGift;
     });
-    if (row == rows.end())
+    return row == rows.end() ? nullptr : &*row;
+}
+
+} // namespace
+
+std::optional<std::string> MapStartStepsHost::GetDailyGiftParam() const {
+    const auto* row = FindDailyGiftRow(_root._metagameData);
+    if (!row)
         return std::nullopt;
     return row->Param();
 }
 
-// The perk rows carry no actions yet.
-void MapStartStepsHost::HookDailyGift(std::function<void(bool)>, std::function<void()>) {}
+Runtime::ScopedSubscription MapStartStepsHost::HookDailyGift(std::function<void(bool)> activationAction,
+                                                             std::function<void()> dailyAction) {
+    const auto* row = FindDailyGiftRow(_root._metagameData);
+    if (!row)
+        return {};
+    using Mode = MetagameTablesData::GameBuffActions::Mode;
+    auto hooks = std::make_shared<std::pair<Runtime::ScopedSubscription, Runtime::ScopedSubscription>>(
+        row->RegisterActivationAction(Mode::Replaces, std::move(activationAction)),
+        row->RegisterDailyAction(Mode::Replaces, std::move(dailyAction)));
+    return Runtime::ScopedSubscription([hooks] {
+        hooks->first.Reset();
+        hooks->second.Reset();
+    });
+}
 
 void MapStartStepsHost::AddDailyGift(const Price& price) {
     if (auto* inventory = _root._inventory)

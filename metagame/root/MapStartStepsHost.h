@@ -33,7 +33,8 @@ public:
     void ReportTutorialEndStep(const std::string& itemID) override;
     void IncrementChooseStoryDialogCounter() override;
     std::optional<std::string> GetDailyGiftParam() const override;
-    void HookDailyGift(std::function<void(bool)> activationAction, std::function<void()> dailyAction) override;
+    Runtime::ScopedSubscription HookDailyGift(std::function<void(bool)> activationAction,
+                                              std::function<void()> dailyAction) override;
     void AddDailyGift(const Price& price) override;
     void ShowDailyGiftPopup(const Price& price) override;
     bool IsOpenedDailyGiftPopup() const override;

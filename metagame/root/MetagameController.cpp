@@ -12,6 +12,7 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
 #include "game/tutorial/TutorialManager.h"
+#include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -76,6 +77,14 @@ void MetagameController::SetControllerGates() {
         const auto* globalData = _globalData.Get();
         if (globalData && globalData->SetSelectedHero >= 0 && globalData->SetSelectedHero <= 2)
             heroes.SetSelectedHero(globalData->SetSelectedHero);
+    };
+    _controllers.subscriptions.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !globalData->GetSubscriptionsModel())
+            return nullptr;
+        return std::make_unique<Store::SubscriptionController>(Store::SubscriptionController::Services{
+            _metagameData, _startStepsController.get(), _metagameUIController.Get(),
+            globalData->GetSubscriptionsModel(), _gameProgress, nullptr});
     };
     _controllers.subscriptions.gate = [this] { return _subscriptionsControllerUnlocked; };
     _controllers.quests.gate = [this] { return _questControllerUnlocked; };

@@ -1,6 +1,7 @@
 #include "metagame/root/Registration.h"
 
 #include "metagame/root/MetagameController.h"
+#include "metagame/store/Registration.h"
 
 #include "data/global/StartSceneConfig.h"
 #include "data/loading/Registration.h"
@@ -18,6 +19,7 @@ void RegisterTypes() {
     UI::Map::RegisterTypes();
     // The map scene's and the loading scene's dialogs and fader.
     UI::Dialogs::RegisterTypes();
+    Store::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
 }
 

@@ -344,10 +344,16 @@ void MetaGameUIController::OpenSimpleDialog(Windows::MainWindow::SimpleDialog::U
 
 void MetaGameUIController::OpenPurchaseErrorPopup() {
     auto* dialog = _simpleDialog.Get();
-    if (!dialog || !_purchaseMessages)
+    if (!dialog)
         return;
-    const auto message = _purchaseMessages->purchaseError();
-    dialog->Open(LocalizedString(message.title), LocalizedString(message.text));
+    if (_purchaseMessages) {
+        const auto message = _purchaseMessages->purchaseError();
+        dialog->Open(LocalizedString(message.title), LocalizedString(message.text));
+        return;
+    }
+    // Without the offers' purchase messages the map's own text row tells the player.
+    if (const auto* row = FindTextSetting(MetagameTextSettingType::ErrorPurchase))
+        dialog->Open(row->LocTitle(), row->LocText());
 }
 
 void MetaGameUIController::OpenNotInternetAccessPopup() {

@@ -30,6 +30,7 @@ public:
     void SetLockImage(std::string protoName, Engine::Transform* parent);
     void SetDescriptions(Engine::UI::LocalizedText* description, Engine::UI::LocalizedText* descriptionUnlock);
     void SetEntityUnlockType(::Metagame::EntityType entityUnlockType) { _entityUnlockType = entityUnlockType; }
+    ::Metagame::EntityType entityUnlockType() const { return _entityUnlockType; }
     void SetForceUnlockContent(bool forceUnlockContent) { _forceUnlockContent = forceUnlockContent; }
 
     HALVO_FIELDS_DERIVED(UnlockContentWindow, BaseWindow, HALVO_FIELD(_lockView, "_lockView"),

@@ -60,9 +60,12 @@ public:
     void IncrementChooseStoryDialogCounter() override { ++choicesCounted; }
 
     std::optional<std::string> GetDailyGiftParam() const override { return dailyGiftParam; }
-    void HookDailyGift(std::function<void(bool)> activationAction, std::function<void()> dailyAction) override {
+    Runtime::ScopedSubscription HookDailyGift(std::function<void(bool)> activationAction,
+                                              std::function<void()> dailyAction) override {
         giftActivation = std::move(activationAction);
         giftDaily = std::move(dailyAction);
+        ++giftHooks;
+        return Runtime::ScopedSubscription([this] { --giftHooks; });
     }
     void AddDailyGift(const Metagame::Price& price) override { giftsAdded.push_back(price); }
     void ShowDailyGiftPopup(const Metagame::Price&) override { dailyGiftPopupOpen = true; }
@@ -106,6 +109,8 @@ public:
     std::optional<std::string> dailyGiftParam;
     std::function<void(bool)> giftActivation;
     std::function<void()> giftDaily;
+    // Hooks held by the start steps.
+    int giftHooks = 0;
     std::vector<Metagame::Price> giftsAdded;
     bool dailyGiftPopupOpen = false;
 
