@@ -3,8 +3,8 @@
 #include "core/scenes/SceneManagerProxy.h"
 #include "core/time/GameDateTime.h"
 #include "data/analytics/TarvexAnalytics.h"
-#include "data/global/IEmeraldOfferStatistics.h"
 #include "data/chests/ChestUtils.h"
+#include "data/global/IEmeraldOfferStatistics.h"
 #include "data/inventory/IChestUtils.h"
 #include "data/inventory/Inventory.h"
 #include "data/loading/LoadingWindow.h"
@@ -212,8 +212,8 @@ void MissionFinishFlow::SettleWinRewards(MissionFinishedInfo& info) {
             _controller._inventory->AddItem(goldItem, gold, Reason::EarnInMission);
         if (raid) {
             if (_controller._metagameData)
-                chestUtils.GenerateChestItemSet(*_controller._metagameData, *_controller._inventory,
-                                                              reward.ChestItemID, info.RaidChestItems);
+                chestUtils.GenerateChestItemSet(*_controller._metagameData, *_controller._inventory, reward.ChestItemID,
+                                                info.RaidChestItems);
             for (const auto& item : info.RaidChestItems.inventoryItems)
                 _controller._inventory->AddItem(item.ItemID, item.AdditionalCount, Reason::EarnInMission);
         } else if (reward.ChestCount > 0) {

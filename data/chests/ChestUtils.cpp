@@ -16,6 +16,8 @@ namespace Metagame::Chests {
 
 namespace {
 
+using Inventory::OpenChestItemInfo;
+using Inventory::OpenChestItemType;
 using MetagameTablesData::ItemType;
 using MetagameTablesData::MetagameDataUtils;
 using MetagameTablesData::Chests::AdsSpeedUpLevelData;
@@ -25,8 +27,6 @@ using MetagameTablesData::Chests::ChestPoolSetData;
 using MetagameTablesData::InventoryItems::ICardData;
 using MetagameTablesData::InventoryItems::InventoryItem;
 using MetagameTablesData::InventoryItems::LaboratoryItem;
-using Inventory::OpenChestItemInfo;
-using Inventory::OpenChestItemType;
 
 int Draw(int min, int max) {
     return Runtime::Random::Shared().Range(min, max);
@@ -89,13 +89,12 @@ void ChestUtils::GenerateChestItemSet(const MetagameData& metagameData, const In
                      chest->MaxLotteryTickets(), set);
     const InventoryItem* herbage = inventory.GetItemByCurrencyType(CurrencyType::Herbage);
     if (herbage != nullptr && herbage->Count() < inventory.HerbageStorageLimit()) {
-        AddCurrencyToSet(metagameData, inventory, CurrencyType::Herbage, chest->GetMinHerbage(),
-                         chest->GetMaxHerbage(), set);
+        AddCurrencyToSet(metagameData, inventory, CurrencyType::Herbage, chest->GetMinHerbage(), chest->GetMaxHerbage(),
+                         set);
     }
     const InventoryItem* metal = inventory.GetItemByCurrencyType(CurrencyType::Metal);
     if (metal != nullptr && metal->Count() < inventory.MetalStorageLimit()) {
-        AddCurrencyToSet(metagameData, inventory, CurrencyType::Metal, chest->GetMinMetal(), chest->GetMaxMetal(),
-                         set);
+        AddCurrencyToSet(metagameData, inventory, CurrencyType::Metal, chest->GetMinMetal(), chest->GetMaxMetal(), set);
     }
     AddItemFromChestPool(metagameData, inventory, chest->ChestPoolID(), set);
     if (chest->CardKindsCount() >= 1 && chest->TotalCardCount() >= 1) {
@@ -176,8 +175,8 @@ void ChestUtils::AddItemFromCardPool(const MetagameData& metagameData, const Inv
         std::vector<std::size_t> shortList;
         std::int32_t heldBand = -1;
         for (std::size_t index = 0; index < candidates.size(); ++index) {
-            const std::int32_t band = metagameData.GetCardPoolID(candidates[index].currency,
-                                                                 candidates[index].entry->Count());
+            const std::int32_t band =
+                metagameData.GetCardPoolID(candidates[index].currency, candidates[index].entry->Count());
             if (band == -1) {
                 continue;
             }
@@ -192,8 +191,8 @@ void ChestUtils::AddItemFromCardPool(const MetagameData& metagameData, const Inv
         if (shortList.empty()) {
             continue;
         }
-        const std::size_t picked = shortList[static_cast<std::size_t>(
-            Draw(0, static_cast<std::int32_t>(shortList.size())))];
+        const std::size_t picked =
+            shortList[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(shortList.size())))];
         const Candidate candidate = candidates[picked];
         const std::int32_t held = candidate.entry->Count();
         const ItemType equipmentType = EquipmentItemType(candidate.currency);
@@ -213,11 +212,11 @@ void ChestUtils::AddItemFromCardPool(const MetagameData& metagameData, const Inv
         }
         if (target != nullptr) {
             const auto* cardItem = metagameData.GetGameItem(candidate.entry->ID());
-            set.inventoryItems.emplace_back(
-                OpenChestItemType::Card,
-                cardItem == nullptr ? MetagameDataUtils::GetItemTypeByCurrencyType(candidate.currency)
-                                    : cardItem->GetItemType(),
-                candidate.entry->ID(), count, progress, goal, equipmentType, target->ID());
+            set.inventoryItems.emplace_back(OpenChestItemType::Card,
+                                            cardItem == nullptr
+                                                ? MetagameDataUtils::GetItemTypeByCurrencyType(candidate.currency)
+                                                : cardItem->GetItemType(),
+                                            candidate.entry->ID(), count, progress, goal, equipmentType, target->ID());
         }
         // One chest never gives a card kind twice, appended or not.
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(picked));

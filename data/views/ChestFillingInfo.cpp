@@ -4,7 +4,8 @@ namespace Metagame {
 
 using MetagameTablesData::Chests::ChestData;
 
-ChestFillingInfo::ChestFillingInfo(const ChestData& chestData, std::shared_ptr<Metagame::ChestButtonInfo> chestButtonInfo)
+ChestFillingInfo::ChestFillingInfo(const ChestData& chestData,
+                                   std::shared_ptr<Metagame::ChestButtonInfo> chestButtonInfo)
     : ChestButtonInfo(std::move(chestButtonInfo)) {
     SetChestData(chestData);
 }
@@ -16,15 +17,22 @@ void ChestFillingInfo::SetChestData(const ChestData& chestData) {
         ChestItemParamInfos.emplace_back(type, first, second);
     };
     ChestItemParamInfos.clear();
-    line(Metagame::ChestItemType::Cards, [row] { return row->TotalCardCount(); }, [] { return 0; });
-    line(Metagame::ChestItemType::Scrolls, [row] { return row->MinScrolls(); }, [row] { return row->MaxScrolls(); });
-    line(Metagame::ChestItemType::LotteryTikets, [row] { return row->MinLotteryTickets(); },
-         [row] { return row->MaxLotteryTickets(); });
-    line(Metagame::ChestItemType::Herbage, [row] { return row->GetMinHerbage(); },
-         [row] { return row->GetMaxHerbage(); });
-    line(Metagame::ChestItemType::Metal, [row] { return row->GetMinMetal(); }, [row] { return row->GetMaxMetal(); });
-    line(Metagame::ChestItemType::Gems, [row] { return row->MinEmerald(); }, [row] { return row->MaxEmerald(); });
-    line(Metagame::ChestItemType::Gold, [row] { return row->Gold(); }, [row] { return row->Gold(); });
+    line(
+        Metagame::ChestItemType::Cards, [row] { return row->TotalCardCount(); }, [] { return 0; });
+    line(
+        Metagame::ChestItemType::Scrolls, [row] { return row->MinScrolls(); }, [row] { return row->MaxScrolls(); });
+    line(
+        Metagame::ChestItemType::LotteryTikets, [row] { return row->MinLotteryTickets(); },
+        [row] { return row->MaxLotteryTickets(); });
+    line(
+        Metagame::ChestItemType::Herbage, [row] { return row->GetMinHerbage(); },
+        [row] { return row->GetMaxHerbage(); });
+    line(
+        Metagame::ChestItemType::Metal, [row] { return row->GetMinMetal(); }, [row] { return row->GetMaxMetal(); });
+    line(
+        Metagame::ChestItemType::Gems, [row] { return row->MinEmerald(); }, [row] { return row->MaxEmerald(); });
+    line(
+        Metagame::ChestItemType::Gold, [row] { return row->Gold(); }, [row] { return row->Gold(); });
     CardFilterType = row->TotalCardCount() < 1 ? MetagameTablesData::Chests::CardFilterType::All : row->CardFilter();
     ChestIcon = row->IconSprite();
     ChestName = row->FullName();

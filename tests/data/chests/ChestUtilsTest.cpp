@@ -2,18 +2,15 @@
 
 #include "core/time/GameDateTime.h"
 
-#include "data/import/MetagameDataImport.h"
 #include "data/inventory/Inventory.h"
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/MetagameData.h"
-#include "data/tables/Registration.h"
 #include "data/views/ChestFillingInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
-#include "tests/common/BuildPaths.h"
-#include "tests/common/TablesTestSupport.h"
+#include "tests/common/SampleTables.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -64,15 +61,8 @@ std::uint32_t SeedDrawing(std::int32_t span, std::int32_t wanted) {
 class ChestUtilsTest : public testing::Test {
 protected:
     void Start(const std::function<void(MetagameData&)>& edit = {}) {
-        MetagameTablesData::RegisterTypes();
-        auto imported = MetagameTablesData::Import::MetagameDataImport::Import(
-            std::filesystem::path(BuildPaths::SourceDir) / "tables/MetagameData");
-        ASSERT_TRUE(imported.Ok()) << imported.message();
-        tables = std::move(imported.value().data);
-        if (edit) {
-            edit(*tables);
-        }
-        tables->InitBaseData(nullptr);
+        tables = TablesTest::ImportSampleTables(edit);
+        ASSERT_NE(tables, nullptr);
         inventory.Initialization(progress, *tables, upgrades, storyline, research, nullptr);
         inventory.SetStorageLimits(1000, 1000);
     }
@@ -106,7 +96,6 @@ protected:
 
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
-    TablesTest::PriceParserStandIn parser;
     std::unique_ptr<MetagameData> tables;
     Inventory::InventoryModel model;
     GameProgressModel progress;
@@ -131,9 +120,8 @@ TEST_F(ChestUtilsTest, AChestGivesItsContentsInOrderWithEachRangeDrawnUpperEndEx
         const int herbage = expected.Range(80, 160);
         const int metal = expected.Range(80, 160);
         const int pool = expected.Range(0, 100);
-        std::vector<std::pair<ItemType, int>> wanted = {{ItemType::CurrencyGold, 350},
-                                                        {ItemType::CurrencyEmerald, emeralds},
-                                                        {ItemType::CurrencyScrolls, scrolls}};
+        std::vector<std::pair<ItemType, int>> wanted = {
+            {ItemType::CurrencyGold, 350}, {ItemType::CurrencyEmerald, emeralds}, {ItemType::CurrencyScrolls, scrolls}};
         if (tickets >= 1) {
             wanted.push_back({ItemType::CurrencyLotteryTickets, tickets});
         }
@@ -245,10 +233,8 @@ TEST_F(ChestUtilsTest, ThePoolPicksTheFirstRowWhoseRunningWeightReachesTheDraw) 
         std::vector<std::string> items;
     };
     const PoolCase cases[] = {
-        {"Even", 100, 0, {"Potion_Heal_1"}},
-        {"Even", 100, 50, {"Potion_Heal_1"}},
-        {"Even", 100, 51, {"Bomb_Fire_1"}},
-        {"ZeroFirst", 10, 0, {"Potion_Heal_2", "Bomb_Fire_2"}},
+        {"Even", 100, 0, {"Potion_Heal_1"}},   {"Even", 100, 50, {"Potion_Heal_1"}},
+        {"Even", 100, 51, {"Bomb_Fire_1"}},    {"ZeroFirst", 10, 0, {"Potion_Heal_2", "Bomb_Fire_2"}},
         {"ZeroFirst", 10, 1, {"Bomb_Fire_1"}},
     };
     for (const PoolCase& c : cases) {
@@ -357,7 +343,8 @@ TEST_F(ChestUtilsTest, TheLeastAdvancedBandIsDrawnFirstAndCardsFittingNoBandAreL
 TEST_F(ChestUtilsTest, CardsGoToTheFirstItemWhoseCardRangeHoldsTheCount) {
     Start();
     // Two swords: the first needs 0+10 cards, the second 10+20.
-    inventory.AddItem("Alesha_Weapon_2", 0, MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
+    inventory.AddItem("Alesha_Weapon_2", 0,
+                      MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
     auto* second = dynamic_cast<MetagameTablesData::InventoryItems::EquipmentItem*>(
         tables->GetGameItem("Alesha_Weapon_2")->GetItemData());
     ASSERT_NE(second, nullptr);
@@ -387,8 +374,8 @@ TEST(ChestPriceTest, OpenNowPricesDropOneEmeraldPerStep) {
         float wait;
     };
     const StepCase cases[] = {
-        {125, 2, 5},        {120, 2, 30},  {3570, 0.5f, 90}, {3480, 0.5f, 120}, {90, 0.25f, 90},
-        {125, 120, 1},      {125, 240, 1}, {0.5f, 120, 0.5f}, {0, 2, 0},
+        {125, 2, 5},   {120, 2, 30},  {3570, 0.5f, 90},  {3480, 0.5f, 120}, {90, 0.25f, 90},
+        {125, 120, 1}, {125, 240, 1}, {0.5f, 120, 0.5f}, {0, 2, 0},
     };
     for (const StepCase& c : cases) {
         EXPECT_FLOAT_EQ(ChestUtils::GetRefreshPriceSeconds(c.seconds, c.perMinute), c.wait)
@@ -404,9 +391,7 @@ TEST(ChestPriceTest, TheLivePriceFollowsTheTimeLeftAndClosesOnceFree) {
     const std::int64_t unlock =
         Halvo::Core::TimeUtils::GameDateTime::Now().Ticks() + Runtime::TimeSpan::FromMinutes(59.5).Ticks();
     std::vector<std::string> calls;
-    const auto count = [](const Price& price) {
-        return price.IsEmpty() ? 0 : price.Currencies().front().Count();
-    };
+    const auto count = [](const Price& price) { return price.IsEmpty() ? 0 : price.Currencies().front().Count(); };
     const auto step = [&] {
         return ChestUtils::PriceRefresh(
             unlock, 0.5f, [&](const Price& price) { calls.push_back("refresh " + std::to_string(count(price))); },
@@ -423,8 +408,7 @@ TEST(ChestPriceTest, TheLivePriceFollowsTheTimeLeftAndClosesOnceFree) {
     EXPECT_EQ(calls, (std::vector<std::string>{"buy 0", "close"}));
     clock.Advance(Runtime::TimeSpan::FromMinutes(5));
     calls.clear();
-    EXPECT_FLOAT_EQ(ChestUtils::PriceRefresh(unlock, 0.5f, nullptr, nullptr, [&] { calls.push_back("close"); }),
-                    0.0f);
+    EXPECT_FLOAT_EQ(ChestUtils::PriceRefresh(unlock, 0.5f, nullptr, nullptr, [&] { calls.push_back("close"); }), 0.0f);
     EXPECT_EQ(calls, (std::vector<std::string>{"close"})) << "a passed time only closes";
 }
 

@@ -73,8 +73,8 @@ TEST(ChestFillingInfoTest, ThePreviewListsSevenLinesInOrderAndRereadsTheRowOnEve
 TEST(ChestFillingInfoTest, AChestWithoutCardsShowsEveryHeroAndRebuildingReplacesTheLines) {
     ChestData row = Chest();
     row.SetTotalCardCount(0);
-    auto button = std::make_shared<ChestButtonInfo>(StateChest::Unlocking, Price(PriceCurrency(CurrencyType::Emerald, 3)),
-                                                    1800.0, 42, 0.5f, [] {});
+    auto button = std::make_shared<ChestButtonInfo>(
+        StateChest::Unlocking, Price(PriceCurrency(CurrencyType::Emerald, 3)), 1800.0, 42, 0.5f, [] {});
     ChestFillingInfo info(row, button);
     EXPECT_EQ(info.CardFilterType, CardFilterType::All) << "the hero filter only matters with cards";
     EXPECT_EQ(Lines(info).front(), (Line{ChestItemType::Cards, 0, 0}));
