@@ -33,6 +33,7 @@
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/IChestOpeningWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/NoSpaceInStoragePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,14 @@ TEST_F(MapBootTest, AWonChestTakesTheFirstSlotUnlocksOpensAndItsTimerSurvivesARe
     inventory->SetModified("Chest_Uncommon", false);
     ASSERT_TRUE(PlayUntil([&] { return state() == StateChest::ReadyOpen; })) << Errors();
     const std::int32_t gold = inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0);
+    // No storage building yet: the storages count as full, and the warning comes first.
+    slot->UseSlotAction();
+    EXPECT_TRUE(recorder->opened.empty());
+    auto* storage = Engine::Object::FindObjectOfType<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->IsOpenedSelf());
+    storage->Close();
+    inventory->SetStorageLimits(1000, 1000);
     slot->UseSlotAction();
     ASSERT_EQ(recorder->opened.size(), 1u);
     EXPECT_EQ(recorder->opened[0]->chestIcon, "icon_chest_uncommon");

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "data/import/MetagameDataImport.h"
+#include "data/inventory/Inventory.h"
+#include "data/inventory/InventoryModel.h"
+#include "data/models/GameProgressModel.h"
+#include "data/models/ResearchModel.h"
+#include "data/models/StorylineStatisticsModel.h"
+#include "data/models/UpgradeStatisticsModel.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/Registration.h"
 #include "tests/common/BuildPaths.h"
@@ -33,5 +39,23 @@ ImportSampleTables(const std::function<void(Metagame::MetagameTablesData::Metaga
     data->InitBaseData(nullptr);
     return data;
 }
+
+// A new player's inventory over freshly imported sample tables (Start), with roomy storages.
+struct SampleInventory {
+    void Start(const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
+        tables = ImportSampleTables(edit);
+        ASSERT_NE(tables, nullptr);
+        inventory.Initialization(progress, *tables, upgrades, storyline, research, nullptr);
+        inventory.SetStorageLimits(1000, 1000);
+    }
+
+    std::unique_ptr<Metagame::MetagameTablesData::MetagameData> tables;
+    Metagame::Inventory::InventoryModel model;
+    Metagame::GameProgressModel progress;
+    Metagame::UpgradeStatisticsModel upgrades;
+    Metagame::StorylineStatisticsModel storyline;
+    Metagame::Laboratory::ResearchModel research;
+    Metagame::Inventory::Inventory inventory{model};
+};
 
 } // namespace TablesTest

@@ -60,12 +60,7 @@ std::uint32_t SeedDrawing(std::int32_t span, std::int32_t wanted) {
 // over them with roomy storages.
 class ChestUtilsTest : public testing::Test {
 protected:
-    void Start(const std::function<void(MetagameData&)>& edit = {}) {
-        tables = TablesTest::ImportSampleTables(edit);
-        ASSERT_NE(tables, nullptr);
-        inventory.Initialization(progress, *tables, upgrades, storyline, research, nullptr);
-        inventory.SetStorageLimits(1000, 1000);
-    }
+    void Start(const std::function<void(MetagameData&)>& edit = {}) { sample.Start(edit); }
     void Hold(CurrencyType currency, std::int32_t count) {
         auto* entry = inventory.GetItemByCurrencyType(currency);
         ASSERT_NE(entry, nullptr) << Runtime::EnumName(currency);
@@ -96,13 +91,9 @@ protected:
 
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
-    std::unique_ptr<MetagameData> tables;
-    Inventory::InventoryModel model;
-    GameProgressModel progress;
-    UpgradeStatisticsModel upgrades;
-    StorylineStatisticsModel storyline;
-    Laboratory::ResearchModel research;
-    Inventory::Inventory inventory{model};
+    TablesTest::SampleInventory sample;
+    std::unique_ptr<MetagameData>& tables = sample.tables;
+    Inventory::Inventory& inventory = sample.inventory;
 };
 
 TEST_F(ChestUtilsTest, AChestGivesItsContentsInOrderWithEachRangeDrawnUpperEndExcluded) {

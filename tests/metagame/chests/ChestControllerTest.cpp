@@ -70,7 +70,7 @@ protected:
         : scenario(Halvo::Testing::Scenario::Options{
               Runtime::DateTime(2026, 12, 30, 10, 0, 0, Runtime::DateTimeKind::Utc), TimeSpan::Zero()}) {
         Engine::Time::SetMaximumDeltaTime(1000.0);
-        tables = TablesTest::ImportSampleTables([](MetagameData& data) {
+        sample.Start([](MetagameData& data) {
             // Chests give no emeralds here, so that the emeralds left show what was paid.
             for (auto& chest : data.Chests) {
                 chest.SetMinEmerald(0);
@@ -82,8 +82,6 @@ protected:
                 }
             }
         });
-        inventory.Initialization(progress, *tables, upgrades, storyline, research, nullptr);
-        inventory.SetStorageLimits(1000, 1000);
         Hold("Chest_Common", 0);
         map = Engine::SceneObject::Create("map");
         ui = map->AddComponent<UI::Metagame::MetaGameUIController>();
@@ -152,13 +150,10 @@ protected:
     }
 
     Halvo::Testing::Scenario scenario;
-    std::unique_ptr<MetagameData> tables;
-    Inventory::InventoryModel model;
-    GameProgressModel progress;
-    UpgradeStatisticsModel upgrades;
-    StorylineStatisticsModel storyline;
-    Laboratory::ResearchModel research;
-    Inventory::Inventory inventory{model};
+    TablesTest::SampleInventory sample;
+    std::unique_ptr<MetagameData>& tables = sample.tables;
+    Inventory::Inventory& inventory = sample.inventory;
+    GameProgressModel& progress = sample.progress;
     ChestsModel chests;
     StoreStatisticsModel storeStatistics;
     PerksDouble perks;
