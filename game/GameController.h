@@ -177,7 +177,7 @@ public:
     void SetTournamentStatistics(Metagame::GameTournament::ITournamentStatistics* tournamentStatistics) {
         _tournamentStatistics = tournamentStatistics;
     }
-    // The chest helpers (subsystem 9); none: a raid chest draws nothing and a won chest has no preview.
+    // Other chest helpers than the game's own (ChestUtils::Shared), which draw raid chests and preview won ones.
     void SetChestUtils(Metagame::Chests::IChestUtils* chestUtils) { _chestUtils = chestUtils; }
     // The emerald offer after its story mission; none: no offer.
     void SetEmeraldOfferStatistics(Statistics::IEmeraldOfferStatistics* emeraldOfferStatistics) {

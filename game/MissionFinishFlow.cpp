@@ -3,6 +3,7 @@
 #include "core/scenes/SceneManagerProxy.h"
 #include "core/time/GameDateTime.h"
 #include "data/analytics/TarvexAnalytics.h"
+#include "data/chests/ChestUtils.h"
 #include "data/global/IEmeraldOfferStatistics.h"
 #include "data/inventory/IChestUtils.h"
 #include "data/inventory/Inventory.h"
@@ -200,6 +201,9 @@ void MissionFinishFlow::PreMissionFinish() {
 }
 
 void MissionFinishFlow::SettleWinRewards(MissionFinishedInfo& info) {
+    // The game's own chest rules unless a test set others.
+    Metagame::Chests::IChestUtils& chestUtils =
+        _controller._chestUtils ? *_controller._chestUtils : Metagame::Chests::ChestUtils::Shared();
     MissionRewardInfo& reward = _controller._missionProgressModel->MissionRewardModel;
     const std::int32_t gold = reward.GoldBag + reward.GoldEnemy + reward.GoldDestructible;
     const bool raid = _controller._missionProgressModel->MissionType == MissionType::Raid;
@@ -207,9 +211,9 @@ void MissionFinishFlow::SettleWinRewards(MissionFinishedInfo& info) {
         if (auto* goldItem = _controller._inventory->GetItemByCurrencyType(CurrencyType::Gold))
             _controller._inventory->AddItem(goldItem, gold, Reason::EarnInMission);
         if (raid) {
-            if (_controller._chestUtils && _controller._metagameData)
-                _controller._chestUtils->GenerateChestItemSet(*_controller._metagameData, *_controller._inventory,
-                                                              reward.ChestItemID, info.RaidChestItems);
+            if (_controller._metagameData)
+                chestUtils.GenerateChestItemSet(*_controller._metagameData, *_controller._inventory, reward.ChestItemID,
+                                                info.RaidChestItems);
             for (const auto& item : info.RaidChestItems.inventoryItems)
                 _controller._inventory->AddItem(item.ItemID, item.AdditionalCount, Reason::EarnInMission);
         } else if (reward.ChestCount > 0) {
@@ -239,8 +243,7 @@ void MissionFinishFlow::SettleWinRewards(MissionFinishedInfo& info) {
         if (chest != chests.end() && _controller._metagameData->GetGameItem(reward.ChestItemID)) {
             info.Chest = true;
             info.ChestIcon = chest->IconSprite();
-            if (_controller._chestUtils)
-                info.ChestFillingInfo = _controller._chestUtils->MakeChestFillingInfo(*chest);
+            info.ChestFillingInfo = chestUtils.MakeChestFillingInfo(*chest);
         }
     }
     RefreshChests();

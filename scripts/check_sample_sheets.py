@@ -105,5 +105,11 @@ for s in [s for s in T if s.endswith("Rewards") or s.endswith("RewardData")]:
             need([pairs(c)[0][0]] if ":" in c else [c], cur_names if ":" in c else chests, s + "." + f)
 need([p[0] for c in col("GameTournamentMissions", "SpecialModifiers") for p in pairs(c)],
      set(col("SpecialModifiers", "_id")), "tournament modifier")
+# Chest bundles give laboratory items (bombs and potions), and a mission's chest must be one the slots can hold.
+need(col("ChestPoolSets", "_itemID"), set(col("LaboratoryItems", "_id")), "ChestPoolSets._itemID (a laboratory row)")
+SLOT_CHESTS = {"CurrencyCommonChest", "CurrencyUncommonChest", "CurrencyRareChest", "CurrencyEpicChest",
+               "CurrencyLegendaryChest"}
+need(col("Rewards", "_chestItemID"), {r["_id"] for r in T.get("Chests", []) if r["_itemType"] in SLOT_CHESTS},
+     "Rewards._chestItemID (a slot chest)")
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)

@@ -26,8 +26,8 @@ class ChestData;
 
 namespace Metagame::Chests {
 
-// What the battle and the chest views use of the metagame's chest helpers. Implemented by the metagame core's
-// ChestUtils (not built yet); until then tests stand in for it.
+// What the battle and the chest views use of the chest helpers: ChestUtils::Shared() (data/chests) is the game's
+// own, which they fall back on; tests may set others.
 class IChestUtils {
 public:
     using PriceAction = std::function<void(const Metagame::Price&)>;

@@ -2,6 +2,7 @@
 
 #include "data/models/Price.h"
 #include "data/tables/CardFilterType.h"
+#include "data/tables/ChestData.h"
 #include "data/tables/LoaderWrapper.h"
 #include "data/views/StateChest.h"
 #include "platform/runtime/Enum.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Metagame {
@@ -32,6 +34,13 @@ HALVO_ENUM(ChestItemType, Cards, Gems, Scrolls, Crystals, Potions, Bombs, Gold, 
 // One line of a chest preview: the two amounts shown for a kind of content (minimum and maximum); either getter
 // may be missing.
 struct ChestItemParamInfo {
+    ChestItemParamInfo() = default;
+    ChestItemParamInfo(Metagame::ChestItemType chestItemType, std::function<std::int32_t()> firstParam,
+                       std::function<std::int32_t()> secondParam)
+        : ChestItemType(chestItemType)
+        , FirstParam(std::move(firstParam))
+        , SecondParam(std::move(secondParam)) {}
+
     Metagame::ChestItemType ChestItemType = Metagame::ChestItemType::Cards;
     std::function<std::int32_t()> FirstParam;
     std::function<std::int32_t()> SecondParam;
@@ -39,6 +48,16 @@ struct ChestItemParamInfo {
 
 // The unlock or open button of a slot chest's preview.
 struct ChestButtonInfo {
+    ChestButtonInfo() = default;
+    ChestButtonInfo(MetagameTablesData::Chests::StateChest stateChest, Metagame::Price price, double seconds,
+                    std::int64_t unlockedTicks, float pricePerMinute, std::function<void()> buttonAction)
+        : UnlockedTicks(unlockedTicks)
+        , StateChest(stateChest)
+        , ButtonAction(std::move(buttonAction))
+        , PricePerMinute(pricePerMinute)
+        , Seconds(seconds)
+        , Price(std::move(price)) {}
+
     std::int64_t UnlockedTicks = 0;
     MetagameTablesData::Chests::StateChest StateChest = MetagameTablesData::Chests::StateChest::Empty;
     std::function<void()> ButtonAction;
@@ -53,6 +72,14 @@ struct ChestButtonInfo {
 // metagame's chest preview; the battle's win window passes it on.
 class ChestFillingInfo {
 public:
+    ChestFillingInfo() = default;
+    // The row outlives the record: the lines read it on every call.
+    ChestFillingInfo(const MetagameTablesData::Chests::ChestData& chestData,
+                     std::shared_ptr<Metagame::ChestButtonInfo> chestButtonInfo);
+
+    // Rebuilds the lines and the header fields from the row (the button stays).
+    void SetChestData(const MetagameTablesData::Chests::ChestData& chestData);
+
     std::shared_ptr<MetagameTablesData::SpriteLoaderWrapper> ChestIcon;
     // A localisation term.
     std::string ChestName;

@@ -12,6 +12,7 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
 #include "game/tutorial/TutorialManager.h"
+#include "metagame/chests/ChestController.h"
 #include "metagame/heroes/HeroesController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
@@ -79,6 +80,14 @@ void MetagameController::SetControllerGates() {
         const auto* globalData = _globalData.Get();
         if (globalData && globalData->SetSelectedHero >= 0 && globalData->SetSelectedHero <= 2)
             heroes.SetSelectedHero(globalData->SetSelectedHero);
+    };
+    _controllers.chests.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetChests())
+            return nullptr;
+        return std::make_unique<Chests::ChestController>(
+            this, _metagameData, _inventory, globalData, _metagameUIController.Get(), _gameProgress,
+            globalData->GetChests(), globalData->GetStoreStatisticsModel());
     };
     _controllers.subscriptions.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
         Data::GlobalData* globalData = _globalData.Get();

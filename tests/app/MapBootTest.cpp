@@ -3,12 +3,15 @@
 #include "core/scenes/SceneManagerProxy.h"
 #include "data/global/MapScreenState.h"
 #include "data/global/MissionProgressModel.h"
+#include "data/inventory/Inventory.h"
 #include "data/loading/LoadingWindow.h"
+#include "data/models/ChestsModel.h"
 #include "data/models/CurrencyType.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/Price.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/StorylineMissionState.h"
+#include "data/views/ChestSlotInfo.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/tutorial/StartStepState.h"
 #include "game/tutorial/TutorialChecker.h"
@@ -28,7 +31,9 @@
 #include "ui/map/MissionButton.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/BaseWindow.h"
+#include "ui/metagame/IChestOpeningWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/NoSpaceInStoragePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +274,91 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
 // The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
 // language the story-dialog gate refuses, the steps go on without it. The map's first tutorial step is no start
 // step: it starts only once the whole chain has passed.
+// The chest-opening window (the chest windows' own): records each set it is opened with.
+class ChestOpeningRecorder final : public Engine::Component,
+                                   public UI::Metagame::Windows::MainWindow::IChestOpeningWindow {
+public:
+    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet) override {
+        opened.push_back(std::move(itemSet));
+    }
+    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet, std::function<void()>) override {
+        opened.push_back(std::move(itemSet));
+    }
+    std::vector<std::shared_ptr<Metagame::Inventory::InventoryItemSet>> opened;
+};
+
+TEST_F(MapBootTest, AWonChestTakesTheFirstSlotUnlocksOpensAndItsTimerSurvivesARestart) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    auto* recorder = Engine::SceneObject::Create("opening")->AddComponent<ChestOpeningRecorder>();
+    ui->SetDialogs(recorder, nullptr, nullptr);
+    std::shared_ptr<Metagame::Chests::ChestSlotInfo> slot;
+    ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, Metagame::EntityType::ChestSlot_1,
+                                [&slot](const std::shared_ptr<Metagame::BaseRefreshInfo>& info) {
+                                    slot = std::dynamic_pointer_cast<Metagame::Chests::ChestSlotInfo>(info);
+                                });
+    const auto state = [&slot] { return slot ? slot->State : Metagame::MetagameTablesData::Chests::StateChest::Empty; };
+    using Metagame::MetagameTablesData::Chests::StateChest;
+    Metagame::Inventory::Inventory* inventory = data->GetInventory();
+    // Empty slots and no chests held, whatever the sample player starts with.
+    for (auto& held : *data->GetChests()->Chests)
+        held = {held.Position, "", 0};
+    for (const char* id : {"Chest_Common", "Chest_Uncommon", "Chest_Rare", "Chest_Epic", "Chest_Legendary"})
+        if (auto* held = inventory->GetItem(id))
+            held->Add(-held->Count());
+
+    // As the mission end adds a won chest.
+    inventory->AddItem("Chest_Uncommon", 1,
+                       Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::EarnInMission);
+    inventory->SetModified("Chest_Uncommon", false);
+    ASSERT_TRUE(PlayUntil([&] { return state() == StateChest::ReadyUnlock; })) << Errors();
+    EXPECT_EQ(data->GetChests()->Chests->at(0).ItemID, "Chest_Uncommon");
+    slot->UseSlotAction();
+    ASSERT_TRUE(PlayUntil([&] { return state() == StateChest::Unlocking; })) << Errors();
+    const std::int64_t unlocked = data->GetChests()->Chests->at(0).UnlockedTicks;
+
+    // A watched advert takes half an hour off.
+    slot->GetSpeedUpInfo().SpeedUpSuccessAction();
+    EXPECT_EQ(data->GetChests()->Chests->at(0).UnlockedTicks, unlocked - Runtime::TimeSpan::FromHours(0.5).Ticks());
+    EXPECT_EQ(data->GetChests()->CurrentSpeedUpCount, 1);
+
+    // A restart mid-unlock keeps the timer and the count.
+    data->SaveGame();
+    const std::int64_t saved = data->GetChests()->Chests->at(0).UnlockedTicks;
+    NewRun();
+    ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
+    data = Data::GlobalData::instance();
+    ASSERT_NO_FATAL_FAILURE(FindMap());
+    EXPECT_EQ(data->GetChests()->Chests->at(0).UnlockedTicks, saved);
+    EXPECT_EQ(data->GetChests()->CurrentSpeedUpCount, 1);
+
+    recorder = Engine::SceneObject::Create("opening")->AddComponent<ChestOpeningRecorder>();
+    ui->SetDialogs(recorder, nullptr, nullptr);
+    slot.reset();
+    ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, Metagame::EntityType::ChestSlot_1,
+                                [&slot](const std::shared_ptr<Metagame::BaseRefreshInfo>& info) {
+                                    slot = std::dynamic_pointer_cast<Metagame::Chests::ChestSlotInfo>(info);
+                                });
+    inventory = data->GetInventory();
+    scenario.Advance(Runtime::TimeSpan::FromMinutes(30));
+    inventory->SetModified("Chest_Uncommon", false);
+    ASSERT_TRUE(PlayUntil([&] { return state() == StateChest::ReadyOpen; })) << Errors();
+    const std::int32_t gold = inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0);
+    // No storage building yet: the storages count as full, and the warning comes first.
+    slot->UseSlotAction();
+    EXPECT_TRUE(recorder->opened.empty());
+    auto* storage = Engine::Object::FindObjectOfType<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_TRUE(storage->IsOpenedSelf());
+    storage->Close();
+    inventory->SetStorageLimits(1000, 1000);
+    slot->UseSlotAction();
+    ASSERT_EQ(recorder->opened.size(), 1u);
+    EXPECT_EQ(recorder->opened[0]->chestIcon, "icon_chest_uncommon");
+    EXPECT_EQ(inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0), gold + 150) << "the set was added";
+    EXPECT_EQ(inventory->GetItem("Chest_Uncommon")->Count(), 0);
+    EXPECT_EQ(data->GetChests()->Chests->at(0).ItemID, "");
+}
+
 struct AfterDialogCase {
     const char* deviceLanguage;
     bool plays;

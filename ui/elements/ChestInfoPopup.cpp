@@ -2,6 +2,7 @@
 
 #include "ui/utils/PriceUtils.h"
 
+#include "data/chests/ChestUtils.h"
 #include "data/inventory/IChestUtils.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/localization/LocalizationManager.h"
@@ -122,15 +123,12 @@ void ChestInfoPopup::FillButton(const std::shared_ptr<::Metagame::ChestButtonInf
         break;
     case StateChest::Unlocking: {
         SetButtonTerm(_startOpenLocText);
-        if (!_chestUtils) {
-            Runtime::Log::Error("ChestInfoPopup '" + name() +
-                                "': an unlocking chest without the chest rules; its price is not shown. Set them "
-                                "with SetChestUtils");
-            break;
-        }
         const std::int64_t unlockedTicks = buttonInfo->UnlockedTicks;
         StartCoroutine(PriceRefresh([this, unlockedTicks] {
-            return _chestUtils->PriceRefresh(
+            // The game's own rules unless a test set others.
+            ::Metagame::Chests::IChestUtils& chestUtils =
+                _chestUtils ? *_chestUtils : ::Metagame::Chests::ChestUtils::Shared();
+            return chestUtils.PriceRefresh(
                 unlockedTicks, _priceMinute,
                 [this](const ::Metagame::Price& price) {
                     SetButtonTerm(_priceFormatLocText, {UI::Utils::PriceUtils::GetPriceText(price)});

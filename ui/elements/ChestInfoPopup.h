@@ -45,7 +45,7 @@ public:
     // Asks `refreshFunc` for the seconds until the next ask, waiting them in real time, until it answers 0.
     Engine::Routine PriceRefresh(std::function<double()> refreshFunc);
 
-    // The metagame's chest rules, which price an unlocking chest; without them such a chest keeps its start text.
+    // Other chest rules than the game's own (ChestUtils::Shared), which price an unlocking chest; for tests.
     void SetChestUtils(::Metagame::Chests::IChestUtils* chestUtils) { _chestUtils = chestUtils; }
 
     HALVO_FIELDS_DERIVED(ChestInfoPopup, BaseWindow, HALVO_FIELD(_heroInfos, "_heroInfos"),

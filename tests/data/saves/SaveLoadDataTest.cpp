@@ -111,7 +111,9 @@ TEST(SaveLoadData, InitCompletesWhatAFileLacks) {
 TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
     const std::string raids =
         R"({"NextRaidRefillTime":5,"RaidMissions":[{"RaidMissionID":"r1","HeroType":2}],"State":1})";
-    const std::string chests = R"({"Chests":[{"Position":0,"ItemID":"chest","UnlockedTicks":9}],"AdsSpeedUpLevel":3})";
+    // The chest slots' own values, and one key they don't read.
+    const std::string chests = R"({"Chests":[{"Position":0,"ItemID":"chest","UnlockedTicks":9}],"FastChestBuff":true,
+        "AdsSpeedUpLevel":3,"CurrentSpeedUpCount":2,"HintSpeedUpCount":4,"SpeedUpRefreshTimeTicks":77,"LaterKey":[1]})";
     const std::string quests = R"({"_dailyQuestsModel":{"BaseQuests":[],"HideCompletedQuests":true,"_saveTime":0}})";
     SaveLoadData state;
     ASSERT_TRUE(Runtime::FromJsonOverwrite(R"({"_raidsModel":)" + raids + R"(,"_chestsModel":)" + chests +
@@ -120,6 +122,8 @@ TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
                     .Ok());
     EXPECT_EQ(state.GetRaids()->NextRaidRefillTime, 5);
     EXPECT_EQ((*state.GetChests()->Chests)[0].UnlockedTicks, 9);
+    EXPECT_EQ(state.GetChests()->CurrentSpeedUpCount, 2);
+    EXPECT_EQ(state.GetChests()->SpeedUpRefreshTimeTicks, 77);
     const SaveLoadData copy = Halvo::Users::HalvoUserIOHelper::Clone(state);
     const Runtime::Json json = Document(copy);
     EXPECT_EQ(json["_raidsModel"], Runtime::Json::parse(raids));

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/import/MetagameDataImport.h"
+#include "data/inventory/Inventory.h"
+#include "data/inventory/InventoryModel.h"
+#include "data/models/GameProgressModel.h"
+#include "data/models/ResearchModel.h"
+#include "data/models/StorylineStatisticsModel.h"
+#include "data/models/UpgradeStatisticsModel.h"
+#include "data/tables/MetagameData.h"
+#include "data/tables/Registration.h"
+#include "tests/common/BuildPaths.h"
+#include "tests/common/TablesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace TablesTest {
+
+// The repository's sample tables, imported afresh (the suite links halvo_data_import) so that a test may edit rows
+// before they are linked, then started as at start-up without a content package. Null when the import fails.
+inline std::unique_ptr<Metagame::MetagameTablesData::MetagameData>
+ImportSampleTables(const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
+    Metagame::MetagameTablesData::RegisterTypes();
+    PriceParserStandIn parser;
+    auto imported = Metagame::MetagameTablesData::Import::MetagameDataImport::Import(
+        std::filesystem::path(BuildPaths::SourceDir) / "tables/MetagameData");
+    EXPECT_TRUE(imported.Ok()) << imported.message();
+    if (!imported.Ok()) {
+        return nullptr;
+    }
+    std::unique_ptr<Metagame::MetagameTablesData::MetagameData> data = std::move(imported.value().data);
+    if (edit) {
+        edit(*data);
+    }
+    data->InitBaseData(nullptr);
+    return data;
+}
+
+// A new player's inventory over freshly imported sample tables (Start), with roomy storages.
+struct SampleInventory {
+    void Start(const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
+        tables = ImportSampleTables(edit);
+        ASSERT_NE(tables, nullptr);
+        inventory.Initialization(progress, *tables, upgrades, storyline, research, nullptr);
+        inventory.SetStorageLimits(1000, 1000);
+    }
+
+    std::unique_ptr<Metagame::MetagameTablesData::MetagameData> tables;
+    Metagame::Inventory::InventoryModel model;
+    Metagame::GameProgressModel progress;
+    Metagame::UpgradeStatisticsModel upgrades;
+    Metagame::StorylineStatisticsModel storyline;
+    Metagame::Laboratory::ResearchModel research;
+    Metagame::Inventory::Inventory inventory{model};
+};
+
+} // namespace TablesTest
