@@ -1,0 +1,121 @@
+#include "metagame/laboratory/LaboratoryController.h"
+
+#include "tests/metagame/laboratory/LaboratoryTestSupport.h"
+
+#include "data/tables/LaboratoryItem.h"
+#include "data/views/LaboratoryItemInfo.h"
+#include "platform/runtime/Enum.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Metagame::Laboratory::Testing {
+namespace {
+
+using MetagameTablesData::InventoryItems::LaboratoryItem;
+
+// Changes one sample row for a test and puts it back after.
+class RowChange {
+public:
+    RowChange(LaboratoryItem& row)
+        : _row(row)
+        , _saved(row) {}
+    ~RowChange() { _row = _saved; }
+    RowChange(const RowChange&) = delete;
+    RowChange& operator=(const RowChange&) = delete;
+
+private:
+    LaboratoryItem& _row;
+    LaboratoryItem _saved;
+};
+
+class LaboratoryControllerTest : public LaboratoryTest {
+protected:
+    LaboratoryControllerTest() {
+        subscription = ui->RegisterEntityRefresher<LaboratoryItemInfo>(EntityType::LaboratoryItem, &records,
+                                                                       &Records<LaboratoryItemInfo>::Refresh);
+        controller = std::make_unique<LaboratoryController>(&tables, &inventory, ui);
+    }
+    ~LaboratoryControllerTest() override { controller->Dispose(); }
+
+    LaboratoryItem& Row(const std::string& id) {
+        auto* row = dynamic_cast<LaboratoryItem*>(tables.GetGameItem(id)->GetItemData());
+        if (row == nullptr)
+            throw std::logic_error(id + " has no laboratory row");
+        return *row;
+    }
+    const LaboratoryItemInfo& Shown(const std::string& id) {
+        controller->RefreshLaboratoryItem(&Entry(id), tables.GetGameItem(id));
+        return records.Of(id);
+    }
+
+    Records<LaboratoryItemInfo> records;
+    Runtime::ScopedSubscription subscription;
+    std::unique_ptr<LaboratoryController> controller;
+};
+
+TEST_F(LaboratoryControllerTest, CardsTowardsAKindAreCountedAfterTheEarlierKindsAndCappedAtItsAmount) {
+    RowChange change(Row("Potion_Heal_3"));
+    Row("Potion_Heal_3").SetBeforeAmountCards(20);
+    Row("Potion_Heal_3").SetAmountCards(10);
+    struct Case {
+        std::int32_t cards;
+        std::int32_t counted;
+        LaboratoryItemState state;
+    };
+    for (const Case& c :
+         {Case{10, 0, LaboratoryItemState::Lock}, Case{25, 5, LaboratoryItemState::Lock},
+          Case{30, 10, LaboratoryItemState::ReadyToOpen}, Case{50, 10, LaboratoryItemState::ReadyToOpen}}) {
+        SCOPED_TRACE(c.cards);
+        Hold("Currency_PotionCards", c.cards);
+        const LaboratoryItemInfo& info = Shown("Potion_Heal_3");
+        EXPECT_EQ(info.CountCards, c.counted);
+        EXPECT_EQ(Runtime::EnumName(info.State), Runtime::EnumName(c.state));
+        EXPECT_EQ(info.IsUnlockAndNotOpened(), c.state == LaboratoryItemState::ReadyToOpen);
+        EXPECT_FALSE(info.Opened);
+        EXPECT_TRUE(info.OpenItem);
+    }
+}
+
+TEST_F(LaboratoryControllerTest, AKindWithoutCardsIsOpenAndAnUnlockedOneOpensAtItsNextRefresh) {
+    Entry("Potion_Heal_1").SetUnlock(false);
+    Entry("Potion_Heal_1").SetOpened(false);
+    const LaboratoryItemInfo& free = Shown("Potion_Heal_1");
+    EXPECT_EQ(free.State, LaboratoryItemState::Unlock);
+    EXPECT_TRUE(free.Opened);
+    EXPECT_TRUE(Entry("Potion_Heal_1").Unlock());
+    EXPECT_TRUE(Entry("Potion_Heal_1").Opened());
+
+    EXPECT_EQ(Shown("Bomb_Fire_2").State, LaboratoryItemState::Lock);
+    Entry("Bomb_Fire_2").SetUnlock(true);
+    const LaboratoryItemInfo& unlocked = Shown("Bomb_Fire_2");
+    EXPECT_EQ(unlocked.State, LaboratoryItemState::Unlock);
+    EXPECT_TRUE(unlocked.Opened);
+    EXPECT_TRUE(Entry("Bomb_Fire_2").Opened());
+}
+
+TEST_F(LaboratoryControllerTest, BombsShowResearchRaisedDamageRoundedDownAndPotionsTheirValueRoundedUp) {
+    RowChange bomb(Row("Bomb_Fire_1"));
+    RowChange potion(Row("Potion_Heal_1"));
+    Row("Bomb_Fire_1").SetParamValue(40.0f);
+    Row("Potion_Heal_1").SetParamValue(12.2f);
+    research.BombModifier = 1.25f;
+    EXPECT_EQ(Shown("Bomb_Fire_1").ModifiedParamValue, 50);
+    EXPECT_EQ(Shown("Potion_Heal_1").ModifiedParamValue, 13);
+    research.BombModifier = 1.33f;
+    EXPECT_EQ(Shown("Bomb_Fire_1").ModifiedParamValue, 53);
+}
+
+TEST_F(LaboratoryControllerTest, TheRefreshersCoverBombsPotionsAndTheBigBagActivation) {
+    controller->OnBigBagActivated();
+    for (const char* id :
+         {"Potion_Heal_1", "Potion_Heal_2", "Potion_Heal_3", "Bomb_Fire_1", "Bomb_Fire_2", "Bomb_Fire_3"})
+        EXPECT_TRUE(records.last.contains(id)) << id;
+    EXPECT_EQ(records.pushes, 6);
+}
+
+} // namespace
+} // namespace Metagame::Laboratory::Testing
