@@ -117,5 +117,35 @@ TEST_F(LaboratoryControllerTest, TheRefreshersCoverBombsPotionsAndTheBigBagActiv
     EXPECT_EQ(records.pushes, 6);
 }
 
+TEST_F(LaboratoryControllerTest, MakingPaysTheRowsPriceForOneOrForAWholePack) {
+    struct Case {
+        const char* id;
+        std::int32_t made;
+        const char* currency;
+        std::int32_t paid;
+    };
+    for (const Case& c :
+         {Case{"Potion_Heal_1", 1, "Currency_Herbage", 40}, Case{"Potion_Heal_2", 5, "Currency_Herbage", 90},
+          Case{"Bomb_Fire_2", 5, "Currency_Gold", 50}}) {
+        SCOPED_TRACE(c.id);
+        Hold("Currency_Gold", 1000);
+        Hold("Currency_Herbage", 1000);
+        Hold("Currency_Metal", 1000);
+        const std::int32_t before = Entry(c.id).Count();
+        Shown(c.id).CreateItem();
+        EXPECT_EQ(Entry(c.id).Count(), before + c.made);
+        EXPECT_EQ(Entry(c.currency).Count(), 1000 - c.paid);
+    }
+}
+
+TEST_F(LaboratoryControllerTest, AReadyKindsUnlockOpensItAtTheNextRefresh) {
+    Hold("Currency_BombCards", 20);
+    const LaboratoryItemInfo ready = Shown("Bomb_Fire_2");
+    ASSERT_EQ(ready.State, LaboratoryItemState::ReadyToOpen);
+    ready.OpenItem("Bomb_Fire_2");
+    EXPECT_TRUE(Entry("Bomb_Fire_2").Unlock());
+    EXPECT_EQ(Shown("Bomb_Fire_2").State, LaboratoryItemState::Unlock);
+}
+
 } // namespace
 } // namespace Metagame::Laboratory::Testing

@@ -9,12 +9,14 @@
 #include "data/models/StorylineStatisticsModel.h"
 #include "data/models/UpgradeStatisticsModel.h"
 #include "data/tables/GameItem.h"
+#include "data/tables/PriceParser.h"
 #include "data/views/ResearchCompleteInfo.h"
 #include "data/views/ResearchRequirementInfo.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/metagame/IResearchCompleteDialog.h"
 #include "ui/metagame/IResearchRequirementsDialog.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/utils/PriceUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,7 @@ public:
 class LaboratoryTest : public ::testing::Test {
 protected:
     LaboratoryTest() {
+        UI::Utils::InstallPriceParsers();
         tables.SetResearchModifier(&research);
         inventory.Initialization(progress, tables, upgrades, storyline, research, &dialogs, &priceUtils);
         auto object = Engine::SceneObject::Create("map");
@@ -78,7 +81,11 @@ protected:
         ui->SetDialogs(nullptr, completeDialog, requirementsDialog);
     }
 
-    ~LaboratoryTest() override { tables.SetResearchModifier(nullptr); }
+    ~LaboratoryTest() override {
+        tables.SetResearchModifier(nullptr);
+        MetagameTablesData::PriceParser::Set(nullptr);
+        MetagameTablesData::InventoryPriceParser::Set(nullptr);
+    }
 
     InventoryItem& Entry(const std::string& id) {
         InventoryItem* entry = inventory.GetItem(id);
