@@ -94,6 +94,8 @@ protected:
         return *entry;
     }
     void Hold(const std::string& id, std::int32_t count) {
+        if (inventory.GetItem(id) == nullptr)
+            inventory.AddItem(id, 0, MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
         InventoryItem& entry = Entry(id);
         entry.Add(count - entry.Count());
     }
