@@ -12,6 +12,7 @@
 #include "data/views/ResearchCompleteInfo.h"
 #include "data/views/ResearchItemInfo.h"
 #include "data/views/ResearchRequirementInfo.h"
+#include "metagame/core/ControllerUtils.h"
 #include "platform/engine/Component.h"
 #include "ui/metagame/MetaGameUIController.h"
 
@@ -264,10 +265,7 @@ void ResearchController::Collect(InventoryItem* entry, const ResearchItem* row) 
 }
 
 void ResearchController::SetModifiedAll(ItemType itemType) {
-    for (const GameItem* item : _metagameData->GetGameItems()) {
-        if (item != nullptr && item->GetItemType() == itemType)
-            _inventory->SetModified(item->ID(), true);
-    }
+    ControllerUtils::SetModified(*_metagameData, *_inventory, itemType);
 }
 
 } // namespace Metagame::Laboratory

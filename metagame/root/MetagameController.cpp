@@ -12,6 +12,7 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
 #include "game/tutorial/TutorialManager.h"
+#include "metagame/heroes/HeroesController.h"
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
@@ -97,6 +98,7 @@ void MetagameController::SetControllerGates() {
     _controllers.raids.gate = [this] { return _raidControllerUnlocked && HasPlayerLevel(); };
     _controllers.raids.created = [this](Halvo::Core::IDisposable&) { RestartRaidController(); };
     _controllers.tournament.gate = [this] { return _gameTournamentControllerUnlocked; };
+    _controllers.heroes.factory = [this] { return CreateHeroesController(); };
     _controllers.heroes.created = [this](IHeroesController& heroes) {
         const auto* globalData = _globalData.Get();
         if (globalData && globalData->SetSelectedHero >= 0 && globalData->SetSelectedHero <= 2)
@@ -259,6 +261,14 @@ Engine::Routine MetagameController::OpenWindowByType(Data::MapScreenState state,
         co_await Engine::WaitForEndOfFrame{};
     if (auto* ui = _metagameUIController.Get())
         ui->OpenWindowByType(state, from);
+}
+
+std::unique_ptr<IHeroesController> MetagameController::CreateHeroesController() {
+    auto* ui = _metagameUIController.Get();
+    if (!_metagameData || !_gameProgress || !_inventory || !ui)
+        return nullptr;
+    return std::make_unique<Heroes::HeroesController>(*_metagameData, *_inventory, *_gameProgress,
+                                                      ui->GetHeroInitEvent(), ui->GetHeroFillEvent());
 }
 
 std::unique_ptr<StorylineController> MetagameController::CreateStorylineController() {

@@ -154,6 +154,7 @@ private:
     void LoadStartScene();
     void SetControllerGates();
     std::unique_ptr<StorylineController> CreateStorylineController();
+    std::unique_ptr<IHeroesController> CreateHeroesController();
     bool HasPlayerLevel() const;
     void RegisterEntityRefreshers();
     void MiningBuildingUnlock(bool unlock, BuildingType buildingType);

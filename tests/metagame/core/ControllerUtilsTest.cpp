@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/TestWorld.h"
+#include "tests/metagame/core/CatalogueStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -38,74 +39,33 @@ private:
     std::int32_t _gold;
 };
 
-// A small catalogue: the upgrade currencies, one card currency with three swords it opens, a bomb, a potion and a mine.
-class Tables final : public MetagameTablesData::IMetagameData {
-public:
-    Tables() {
-        Add("gold", ItemType::CurrencyGold);
-        // Upgrade prices name herbage and metal too.
-        Add("herbage", ItemType::CurrencyHerbage);
-        Add("metal", ItemType::CurrencyMetal);
-        Add("player_level", ItemType::CurrencyPlayerLevel);
-        Add("sword_cards", ItemType::CurrencyAleshaSwordCards);
-        // Three levels each, paying 10, 20 and 30 gold per level; their cards follow one another.
-        for (int sword = 0; sword < 3; ++sword) {
-            GameItem& item = Add("sword_" + std::to_string(sword), ItemType::AleshaWeaponItem);
-            for (int level = 0; level < 3; ++level) {
-                auto row = std::make_unique<EquipmentItem>();
-                row->SetUpgradeCostGold(10 * (level + 1));
-                row->SetBeforeAmountCards(sword == 0 ? 2 : 10 * sword);
-                row->SetAmountCards(5);
-                item.ItemDataList().push_back(Keep(std::move(row)));
-            }
-        }
-        Add("bomb", ItemType::BombItem).ItemDataList().push_back(Keep(std::make_unique<MadeRow>(4)));
-        Add("potion", ItemType::PotionItem).ItemDataList().push_back(Keep(std::make_unique<MadeRow>(3)));
-        GameItem& mine = Add("mine", ItemType::MetalBuilding);
-        for (int level = 0; level < 2; ++level) {
-            auto row = std::make_unique<MiningBuildingItem>();
-            row->SetUpgradeCostGold(100 + level);
-            mine.ItemDataList().push_back(Keep(std::move(row)));
+// A small catalogue: the upgrade currencies, one card currency with three swords it opens, a bomb, a potion and a
+// mine.
+Testing::CatalogueStandIn Catalogue() {
+    Testing::CatalogueStandIn tables;
+    tables.Add("gold", ItemType::CurrencyGold);
+    // Upgrade prices name herbage and metal too.
+    tables.Add("herbage", ItemType::CurrencyHerbage);
+    tables.Add("metal", ItemType::CurrencyMetal);
+    tables.Add("player_level", ItemType::CurrencyPlayerLevel);
+    tables.Add("sword_cards", ItemType::CurrencyAleshaSwordCards);
+    // Three levels each, paying 10, 20 and 30 gold per level; their cards follow one another.
+    for (int sword = 0; sword < 3; ++sword) {
+        GameItem& item = tables.Add("sword_" + std::to_string(sword), ItemType::AleshaWeaponItem);
+        for (int level = 0; level < 3; ++level) {
+            auto& row = tables.AddRow(item, std::make_unique<EquipmentItem>());
+            row.SetUpgradeCostGold(10 * (level + 1));
+            row.SetBeforeAmountCards(sword == 0 ? 2 : 10 * sword);
+            row.SetAmountCards(5);
         }
     }
-
-    std::vector<GameItem*> GetGameItems() const override {
-        std::vector<GameItem*> items;
-        for (const auto& item : _items)
-            items.push_back(item.get());
-        return items;
-    }
-    GameItem* GetGameItem(std::string_view id) const override {
-        for (const auto& item : _items)
-            if (item->ID() == id)
-                return item.get();
-        return nullptr;
-    }
-    std::vector<std::string> GetInventoryItemIDs() const override {
-        std::vector<std::string> ids;
-        for (const auto& item : _items)
-            ids.push_back(item->ID());
-        return ids;
-    }
-    const std::vector<InventoryItem>& GetInventoryItems() const override { return _start; }
-    float GetSettingFloatParametr(std::string_view, float value) const override { return value; }
-    std::int32_t GetSettingIntParametr(std::string_view, std::int32_t value) const override { return value; }
-    std::optional<std::string> GetSettingStringParametr(std::string_view) const override { return std::nullopt; }
-
-private:
-    GameItem& Add(std::string id, ItemType type) {
-        _items.push_back(std::make_unique<GameItem>(id, id, type));
-        return *_items.back();
-    }
-    ItemData* Keep(std::unique_ptr<ItemData> row) {
-        _rows.push_back(std::move(row));
-        return _rows.back().get();
-    }
-
-    std::vector<std::unique_ptr<GameItem>> _items;
-    std::vector<std::unique_ptr<ItemData>> _rows;
-    std::vector<InventoryItem> _start;
-};
+    tables.AddRow(tables.Add("bomb", ItemType::BombItem), std::make_unique<MadeRow>(4));
+    tables.AddRow(tables.Add("potion", ItemType::PotionItem), std::make_unique<MadeRow>(3));
+    GameItem& mine = tables.Add("mine", ItemType::MetalBuilding);
+    for (int level = 0; level < 2; ++level)
+        tables.AddRow(mine, std::make_unique<MiningBuildingItem>()).SetUpgradeCostGold(100 + level);
+    return tables;
+}
 
 class ControllerUtilsTest : public ::testing::Test {
 protected:
@@ -136,7 +96,7 @@ protected:
     Halvo::Testing::TestWorld world;
     Engine::TestDataRoot root;
     std::shared_ptr<std::vector<Halvo::Testing::ReportedEvent>> received;
-    Tables tables;
+    Testing::CatalogueStandIn tables = Catalogue();
     Inventory::InventoryModel model;
     GameProgressModel progress;
     UpgradeStatisticsModel upgrades;
