@@ -5,6 +5,7 @@
 #include "data/tables/LaboratoryItem.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
+#include "data/views/EquipmentLaboratoryItemInfo.h"
 #include "data/views/LaboratoryItemInfo.h"
 #include "metagame/core/ControllerUtils.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Metagame::Laboratory {
 
@@ -96,7 +98,20 @@ void LaboratoryController::RefreshLaboratoryItem(InventoryItem* entry, GameItem*
     info->ModifiedParamValue = ModifiedParamValue(*row);
     _metagameUIController->Refresh(EntityType::LaboratoryItem, info);
 
-    _inventory->CheckEquip(entry, item->GetItemType());
+    const ItemType itemType = item->GetItemType();
+    const std::int32_t maxCount =
+        itemType == ItemType::BombItem ? _metagameData->GetMaxBombCount() : _metagameData->GetMaxPotionCount();
+    // Equipping also makes it the bomb or potion the battle takes.
+    auto select = [this, entry, itemType] {
+        if (_inventory != nullptr)
+            _inventory->Equip(entry, itemType);
+    };
+    _metagameUIController->Refresh(EntityType::EquipmentLaboratoryItem,
+                                   std::make_shared<EquipmentLaboratoryItemInfo>(*item, entry->Count(), maxCount,
+                                                                                 info->ModifiedParamValue,
+                                                                                 entry->Equiped(), std::move(select)));
+
+    _inventory->CheckEquip(entry, itemType);
 }
 
 void LaboratoryController::CreateItem(const std::string& itemID, std::int32_t count) {

@@ -3,11 +3,13 @@
 #include "tests/metagame/laboratory/LaboratoryTestSupport.h"
 
 #include "data/tables/LaboratoryItem.h"
+#include "data/views/EquipmentLaboratoryItemInfo.h"
 #include "data/views/LaboratoryItemInfo.h"
 #include "platform/runtime/Enum.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ protected:
     LaboratoryControllerTest() {
         subscription = ui->RegisterEntityRefresher<LaboratoryItemInfo>(EntityType::LaboratoryItem, &records,
                                                                        &Records<LaboratoryItemInfo>::Refresh);
+        equipmentSubscription = ui->RegisterEntityRefresher<EquipmentLaboratoryItemInfo>(
+            EntityType::EquipmentLaboratoryItem, &equipment, &EquipmentRecords::Refresh);
         controller = std::make_unique<LaboratoryController>(&tables, &inventory, ui);
     }
     ~LaboratoryControllerTest() override { controller->Dispose(); }
@@ -52,8 +56,15 @@ protected:
         return records.Of(id);
     }
 
+    struct EquipmentRecords {
+        void Refresh(const EquipmentLaboratoryItemInfo& info) { last.insert_or_assign(info.Item.ID(), info); }
+        std::map<std::string, EquipmentLaboratoryItemInfo> last;
+    };
+
     Records<LaboratoryItemInfo> records;
+    EquipmentRecords equipment;
     Runtime::ScopedSubscription subscription;
+    Runtime::ScopedSubscription equipmentSubscription;
     std::unique_ptr<LaboratoryController> controller;
 };
 
@@ -145,6 +156,25 @@ TEST_F(LaboratoryControllerTest, AReadyKindsUnlockOpensItAtTheNextRefresh) {
     ready.OpenItem("Bomb_Fire_2");
     EXPECT_TRUE(Entry("Bomb_Fire_2").Unlock());
     EXPECT_EQ(Shown("Bomb_Fire_2").State, LaboratoryItemState::Unlock);
+}
+
+TEST_F(LaboratoryControllerTest, TheSlotRecordShowsTheBattleLimitAndSelectingEquipsThatKindOnly) {
+    Hold("Bomb_Fire_2", 4);
+    Entry("Bomb_Fire_1").SetEquiped(true);
+    Entry("Potion_Heal_1").SetEquiped(true);
+    Shown("Bomb_Fire_2");
+    const EquipmentLaboratoryItemInfo& slot = equipment.last.at("Bomb_Fire_2");
+    EXPECT_EQ(slot.CountItems, 4);
+    EXPECT_EQ(slot.MaxCountItems, 5);
+    EXPECT_EQ(slot.ModifiedParamValue, 110);
+    EXPECT_FALSE(slot.Equiped);
+
+    slot.SelectItem();
+    EXPECT_TRUE(Entry("Bomb_Fire_2").Equiped());
+    EXPECT_FALSE(Entry("Bomb_Fire_1").Equiped());
+    EXPECT_TRUE(Entry("Potion_Heal_1").Equiped());
+    Shown("Bomb_Fire_2");
+    EXPECT_TRUE(equipment.last.at("Bomb_Fire_2").Equiped);
 }
 
 } // namespace
