@@ -2,12 +2,14 @@
 
 #include "data/tables/BundleSprites.h"
 #include "data/tables/IniParser.h"
+#include "data/tables/PriceParser.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/NumberParse.h"
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace Metagame::MetagameTablesData::InventoryItems {
 
@@ -16,6 +18,18 @@ std::int32_t LaboratoryItem::GetDamageBombModifiedParamValue() const {
     static const Laboratory::ResearchModel noResearch;
     const Laboratory::ResearchModel& model = _researchModel ? *_researchModel : noResearch;
     return model.ModifyValue(Laboratory::ResearchType::DamageBombResearch, _paramValue);
+}
+
+Metagame::Price LaboratoryItem::GetPrice() const {
+    if (!_priceParsed) {
+        std::optional<Metagame::Price> parsed = PriceParser::Parse(_price);
+        if (!parsed) {
+            Runtime::Log::Error("LaboratoryItem '" + _id + "': price '" + _price + "' does not read");
+            return {};
+        }
+        _priceParsed = std::move(parsed);
+    }
+    return *_priceParsed;
 }
 
 void LaboratoryItem::InitPackInfo(Engine::AssetBundle* assetBundle) {

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "data/models/ItemType.h"
+#include "data/models/Price.h"
+#include "data/models/ResearchModel.h"
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/HeroParamType.h"
+#include "data/tables/ICreatableItem.h"
 #include "data/tables/ItemData.h"
-#include "data/models/ItemType.h"
 #include "data/tables/LoaderWrapper.h"
-#include "data/models/ResearchModel.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +22,7 @@ namespace Metagame::MetagameTablesData::InventoryItems {
 
 // One level of a bomb or potion made in the laboratory. Card totals, order, icons and pack details are completed
 // at start-up.
-class LaboratoryItem : public ItemData, public ICardData {
+class LaboratoryItem : public ItemData, public ICardData, public ICreatableItem {
 public:
     const std::string& ID() const override { return _id; }
     void SetID(std::string id) override { _id = std::move(id); }
@@ -65,6 +68,8 @@ public:
     std::int32_t GetDamageBombModifiedParamValue() const;
     // The price cell as authored: currency names and amounts.
     const std::string& PriceCell() const { return _price; }
+    // The price cell, read on first use and kept; empty (with the reason logged) when it does not read.
+    Metagame::Price GetPrice() const override;
     void SetPriceCell(std::string value) { _price = std::move(value); }
 
     const Laboratory::ResearchModel* ResearchModel() const { return _researchModel; }
@@ -111,6 +116,7 @@ private:
     InventoryItems::HeroParamType _heroParamType = InventoryItems::HeroParamType::Health;
     float _paramValue = 0.0f;
     std::string _price;
+    mutable std::optional<Metagame::Price> _priceParsed;
     std::string _packInfo;
     // Run time.
     std::shared_ptr<SpriteLoaderWrapper> _iconBigSprite;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "data/models/ItemType.h"
+#include "data/models/Price.h"
 #include "data/tables/IItemLevelData.h"
 #include "data/tables/ItemData.h"
-#include "data/models/ItemType.h"
 #include "data/tables/LoaderWrapper.h"
 #include "data/tables/PlayerHelperChangeType.h"
 #include "platform/render/Sprite.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,8 @@ public:
     // The price cell of the step to the next level, keyed by currency names.
     const std::string& UpgradePrice() const { return _upgradePrice; }
     void SetUpgradePrice(std::string value) { _upgradePrice = std::move(value); }
+    // The step to the next level's price; none for an empty or unreadable cell.
+    std::optional<Metagame::Price> GetUpgradePrice() const;
     std::int32_t PlayerLevelRequirement() const { return _playerLevelRequirement; }
     void SetPlayerLevelRequirement(std::int32_t value) { _playerLevelRequirement = value; }
     const std::string& PlayerHelperAbilityID() const { return _playerHelperAbilityID; }

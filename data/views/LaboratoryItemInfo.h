@@ -6,8 +6,14 @@
 
 #include "data/models/ItemType.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+
+namespace Metagame::MetagameTablesData::InventoryItems {
+class GameItem;
+}
 
 namespace Metagame {
 
@@ -30,6 +36,17 @@ public:
     std::string ID;
     MetagameTablesData::ItemType ItemType = MetagameTablesData::ItemType::Unknown;
     LaboratoryItemState State = LaboratoryItemState::Unknown;
+    const MetagameTablesData::InventoryItems::GameItem* Item = nullptr;
+    // How many the player holds.
+    std::int32_t CountItems = 0;
+    // Cards towards unlocking, at most the kind's amount.
+    std::int32_t CountCards = 0;
+    std::int32_t ModifiedParamValue = 0;
+    bool Opened = false;
+    // Unlocks the item of the given id.
+    std::function<void(const std::string&)> OpenItem;
+    // Makes one, or one pack.
+    std::function<void()> CreateItem;
 };
 
 } // namespace Metagame

@@ -14,6 +14,9 @@
 #include "game/tutorial/TutorialManager.h"
 #include "metagame/chests/ChestController.h"
 #include "metagame/heroes/HeroesController.h"
+#include "metagame/laboratory/LaboratoryController.h"
+#include "metagame/laboratory/PlayerHelpersController.h"
+#include "metagame/laboratory/ResearchController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
@@ -70,6 +73,28 @@ void MetagameController::LoadStartScene() {
 }
 
 void MetagameController::SetControllerGates() {
+    _controllers.laboratory.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        if (!_metagameData || !_inventory)
+            return nullptr;
+        return std::make_unique<Laboratory::LaboratoryController>(_metagameData, _inventory,
+                                                                  _metagameUIController.Get());
+    };
+    _controllers.research.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        auto* globalData = _globalData.Get();
+        auto* research = globalData ? globalData->GetResearchModel() : nullptr;
+        if (!_metagameData || !_inventory || !_gameProgress || !research)
+            return nullptr;
+        return std::make_unique<Laboratory::ResearchController>(this, _gameProgress, _metagameData, _inventory,
+                                                                _metagameUIController.Get(), research);
+    };
+    _controllers.playerHelpers.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        if (!_metagameData || !_inventory)
+            return nullptr;
+        auto helpers = std::make_unique<Laboratory::PlayerHelpersController>(_metagameData, _inventory,
+                                                                             _metagameUIController.Get());
+        helpers->Init();
+        return helpers;
+    };
     _controllers.storyline.factory = [this] { return CreateStorylineController(); };
     _controllers.storyline.gate = [this] { return HasPlayerLevel(); };
     _controllers.raids.gate = [this] { return _raidControllerUnlocked && HasPlayerLevel(); };

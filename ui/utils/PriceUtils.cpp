@@ -1,9 +1,10 @@
 #include "ui/utils/PriceUtils.h"
 
 #include "data/models/Amount.h"
+#include "data/models/ResearchType.h"
 #include "data/tables/IniParser.h"
 #include "data/tables/InventoryPriceParser.h"
-#include "data/models/ResearchType.h"
+#include "data/tables/PriceParser.h"
 #include "platform/runtime/Culture.h"
 #include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
@@ -228,6 +229,8 @@ PriceUtils::ParseInventoryPrice(std::string_view strPrice, const ::Metagame::Lab
 }
 
 void InstallPriceParsers() {
+    ::Metagame::MetagameTablesData::PriceParser::Set(
+        [](std::string_view cell) { return PriceUtils::ParsePrice(cell); });
     ::Metagame::MetagameTablesData::InventoryPriceParser::Set(
         [](std::string_view cell, const ::Metagame::Laboratory::ResearchModel* researchModel) {
             return PriceUtils::ParseInventoryPrice(cell, researchModel);

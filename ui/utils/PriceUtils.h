@@ -54,7 +54,8 @@ public:
     ParseInventoryPrice(std::string_view strPrice, const ::Metagame::Laboratory::ResearchModel* researchModel);
 };
 
-// Makes ParseInventoryPrice the reader that table rows use (::Metagame::MetagameTablesData::InventoryPriceParser).
+// Makes ParsePrice and ParseInventoryPrice the readers that table rows use (::Metagame::MetagameTablesData::PriceParser
+// and InventoryPriceParser).
 // Call once at start-up, before the configuration tables load; again is harmless.
 void InstallPriceParsers();
 
