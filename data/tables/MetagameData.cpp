@@ -1,6 +1,7 @@
 #include "data/tables/MetagameData.h"
 
 #include "data/tables/BundleSprites.h"
+#include "data/tables/GameBuffLookup.h"
 
 #include <algorithm>
 #include <array>
@@ -123,10 +124,8 @@ std::optional<std::int32_t> BigBagLimit(const Data::ISubscriptionsHelper* helper
     if (helper == nullptr || !helper->HasGameBuff(GameBuffType::BigBag)) {
         return std::nullopt;
     }
-    const auto row = std::find_if(buffs.begin(), buffs.end(), [](const GameBuffData& buff) {
-        return buff.GetGameBuffType() == GameBuffType::BigBag;
-    });
-    if (row == buffs.end()) {
+    const GameBuffData* row = FindGameBuff(buffs, GameBuffType::BigBag);
+    if (row == nullptr) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(row->GetParam(GameBuffParamType::Limit));

@@ -6,6 +6,7 @@
 #include "data/models/ChestsModel.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/StoreStatisticsModel.h"
+#include "data/tables/GameBuffLookup.h"
 #include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
@@ -40,9 +41,7 @@ std::int64_t NowTicks() {
 }
 
 const GameBuffData* PerkRow(const MetagameTablesData::MetagameData& data, GameBuffType type) {
-    const auto row = std::find_if(data.GameBuffsData.begin(), data.GameBuffsData.end(),
-                                  [type](const GameBuffData& buff) { return buff.GetGameBuffType() == type; });
-    return row == data.GameBuffsData.end() ? nullptr : &*row;
+    return MetagameTablesData::FindGameBuff(data.GameBuffsData, type);
 }
 
 Engine::Routine WaitThen(double seconds, std::weak_ptr<ChestController*> self, void (ChestController::*then)()) {

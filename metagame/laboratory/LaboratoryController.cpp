@@ -1,6 +1,7 @@
 #include "metagame/laboratory/LaboratoryController.h"
 
 #include "data/inventory/Inventory.h"
+#include "data/tables/GameBuffLookup.h"
 #include "data/tables/GameItem.h"
 #include "data/tables/LaboratoryItem.h"
 #include "data/tables/MetagameData.h"
@@ -39,9 +40,15 @@ LaboratoryController::LaboratoryController(MetagameTablesData::MetagameData* met
     , _inventory(inventory)
     , _metagameUIController(metagameUIController) {
     RegisterInventoryItemRefreshers();
+    if (const auto* bigBag = _metagameData ? MetagameTablesData::FindGameBuff(_metagameData->GameBuffsData,
+                                                                              MetagameTablesData::GameBuffType::BigBag)
+                                           : nullptr)
+        _bigBagReaction = bigBag->RegisterActivationAction(MetagameTablesData::GameBuffActions::Mode::Replaces,
+                                                           [this](bool) { OnBigBagActivated(); });
 }
 
 void LaboratoryController::Dispose() {
+    _bigBagReaction.Reset();
     _metagameData = nullptr;
     _inventory = nullptr;
     _metagameUIController = nullptr;

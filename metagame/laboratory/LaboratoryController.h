@@ -2,6 +2,7 @@
 
 #include "core/utils/IDisposable.h"
 #include "data/models/InventoryItem.h"
+#include "platform/runtime/ScopedSubscription.h"
 
 #include <cstdint>
 #include <string>
@@ -45,6 +46,8 @@ private:
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;
     UI::Metagame::MetaGameUIController* _metagameUIController = nullptr;
+    // Released at Dispose, so a perk change after the map was left reaches no controller.
+    Runtime::ScopedSubscription _bigBagReaction;
 };
 
 } // namespace Metagame::Laboratory

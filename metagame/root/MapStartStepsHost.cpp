@@ -1,5 +1,6 @@
 #include "metagame/root/MapStartStepsHost.h"
 
+#include "data/tables/GameBuffLookup.h"
 #include "metagame/root/MetagameController.h"
 
 #include "core/scenes/LocalizationUtils.h"
@@ -142,11 +143,7 @@ namespace {
 const MetagameTablesData::GameBuffData* FindDailyGiftRow(const MetagameTablesData::MetagameData* tables) {
     if (!tables)
         return nullptr;
-    const auto& rows = tables->GameBuffsData;
-    const auto row = std::find_if(rows.begin(), rows.end(), [](const MetagameTablesData::GameBuffData& buff) {
-        return buff.GetGameBuffType() == MetagameTablesData::GameBuffType::DailyGift;
-    });
-    return row == rows.end() ? nullptr : &*row;
+    return MetagameTablesData::FindGameBuff(tables->GameBuffsData, MetagameTablesData::GameBuffType::DailyGift);
 }
 
 } // namespace

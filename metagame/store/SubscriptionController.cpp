@@ -1,5 +1,6 @@
 #include "metagame/store/SubscriptionController.h"
 
+#include "data/tables/GameBuffLookup.h"
 #include "metagame/core/StartStepsController.h"
 #include "metagame/iap/IAPUtils.h"
 
@@ -59,10 +60,7 @@ std::string NumberText(float value) {
 }
 
 const GameBuffData* FindBuff(const MetagameTablesData::MetagameData& tables, GameBuffType type) {
-    const auto& rows = tables.GameBuffsData;
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [type](const GameBuffData& row) { return row.GetGameBuffType() == type; });
-    return found == rows.end() ? nullptr : &*found;
+    return MetagameTablesData::FindGameBuff(tables.GameBuffsData, type);
 }
 
 bool Lists(const SubscriptionData& row, GameBuffType type) {

@@ -2,6 +2,7 @@
 
 #include "tests/metagame/laboratory/LaboratoryTestSupport.h"
 
+#include "data/tables/GameBuffLookup.h"
 #include "data/tables/LaboratoryItem.h"
 #include "data/views/EquipmentLaboratoryItemInfo.h"
 #include "data/views/LaboratoryItemInfo.h"
@@ -43,7 +44,10 @@ protected:
             EntityType::EquipmentLaboratoryItem, &equipment, &EquipmentRecords::Refresh);
         controller = std::make_unique<LaboratoryController>(&tables, &inventory, ui);
     }
-    ~LaboratoryControllerTest() override { controller->Dispose(); }
+    ~LaboratoryControllerTest() override {
+        if (controller)
+            controller->Dispose();
+    }
 
     LaboratoryItem& Row(const std::string& id) {
         auto* row = dynamic_cast<LaboratoryItem*>(tables.GetGameItem(id)->GetItemData());
@@ -125,6 +129,19 @@ TEST_F(LaboratoryControllerTest, TheRefreshersCoverBombsPotionsAndTheBigBagActiv
     for (const char* id :
          {"Potion_Heal_1", "Potion_Heal_2", "Potion_Heal_3", "Bomb_Fire_1", "Bomb_Fire_2", "Bomb_Fire_3"})
         EXPECT_TRUE(records.last.contains(id)) << id;
+    EXPECT_EQ(records.pushes, 6);
+}
+
+TEST_F(LaboratoryControllerTest, TheBigBagPerksActivationReachesTheControllerUntilItIsDisposed) {
+    const auto* bigBag = Metagame::MetagameTablesData::FindGameBuff(tables.GameBuffsData,
+                                                                    Metagame::MetagameTablesData::GameBuffType::BigBag);
+    ASSERT_NE(bigBag, nullptr) << "the sample sheets hold the bag perk";
+    bigBag->ActivationAction(true);
+    EXPECT_EQ(records.pushes, 6) << "every bomb and potion shown again";
+
+    controller->Dispose();
+    controller.reset();
+    bigBag->ActivationAction(false); // reaches no freed controller
     EXPECT_EQ(records.pushes, 6);
 }
 
