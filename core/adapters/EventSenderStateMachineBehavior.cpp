@@ -1,6 +1,7 @@
 #include "core/adapters/EventSenderStateMachineBehavior.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/runtime/Json.h"
 
 #include <stdexcept>
 

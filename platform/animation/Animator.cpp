@@ -90,7 +90,7 @@ void Animator::CreateBehaviours() {
             auto& list = byState.emplace_back();
             for (auto& entry : state.behaviours) {
                 try {
-                    if (auto behaviour = StateMachineBehaviour::Create(entry.type, entry.settings))
+                    if (auto behaviour = StateMachineBehaviour::Create(entry.type, BehaviourSettings(entry)))
                         list.push_back(std::move(behaviour));
                     else
                         Log::Error("Animator on '" + name() + "': state '" + state.name + "' lists the behaviour '" +

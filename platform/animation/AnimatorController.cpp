@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/runtime/Json.h"
 
 #include <cmath>
 #include <set>
@@ -133,6 +134,11 @@ std::string AnimatorController::Validate() const {
             return error;
     }
     return {};
+}
+
+const Runtime::Json& BehaviourSettings(const AnimatorStateBehaviourEntry& entry) {
+    static const Runtime::Json none = Runtime::Json::object();
+    return entry.settings ? *entry.settings : none;
 }
 
 } // namespace Engine

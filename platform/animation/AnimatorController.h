@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/AnimationEventReceiver.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Result.h"
 
 #include <memory>
@@ -32,11 +32,16 @@ struct AnimatorCondition {
     float threshold = 0.0f;
 };
 
-// A behaviour listed on a state: its registered type name and the settings handed to its Configure.
+// A behaviour listed on a state: its registered type name and the settings handed to its Configure. Held by
+// pointer so that this widely included header names the JSON type without the parser; none reads as an empty
+// object (BehaviourSettings).
 struct AnimatorStateBehaviourEntry {
     std::string type;
-    Runtime::Json settings = Runtime::Json::object();
+    std::shared_ptr<const Runtime::Json> settings;
 };
+
+// The settings handed to the behaviour's Configure: the entry's, else an empty object.
+const Runtime::Json& BehaviourSettings(const AnimatorStateBehaviourEntry& entry);
 
 struct AnimatorState {
     std::string name;

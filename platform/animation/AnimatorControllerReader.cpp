@@ -145,11 +145,11 @@ AnimationEvent ReadEvent(const Json& value, const std::string& at) {
 
 AnimatorStateBehaviourEntry ReadBehaviour(const Json& value, const std::string& at) {
     if (value.is_string())
-        return {value.get<std::string>(), Json::object()};
+        return {value.get<std::string>(), nullptr};
     auto& object = JsonObject(value, at, {"type", "settings"});
-    AnimatorStateBehaviourEntry entry{Text(object, "type", at, true), Json::object()};
+    AnimatorStateBehaviourEntry entry{Text(object, "type", at, true), nullptr};
     if (auto found = object.find("settings"); found != object.end())
-        entry.settings = *found;
+        entry.settings = std::make_shared<const Json>(*found);
     return entry;
 }
 

@@ -23,10 +23,13 @@ protected:
         controller->parameters = {{"Visible", Engine::AnimatorControllerParameterType::Bool}};
         Engine::AnimatorControllerLayer layer;
         auto hidden = AdapterTesting::State("Hidden");
-        hidden.behaviours.push_back(
-            {CanvasGroupStateBehaviour::TypeName, {{"alpha", 0.0}, {"interactable", false}, {"blocksRaycasts", false}}});
+        hidden.behaviours.push_back({CanvasGroupStateBehaviour::TypeName,
+                                     std::make_shared<const Runtime::Json>(Runtime::Json{
+                                         {"alpha", 0.0}, {"interactable", false}, {"blocksRaycasts", false}})});
         auto visible = AdapterTesting::State("Visible");
-        visible.behaviours.push_back({CanvasGroupStateBehaviour::TypeName, {{"alpha", 1.0}, {"blocksRaycasts", true}}});
+        visible.behaviours.push_back(
+            {CanvasGroupStateBehaviour::TypeName,
+             std::make_shared<const Runtime::Json>(Runtime::Json{{"alpha", 1.0}, {"blocksRaycasts", true}})});
         layer.states = {hidden, visible};
         using Mode = Engine::AnimatorConditionMode;
         layer.transitions = {AdapterTesting::Transition("Hidden", "Visible", Mode::If, "Visible"),
@@ -65,8 +68,11 @@ TEST_F(CanvasGroupStateBehaviourTest, EachStateEntrySetsTheGroupAndLeavesUnsetSw
 }
 
 TEST(CanvasGroupStateBehaviourSettingsTest, SettingsItCannotUseAreRefused) {
-    const Runtime::Json bad[] = {Runtime::Json::array(), {{"alpha", 1.5}}, {{"alpha", "full"}},
-                                 {{"interactable", 1}}, {{"blocksRaycasts", "yes"}}};
+    const Runtime::Json bad[] = {Runtime::Json::array(),
+                                 {{"alpha", 1.5}},
+                                 {{"alpha", "full"}},
+                                 {{"interactable", 1}},
+                                 {{"blocksRaycasts", "yes"}}};
     for (const auto& settings : bad) {
         CanvasGroupStateBehaviour behaviour;
         EXPECT_THROW(behaviour.Configure(settings), std::invalid_argument) << settings.dump();

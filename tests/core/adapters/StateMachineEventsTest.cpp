@@ -4,6 +4,7 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/runtime/Json.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ protected:
         auto controller = std::make_shared<Engine::AnimatorController>();
         Engine::AnimatorControllerLayer layer;
         auto open = AdapterTesting::State("Open");
-        open.behaviours.push_back({EventSenderStateMachineBehavior::TypeName, {{"param", "Opened"}}});
+        open.behaviours.push_back({EventSenderStateMachineBehavior::TypeName,
+                                   std::make_shared<const Runtime::Json>(Runtime::Json{{"param", "Opened"}})});
         layer.states = {AdapterTesting::State("Closed"), open};
         controller->layers = {layer};
         animator = door->AddComponent<Engine::Animator>();

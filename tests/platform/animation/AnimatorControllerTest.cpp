@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(AnimatorControllerTest, ReadsEveryFieldAndDefaultsTheRest) {
     EXPECT_FLOAT_EQ(attack.events[0].floatParameter, 0.25f);
     ASSERT_EQ(attack.behaviours.size(), 2u);
     EXPECT_EQ(attack.behaviours[0].type, "Recorder");
-    EXPECT_DOUBLE_EQ(attack.behaviours[1].settings.at("delay").get<double>(), 0.4);
+    EXPECT_DOUBLE_EQ(attack.behaviours[1].settings->at("delay").get<double>(), 0.4);
 
     const auto& idle = c.layers[0].states[1];
     EXPECT_TRUE(idle.loop);

@@ -1,6 +1,7 @@
 #include "AnimatorTestSupport.h"
 
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
