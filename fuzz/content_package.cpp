@@ -4,6 +4,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/engine/MainThreadContext.h"
 #include "platform/engine/PlayerLoop.h"

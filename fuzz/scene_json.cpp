@@ -2,6 +2,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/DataAsset.h"

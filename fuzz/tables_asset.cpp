@@ -4,6 +4,7 @@
 
 #include "data/tables/MetagameData.h"
 #include "data/tables/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "ui/utils/PriceUtils.h"
 
 #include "platform/engine/Application.h"

@@ -18,6 +18,7 @@
 #include "core/utils/Registration.h"
 #include "platform/animation/Registration.h"
 #include "platform/audio/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

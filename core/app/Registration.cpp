@@ -4,6 +4,7 @@
 #include "core/app/AppUrlsConfig.h"
 #include "core/app/AppVersionConfig.h"
 #include "core/app/BuildInfoAsset.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/Resources.h"
 
 namespace Halvo::Core::App {

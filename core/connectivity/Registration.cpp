@@ -3,6 +3,7 @@
 #include "core/connectivity/CheckInternetConfig.h"
 #include "core/connectivity/InternetTestService.h"
 #include "core/patterns/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 

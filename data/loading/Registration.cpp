@@ -11,6 +11,7 @@
 #include "data/root/Registration.h"
 #include "data/startup/Registration.h"
 #include "data/tables/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"

@@ -7,6 +7,7 @@
 #include "data/global/EmeraldOfferStatistics.h"
 #include "data/saves/HalvoUserModelEventsReporter.h"
 #include "data/tables/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "services/cloud/Registration.h"
 #include "services/support/Registration.h"
 

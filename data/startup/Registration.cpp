@@ -10,6 +10,7 @@
 #include "core/adapters/Registration.h"
 #include "core/app/Registration.h"
 #include "core/connectivity/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Registration.h"

@@ -4,6 +4,7 @@
 #include "data/tables/GoogleTablesUrlConfig.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/TableConfigs.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
 #include "platform/ui/Registration.h"

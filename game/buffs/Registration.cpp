@@ -37,6 +37,7 @@
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/Registration.h"
 #include "platform/animation/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

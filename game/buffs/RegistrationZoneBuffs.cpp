@@ -15,6 +15,7 @@
 #include "game/buffs/StoneLookBuffEffectSettings.h"
 #include "game/buffs/TrapBuff.h"
 #include "game/buffs/WillOfTheShamanAbilityHelper.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 

@@ -30,6 +30,7 @@
 #include "game/units/weapons/Registration.h"
 #include "game/utilites/Registration.h"
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

@@ -17,6 +17,7 @@
 #include "game/presentation/StorylineValues.h"
 #include "game/presentation/ToggleAudio.h"
 #include "game/presentation/effects/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/tween/Registration.h"

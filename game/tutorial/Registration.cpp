@@ -34,6 +34,7 @@
 #include "game/tutorial/UnionChecker.h"
 #include "game/tutorial/WindowOpenedChecker.h"
 #include "game/units/enemies/Registration.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

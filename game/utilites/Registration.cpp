@@ -14,6 +14,7 @@
 #include "game/utilites/TestCompression.h"
 #include "game/utilites/TriggerActivator.h"
 #include "game/utilites/ZOrder.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

@@ -8,6 +8,7 @@
 #include "metagame/store/SubscriptionSlot.h"
 #include "metagame/store/SubscriptionWindow.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "ui/metagame/Registration.h"

@@ -28,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SharedAssetJson.h"
 #include "platform/engine/TextAsset.h"
+#include "platform/runtime/Json.h"
 
 #include <algorithm>
 #include <initializer_list>

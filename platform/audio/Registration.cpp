@@ -4,6 +4,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixerAsset.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Resources.h"
 
+#include "platform/engine/AssetRegistration.h"
+
 #include "platform/engine/Application.h"
 #include "platform/runtime/Log.h"
 
@@ -229,7 +231,8 @@ std::vector<const AssetType*> Resources::RegisteredTypes() {
     return named;
 }
 
-// A type first met unregistered gets its C++ name; registering it later renames it.
+// A type first met unregistered gets its C++ name and no reader; registering it later renames it and gives it the
+// registration's reader and writer.
 const AssetType& Resources::AddType(AssetType type, bool named) {
     auto& types = TheTypes();
     auto sameType = types.byType.find(type.type);
@@ -245,6 +248,8 @@ const AssetType& Resources::AddType(AssetType type, bool named) {
                                    sameType->second->name + "'; register it once, under one name");
         types.byName.erase(sameType->second->name);
         sameType->second->name = type.name;
+        sameType->second->read = std::move(type.read);
+        sameType->second->write = std::move(type.write);
         types.byName.emplace(type.name, sameType->second.get());
         types.named.insert(type.type);
         return *sameType->second;
@@ -266,6 +271,14 @@ Object* Resources::Resolve(const AssetAddress& address, const AssetType& type, s
 }
 
 namespace Detail {
+
+AssetType UnregisteredDataAssetType(std::type_index type, std::string name) {
+    auto read = [name](const Runtime::Bytes&, const std::string&, std::string& error) -> std::unique_ptr<Object> {
+        error = "the asset type '" + name + "' is not registered; register it at start-up (Resources::RegisterType)";
+        return nullptr;
+    };
+    return {name, type, ".asset.json", std::move(read), [](const Object&) { return std::string(); }};
+}
 
 bool ParseAssetDocument(const Runtime::Bytes& contents, Runtime::Json& document, std::string& error) {
     auto parsed =

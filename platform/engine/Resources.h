@@ -5,7 +5,6 @@
 #include "platform/engine/ObjectRefJson.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/TextAsset.h"
-#include "platform/runtime/Json.h"
 
 #include <functional>
 #include <memory>
@@ -54,7 +53,8 @@ public:
     static void ResetForTests();
 
     // Names a data asset type for files and messages; call it at start-up, next to the component registration.
-    // Throws when the name or the type is already registered differently.
+    // Throws when the name or the type is already registered differently. Defined in AssetRegistration.h, which
+    // brings the JSON reader: only the registering units include it.
     template <LoadableAsset T> static void RegisterType(std::string name);
     static const AssetType* FindType(std::string_view name);
     static const AssetType* FindType(std::type_index type);
@@ -74,46 +74,18 @@ private:
 
 namespace Detail {
 
-// A JSON object parsed from an asset file, or false with the reason.
-bool ParseAssetDocument(const Runtime::Bytes& contents, Runtime::Json& document, std::string& error);
-
-template <class T>
-std::unique_ptr<Object> ReadDataAsset(const Runtime::Bytes& contents, const std::string& /*file*/, std::string& error) {
-    Runtime::Json document;
-    if (!ParseAssetDocument(contents, document, error))
-        return nullptr;
-    auto asset = std::make_unique<T>();
-    if constexpr (Runtime::IsRecord<T>) {
-        ReferenceScope scope;
-        if (!Runtime::ReadValue(document, *asset, error))
-            return nullptr;
-    }
-    return asset;
-}
-
-template <class T> std::string WriteDataAsset(const Object& asset) {
-    Runtime::Json document = Runtime::Json::object();
-    if constexpr (Runtime::IsRecord<T>)
-        Runtime::WriteValue(document, static_cast<const T&>(asset));
-    return Runtime::DumpJson(document);
-}
-
-template <class T> AssetType DataAssetType(std::string name) {
-    return {std::move(name), std::type_index(typeid(T)), ".asset.json", &ReadDataAsset<T>, &WriteDataAsset<T>};
-}
+// The descriptor of a data asset type that was never registered: it resolves overrides and cached assets, and a
+// file of it fails to read, saying the type must be registered.
+AssetType UnregisteredDataAssetType(std::type_index type, std::string name);
 
 } // namespace Detail
-
-template <LoadableAsset T> void Resources::RegisterType(std::string name) {
-    static_assert(std::derived_from<T, DataAsset>, "Resources::RegisterType: Template and TextAsset are built in");
-    AddType(Detail::DataAssetType<T>(std::move(name)), true);
-}
 
 template <LoadableAsset T> const AssetType& AssetTypeOf() {
     if (const AssetType* known = Resources::FindType(std::type_index(typeid(T))))
         return *known;
     if constexpr (std::derived_from<T, DataAsset>)
-        return Resources::AddType(Detail::DataAssetType<T>(Detail::TypeName(typeid(T))), false);
+        return Resources::AddType(
+            Detail::UnregisteredDataAssetType(std::type_index(typeid(T)), Detail::TypeName(typeid(T))), false);
     else
         throw std::logic_error("AssetTypeOf: the built-in asset types are missing");
 }

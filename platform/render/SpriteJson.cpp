@@ -4,6 +4,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SharedAssetJson.h"
 #include "platform/render/SpriteAsset.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 namespace Engine::Render {

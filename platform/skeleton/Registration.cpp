@@ -1,5 +1,6 @@
 #include "platform/skeleton/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"

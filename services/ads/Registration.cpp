@@ -1,5 +1,6 @@
 #include "services/ads/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/ads/AdsPlacement.h"
 #include "services/ads/HalvoAdsConfig.h"
 #include "services/ads/HalvoAdsFacade.h"

@@ -1,5 +1,6 @@
 #include "services/auth/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/auth/AuthFacade.h"
 #include "services/auth/HalvoAuthConfig.h"
 #include "services/auth/HalvoOAuthConfig.h"

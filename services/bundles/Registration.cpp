@@ -1,5 +1,6 @@
 #include "services/bundles/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/bundles/ContentPackagesConfig.h"
 
 #include "platform/engine/Resources.h"

@@ -1,5 +1,6 @@
 #include "services/download/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/download/DownloadConfig.h"
 
 #include "core/app/Registration.h"

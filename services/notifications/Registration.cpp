@@ -1,5 +1,6 @@
 #include "services/notifications/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/notifications/NotificationCondition.h"
 #include "services/notifications/NotificationConditionsController.h"
 #include "services/notifications/NotificationsController.h"

@@ -1,5 +1,6 @@
 #include "services/support/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/support/FeedBackWindow.h"
 #include "services/support/FeedbackController.h"
 #include "services/support/FeedbackInformationCenterConfig.h"

@@ -1,5 +1,6 @@
 #include "ui/dialogs/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "ui/dialogs/DialogMessage.h"
 #include "ui/dialogs/DialogOkClose.h"
 #include "ui/dialogs/DialogText.h"

@@ -1,5 +1,6 @@
 #include "ui/metagame/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "ui/metagame/BaseProductPanel.h"
 #include "ui/metagame/BaseWindow.h"
 #include "ui/metagame/BottomTab.h"

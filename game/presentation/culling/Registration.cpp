@@ -14,6 +14,7 @@
 #include "game/presentation/culling/LightCullingInstaller.h"
 #include "game/presentation/lighting/Registration.h"
 #include "game/shared/CameraCulledObject.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

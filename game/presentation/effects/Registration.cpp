@@ -17,6 +17,7 @@
 #include "game/presentation/effects/TransformSync.h"
 #include "game/presentation/effects/UVTextureMov_P.h"
 #include "game/presentation/effects/VignetingSprite.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"

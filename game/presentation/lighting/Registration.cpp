@@ -9,6 +9,7 @@
 #include "game/presentation/lighting/ScreenLightMapBuilderRuntime.h"
 #include "game/presentation/lighting/ScreenLightMapConfig.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"

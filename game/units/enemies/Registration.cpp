@@ -24,6 +24,7 @@
 #include "platform/behaviour/Registration.h"
 #include "platform/behaviour/TaskRegistry.h"
 #include "platform/behaviour/VariableKinds.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics2d/Registration.h"

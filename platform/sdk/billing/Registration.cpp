@@ -1,5 +1,6 @@
 #include "platform/sdk/billing/Registration.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/sdk/billing/BillingCatalogue.h"
 

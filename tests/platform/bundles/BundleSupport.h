@@ -4,6 +4,7 @@
 #include "platform/bundles/PackageWriter.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Application.h"
+#include "platform/engine/AssetRegistration.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"

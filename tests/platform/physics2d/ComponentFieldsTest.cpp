@@ -10,6 +10,7 @@
 #include "platform/physics2d/PlatformEffector2D.h"
 #include "platform/physics2d/PolygonCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
+#include "platform/runtime/Json.h"
 
 #include <functional>
 #include <typeindex>

@@ -1,6 +1,7 @@
 #include "BundlesTestSupport.h"
 
 #include "services/bundles/AssetBundleLoader.h"
+#include "services/download/Registration.h"
 
 #include <memory>
 #include <stdexcept>
@@ -14,6 +15,7 @@ using Halvo::Download::AssetBundleRuntime::AssetBundleLoader;
 class AssetBundleLoaderTest : public BundlesTest::BundlesTestBase {
 protected:
     AssetBundleLoaderTest() {
+        Halvo::Download::RegisterTypes();
         Write({"default", true, {}, {{"Configs/Sample.asset.json", R"({"$type": "SampleConfig", "_value": 5})"}}});
         Write({"config", true, {}, {{"a.txt", "a"}}});
     }

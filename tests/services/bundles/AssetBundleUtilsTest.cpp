@@ -1,5 +1,6 @@
 #include "BundlesTestSupport.h"
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/bundles/AssetBundleProxy.h"
 #include "services/bundles/AssetBundleRuntimePathResolver.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AssetRegistration.h"
 #include "services/bundles/AssetBundleUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
