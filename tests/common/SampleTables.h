@@ -7,8 +7,10 @@
 #include "data/models/ResearchModel.h"
 #include "data/models/StorylineStatisticsModel.h"
 #include "data/models/UpgradeStatisticsModel.h"
+#include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/Registration.h"
+#include "platform/engine/Component.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/common/TablesTestSupport.h"
 
@@ -17,13 +19,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace TablesTest {
 
 // The repository's sample tables, imported afresh (the suite links halvo_data_import) so that a test may edit rows
-// before they are linked, then started as at start-up without a content package. Null when the import fails.
+// before they are linked, then started as at start-up without a content package, `owner` (null, or a component
+// implementing Data::ISubscriptionsHelper) answering the subscription perks. Null when the import fails.
 inline std::unique_ptr<Metagame::MetagameTablesData::MetagameData>
-ImportSampleTables(const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
+ImportSampleTablesFor(Engine::Component* owner,
+                      const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
     Metagame::MetagameTablesData::RegisterTypes();
     PriceParserStandIn parser;
     auto imported = Metagame::MetagameTablesData::Import::MetagameDataImport::Import(
@@ -36,8 +41,14 @@ ImportSampleTables(const std::function<void(Metagame::MetagameTablesData::Metaga
     if (edit) {
         edit(*data);
     }
-    data->InitBaseData(nullptr);
+    data->InitBaseData(owner);
     return data;
+}
+
+// The sample tables with no subscription perks.
+inline std::unique_ptr<Metagame::MetagameTablesData::MetagameData>
+ImportSampleTables(const std::function<void(Metagame::MetagameTablesData::MetagameData&)>& edit = {}) {
+    return ImportSampleTablesFor(nullptr, edit);
 }
 
 // A new player's inventory over freshly imported sample tables (Start), with roomy storages.
@@ -56,6 +67,16 @@ struct SampleInventory {
     Metagame::StorylineStatisticsModel storyline;
     Metagame::Laboratory::ResearchModel research;
     Metagame::Inventory::Inventory inventory{model};
+};
+
+// The subscription perks the tables ask about, answered from `active` as the global data root answers from the
+// perks bought today. The tables hold it weakly, so it lives on a scene object.
+class SamplePerks final : public Engine::Component, public Data::ISubscriptionsHelper {
+public:
+    bool HasGameBuff(Metagame::MetagameTablesData::GameBuffType gameBuffType) const override {
+        return active.contains(gameBuffType);
+    }
+    std::set<Metagame::MetagameTablesData::GameBuffType> active;
 };
 
 } // namespace TablesTest
