@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "tests/common/ScenesRecorder.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/MissionButton.h"
 #include "ui/map/StorylineUIController.h"
@@ -280,18 +281,7 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
 // The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
 // language the story-dialog gate refuses, the steps go on without it. The map's first tutorial step is no start
 // step: it starts only once the whole chain has passed.
-// The chest-opening window (the chest windows' own): records each set it is opened with.
-class ChestOpeningRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::IChestOpeningWindow {
-public:
-    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet) override {
-        opened.push_back(std::move(itemSet));
-    }
-    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet, std::function<void()>) override {
-        opened.push_back(std::move(itemSet));
-    }
-    std::vector<std::shared_ptr<Metagame::Inventory::InventoryItemSet>> opened;
-};
+using DialogTest::ChestOpeningRecorder;
 
 TEST_F(MapBootTest, AWonChestTakesTheFirstSlotUnlocksOpensAndItsTimerSurvivesARestart) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace TablesTest {
 
@@ -57,5 +58,16 @@ struct SampleInventory {
     Metagame::Laboratory::ResearchModel research;
     Metagame::Inventory::Inventory inventory{model};
 };
+
+// Sets the player's count of an item, adding a new entry when there is none; no hooks run for an existing entry.
+inline void Hold(Metagame::Inventory::Inventory& inventory, const std::string& id, std::int32_t count) {
+    auto* entry = inventory.GetItem(id);
+    if (entry == nullptr) {
+        inventory.AddItem(id, count,
+                          Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
+        return;
+    }
+    entry->Add(count - entry->Count());
+}
 
 } // namespace TablesTest

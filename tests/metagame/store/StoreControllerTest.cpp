@@ -15,8 +15,7 @@
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
-#include "ui/metagame/IChestOpeningWindow.h"
-#include "ui/metagame/INoSpaceInStoragePopup.h"
+#include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -37,27 +36,8 @@ using MetagameTablesData::Chests::StateChest;
 using Runtime::TimeSpan;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 
-// The chest-opening window: records each set it is opened with.
-class OpeningRecorder final : public Engine::Component, public UI::Metagame::Windows::MainWindow::IChestOpeningWindow {
-public:
-    void Open(std::shared_ptr<InventoryItemSet> itemSet) override { opened.push_back(std::move(itemSet)); }
-    void Open(std::shared_ptr<InventoryItemSet> itemSet, std::function<void()>) override {
-        opened.push_back(std::move(itemSet));
-    }
-    std::vector<std::shared_ptr<InventoryItemSet>> opened;
-};
-
-// The storage-full pop-up: records the building shown and keeps the go-on action.
-class StoragePopupRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::INoSpaceInStoragePopup {
-public:
-    void Open(EntityType entityType, std::function<void()> cancel) override {
-        shown.push_back(entityType);
-        proceed = std::move(cancel);
-    }
-    std::vector<EntityType> shown;
-    std::function<void()> proceed;
-};
+using DialogTest::ChestOpeningRecorder;
+using DialogTest::StoragePopupRecorder;
 
 // The store over the sample table: the free common chest every 240 minutes in the first stash place, the rare
 // chest for 90 emeralds in the second, gold packs, the herbage and metal fills for 40 emeralds in market places 3
@@ -73,7 +53,7 @@ protected:
         Hold("Currency_Gold", 0);
         map = Engine::SceneObject::Create("map");
         ui = map->AddComponent<UI::Metagame::MetaGameUIController>();
-        opening = Engine::SceneObject::Create("opening", map)->AddComponent<OpeningRecorder>();
+        opening = Engine::SceneObject::Create("opening", map)->AddComponent<ChestOpeningRecorder>();
         storage = Engine::SceneObject::Create("storage", map)->AddComponent<StoragePopupRecorder>();
         ui->SetDialogs(opening, nullptr, nullptr);
         ui->SetPopups(nullptr, storage, nullptr, nullptr);
@@ -86,14 +66,7 @@ protected:
     }
 
     void Create() { controller = std::make_unique<StoreController>(tables.get(), &inventory, ui, &model); }
-    void Hold(const std::string& id, std::int32_t count) {
-        auto* entry = inventory.GetItem(id);
-        if (entry == nullptr) {
-            inventory.AddItem(id, count, Reason::InitWhithZeroAmount);
-            return;
-        }
-        entry->Add(count - entry->Count());
-    }
+    void Hold(const std::string& id, std::int32_t count) { TablesTest::Hold(inventory, id, count); }
     std::int32_t Count(const std::string& id) const {
         const auto* entry = inventory.GetItem(id);
         return entry ? entry->Count() : -1;
@@ -135,7 +108,7 @@ protected:
     StoreModel model;
     Engine::SceneObject* map = nullptr;
     UI::Metagame::MetaGameUIController* ui = nullptr;
-    OpeningRecorder* opening = nullptr;
+    ChestOpeningRecorder* opening = nullptr;
     StoragePopupRecorder* storage = nullptr;
     StoreWindowStandIn* window = nullptr;
     std::unique_ptr<StoreController> controller;
