@@ -17,6 +17,7 @@
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
+#include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
@@ -105,6 +106,13 @@ void MetagameController::SetControllerGates() {
         const auto* globalData = _globalData.Get();
         if (globalData && globalData->SetSelectedHero >= 0 && globalData->SetSelectedHero <= 2)
             heroes.SetSelectedHero(globalData->SetSelectedHero);
+    };
+    _controllers.store.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetStoreModel())
+            return nullptr;
+        return std::make_unique<Store::StoreController>(_metagameData, _inventory, _metagameUIController.Get(),
+                                                        globalData->GetStoreModel());
     };
     _controllers.chests.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
         Data::GlobalData* globalData = _globalData.Get();

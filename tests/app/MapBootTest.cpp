@@ -9,14 +9,20 @@
 #include "data/models/CurrencyType.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/Price.h"
+#include "data/models/StoreModel.h"
 #include "data/root/GlobalData.h"
+#include "data/tables/MetagameData.h"
+#include "data/tables/MetagameDataUtils.h"
 #include "data/tables/StorylineMissionState.h"
 #include "data/views/ChestSlotInfo.h"
+#include "data/views/StoreProductViewInfo.h"
+#include "data/views/TimeGetInfo.h"
 #include "game/presentation/StoryDialog.h"
 #include "game/tutorial/StartStepState.h"
 #include "game/tutorial/TutorialChecker.h"
 #include "game/tutorial/TutorialStep.h"
 #include "metagame/root/MetagameController.h"
+#include "metagame/store/StoreWindowStandIn.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneObject.h"
@@ -27,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "tests/common/ScenesRecorder.h"
 #include "tests/common/windows/WindowDriver.h"
+#include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "ui/map/CameraScroller.h"
 #include "ui/map/MissionButton.h"
 #include "ui/map/StorylineUIController.h"
@@ -274,18 +281,7 @@ TEST_F(MapBootTest, BackOnTheMapTheSavedScreenStatePlacesTheCamera) {
 // The first mission's after-dialog plays when the map opens after it, and the start steps wait for it; in a
 // language the story-dialog gate refuses, the steps go on without it. The map's first tutorial step is no start
 // step: it starts only once the whole chain has passed.
-// The chest-opening window (the chest windows' own): records each set it is opened with.
-class ChestOpeningRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::IChestOpeningWindow {
-public:
-    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet) override {
-        opened.push_back(std::move(itemSet));
-    }
-    void Open(std::shared_ptr<Metagame::Inventory::InventoryItemSet> itemSet, std::function<void()>) override {
-        opened.push_back(std::move(itemSet));
-    }
-    std::vector<std::shared_ptr<Metagame::Inventory::InventoryItemSet>> opened;
-};
+using DialogTest::ChestOpeningRecorder;
 
 TEST_F(MapBootTest, AWonChestTakesTheFirstSlotUnlocksOpensAndItsTimerSurvivesARestart) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
@@ -415,5 +411,58 @@ INSTANTIATE_TEST_SUITE_P(Languages, MapAfterDialogTest,
                          [](const testing::TestParamInfo<AfterDialogCase>& info) {
                              return std::string(info.param.deviceLanguage);
                          });
+
+// The store fills the store window's stand-in on the real map: a record in the place of every store row but the
+// real-money packs, and the free chest of the save is taken through its record once, restarting the timer.
+TEST_F(MapBootTest, TheStoreFillsItsWindowPlacesAndTheFreeChestIsTakenThroughThem) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    auto* window = Engine::Object::FindObjectOfType<Metagame::Store::StoreWindowStandIn>();
+    ASSERT_NE(window, nullptr);
+    using Metagame::EntityType;
+    ASSERT_TRUE(PlayUntil([&] { return window->Last(EntityType::StoreStashPlace_1) != nullptr; })) << Errors();
+    std::size_t places = 0;
+    for (const auto& row : data->GetMetagameData()->StoreData) {
+        if (row.ProductType() == Metagame::MetagameTablesData::GameProductType::InApp)
+            continue;
+        SCOPED_TRACE(row.ID());
+        EXPECT_NE(window->Last(Metagame::MetagameTablesData::MetagameDataUtils::GetEntityTypeByStorePositionType(
+                      row.StorePositionID())),
+                  nullptr);
+        ++places;
+    }
+    EXPECT_EQ(places, 11u) << "five stash places and six market places";
+
+    auto* recorder = Engine::SceneObject::Create("opening")->AddComponent<ChestOpeningRecorder>();
+    ui->SetDialogs(recorder, nullptr, nullptr);
+    Metagame::StoreModel* store = data->GetStoreModel();
+    ASSERT_NE(store, nullptr);
+    store->FreeChestUnlockedTicks = 0;
+    Metagame::Inventory::Inventory* inventory = data->GetInventory();
+    const std::int32_t gold = inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0);
+    auto free = window->Last<Metagame::Store::StoreProductViewInfo>(EntityType::StoreStashPlace_1);
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(free->GettingItemInfo, nullptr);
+    free->GettingItemInfo->GetItem();
+    // Without storage room the warning comes first; its cancel goes on with the purchase.
+    Engine::SceneObject* popup = MapObject("MapCanvas/NoSpaceInStoragePopup");
+    ASSERT_NE(popup, nullptr);
+    if (popup->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>()->IsOpened()) {
+        ASSERT_TRUE(windows.Click(*windows.Find(*popup, "Panel/CancelGroup/Cancel")));
+    }
+    ASSERT_TRUE(PlayUntil([&] { return recorder->opened.size() == 1u; })) << Errors();
+    EXPECT_GT(inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0), gold);
+    const std::int64_t next = store->FreeChestUnlockedTicks;
+    EXPECT_GT(next, 0);
+    auto pushed = window->Last<Metagame::Store::StoreProductViewInfo>(EntityType::StoreStashPlace_1);
+    auto* timer = dynamic_cast<Metagame::Store::TimeGetInfo*>(pushed->GettingItemInfo.get());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->NextRefreshTicks, next);
+
+    pushed->GettingItemInfo->GetItem();
+    scenario.Tick();
+    EXPECT_EQ(recorder->opened.size(), 1u) << "the timer runs";
+    EXPECT_EQ(store->FreeChestUnlockedTicks, next);
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
 
 } // namespace

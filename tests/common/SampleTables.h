@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace TablesTest {
 
@@ -78,5 +79,15 @@ public:
     }
     std::set<Metagame::MetagameTablesData::GameBuffType> active;
 };
+// Sets the player's count of an item, adding a new entry when there is none; no hooks run for an existing entry.
+inline void Hold(Metagame::Inventory::Inventory& inventory, const std::string& id, std::int32_t count) {
+    auto* entry = inventory.GetItem(id);
+    if (entry == nullptr) {
+        inventory.AddItem(id, count,
+                          Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
+        return;
+    }
+    entry->Add(count - entry->Count());
+}
 
 } // namespace TablesTest

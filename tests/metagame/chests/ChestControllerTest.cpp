@@ -11,9 +11,8 @@
 #include "platform/engine/Time.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "tests/ui/metagame/DialogTestSupport.h"
-#include "ui/metagame/IChestOpeningWindow.h"
-#include "ui/metagame/INoSpaceInStoragePopup.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -34,27 +33,8 @@ using MetagameTablesData::Chests::StateChest;
 using Runtime::TimeSpan;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 
-// The chest-opening window: records each set it is opened with.
-class OpeningRecorder final : public Engine::Component, public UI::Metagame::Windows::MainWindow::IChestOpeningWindow {
-public:
-    void Open(std::shared_ptr<InventoryItemSet> itemSet) override { opened.push_back(std::move(itemSet)); }
-    void Open(std::shared_ptr<InventoryItemSet> itemSet, std::function<void()>) override {
-        opened.push_back(std::move(itemSet));
-    }
-    std::vector<std::shared_ptr<InventoryItemSet>> opened;
-};
-
-// The storage-full pop-up: records the storage shown and keeps the continue action.
-class StoragePopupRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::INoSpaceInStoragePopup {
-public:
-    void Open(EntityType entityType, std::function<void()> cancel) override {
-        shown.push_back(entityType);
-        proceed = std::move(cancel);
-    }
-    std::vector<EntityType> shown;
-    std::function<void()> proceed;
-};
+using OpeningRecorder = DialogTest::ChestOpeningRecorder;
+using DialogTest::StoragePopupRecorder;
 
 class PerksDouble final : public Data::ISubscriptionsHelper {
 public:
@@ -114,14 +94,7 @@ protected:
         controller = std::make_unique<ChestController>(ui, tables.get(), &inventory, &perks, ui, &progress, &chests,
                                                        &storeStatistics);
     }
-    void Hold(const std::string& id, std::int32_t count) {
-        auto* entry = inventory.GetItem(id);
-        if (entry == nullptr) {
-            inventory.AddItem(id, count, Reason::InitWhithZeroAmount);
-            return;
-        }
-        entry->Add(count - entry->Count());
-    }
+    void Hold(const std::string& id, std::int32_t count) { TablesTest::Hold(inventory, id, count); }
     // The inventory tells the slots of its chests, as the map's frames do.
     void Gain(const std::string& id, std::int32_t count) {
         Hold(id, count);
