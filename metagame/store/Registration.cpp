@@ -1,6 +1,7 @@
 #include "metagame/store/Registration.h"
 
 #include "metagame/store/GameBustSlot.h"
+#include "metagame/store/StoreWindowStandIn.h"
 #include "metagame/store/SubscriptionAndroidConfig.h"
 #include "metagame/store/SubscriptionAndroidState.h"
 #include "metagame/store/SubscriptionIOSConfig.h"
@@ -10,6 +11,7 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
+#include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/Registration.h"
 
 namespace Metagame::Store {
@@ -21,6 +23,7 @@ void RegisterTypes() {
     Engine::ComponentRegistry::Register<GameBustSlot>("GameBustSlot");
     Engine::ComponentRegistry::Register<SubscriptionAndroidState>("SubscriptionAndroidState");
     Engine::ComponentRegistry::Register<SubscriptionIOSState>("SubscriptionIOSState");
+    Engine::ComponentRegistry::Register<StoreWindowStandIn>("StoreWindowStandIn");
     Engine::Resources::RegisterType<SubscriptionAndroidConfig>("SubscriptionAndroidConfig");
     Engine::Resources::RegisterType<SubscriptionIOSConfig>("SubscriptionIOSConfig");
 }
