@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metagame/store/BaseStoreProduct.h"
 #include "metagame/store/InAppStoreProductViewInfo.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace Metagame::Store {
 class IIAPStoreProductProvider;
 
 // One in-app pack of the store table: builds its view record and pushes it to its slot while the pack is on sale.
-class InAppStoreProduct {
+class InAppStoreProduct : public BaseStoreProduct {
 public:
     // `followsFirstSale`: a first-sale row shares this row's id, and this one waits until that pack is bought.
     // Pushes the record at once when the pack is on sale.
