@@ -1,6 +1,5 @@
-#include "tests/app/GameBoot.h"
+#include "tests/app/OnlineGameBoot.h"
 
-#include "core/connectivity/CheckInternetConfig.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/CurrencyType.h"
 #include "data/models/GameProgressModel.h"
@@ -31,16 +30,9 @@ using Metagame::Store::StoreControllerState;
 constexpr const char* FirstSaleProduct = "com.halvo.game.gems_medium_first";
 constexpr const char* RegularProduct = "com.halvo.game.gems_medium";
 
-// The connectivity check answering online without a network.
-class OnlineCheck final : public Halvo::Core::CheckInternetConfig {
-public:
-    using CheckInternetConfig::CheckInternet;
-    Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(true); }
-};
-
 // The packed game on the map, online, for a player who has finished the first story mission, with the store
 // stand-in selling the sample catalogue.
-class InAppStoreBootTest : public AppTesting::GameBoot {
+class InAppStoreBootTest : public AppTesting::OnlineGameBoot {
 protected:
     InAppStoreBootTest() { Engine::Sdk::Billing::BillingService::Reset(); }
 
@@ -60,22 +52,6 @@ protected:
             window = Engine::Object::FindObjectOfType<Metagame::Store::StoreWindowStandIn>();
             return window && State() == StoreControllerState::Valid && Pack();
         })) << Errors();
-    }
-    std::string BootOnline() {
-        Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
-        Halvo::Testing::Frames frames;
-        frames.limit = 2000;
-        frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) {
-            scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt));
-            if (auto* root = Engine::Object::FindObjectOfType<Data::GlobalData>())
-                root->_checkInternet = &online;
-        };
-        EXPECT_TRUE(scenario.DrainUntil(
-            [] { return !AppTesting::ActiveScene().empty() && !AppTesting::IsStartUpScene(AppTesting::ActiveScene()); },
-            frames))
-            << Errors();
-        return Engine::SceneManager::GetActiveScene().path();
     }
 
     StoreControllerState State() const {
@@ -105,7 +81,6 @@ protected:
     }
     static Engine::Sdk::Billing::BillingService& store() { return Engine::Sdk::Billing::BillingService::Instance(); }
 
-    OnlineCheck online;
     Data::GlobalData* data = nullptr;
     Metagame::Store::StoreWindowStandIn* window = nullptr;
 };
