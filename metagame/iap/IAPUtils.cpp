@@ -23,7 +23,7 @@ using Engine::Sdk::Billing::PurchaseStatus;
 using Purchase = GameBuyItemInfo::Purchase;
 
 // The running game's services, looked up at each use: the root may come after the request's owner.
-class GameHost final : public IIAPHost {
+class RunningGameHost final : public IIAPHost {
 public:
     Engine::Task<bool> CheckInternet() override { return Root().CheckInternet(); }
     Data::BillingFacade& billing() override { return Root().GetBillingFacade(); }
@@ -120,11 +120,15 @@ Engine::Task<> RunBuyItem(std::shared_ptr<Purchase> purchase, std::shared_ptr<II
 } // namespace
 
 void IAPUtils::GetProducts(GameProductInfo& gameProductInfo) {
-    GetProducts(gameProductInfo, std::make_shared<GameHost>());
+    GetProducts(gameProductInfo, GameHost());
 }
 
 void IAPUtils::BuyItem(GameBuyItemInfo& gameBuyItemInfo) {
-    BuyItem(gameBuyItemInfo, std::make_shared<GameHost>());
+    BuyItem(gameBuyItemInfo, GameHost());
+}
+
+std::shared_ptr<IIAPHost> IAPUtils::GameHost() {
+    return std::make_shared<RunningGameHost>();
 }
 
 void IAPUtils::GetProducts(GameProductInfo& gameProductInfo, std::shared_ptr<IIAPHost> host) {

@@ -26,6 +26,8 @@ public:
     // Over the given services.
     static void GetProducts(GameProductInfo& gameProductInfo, std::shared_ptr<IIAPHost> host);
     static void BuyItem(GameBuyItemInfo& gameBuyItemInfo, std::shared_ptr<IIAPHost> host);
+    // The running game's services, for callers that also reach the store themselves.
+    static std::shared_ptr<IIAPHost> GameHost();
 
     // What callers put into a purchase: the table's base product id, or its product id when that is empty;
     static std::string GetBaseProdID(const std::string& baseProductID, const std::string& productID);

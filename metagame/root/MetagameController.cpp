@@ -17,6 +17,7 @@
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
+#include "metagame/store/IAPStoreController.h"
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
@@ -121,6 +122,15 @@ void MetagameController::SetControllerGates() {
         return std::make_unique<Chests::ChestController>(
             this, _metagameData, _inventory, globalData, _metagameUIController.Get(), _gameProgress,
             globalData->GetChests(), globalData->GetStoreStatisticsModel());
+    };
+    _controllers.iapStore.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetStoreModel())
+            return nullptr;
+        return std::make_unique<Store::IAPStoreController>(
+            _metagameData, _inventory, _gameProgress, globalData->GetStorylineStatisticsModel(),
+            globalData->GetStoreStatisticsModel(), &globalData->GetIAPProducts(), _metagameUIController.Get(),
+            globalData->GetStoreModel());
     };
     _controllers.subscriptions.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
         Data::GlobalData* globalData = _globalData.Get();

@@ -1,6 +1,5 @@
-#include "tests/app/GameBoot.h"
+#include "tests/app/OnlineGameBoot.h"
 
-#include "core/connectivity/CheckInternetConfig.h"
 #include "data/models/CurrencyType.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/SubscriptionsModel.h"
@@ -32,16 +31,9 @@ namespace {
 
 using Metagame::MetagameTablesData::GameBuffType;
 
-// The connectivity check answering online without a network.
-class OnlineCheck final : public Halvo::Core::CheckInternetConfig {
-public:
-    using CheckInternetConfig::CheckInternet;
-    Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(true); }
-};
-
 // The packed game on the map, online, for a player whose story has unlocked the subscriptions, the store stand-in
 // selling the sample subscriptions.
-class SubscriptionsBootTest : public AppTesting::GameBoot {
+class SubscriptionsBootTest : public AppTesting::OnlineGameBoot {
 protected:
     SubscriptionsBootTest() { Engine::Sdk::Billing::BillingService::Reset(); }
 
@@ -68,23 +60,6 @@ protected:
         ui = Engine::Object::FindObjectOfType<UI::Metagame::MetaGameUIController>();
         ASSERT_NE(ui, nullptr);
     }
-    // Boot, the global data root answering online from its first frame.
-    std::string BootOnline() {
-        Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
-        Halvo::Testing::Frames frames;
-        frames.limit = 2000;
-        frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) {
-            scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt));
-            if (auto* root = Engine::Object::FindObjectOfType<Data::GlobalData>())
-                root->_checkInternet = &online;
-        };
-        EXPECT_TRUE(scenario.DrainUntil(
-            [] { return !AppTesting::ActiveScene().empty() && !AppTesting::IsStartUpScene(AppTesting::ActiveScene()); },
-            frames))
-            << Errors();
-        return Engine::SceneManager::GetActiveScene().path();
-    }
     Engine::UI::Button* Button(const std::string& path) const {
         Engine::Transform* found = root->transform().Find(path);
         EXPECT_NE(found, nullptr) << path;
@@ -96,7 +71,6 @@ protected:
             popup->Close();
     }
 
-    OnlineCheck online;
     Data::GlobalData* data = nullptr;
     Metagame::MetagameController* root = nullptr;
     UI::Metagame::MetaGameUIController* ui = nullptr;
