@@ -119,12 +119,16 @@ Engine::Task<> RunBuyItem(std::shared_ptr<Purchase> purchase, std::shared_ptr<II
 
 } // namespace
 
+std::shared_ptr<IIAPHost> IAPUtils::RunningGame() {
+    return std::make_shared<GameHost>();
+}
+
 void IAPUtils::GetProducts(GameProductInfo& gameProductInfo) {
-    GetProducts(gameProductInfo, std::make_shared<GameHost>());
+    GetProducts(gameProductInfo, RunningGame());
 }
 
 void IAPUtils::BuyItem(GameBuyItemInfo& gameBuyItemInfo) {
-    BuyItem(gameBuyItemInfo, std::make_shared<GameHost>());
+    BuyItem(gameBuyItemInfo, RunningGame());
 }
 
 void IAPUtils::GetProducts(GameProductInfo& gameProductInfo, std::shared_ptr<IIAPHost> host) {

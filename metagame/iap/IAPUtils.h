@@ -23,6 +23,8 @@ public:
     // Over the global data root and the game's analytics.
     static void GetProducts(GameProductInfo& gameProductInfo);
     static void BuyItem(GameBuyItemInfo& gameBuyItemInfo);
+    // The running game's services, as the requests without a host use them.
+    static std::shared_ptr<IIAPHost> RunningGame();
     // Over the given services.
     static void GetProducts(GameProductInfo& gameProductInfo, std::shared_ptr<IIAPHost> host);
     static void BuyItem(GameBuyItemInfo& gameBuyItemInfo, std::shared_ptr<IIAPHost> host);
