@@ -1,5 +1,6 @@
 #include "metagame/buildings/MiningBuilding.h"
 
+#include "metagame/buildings/BuildingUtils.h"
 #include "metagame/buildings/IBuildingHelper.h"
 
 #include "data/global/MetagameTextSettingType.h"
@@ -25,11 +26,6 @@ namespace {
 using MetagameTablesData::InventoryItems::ChangeAmountReason;
 using MetagameTablesData::InventoryItems::UpgradeState;
 using UI::Metagame::MetagameTextSettingType;
-
-// Rows and entries belong to the tables and the inventory, which outlive every record pushed.
-template <class T> std::shared_ptr<const T> Unowned(const T* pointer) {
-    return std::shared_ptr<const T>(std::shared_ptr<const T>(), pointer);
-}
 
 std::optional<std::string_view> Present(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional<std::string_view>(text);
@@ -93,11 +89,7 @@ std::int32_t MiningBuilding::GetCount() {
 }
 
 const MiningBuilding::MiningBuildingItem* MiningBuilding::GetNextItem() const {
-    const auto* entry = _buildingHelper->GetInventoryItem(_miningItemID);
-    const auto* item = _buildingHelper->GetGameItem(_miningItemID);
-    if (entry == nullptr || item == nullptr || item->IsLevelMax(entry->Count()))
-        return nullptr;
-    return dynamic_cast<const MiningBuildingItem*>(item->GetItemData(entry->Count() + 1));
+    return BuildingUtils::GetNextItem<MiningBuildingItem>(*_buildingHelper, _miningItemID);
 }
 
 void MiningBuilding::Use() {
@@ -248,18 +240,16 @@ std::string MiningBuilding::GetBuyPrice() const {
 }
 
 void MiningBuilding::RegisterRefreshAction(const Refresher& refresher) {
-    _refreshAction.push_back(refresher);
+    _refreshAction.Add(refresher);
     Refresh();
 }
 
 void MiningBuilding::UnregisterRefreshAction(const Refresher& refresher) {
-    const auto found = std::find(_refreshAction.begin(), _refreshAction.end(), refresher);
-    if (found != _refreshAction.end())
-        _refreshAction.erase(found);
+    _refreshAction.Remove(refresher);
 }
 
 void MiningBuilding::ClearRefreshAction() {
-    _refreshAction.clear();
+    _refreshAction.Clear();
     _gameBuyItemInfo.Dispose();
 }
 
@@ -267,12 +257,12 @@ std::shared_ptr<MiningRefreshInfo> MiningBuilding::MakeInfo() {
     auto info = std::make_shared<MiningRefreshInfo>();
     const MiningBuildingItem* next = GetNextItem();
     info->ItemID = _miningItemID;
-    info->Item = Unowned(_miningItem);
-    info->NextItem = Unowned(next);
+    info->Item = BuildingUtils::Unowned(_miningItem);
+    info->NextItem = BuildingUtils::Unowned(next);
     info->BuildingModel = _buildingHelper->GetSavedBuildingView(_buildingType);
     info->UpgradeViewState = next ? next->GetUpgradeState(_buildingHelper->GetPlayerLevel()) : UpgradeState::MaxUpgrade;
     info->StorageLimit = _storageLimit;
-    info->Currency = Unowned(_buildingHelper->GetInventoryItem(_miningItem->MiningItemID()));
+    info->Currency = BuildingUtils::Unowned(_buildingHelper->GetInventoryItem(_miningItem->MiningItemID()));
     const Self self = _self;
     info->GetCount = [self] {
         MiningBuilding* building = Alive(self);
@@ -299,13 +289,8 @@ std::shared_ptr<MiningRefreshInfo> MiningBuilding::MakeInfo() {
 }
 
 void MiningBuilding::Push() {
-    if (_refreshAction.empty() || _miningItem == nullptr)
-        return;
-    const std::shared_ptr<BaseRefreshInfo> info = MakeInfo();
-    // A copy: a refresher may register or unregister.
-    const std::vector<Refresher> refreshers = _refreshAction;
-    for (const Refresher& refresher : refreshers)
-        refresher(info);
+    if (!_refreshAction.empty() && _miningItem != nullptr)
+        _refreshAction.Push(MakeInfo());
 }
 
 } // namespace Metagame::Buildings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metagame/buildings/BaseBuilding.h"
+#include "metagame/buildings/BuildingRefreshers.h"
 
 #include "data/tables/IBillingProduct.h"
 #include "data/tables/MiningBuildingItem.h"
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Metagame {
 struct BuildingModel;
@@ -83,7 +83,7 @@ private:
     std::int32_t _storageLimit = -1;
     const MiningBuildingItem* _miningItem = nullptr;
     std::string _miningItemID;
-    std::vector<Refresher> _refreshAction;
+    BuildingRefreshers _refreshAction;
     std::shared_ptr<const IBillingProduct> _product;
     FillProductState _fillProductState = FillProductState::Unuse;
     IAP::GameBuyItemInfo _gameBuyItemInfo;

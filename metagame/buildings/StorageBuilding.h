@@ -1,11 +1,11 @@
 #pragma once
 
 #include "metagame/buildings/BaseBuilding.h"
+#include "metagame/buildings/BuildingRefreshers.h"
 
 #include "data/tables/StorageBuildingItem.h"
 
 #include <string>
-#include <vector>
 
 namespace Metagame::Buildings {
 
@@ -33,7 +33,7 @@ private:
     IBuildingHelper* _buildingHelper;
     const StorageBuildingItem* _storageItem = nullptr;
     std::string _storageItemID;
-    std::vector<Refresher> _refreshAction;
+    BuildingRefreshers _refreshAction;
 };
 
 } // namespace Metagame::Buildings
