@@ -66,6 +66,25 @@ TEST_F(BuildingsControllerTest, AQuarryLevelAddedGivesUpWhatTheQuarryHadMade) {
     EXPECT_EQ(Held("Currency_Emerald"), emeralds + 3) << "no storage limits emeralds";
 }
 
+TEST_F(BuildingsControllerTest, ReachingTheLevelsExperienceShowsTheUpgradeStatesForTheNewPlayerLevel) {
+    using MetagameTablesData::InventoryItems::UpgradeState;
+    sample.inventory.AddItem("Currency_PlayerExperience", 0, ChangeAmountReason::InitWhithZeroAmount);
+    Make();
+    // The farm's second level asks for player level 3.
+    EXPECT_EQ(LastMining(EntityType::Ferma)->UpgradeViewState, UpgradeState::PlayerLevelRequirement);
+    Hold("Currency_PlayerLevel", 3);
+
+    const std::size_t pushes = pushed[EntityType::Ferma].size();
+    sample.inventory.AddItem("Currency_PlayerExperience", 299, ChangeAmountReason::EarnInMission);
+    Settle();
+    EXPECT_EQ(pushed[EntityType::Ferma].size(), pushes) << "below the level's 300 nothing is shown again";
+
+    sample.inventory.AddItem("Currency_PlayerExperience", 1, ChangeAmountReason::EarnInMission);
+    Settle();
+    EXPECT_EQ(LastMining(EntityType::Ferma)->UpgradeViewState, UpgradeState::Normal);
+    EXPECT_EQ(LastMining(EntityType::Mine)->UpgradeViewState, UpgradeState::Normal);
+}
+
 TEST_F(BuildingsControllerTest, AfterDisposeTheHooksAndThePushedActionsDoNothing) {
     Make();
     controller->MiningBuildingUnlock(true, BuildingType::Ferma);
