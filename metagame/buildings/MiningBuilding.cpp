@@ -109,7 +109,7 @@ void MiningBuilding::Use() {
         const float leftHours = static_cast<float>(count - taken) / _miningItem->MiningSpeed();
         Model().SetLastTookTime(Halvo::Core::TimeUtils::GameDateTime::Now().AddHours(-leftHours));
     }
-    Push();
+    Push(FillProductState::Unuse);
 }
 
 void MiningBuilding::Refresh() {
@@ -145,7 +145,7 @@ Engine::Task<> MiningBuilding::RunRefresh(Self self) {
             building->_fillProductState = result;
         }
     }
-    building->Push();
+    building->Push(building->_fillProductState);
     building->_fillProductState = FillProductState::Unuse;
 }
 
@@ -253,7 +253,7 @@ void MiningBuilding::ClearRefreshAction() {
     _gameBuyItemInfo.Dispose();
 }
 
-std::shared_ptr<MiningRefreshInfo> MiningBuilding::MakeInfo() {
+std::shared_ptr<MiningRefreshInfo> MiningBuilding::MakeInfo(FillProductState fillProductState) {
     auto info = std::make_shared<MiningRefreshInfo>();
     const MiningBuildingItem* next = GetNextItem();
     info->ItemID = _miningItemID;
@@ -284,13 +284,13 @@ std::shared_ptr<MiningRefreshInfo> MiningBuilding::MakeInfo() {
         if (MiningBuilding* building = Alive(self))
             building->Refresh();
     };
-    info->FillProductState = _fillProductState;
+    info->FillProductState = fillProductState;
     return info;
 }
 
-void MiningBuilding::Push() {
+void MiningBuilding::Push(FillProductState fillProductState) {
     if (!_refreshAction.empty() && _miningItem != nullptr)
-        _refreshAction.Push(MakeInfo());
+        _refreshAction.Push(MakeInfo(fillProductState));
 }
 
 } // namespace Metagame::Buildings

@@ -73,8 +73,9 @@ private:
     static Engine::Task<FillProductState> RunFill(Self self, std::string productID);
     static MiningBuilding* Alive(const Self& self);
     BuildingModel& Model();
-    std::shared_ptr<MiningRefreshInfo> MakeInfo();
-    void Push();
+    std::shared_ptr<MiningRefreshInfo> MakeInfo(FillProductState fillProductState);
+    // To the registered views, when there are any and a row is known.
+    void Push(FillProductState fillProductState);
     void OnBought();
     void OnPurchaseFailed();
 
