@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/views/BaseRefreshInfo.h"
 #include "data/models/EntityType.h"
 #include "data/models/IBuildingModel.h"
 #include "data/models/InventoryItem.h"
 #include "data/tables/MiningBuildingItem.h"
-#include "data/models/Price.h"
 #include "data/tables/UpgradeState.h"
+#include "data/views/BaseRefreshInfo.h"
+#include "data/views/FillProductState.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,17 +23,19 @@ public:
     std::shared_ptr<const MetagameTablesData::InventoryItems::MiningBuildingItem> Item;
     std::shared_ptr<const MetagameTablesData::InventoryItems::MiningBuildingItem> NextItem;
     std::shared_ptr<const IBuildingModel> BuildingModel;
+    // The next level's state for the player's level; MaxUpgrade at the top level.
     MetagameTablesData::InventoryItems::UpgradeState UpgradeViewState{};
-    // The player's storage capacity for the produced resource.
+    // The player's storage capacity for the produced resource; -1 for none.
     std::int32_t StorageLimit = 0;
     std::shared_ptr<const MetagameTablesData::InventoryItems::InventoryItem> Currency;
     // Produced since the last collect, capped at the level's own capacity; -1 while the building is not bought.
     std::function<std::int32_t()> GetCount;
     std::function<void(EntityType)> UseEntityAction;
-    std::function<Price()> GetBuyPrice;
-    std::function<void(EntityType)> BuyEntityAction;
+    // The store's price text of the next level, or empty.
+    std::function<std::string()> GetBuyPrice;
+    std::function<void()> BuyEntityAction;
     std::function<void()> RefreshAction;
-    std::function<void()> FillProductState;
+    Metagame::FillProductState FillProductState = Metagame::FillProductState::Unuse;
 };
 
 } // namespace Metagame

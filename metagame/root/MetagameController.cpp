@@ -12,6 +12,7 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/UnlockContentInfo.h"
 #include "game/tutorial/TutorialManager.h"
+#include "metagame/buildings/BuildingsController.h"
 #include "metagame/chests/ChestController.h"
 #include "metagame/heroes/HeroesController.h"
 #include "metagame/laboratory/LaboratoryController.h"
@@ -80,6 +81,14 @@ void MetagameController::SetControllerGates() {
             return nullptr;
         return std::make_unique<Laboratory::LaboratoryController>(_metagameData, _inventory,
                                                                   _metagameUIController.Get());
+    };
+    _controllers.buildings.factory = [this]() -> std::unique_ptr<IBuildingsController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetBuildingsModel())
+            return nullptr;
+        return std::make_unique<Buildings::BuildingsController>(
+            _metagameData, _inventory, _gameProgress, _metagameUIController.Get(),
+            globalData->GetStoreStatisticsModel(), globalData->GetBuildingsModel(), &globalData->saveLoad());
     };
     _controllers.research.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
         auto* globalData = _globalData.Get();

@@ -4,6 +4,8 @@
 #include "core/scenes/SceneManagerProxy.h"
 #include "data/loading/LoadingWindow.h"
 #include "data/loading/Registration.h"
+#include "data/models/GameProgressModel.h"
+#include "data/root/GlobalData.h"
 #include "game/Registration.h"
 #include "game/buffs/Registration.h"
 #include "game/level/traps/Registration.h"
@@ -17,6 +19,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TimeSpan.h"
@@ -68,6 +71,19 @@ GameBoot::~GameBoot() {
     Utils::SceneManagerProxy::SetDefaultInstance(std::make_unique<Utils::DefaultScenesManager>());
     AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
     Engine::AssetBundle::UnloadAllAssetBundles(true);
+}
+
+void GameBoot::BootToMapAfter(const std::vector<std::string>& finishedMissions) {
+    Engine::Preferences::SetInt("IntroShowed", 1);
+    ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
+    Data::GlobalData* first = Data::GlobalData::instance();
+    ASSERT_NE(first, nullptr);
+    for (const std::string& mission : finishedMissions)
+        first->GetGameProgress()->AddFinishedMission(mission);
+    first->SaveGame();
+    NewRun();
+    ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
+    quiet.Clear();
 }
 
 std::string GameBoot::Boot() {

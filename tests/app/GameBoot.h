@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace AppTesting {
 
@@ -22,6 +23,9 @@ protected:
     // A new run of the game: nothing of the last one's content stays loaded (its tables still point into its saved
     // state); the saved state and preferences stay.
     void NewRun();
+    // A returning player on the map: a first run into the first story mission, the missions marked finished and
+    // saved, then a new run that boots to the map; the log is cleared. Check with ASSERT_NO_FATAL_FAILURE.
+    void BootToMapAfter(const std::vector<std::string>& finishedMissions);
     // Every warning, error and exception logged so far, one a line.
     std::string Errors() const;
     // Frames of the running game, with work on the network worker, until `done`.

@@ -65,15 +65,8 @@ protected:
     ~MapBootTest() override { Engine::Localization::LocalizationManager::SetDeviceLanguage(_deviceLanguage); }
 
     void OpenMap() {
-        Engine::Preferences::SetInt("IntroShowed", 1);
-        ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
-        Data::GlobalData* first = Data::GlobalData::instance();
-        first->GetGameProgress()->AddFinishedMission(FirstMission);
-        first->SaveGame();
-        NewRun();
-        ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
         // The map's own run from here: the second start-up's package loading is the boot suite's concern.
-        quiet.Clear();
+        ASSERT_NO_FATAL_FAILURE(BootToMapAfter({FirstMission}));
         data = Data::GlobalData::instance();
         ASSERT_NE(data, nullptr);
         ASSERT_NO_FATAL_FAILURE(FindMap());
@@ -339,7 +332,11 @@ TEST_F(MapBootTest, AWonChestTakesTheFirstSlotUnlocksOpensAndItsTimerSurvivesARe
     inventory->SetModified("Chest_Uncommon", false);
     ASSERT_TRUE(PlayUntil([&] { return state() == StateChest::ReadyOpen; })) << Errors();
     const std::int32_t gold = inventory->GetCarrencyCount(Metagame::CurrencyType::Gold, 0);
-    // No storage building yet: the storages count as full, and the warning comes first.
+    // A full metal storage (the storage building's first level holds 800): the warning comes first.
+    auto* metal = inventory->GetItemByCurrencyType(Metagame::CurrencyType::Metal);
+    ASSERT_NE(metal, nullptr);
+    ASSERT_GT(inventory->MetalStorageLimit(), 0);
+    metal->Add(inventory->MetalStorageLimit() - metal->Count());
     slot->UseSlotAction();
     EXPECT_TRUE(recorder->opened.empty());
     auto* storage = Engine::Object::FindObjectOfType<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>();

@@ -32,6 +32,9 @@ public:
     void RefreshUnlock(const ::Metagame::UnlockContentInfo& info);
 
     bool canTake() const { return _canTake; }
+    ::Metagame::EntityType entityType() const { return _entityType; }
+    // A production record has reached the button.
+    bool hasRecord() const { return _mRefreshInfo.has_value(); }
     void SetButton(Engine::UI::Button* button) { button_ = button; }
     void SetIcons(Engine::UI::SpriteRef noResources, Engine::UI::SpriteRef hasResources,
                   Engine::UI::SpriteRef fullResources);
@@ -44,8 +47,7 @@ public:
     UI::Metagame::OpenWindowEvent& openWindowEvent() { return _openWindowEvent; }
 
     HALVO_FIELDS(MiningBuildingButton, HALVO_FIELD(button_, "button"),
-                 HALVO_FIELD(_noResourcesIcon, "_noResourcesIcon"),
-                 HALVO_FIELD(_hasResourcesIcon, "_hasResourcesIcon"),
+                 HALVO_FIELD(_noResourcesIcon, "_noResourcesIcon"), HALVO_FIELD(_hasResourcesIcon, "_hasResourcesIcon"),
                  HALVO_FIELD(_fullResourcesIcon, "_fullResourcesIcon"), HALVO_FIELD(_hasNew, "_hasNew"),
                  HALVO_FIELD(_windowType, "_windowType"), HALVO_FIELD(_entityType, "_entityType"),
                  HALVO_FIELD(_unlockContentRefreshs, "_unlockContentRefreshs"),

@@ -20,6 +20,7 @@
 
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/PersistentCall.h"
+#include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/Registration.h"
 #include "ui/utils/Registration.h"
 
@@ -55,6 +56,15 @@ void RegisterTypes() {
     // Building buttons take their taps from the button beside them.
     PersistentMethods::Register("OnClick", &BuildingButton::OnClick);
     PersistentMethods::Register("OnClick", &MiningBuildingButton::OnClick);
+    // The buttons' events reach the map's UI hub: views register with its refresh registry and open windows.
+    using UI::Metagame::MetaGameUIController;
+    PersistentMethods::Register(
+        "RegisterEntityRefresher",
+        static_cast<void (MetaGameUIController::*)(UI::Metagame::OperationType, ::Metagame::EntityType,
+                                                   const UI::Metagame::EntityRefresher&)>(
+            &MetaGameUIController::RegisterEntityRefresher));
+    PersistentMethods::Register("OpenWindowByType", static_cast<void (MetaGameUIController::*)(Data::MapScreenState)>(
+                                                        &MetaGameUIController::OpenWindowByType));
 }
 
 } // namespace UI::Map

@@ -65,5 +65,15 @@ TEST(SavedBuildingModelTest, AMissingBuildingOrUnreadableTimeIsTheZeroDate) {
     EXPECT_EQ(quarry->LastTookTime(), Runtime::DateTime());
 }
 
+TEST(SavedBuildingModelTest, ReadsTheLaterOfBothSavedFormsOfTheLastTake) {
+    SaveLoad holder;
+    BuildingModel older = Building(BuildingType::Ferma, Monday);
+    older.LastTakeTime = Tuesday;
+    holder.Reset(StateWith({older}));
+    const auto farm = SavedBuildingModel::Of(holder, BuildingType::Ferma);
+    EXPECT_EQ(farm->LastTookTime(), Tuesday);
+    EXPECT_EQ(holder.GetSaveLoadData()->GetBuildingsModel()->Buildings->front()._lastTakeTime, Tuesday.ToBinary());
+}
+
 } // namespace
 } // namespace Data
