@@ -1,3 +1,4 @@
 #include "data/tables/MetagameData.h"
+#include "platform/runtime/Json.h"
 
 HALVO_METAGAME_HERO_TABLES(HALVO_METAGAME_TABLE_JSON_INSTANTIATE)

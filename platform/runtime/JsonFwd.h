@@ -19,4 +19,12 @@ template <typename T> bool ReadValue(const Json& in, T& value, std::string& erro
 bool IsNull(const Json& value);
 void SetNull(Json& out);
 
+// The readers and writers JsonForms.h declares compiled elsewhere; defined in Json.h.
+namespace detail {
+struct ReadContext;
+template <typename T> void Write(Json& out, const T& value);
+template <typename T> void WriteText(std::string& out, const T& value);
+template <typename T> bool Read(const Json& in, T& value, ReadContext& context);
+} // namespace detail
+
 } // namespace Runtime
