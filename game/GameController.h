@@ -32,7 +32,7 @@
 #include "game/shared/IObjectCollecter.h"
 #include "game/shared/MissionFailInfo.h"
 #include "game/shared/MissionFinishedInfo.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/shared/RefreshChestNewsIndicatorEvent.h"
 #include "game/shared/RefreshEvent.h"
 #include "game/shared/RefreshSuperAttackInfoEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/tables/QuestType.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/models/QuestType.h"
+#include "data/global/PlayerStatistics.h"
 
 #include <cstdint>
 

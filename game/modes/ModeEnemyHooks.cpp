@@ -10,7 +10,7 @@
 #include "game/modes/CreateModeInfo.h"
 #include "game/modes/IModeGameController.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/SpawnPoint.h"

@@ -9,7 +9,7 @@
 #include "game/modes/IModeGameController.h"
 #include "game/modes/ModeEnemyHooks.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Object.h"

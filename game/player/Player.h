@@ -16,7 +16,7 @@
 #include "game/shared/IMinimapObject.h"
 #include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/shared/MissionFailInfo.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/shared/SuperAttackInfo.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"

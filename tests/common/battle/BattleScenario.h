@@ -2,7 +2,7 @@
 
 #include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"

@@ -11,7 +11,7 @@
 #include "game/buffs/PercentHPChangeDmgBuff.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/SpawnPoint.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/IModeGameController.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "game/level/RewardSpawnPoint.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Application.h"

@@ -20,7 +20,7 @@
 #include "game/level/Reward.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"

@@ -2,7 +2,7 @@
 
 #include "game/player/CatalogueIconLoader.h"
 #include "game/player/PlayerInventoryAdapter.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"

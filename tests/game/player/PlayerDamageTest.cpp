@@ -3,7 +3,7 @@
 #include "game/player/Player.h"
 #include "game/player/ResurrectEffect.h"
 #include "game/player/ReviveState.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/Scenario.h"

@@ -3,7 +3,7 @@
 
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/PlayerHelperData.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"

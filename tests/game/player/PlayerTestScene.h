@@ -2,7 +2,7 @@
 
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 #include "game/units/HealthController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"

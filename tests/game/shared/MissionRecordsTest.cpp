@@ -1,5 +1,5 @@
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 
 #include "tests/common/Scenario.h"
 
