@@ -9,7 +9,7 @@
 #include "data/views/ChestFillingInfo.h"
 #include "game/GameController.h"
 #include "game/GameModeCreater.h"
-#include "game/IQuestStatistics.h"
+#include "data/statistics/IQuestStatistics.h"
 #include "game/ITournamentStatistics.h"
 #include "game/buffs/IAbilityFactory.h"
 #include "game/buffs/ILevelBuff.h"
