@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 
 namespace Metagame::GameTournament {
 

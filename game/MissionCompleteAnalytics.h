@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "game/shared/MissionCompleteType.h"
-#include "game/shared/PlayerStatistics.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/QuestType.h"
+#include "data/models/QuestType.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>

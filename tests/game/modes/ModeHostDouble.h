@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "game/modes/IModeGameController.h"
-#include "game/shared/PlayerStatistics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
+#include "data/global/PlayerStatistics.h"
 #include "game/shared/GameModifiers.h"
-#include "game/shared/PlayerStatistics.h"
 
 #include "tests/common/Scenario.h"
 

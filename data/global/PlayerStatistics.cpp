@@ -1,4 +1,4 @@
-#include "game/shared/PlayerStatistics.h"
+#include "data/global/PlayerStatistics.h"
 
 #include "core/time/GameDateTime.h"
 
