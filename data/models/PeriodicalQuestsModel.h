@@ -38,6 +38,10 @@ public:
 protected:
     void WriteSection(Runtime::Json& out) const;
     bool ReadSection(const Runtime::Json& in, std::string& error);
+    // A packed date-time under the key, when the object holds one; an old copy that holds no date reads as none.
+    static bool ReadPackedTime(const Runtime::Json& in, const char* key, std::int64_t& value, std::string& error);
+    static bool ReadDateTimeCopy(const Runtime::Json& in, const char* key, Runtime::DateTime& value,
+                                 std::string& error);
 
 private:
     // The refresh time in the packed form; 0 is the zero date.

@@ -1,5 +1,7 @@
 #include "data/tables/MetagameDataUtils.h"
 
+#include "data/models/SavedDateTime.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -351,13 +353,7 @@ Price MetagameDataUtils::GetSpeedUpCeilingPrice(float minutes, float pricePerMin
 }
 
 Runtime::DateTime MetagameDataUtils::TakeNearDateTime(Runtime::DateTime dateTime, std::int64_t& saveTime) {
-    // A stored value that decodes to no valid time counts as the zero date, so any real time replaces it.
-    const Runtime::DateTime stored = Runtime::DateTime::TryFromBinary(saveTime).value_or(Runtime::DateTime());
-    if (dateTime <= stored) {
-        return stored;
-    }
-    saveTime = dateTime.ToBinary();
-    return Runtime::DateTime::TryFromBinary(saveTime).value_or(dateTime);
+    return TakeLaterDateTime(dateTime, saveTime);
 }
 
 } // namespace Metagame::MetagameTablesData

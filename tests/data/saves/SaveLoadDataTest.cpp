@@ -114,7 +114,12 @@ TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
     // The chest slots' own values, and one key they don't read.
     const std::string chests = R"({"Chests":[{"Position":0,"ItemID":"chest","UnlockedTicks":9}],"FastChestBuff":true,
         "AdsSpeedUpLevel":3,"CurrentSpeedUpCount":2,"HintSpeedUpCount":4,"SpeedUpRefreshTimeTicks":77,"LaterKey":[1]})";
-    const std::string quests = R"({"_dailyQuestsModel":{"BaseQuests":[],"HideCompletedQuests":true,"_saveTime":0}})";
+    const std::string section = R"("BaseQuests":[],"HideCompletedQuests":true,"DateTime":0,"_saveTime":0)";
+    const std::string quests = R"({"_dailyQuestsModel":{"BaseQuests":[{"QuestID":"d1","Count":3,"CompleteCount":5,)"
+                               R"("CurrencyTaken":true,"Completed":false,"CompleteQuestParametr":"","QuestType":11}],)"
+                               R"("HideCompletedQuests":false,"DateTime":0,"_saveTime":5},"_weeklyQuestsModel":{)" +
+                               section + R"(},"_calendarQuestsModel":{)" + section +
+                               R"(,"LastDate":0,"_lastSaveTime":0},"_storyQuestsModel":{)" + section + "}}";
     SaveLoadData state;
     ASSERT_TRUE(Runtime::FromJsonOverwrite(R"({"_raidsModel":)" + raids + R"(,"_chestsModel":)" + chests +
                                                R"(,"_questsModel":)" + quests + "}",
