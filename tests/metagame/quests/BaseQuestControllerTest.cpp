@@ -31,6 +31,7 @@ namespace {
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::MetagameData;
 using MetagameTablesData::Quests::DailyQuestData;
+using MetagameTablesData::Quests::QuestType;
 using MetagameTablesData::Quests::StoryQuestData;
 using Runtime::TimeSpan;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
@@ -52,14 +53,14 @@ public:
     std::function<void()> proceed;
 };
 
-StoryQuestData StoryRow(const std::string& id, const std::string& chest, std::int32_t currency, const std::string& type,
+StoryQuestData StoryRow(const std::string& id, const std::string& chest, std::int32_t currency, QuestType type,
                         std::int32_t target, std::int32_t requirement = 0) {
     return TablesTest::Read<StoryQuestData>(
         R"({"_id": ")" + id + R"(", "_name": "name_)" + id + R"(", "_description": "desc_)" + id +
         R"(", "_rewardChestID": ")" + chest +
         R"(", "_rewardCurrencyID": "Currency_StoryQuest", "_rewardCurrencyCount": )" + std::to_string(currency) +
-        R"(, "_questType": ")" + type + R"(", "_questCompleteCount": )" + std::to_string(target) +
-        R"(, "_buttonWay": "ToSmithy", "_missionRequirements": )" + std::to_string(requirement) + "}");
+        R"(, "_questType": )" + std::to_string(static_cast<std::int32_t>(type)) + R"(, "_questCompleteCount": )" +
+        std::to_string(target) + R"(, "_buttonWay": 7, "_missionRequirements": )" + std::to_string(requirement) + "}");
 }
 
 // A section with a refresh time, as the daily and weekly ones have: the first row of each of the first two slots,
@@ -115,13 +116,14 @@ protected:
               Runtime::DateTime(2026, 12, 30, 10, 0, 0, Runtime::DateTimeKind::Utc), TimeSpan::Zero()}) {
         Engine::Time::SetMaximumDeltaTime(1000.0);
         sample.Start([](MetagameData& data) {
-            data.StoryQuestData = {StoryRow("Both", "Chest_Uncommon", 20, "ActivateVK", 5),
-                                   StoryRow("CurrencyOnly", "", 15, "ActivateVK", 1),
-                                   StoryRow("ChestOnly", "Chest_Uncommon", 0, "ActivateVK", 1),
-                                   StoryRow("Adverts", "", 10, "Advertising", 3)};
+            data.StoryQuestData = {StoryRow("Both", "Chest_Uncommon", 20, QuestType::ActivateVK, 5),
+                                   StoryRow("CurrencyOnly", "", 15, QuestType::ActivateVK, 1),
+                                   StoryRow("ChestOnly", "Chest_Uncommon", 0, QuestType::ActivateVK, 1),
+                                   StoryRow("Adverts", "", 10, QuestType::Advertising, 3)};
         });
         map = Engine::SceneObject::Create("map");
         perks = map->AddComponent<PerksStandIn>();
+        parser.emplace();
         tables->InitBaseData(perks);
         ui = map->AddComponent<UI::Metagame::MetaGameUIController>();
         storage = Engine::SceneObject::Create("storage", map)->AddComponent<StoragePopupRecorder>();
@@ -182,6 +184,8 @@ protected:
     void Progress(std::size_t index, std::int32_t count) { Quest(index).AddCount(count - Quest(index).Count); }
 
     Halvo::Testing::Scenario scenario;
+    // The tables are started again with the perks' owner.
+    std::optional<TablesTest::PriceParserStandIn> parser;
     TablesTest::SampleInventory sample;
     std::unique_ptr<MetagameData>& tables = sample.tables;
     Inventory::Inventory& inventory = sample.inventory;
