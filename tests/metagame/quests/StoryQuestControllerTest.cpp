@@ -21,7 +21,7 @@ using MetagameTablesData::Quests::QuestType;
 
 class MapHost final : public Engine::Component {};
 
-// The sample story rows (requirements 0, 1, 4, 6, 7, 3, 12, 8 in table order) over a player with four finished
+// The sample story rows (requirements 0, 1, 4, 6, 7, 3, 12, 8, 4 in table order) over a player with four finished
 // storyline missions; each Visit is one stay on the map.
 class StoryQuestControllerTest : public testing::Test {
 protected:
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(StoryQuestControllerTest, RowsJoinOnceTheirMissionsAreFinishedAndStayInTheOrderTheyJoined) {
     Visit();
-    EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06"}))
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06", "Story_09"}))
         << "requirements 0 to 4 in table order";
     for (const auto& quest : Section()->BaseQuests)
         EXPECT_EQ(quest->Count, 0);
@@ -79,12 +79,13 @@ TEST_F(StoryQuestControllerTest, RowsJoinOnceTheirMissionsAreFinishedAndStayInTh
     EXPECT_EQ(Quest("Story_03").CompleteCount, 1);
 
     Visit();
-    EXPECT_EQ(Held().size(), 4u) << "nothing new: nothing joins twice";
+    EXPECT_EQ(Held().size(), 5u) << "nothing new: nothing joins twice";
 
     Quest("Story_02").Count = 1;
     Finish(6);
     Visit();
-    EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06", "Story_04"}))
+    EXPECT_EQ(Held(),
+              (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06", "Story_09", "Story_04"}))
         << "the newly met row is appended";
     EXPECT_EQ(Quest("Story_04").Count, 0);
     EXPECT_EQ(Quest("Story_02").Count, 1) << "held quests keep their progress";
@@ -112,7 +113,7 @@ TEST_F(StoryQuestControllerTest, AForcedRefreshRebuildsTheSectionFromTheRowsWhos
     Quest("Story_01").Count = 1;
     const auto before = Section()->BaseQuests.front();
     controller->GenerateQuestPool(true);
-    EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06"}));
+    EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06", "Story_09"}));
     EXPECT_NE(Section()->BaseQuests.front(), before) << "every quest is replaced";
     EXPECT_EQ(Quest("Story_01").Count, 0);
     EXPECT_FALSE(Quest("Story_02").Completed);
