@@ -12,8 +12,8 @@
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
 #include "tests/ui/metagame/DialogTestSupport.h"
+#include "tests/ui/metagame/StoragePopupRecorder.h"
 #include "ui/metagame/IChestOpeningWindow.h"
-#include "ui/metagame/INoSpaceInStoragePopup.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 namespace Metagame::Chests {
 namespace {
 
+using DialogTest::StoragePopupRecorder;
 using Inventory::InventoryItemSet;
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::ItemType;
@@ -42,18 +43,6 @@ public:
         opened.push_back(std::move(itemSet));
     }
     std::vector<std::shared_ptr<InventoryItemSet>> opened;
-};
-
-// The storage-full pop-up: records the storage shown and keeps the continue action.
-class StoragePopupRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::INoSpaceInStoragePopup {
-public:
-    void Open(EntityType entityType, std::function<void()> cancel) override {
-        shown.push_back(entityType);
-        proceed = std::move(cancel);
-    }
-    std::vector<EntityType> shown;
-    std::function<void()> proceed;
 };
 
 class PerksDouble final : public Data::ISubscriptionsHelper {

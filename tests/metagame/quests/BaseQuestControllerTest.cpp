@@ -15,7 +15,7 @@
 #include "platform/engine/Time.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
-#include "ui/metagame/INoSpaceInStoragePopup.h"
+#include "tests/ui/metagame/StoragePopupRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 namespace Metagame::Quests {
 namespace {
 
+using DialogTest::StoragePopupRecorder;
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::MetagameData;
 using MetagameTablesData::Quests::DailyQuestData;
@@ -40,17 +41,6 @@ class PerksStandIn final : public Engine::Component, public Data::ISubscriptions
 public:
     bool HasGameBuff(GameBuffType type) const override { return type == GameBuffType::StopAdvertising && stopAds; }
     bool stopAds = false;
-};
-
-class StoragePopupRecorder final : public Engine::Component,
-                                   public UI::Metagame::Windows::MainWindow::INoSpaceInStoragePopup {
-public:
-    void Open(EntityType entityType, std::function<void()> cancel) override {
-        shown.push_back(entityType);
-        proceed = std::move(cancel);
-    }
-    std::vector<EntityType> shown;
-    std::function<void()> proceed;
 };
 
 StoryQuestData StoryRow(const std::string& id, const std::string& chest, std::int32_t currency, QuestType type,
