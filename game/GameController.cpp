@@ -7,8 +7,8 @@
 #include "data/loading/LoadingWindow.h"
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
+#include "data/statistics/IQuestStatistics.h"
 #include "data/tables/MetagameData.h"
-#include "game/IQuestStatistics.h"
 #include "game/buffs/AbilityFactory.h"
 #include "game/level/ILevelContext.h"
 #include "game/level/ILevelFinish.h"
@@ -203,6 +203,13 @@ void GameController::OnApplicationFocus(bool focused) {
     UI::GamePause::EnablePause(!focused);
 }
 
+Metagame::Quests::IQuestStatistics* GameController::QuestStatisticsOf(Metagame::Quests::IQuestStatistics* handed,
+                                                                      Data::GlobalData* root) {
+    if (handed)
+        return handed;
+    return root ? root->GetQuestStatistics() : nullptr;
+}
+
 void GameController::TakeGlobalData() {
     Data::GlobalData* root = _globalData.Get();
     if (!root)
@@ -317,8 +324,8 @@ Engine::Routine GameController::PlayStart() {
                     if (progress)
                         progress->StorylineDialogCompleted.push_back(id);
                 },
-                [quests = _questStatistics] {
-                    if (quests)
+                [handed = _questStatistics, root] {
+                    if (Metagame::Quests::IQuestStatistics* quests = QuestStatisticsOf(handed, root.Get()))
                         quests->IncrementSimpleQuestCounter(
                             Metagame::MetagameTablesData::Quests::QuestType::ChooseStoryDialog, 1);
                 });

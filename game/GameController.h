@@ -3,6 +3,7 @@
 #include "core/asyncs/Promise.h"
 #include "core/patterns/ServicesInstaller.h"
 #include "data/global/MissionProgressModel.h"
+#include "data/global/PlayerStatistics.h"
 #include "data/global/StartSceneConfig.h"
 #include "data/models/TutorialStepType.h"
 #include "data/tables/GameBuffType.h"
@@ -32,7 +33,6 @@
 #include "game/shared/IObjectCollecter.h"
 #include "game/shared/MissionFailInfo.h"
 #include "game/shared/MissionFinishedInfo.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/shared/RefreshChestNewsIndicatorEvent.h"
 #include "game/shared/RefreshEvent.h"
 #include "game/shared/RefreshSuperAttackInfoEvent.h"
@@ -171,7 +171,7 @@ public:
     void SetGameModeCreater(std::unique_ptr<GameModes::GameModeCreater> gameModeCreater);
     // The player helper's abilities (an AbilityFactory unless replaced); none: no helper.
     void SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> abilityFactory);
-    // The quest statistics hub (subsystem 10); none: story choices are not counted.
+    // Another quest statistics hub than the global data root's (tests).
     void SetQuestStatistics(Metagame::Quests::IQuestStatistics* questStatistics) { _questStatistics = questStatistics; }
     // The tournament statistics hub (subsystem 10); none: wins are not reported to it.
     void SetTournamentStatistics(Metagame::GameTournament::ITournamentStatistics* tournamentStatistics) {
@@ -327,6 +327,9 @@ protected:
 
 private:
     void TakeGlobalData();
+    // The hub handed in, else the root's current one (a cloud adoption builds it anew); null without either.
+    static Metagame::Quests::IQuestStatistics* QuestStatisticsOf(Metagame::Quests::IQuestStatistics* handed,
+                                                                 Data::GlobalData* root);
     void CreateMode();
     void ChooseStoryDialog();
     void OnPlayerSpawned(Player::Player& player);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/shared/MissionCompleteType.h"
 #include "data/global/PlayerStatistics.h"
+#include "game/shared/MissionCompleteType.h"
 
 #include <cstdint>
 

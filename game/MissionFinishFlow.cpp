@@ -14,9 +14,9 @@
 #include "data/models/GameProgressModel.h"
 #include "data/models/RaidsModel.h"
 #include "data/root/GlobalData.h"
+#include "data/statistics/IQuestStatistics.h"
 #include "data/tables/MetagameData.h"
 #include "game/GameController.h"
-#include "game/IQuestStatistics.h"
 #include "game/ITournamentStatistics.h"
 #include "game/MissionCompleteAnalytics.h"
 #include "game/presentation/IMissionFinishHud.h"
@@ -314,8 +314,9 @@ void MissionFinishFlow::FillPlayerStatistics() {
         _controller._playerStatistics.MissionType = _controller._missionProgressModel->MissionType;
         _controller._playerStatistics.HeroType = _controller._missionProgressModel->HeroType;
     }
-    if (_controller._questStatistics)
-        _controller._questStatistics->IncrementMissionCounter(_controller._playerStatistics);
+    if (Metagame::Quests::IQuestStatistics* quests =
+            GameController::QuestStatisticsOf(_controller._questStatistics, _controller._globalData.Get()))
+        quests->IncrementMissionCounter(_controller._playerStatistics);
     if (_controller._tournamentStatistics)
         _controller._tournamentStatistics->IncrementMissionCounter(_controller._playerStatistics);
 }

@@ -160,8 +160,14 @@ void GlobalData::InitSave() {
     if (state == nullptr || tables == nullptr)
         return;
     state->Init();
+    // The hub holds the inventory it registered on: it goes first. The rows' research comes before it, since the
+    // story quests read their targets through it and the previous state's research may be gone.
+    _questStatistics.reset();
     _inventory = std::make_unique<Metagame::Inventory::Inventory>(*state->GetInventory());
     tables->SetResearchModifier(state->GetResearchModel());
+    // Before the inventory starts, so that a new player's starting items and the repairs reach the quests' hooks.
+    _questStatistics = std::make_unique<Metagame::Quests::QuestStatistics>(state->GetQuestsModel(), *_inventory,
+                                                                           *tables, *state->GetGameProgress());
     _inventory->Initialization(*state->GetGameProgress(), *tables, *state->GetUpgradeStatisticsModel(),
                                *state->GetStorylineStatisticsModel(), *state->GetResearchModel(), nullptr);
     SaveRepairs::FixSave(*state, *_inventory, *tables);

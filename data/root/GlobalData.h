@@ -20,6 +20,7 @@
 #include "data/inventory/Inventory.h"
 #include "data/saves/SaveLoad.h"
 #include "data/saves/UserSaveConfig.h"
+#include "data/statistics/QuestStatistics.h"
 #include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/MetagameData.h"
 
@@ -148,6 +149,8 @@ public:
     // Other accessors.
     MetagameData* GetMetagameData();
     Metagame::Inventory::Inventory* GetInventory() { return _inventory.get(); }
+    // Built with the inventory over the loaded state; null before.
+    Metagame::Quests::QuestStatistics* GetQuestStatistics() { return _questStatistics.get(); }
     Game::MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
     Metagame::IAPProducts& GetIAPProducts() { return *_iapProducts; }
     // The store service's facade; it lives with this root.
@@ -202,6 +205,7 @@ private:
 
     std::unique_ptr<SaveLoad> _saveLoad;
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
+    std::unique_ptr<Metagame::Quests::QuestStatistics> _questStatistics;
     std::unique_ptr<Game::Statistics::RecomrndationSubscriptionStatistics> _recomrndationSubscriptionStatistics;
     Engine::ObjectRef<UI::Metagame::IGameAuthProvider> _gameAuthProvider;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;

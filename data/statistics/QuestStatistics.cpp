@@ -96,12 +96,29 @@ MissionAmount Counted(std::int32_t PlayerStatistics::*counter) {
     return [counter](const PlayerStatistics& mission) { return std::optional<std::int32_t>(mission.*counter); };
 }
 
-std::vector<PeriodicalQuestsModel*> Sections(QuestsModel* model) {
+// Every held quest, daily, weekly, calendar and story in that order.
+void ForEachQuest(QuestsModel* model, const std::function<void(PeriodicalQuestModel*)>& action) {
     if (!model) {
-        return {};
+        return;
     }
-    return {model->GetDailyQuestModel(), model->GetWeeklyQuestModel(), model->GetCalendarQuestModel(),
-            model->GetStoryQuestModel()};
+    for (PeriodicalQuestsModel* section :
+         {model->GetDailyQuestModel(), model->GetWeeklyQuestModel(),
+          static_cast<PeriodicalQuestsModel*>(model->GetCalendarQuestModel()), model->GetStoryQuestModel()}) {
+        if (section) {
+            for (const auto& quest : section->BaseQuests) {
+                action(quest.get());
+            }
+        }
+    }
+}
+
+void Register(Runtime::Event<const BaseCounterInfo&>& counters, Inventory::OperationType operationType,
+              const QuestStatistics::CounterAction& action) {
+    if (operationType == Inventory::OperationType::Register) {
+        counters.Subscribe(action);
+    } else {
+        counters.Unsubscribe(action);
+    }
 }
 
 } // namespace
@@ -116,14 +133,8 @@ QuestStatistics::QuestStatistics(QuestsModel* questsModel, Inventory::Inventory&
 }
 
 void QuestStatistics::InitQuests() {
-    for (PeriodicalQuestsModel* section : Sections(_questsModel)) {
-        if (!section) {
-            continue;
-        }
-        for (const auto& quest : section->BaseQuests) {
-            RegisterCounter(OperationType::Register, quest.get());
-        }
-    }
+    ForEachQuest(_questsModel,
+                 [this](PeriodicalQuestModel* quest) { RegisterCounter(OperationType::Register, quest); });
 }
 
 void QuestStatistics::InitQuest(PeriodicalQuestModel& quest) {
@@ -131,14 +142,8 @@ void QuestStatistics::InitQuest(PeriodicalQuestModel& quest) {
 }
 
 void QuestStatistics::ClearQuests() {
-    for (PeriodicalQuestsModel* section : Sections(_questsModel)) {
-        if (!section) {
-            continue;
-        }
-        for (const auto& quest : section->BaseQuests) {
-            RegisterCounter(OperationType::Unregister, quest.get());
-        }
-    }
+    ForEachQuest(_questsModel,
+                 [this](PeriodicalQuestModel* quest) { RegisterCounter(OperationType::Unregister, quest); });
 }
 
 void QuestStatistics::ClearQuest(PeriodicalQuestModel& quest) {
@@ -270,19 +275,11 @@ void QuestStatistics::IncrementSimpleQuestCounter(QuestType questType, std::int3
 }
 
 void QuestStatistics::RegisterIncrementMissionQuestCounter(OperationType operationType, const CounterAction& action) {
-    if (operationType == OperationType::Register) {
-        _incrementMissionQuestCounter.Subscribe(action);
-    } else {
-        _incrementMissionQuestCounter.Unsubscribe(action);
-    }
+    Register(_incrementMissionQuestCounter, operationType, action);
 }
 
 void QuestStatistics::RegisterIncrementSimpleQuestCounter(OperationType operationType, const CounterAction& action) {
-    if (operationType == OperationType::Register) {
-        _incrementSimpleQuestCounter.Subscribe(action);
-    } else {
-        _incrementSimpleQuestCounter.Unsubscribe(action);
-    }
+    Register(_incrementSimpleQuestCounter, operationType, action);
 }
 
 void QuestStatistics::RegisterSimpleQuestCounter(OperationType operationType, PeriodicalQuestModel& quest,

@@ -6,6 +6,7 @@
 #include "data/models/BaseCounterInfo.h"
 #include "data/models/ItemType.h"
 #include "data/models/QuestType.h"
+#include "data/statistics/IQuestStatistics.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Event.h"
 
@@ -25,7 +26,7 @@ namespace Metagame::Quests {
 // Turns what happens in the game into quest progress: each held quest gets one counter, chosen by its type, on
 // the inventory's hooks, on won missions or on simple named events. The counts live in the quest models. One per
 // run of the app; main thread only.
-class QuestStatistics {
+class QuestStatistics final : public IQuestStatistics {
 public:
     using OperationType = Inventory::OperationType;
     using QuestType = MetagameTablesData::Quests::QuestType;
@@ -50,8 +51,8 @@ public:
     void RegisterCounter(OperationType operationType, PeriodicalQuestModel* baseQuestModel);
 
     // Once per won mission, with its ids and type filled.
-    void IncrementMissionCounter(const Game::Statistics::PlayerStatistics& playerStatistics);
-    void IncrementSimpleQuestCounter(QuestType questType, std::int32_t count);
+    void IncrementMissionCounter(const Game::Statistics::PlayerStatistics& playerStatistics) override;
+    void IncrementSimpleQuestCounter(QuestType questType, std::int32_t count) override;
 
     // Unregister removes one equal callback; nothing when none is registered.
     void RegisterIncrementMissionQuestCounter(OperationType operationType, const CounterAction& action);

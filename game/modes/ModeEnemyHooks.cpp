@@ -1,6 +1,7 @@
 #include "game/modes/ModeEnemyHooks.h"
 
 #include "data/global/MissionProgressModel.h"
+#include "data/global/PlayerStatistics.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/InventoryItem.h"
 #include "data/tables/EnemyData.h"
@@ -10,7 +11,6 @@
 #include "game/modes/CreateModeInfo.h"
 #include "game/modes/IModeGameController.h"
 #include "game/shared/GameModifiers.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/EnemySettings.h"
 #include "game/units/enemies/SpawnPoint.h"

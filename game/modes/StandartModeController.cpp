@@ -1,5 +1,6 @@
 #include "game/modes/StandartModeController.h"
 
+#include "data/global/PlayerStatistics.h"
 #include "data/tables/EnemyData.h"
 #include "data/tables/MetagameData.h"
 #include "game/level/Destructible.h"
@@ -9,7 +10,6 @@
 #include "game/modes/IModeGameController.h"
 #include "game/modes/ModeEnemyHooks.h"
 #include "game/shared/GameModifiers.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Object.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "data/tables/HeroData.h"
 #include "data/tables/LaboratoryItem.h"
 #include "game/level/IPlatformRider.h"
@@ -16,7 +17,6 @@
 #include "game/shared/IMinimapObject.h"
 #include "game/shared/ISpecialPlayerProfileActionRegisterator.h"
 #include "game/shared/MissionFailInfo.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/shared/SuperAttackInfo.h"
 #include "game/sources/utilites/ISpriteLoader.h"
 #include "game/sources/utilites/MissionFailViewInfo.h"

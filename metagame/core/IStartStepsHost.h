@@ -65,7 +65,7 @@ public:
                                  std::function<void()> madeChoise) = 0;
     // "tutorial_end_step" with the given "ItemID".
     virtual void ReportTutorialEndStep(const std::string& itemID) = 0;
-    // Counts a story-dialog choice for the quests; nothing until their counters exist.
+    // Counts a story-dialog choice for the quests.
     virtual void IncrementChooseStoryDialogCounter() = 0;
 
     // The first daily-gift perk row's `_param`; none without the row.

@@ -135,8 +135,11 @@ void MapStartStepsHost::ReportTutorialEndStep(const std::string& itemID) {
     _root.ReportTutorialEndStep(itemID);
 }
 
-// Counted once the quest statistics exist.
-void MapStartStepsHost::IncrementChooseStoryDialogCounter() {}
+void MapStartStepsHost::IncrementChooseStoryDialogCounter() {
+    auto* globalData = _root._globalData.Get();
+    if (auto* quests = globalData ? globalData->GetQuestStatistics() : nullptr)
+        quests->IncrementSimpleQuestCounter(MetagameTablesData::Quests::QuestType::ChooseStoryDialog, 1);
+}
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerSettingsModel.h"
-#include "data/global/PlayerStatistics.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Vector.h"

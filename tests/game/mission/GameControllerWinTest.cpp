@@ -5,6 +5,7 @@
 #include "data/models/ChestsModel.h"
 #include "data/models/GameEventsModel.h"
 #include "data/models/GameProgressModel.h"
+#include "data/models/QuestsModel.h"
 #include "data/models/RaidsModel.h"
 #include "data/tables/MetagameData.h"
 #include "platform/runtime/Json.h"
@@ -159,6 +160,25 @@ TEST(GameControllerWinTest, AStoryWinRecordsTheMissionGrantsItsChestAndCurrencie
         EXPECT_EQ(stats.UseBombCount, 3);
     }
     EXPECT_EQ(win.world.hud->calls.back(), "win window open");
+}
+
+// Without a hub handed in, the battle counts into the global data root's.
+TEST(GameControllerWinTest, AWonMissionCountsForTheRootsQuestsWhenNoOtherHubIsHanded) {
+    WinMission win;
+    auto quest = std::make_shared<Metagame::PeriodicalQuestModel>();
+    quest->QuestType = Metagame::MetagameTablesData::Quests::QuestType::KillEnemy;
+    quest->CompleteCount = 100;
+    GameController& controller = win.Start(
+        MissionType::Story,
+        [&quest](Data::GlobalData& root) {
+            root.GetQuestModel()->GetStoryQuestModel()->BaseQuests.push_back(quest);
+            root.GetQuestStatistics()->InitQuest(*quest);
+        },
+        [](GameController& created) { created.SetQuestStatistics(nullptr); });
+    controller.GetPlayerStatistics().EnemyKilledCount = 6;
+    controller.PreMissionFinish();
+    EXPECT_EQ(quest->Count, 6);
+    EXPECT_TRUE(win.quests.missions.empty());
 }
 
 // The emerald offer of one story mission.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/modes/IModeGameController.h"
 #include "data/global/PlayerStatistics.h"
+#include "game/modes/IModeGameController.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "tests/game/modes/ModeLevel.h"
 
 #include "data/global/MissionProgressModel.h"
+#include "data/global/PlayerStatistics.h"
 #include "data/tables/EnemyData.h"
 #include "data/tables/TrapData.h"
 #include "game/level/Destructible.h"
@@ -12,7 +13,6 @@
 #include "game/level/RewardSpawnPoint.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/units/enemies/EnemyController.h"
 #include "game/units/enemies/SpawnPoint.h"
 #include "platform/engine/Application.h"

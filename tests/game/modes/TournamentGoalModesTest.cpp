@@ -15,12 +15,12 @@
 #include "tests/game/modes/ModeLevel.h"
 
 #include "data/global/MissionProgressModel.h"
+#include "data/global/PlayerStatistics.h"
 #include "data/tables/GameMode.h"
 #include "game/level/Destructible.h"
 #include "game/level/Reward.h"
 #include "game/level/traps/Registration.h"
 #include "game/shared/GameModifiers.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/units/ChangeHPInfo.h"
 #include "game/units/HealthController.h"
 #include "game/units/enemies/EnemyController.h"

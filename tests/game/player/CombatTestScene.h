@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/Player.h"
 #include "data/global/PlayerStatistics.h"
+#include "game/player/Player.h"
 #include "game/sources/utilites/PhysicsUtils.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/SceneObject.h"

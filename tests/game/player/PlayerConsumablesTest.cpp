@@ -1,8 +1,8 @@
 #include "game/player/Player.h"
 
+#include "data/global/PlayerStatistics.h"
 #include "game/player/CatalogueIconLoader.h"
 #include "game/player/PlayerInventoryAdapter.h"
-#include "data/global/PlayerStatistics.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"

@@ -1,9 +1,9 @@
 #include "game/player/ITrapBuff.h"
 #include "game/player/Player.h"
 
+#include "data/global/PlayerStatistics.h"
 #include "data/tables/EquipmentItem.h"
 #include "data/tables/PlayerHelperData.h"
-#include "data/global/PlayerStatistics.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/Log.h"

@@ -1,7 +1,7 @@
 #include "game/player/Player.h"
 
-#include "game/player/IdleState.h"
 #include "data/global/PlayerStatistics.h"
+#include "game/player/IdleState.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics2d/BoxCollider2D.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "game/player/Player.h"
 #include "game/player/Registration.h"
-#include "data/global/PlayerStatistics.h"
 #include "game/units/HealthController.h"
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"

@@ -1,5 +1,5 @@
-#include "game/shared/GameModifiers.h"
 #include "data/global/PlayerStatistics.h"
+#include "game/shared/GameModifiers.h"
 
 #include "tests/common/Scenario.h"
 

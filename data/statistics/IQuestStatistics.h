@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/models/QuestType.h"
 #include "data/global/PlayerStatistics.h"
+#include "data/models/QuestType.h"
 
 #include <cstdint>
 
 namespace Metagame::Quests {
 
-// The quest statistics hub as the mission counts simple quest events into it. Implemented by the metagame's
-// QuestStatistics (subsystem 10, not built yet); the mission controller is handed one, else counts nothing.
+// What the battle counts into the quest statistics hub: simple quest events and the won mission's record. The
+// root's QuestStatistics implements it; the battle's tests hand in their own.
 class IQuestStatistics {
 public:
     virtual ~IQuestStatistics() = default;
