@@ -76,11 +76,13 @@ void BaseQuestController::Dispose() {
     if (auto* host = _monoBehaviour.Get())
         host->StopCoroutine(_timerRoutine);
     _timerRoutine = {};
-    if (_periodicalQuestsModel)
-        for (const auto& quest : _periodicalQuestsModel->BaseQuests) {
+    // Through weak handles: at the app's end the saved state may already be gone.
+    for (const auto& bound : _boundQuests)
+        if (auto quest = bound.lock()) {
             quest->RefreshAction = {};
             quest->SlotRefreshAction = {};
         }
+    _boundQuests.clear();
     _self.reset();
     _monoBehaviour = nullptr;
     _metagameData = nullptr;
@@ -177,14 +179,16 @@ void BaseQuestController::RegisterRefresherSlots(std::int32_t slotIndex,
     if (!_periodicalQuestsModel || slotIndex < 0 ||
         slotIndex >= static_cast<std::int32_t>(_periodicalQuestsModel->BaseQuests.size()))
         return;
-    PeriodicalQuestModel& quest = *_periodicalQuestsModel->BaseQuests[static_cast<std::size_t>(slotIndex)];
-    quest.SlotRefreshAction = std::move(refresher);
+    const auto& quest = _periodicalQuestsModel->BaseQuests[static_cast<std::size_t>(slotIndex)];
+    quest->SlotRefreshAction = std::move(refresher);
     BindSlot(quest);
 }
 
-void BaseQuestController::BindSlot(PeriodicalQuestModel& quest) {
+void BaseQuestController::BindSlot(const std::shared_ptr<PeriodicalQuestModel>& quest) {
+    std::erase_if(_boundQuests, [](const auto& bound) { return bound.expired(); });
+    _boundQuests.push_back(quest);
     std::weak_ptr<BaseQuestController*> self = _self;
-    quest.RefreshAction = [self](PeriodicalQuestModel& model) {
+    quest->RefreshAction = [self](PeriodicalQuestModel& model) {
         if (auto alive = self.lock())
             (*alive)->RefreshSlot(model);
     };

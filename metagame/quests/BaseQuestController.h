@@ -131,7 +131,7 @@ protected:
 
 private:
     const MetagameTablesData::Quests::QuestsData* SectionRow() const;
-    void BindSlot(PeriodicalQuestModel& quest);
+    void BindSlot(const std::shared_ptr<PeriodicalQuestModel>& quest);
     void TakeChestRewardWhile(std::function<bool()> valid, const std::string& chestID, const Price& price,
                               ChestTaken callback);
     void TakeQuestCurrency(const std::shared_ptr<PeriodicalQuestModel>& quest, const std::function<void()>& callback);
@@ -149,6 +149,8 @@ private:
     std::int32_t _lastCount = -1;
     std::int32_t _initSlotCount = -1;
     Engine::Coroutine _timerRoutine;
+    // The quests whose slot actions this controller set; Dispose clears them.
+    std::vector<std::weak_ptr<PeriodicalQuestModel>> _boundQuests;
     // Expires with the controller: actions pushed to views check it.
     std::shared_ptr<BaseQuestController*> _self;
 };

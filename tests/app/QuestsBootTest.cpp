@@ -112,23 +112,12 @@ protected:
     Halvo::Testing::WindowDriver windows{scenario};
 };
 
-TEST_F(QuestsBootTest, TheStoryQuestsJoinCountAWonMissionInBattlePayAndSurviveARestart) {
+TEST_F(QuestsBootTest, TheStoryQuestsJoinCountAWonMissionInBattlePayAndSurviveRestarts) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     EXPECT_EQ(Held(), (std::vector<std::string>{"Story_01", "Story_02", "Story_03", "Story_06", "Story_09"}))
         << "the rows asking at most four missions";
     ASSERT_NE(Quest("Story_01"), nullptr);
-    EXPECT_EQ(Quest("Story_01")->Count, 1) << "its mission was finished before it joined";
-
-    // The currency of the finished quest is taken from its slot.
-    ASSERT_NO_FATAL_FAILURE(ShowStorySection());
-    ASSERT_EQ(slots.size(), 5u);
-    ASSERT_TRUE(slots[0].has_value());
-    ASSERT_TRUE(slots[0]->TakeCurrencyReward);
-    const std::int32_t currency = StoryCurrency();
-    slots[0]->TakeCurrencyReward({});
-    EXPECT_EQ(StoryCurrency(), currency + 20);
-    EXPECT_TRUE(Quest("Story_01")->CurrencyTaken);
-    EXPECT_TRUE(Quest("Story_01")->Completed);
+    EXPECT_EQ(Quest("Story_01")->Count, 0) << "its mission was finished before it joined: counted at the next start";
 
     // The fifth mission, started from its point on the map and won: the root's hub counts it in battle.
     UI::Map::MissionButton* fifth = nullptr;
@@ -160,17 +149,35 @@ TEST_F(QuestsBootTest, TheStoryQuestsJoinCountAWonMissionInBattlePayAndSurviveAR
     ASSERT_EQ(slots.size(), 5u) << "no row asks five missions";
     ASSERT_TRUE(slots[4].has_value());
     EXPECT_EQ(slots[4]->PeriodicalQuestSlotCurrencyCount, 1) << "back on the map its slot shows it";
-    EXPECT_FALSE(slots[0]->TakeCurrencyReward) << "taken";
 
-    // A new run keeps the counts and the taken flags.
+    // The next start counts the quest whose mission was finished; its currency is taken from its slot.
     data->SaveGame();
     ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_NE(Quest("Story_09"), nullptr);
+    EXPECT_EQ(Quest("Story_01")->Count, 1);
+    EXPECT_EQ(Quest("Story_09")->Count, 1) << "the count is kept";
+    ASSERT_NO_FATAL_FAILURE(ShowStorySection());
+    ASSERT_EQ(slots.size(), 5u);
+    ASSERT_TRUE(slots[0].has_value());
+    ASSERT_TRUE(slots[0]->TakeCurrencyReward);
+    const std::int32_t currency = StoryCurrency();
+    slots[0]->TakeCurrencyReward({});
+    EXPECT_EQ(StoryCurrency(), currency + 20);
+    EXPECT_TRUE(Quest("Story_01")->CurrencyTaken);
+    EXPECT_TRUE(Quest("Story_01")->Completed);
+
+    // A new run keeps the counts, the taken flags and the currency.
+    data->SaveGame();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(Held().size(), 5u);
     EXPECT_EQ(Quest("Story_09")->Count, 1);
     EXPECT_EQ(Quest("Story_01")->Count, 1) << "a completed quest is not counted again at the start";
     EXPECT_TRUE(Quest("Story_01")->CurrencyTaken);
     EXPECT_TRUE(Quest("Story_01")->Completed);
-    EXPECT_EQ(Held().size(), 5u);
+    EXPECT_EQ(StoryCurrency(), currency + 20);
+    ASSERT_NO_FATAL_FAILURE(ShowStorySection());
+    ASSERT_TRUE(slots[0].has_value());
+    EXPECT_FALSE(slots[0]->TakeCurrencyReward) << "taken";
+    EXPECT_TRUE(slots[0]->Completed);
 }
 
 } // namespace
