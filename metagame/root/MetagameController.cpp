@@ -129,9 +129,9 @@ void MetagameController::SetControllerGates() {
         Data::GlobalData* globalData = _globalData.Get();
         if (!globalData || !_metagameData || !_inventory || !globalData->GetQuestStatistics())
             return nullptr;
-        return std::make_unique<Quests::QuestController>(
-            this, _metagameData, _inventory, _metagameUIController.Get(), globalData->GetQuestStatistics(),
-            globalData->GetQuestModel(), _gameProgress, globalData->GetStoreStatisticsModel());
+        return std::make_unique<Quests::QuestController>(this, _metagameData, _inventory, _metagameUIController.Get(),
+                                                         globalData->GetQuestStatistics(), globalData->GetQuestModel(),
+                                                         _gameProgress, globalData->GetStoreStatisticsModel());
     };
 }
 
