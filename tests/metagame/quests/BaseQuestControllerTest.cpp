@@ -64,6 +64,7 @@ public:
              EntityType::CurrencyDailyQuest);
     }
     std::int32_t generated = 0;
+    std::vector<std::string> rerolled;
 
 protected:
     bool CheckRefreshQuestPool() override {
@@ -92,7 +93,7 @@ protected:
         _periodicalQuestsModel->SetRefreshTime(Halvo::Core::TimeUtils::GameDateTime::Now() +
                                                Runtime::TimeSpan::FromHours(1));
     }
-    void RefreshQuest(const std::string&) override {}
+    void RefreshQuest(const std::string& questID) override { rerolled.push_back(questID); }
     void RestartRefreshTimer() override { RestartTimerRoutine(); }
     void CompleteQuest() override {}
 };
@@ -401,6 +402,24 @@ TEST_F(BaseQuestControllerTest, TheRefreshTimerRegeneratesTheSectionWhenItsTimeC
     scenario.Advance(TimeSpan::FromHours(2));
     scenario.Tick(0.1, 3);
     EXPECT_EQ(timed.generated, 3) << "the timer ends with the section";
+}
+
+TEST_F(BaseQuestControllerTest, AReRollCostsTheSectionsEmeraldsAndWithoutThemRerollsNothing) {
+    Listen(EntityType::DailyQuest, EntityType::CurrencyDailyQuest);
+    controller =
+        std::make_unique<TimedSection>(ui, tables.get(), &inventory, ui, &*statistics, quests.GetDailyQuestModel());
+    auto& timed = static_cast<TimedSection&>(*controller);
+    ASSERT_EQ(slots.size(), 2u);
+    const QuestSlotInfo& slot = Slot(1);
+    ASSERT_EQ(slot.RefreshPrice.Currencies().size(), 1u);
+    EXPECT_EQ(slot.RefreshPrice.Currencies().front().Count(), 10) << "the daily row's price";
+    Hold("Currency_Emerald", 15);
+    slot.RefreshQuest();
+    EXPECT_EQ(timed.rerolled, (std::vector<std::string>{quests.GetDailyQuestModel()->BaseQuests[1]->QuestID}));
+    EXPECT_EQ(inventory.GetCarrencyCount(CurrencyType::Emerald, 0), 5);
+    slot.RefreshQuest();
+    EXPECT_EQ(timed.rerolled.size(), 1u) << "five emeralds are not enough";
+    EXPECT_EQ(inventory.GetCarrencyCount(CurrencyType::Emerald, 0), 5);
 }
 
 TEST_F(BaseQuestControllerTest, DisposeForgetsTheWindowsButTheQuestsKeepCounting) {
