@@ -18,6 +18,7 @@
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
+#include "metagame/quests/QuestController.h"
 #include "metagame/store/IAPStoreController.h"
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
@@ -151,6 +152,14 @@ void MetagameController::SetControllerGates() {
     };
     _controllers.subscriptions.gate = [this] { return _subscriptionsControllerUnlocked; };
     _controllers.quests.gate = [this] { return _questControllerUnlocked; };
+    _controllers.quests.factory = [this]() -> std::unique_ptr<IQuestController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetQuestStatistics())
+            return nullptr;
+        return std::make_unique<Quests::QuestController>(this, _metagameData, _inventory, _metagameUIController.Get(),
+                                                         globalData->GetQuestStatistics(), globalData->GetQuestModel(),
+                                                         _gameProgress, globalData->GetStoreStatisticsModel());
+    };
 }
 
 bool MetagameController::HasPlayerLevel() const {

@@ -25,6 +25,7 @@
 namespace Metagame::Chests {
 namespace {
 
+using DialogTest::StoragePopupRecorder;
 using Inventory::InventoryItemSet;
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::ItemType;
@@ -34,7 +35,6 @@ using Runtime::TimeSpan;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 
 using OpeningRecorder = DialogTest::ChestOpeningRecorder;
-using DialogTest::StoragePopupRecorder;
 
 class PerksDouble final : public Data::ISubscriptionsHelper {
 public:

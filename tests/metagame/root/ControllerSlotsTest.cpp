@@ -258,7 +258,8 @@ TEST_F(ControllerSlotsTest, WithoutFactoriesEverySlotStaysEmptyAndItsQueriesAnsw
     root.SetMetagameUIController(ui);
     scenario.Tick(Halvo::Testing::FrameTime, 3);
     EXPECT_TRUE(root.questControllerUnlocked());
-    EXPECT_EQ(root.GetQuestController(), nullptr);
+    ASSERT_NE(root.GetQuestController(), nullptr) << "the quests are built: their slot has a factory";
+    EXPECT_FALSE(root.GetQuestController()->HasCompletedTask()) << "no calendar section yet";
     EXPECT_EQ(root.GetGameEventsController(), nullptr);
     EXPECT_EQ(root.GetAdditinalReward(), std::nullopt);
     EXPECT_NE(root.storylineController(), nullptr) << "the storyline is built: its slot has a factory";
