@@ -27,7 +27,7 @@ std::shared_ptr<const Engine::AnimatorController> HeroAnimatorController() {
     layer.states.push_back(state("Idle", "", true));
     for (const char* tag : {"Attack", "SuperAttack", "RunAttack", "Revive"})
         layer.states.push_back(state(tag, tag, false));
-    layer.states[2].behaviours.push_back({"SuperAttackBehaviour"});
+    layer.states[2].behaviours.push_back({"SuperAttackBehaviour", nullptr});
     layer.states.push_back(state("Other", "", true));
     auto to = [](const char* state, std::vector<Engine::AnimatorCondition> conditions) {
         conditions.insert(conditions.begin(), {AnimatorConditionMode::If, "startState"});
