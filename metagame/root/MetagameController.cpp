@@ -19,6 +19,7 @@
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
 #include "metagame/store/IAPStoreController.h"
+#include "metagame/store/LotteryController.h"
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
@@ -151,6 +152,13 @@ void MetagameController::SetControllerGates() {
     };
     _controllers.subscriptions.gate = [this] { return _subscriptionsControllerUnlocked; };
     _controllers.quests.gate = [this] { return _questControllerUnlocked; };
+    _controllers.lottery.factory = [this]() -> std::unique_ptr<ILotteryController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetLotteryModel())
+            return nullptr;
+        return std::make_unique<Store::LotteryController>(_metagameData, _inventory, _metagameUIController.Get(),
+                                                          globalData->GetMusicManager(), globalData->GetLotteryModel());
+    };
 }
 
 bool MetagameController::HasPlayerLevel() const {
