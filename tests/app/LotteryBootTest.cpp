@@ -47,7 +47,7 @@ protected:
     Metagame::MetagameController* root = nullptr;
 };
 
-TEST_F(LotteryBootTest, AOneSpinWithTheSampleTicketsGivesTheWolfAndUnlocksIt) {
+TEST_F(LotteryBootTest, AOneSpinWithTheSampleTicketsGivesTheWolfAndARestartKeepsTheCounters) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     Metagame::Inventory::Inventory& inventory = *data->GetInventory();
     EXPECT_EQ(inventory.GetCarrencyCount(Metagame::CurrencyType::LotteryTickets, 0), 2);
@@ -75,6 +75,20 @@ TEST_F(LotteryBootTest, AOneSpinWithTheSampleTicketsGivesTheWolfAndUnlocksIt) {
     EXPECT_TRUE(data->GetLotteryModel()->HadFirstSpin());
     EXPECT_EQ(data->GetLotteryModel()->GetOneSpinCount(), 1);
     EXPECT_EQ(Errors(), "");
+
+    // A restart keeps the counters and the first-spin flag.
+    listening.Reset();
+    data->SaveGame();
+    NewRun();
+    ASSERT_EQ(BootOnline(), "Scenes/Map") << Errors();
+    data = Data::GlobalData::instance();
+    ASSERT_NE(data, nullptr);
+    Metagame::LotteryModel& saved = *data->GetLotteryModel();
+    EXPECT_TRUE(saved.HadFirstSpin());
+    EXPECT_EQ(saved.GetEpicSpinCount().Get(), 1);
+    EXPECT_EQ(saved.GetLegendarySpinCount().Get(), 1);
+    EXPECT_EQ(saved.GetWinHistory().size(), 1u);
+    EXPECT_TRUE(data->GetInventory()->CheckUnlockItem("Helper_Wolf"));
 }
 
 } // namespace
