@@ -1,4 +1,4 @@
-#include "tests/app/OnlineGameBoot.h"
+#include "tests/app/GameBoot.h"
 
 #include "data/inventory/Inventory.h"
 #include "data/models/CurrencyType.h"
@@ -8,7 +8,6 @@
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/LotteryController.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Preferences.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +21,12 @@ namespace {
 using Metagame::EntityType;
 using Metagame::Store::LotteryRefreshInfo;
 
-// The packed game on the map, online, for a player who has finished the first story mission and holds the
+// The packed game on the map for a player who has finished the first story mission and holds the
 // sample's two lottery tickets.
-class LotteryBootTest : public AppTesting::OnlineGameBoot {
+class LotteryBootTest : public AppTesting::GameBoot {
 protected:
     void OpenMap() {
-        Engine::Preferences::SetInt("IntroShowed", 1);
-        ASSERT_EQ(BootOnline(), "Scenes/Levels/Level_01_001") << Errors();
-        Data::GlobalData* first = Data::GlobalData::instance();
-        first->GetGameProgress()->AddFinishedMission("01_001_Mission");
-        first->SaveGame();
-        NewRun();
-        ASSERT_EQ(BootOnline(), "Scenes/Map") << Errors();
-        quiet.Clear();
+        ASSERT_NO_FATAL_FAILURE(BootToMapAfter({"01_001_Mission"}));
         data = Data::GlobalData::instance();
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(PlayUntil([this] {
@@ -80,7 +72,7 @@ TEST_F(LotteryBootTest, AOneSpinWithTheSampleTicketsGivesTheWolfAndARestartKeeps
     listening.Reset();
     data->SaveGame();
     NewRun();
-    ASSERT_EQ(BootOnline(), "Scenes/Map") << Errors();
+    ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
     data = Data::GlobalData::instance();
     ASSERT_NE(data, nullptr);
     Metagame::LotteryModel& saved = *data->GetLotteryModel();
