@@ -29,6 +29,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BootToMapAfter({"01_001_Mission"}));
         data = Data::GlobalData::instance();
         ASSERT_NE(data, nullptr);
+        ASSERT_NO_FATAL_FAILURE(FindLottery());
+    }
+    // Plays until the map root holds its lottery.
+    void FindLottery() {
         ASSERT_TRUE(PlayUntil([this] {
             root = Engine::Object::FindObjectOfType<Metagame::MetagameController>();
             return root && root->controllerSlots().lottery.get();
@@ -81,6 +85,20 @@ TEST_F(LotteryBootTest, AOneSpinWithTheSampleTicketsGivesTheWolfAndARestartKeeps
     EXPECT_EQ(saved.GetLegendarySpinCount().Get(), 1);
     EXPECT_EQ(saved.GetWinHistory().size(), 1u);
     EXPECT_TRUE(data->GetInventory()->CheckUnlockItem("Helper_Wolf"));
+
+    // The developer tools' forced prize reaches the new map's lottery.
+    ASSERT_NO_FATAL_FAILURE(FindLottery());
+    root->SetDebugLotteryRewardID("Lottery_Crystals");
+    root->SetUseDebugLotteryReward(true);
+    const std::int32_t crystals = data->GetInventory()->GetCarrencyCount(Metagame::CurrencyType::DarkCrystals, 0);
+    std::vector<Metagame::LotteryRewardType> kinds;
+    dynamic_cast<Metagame::Store::LotteryController&>(*root->controllerSlots().lottery.get())
+        .SpinOne([&kinds](const Metagame::MetagameTablesData::LotteryRewardData&, Metagame::LotteryRewardType kind) {
+            kinds.push_back(kind);
+        });
+    EXPECT_EQ(kinds, std::vector<Metagame::LotteryRewardType>{Metagame::LotteryRewardType::Cristals});
+    EXPECT_EQ(data->GetInventory()->GetCarrencyCount(Metagame::CurrencyType::DarkCrystals, 0), crystals + 15);
+    EXPECT_EQ(data->GetInventory()->GetCarrencyCount(Metagame::CurrencyType::LotteryTickets, 0), 0);
 }
 
 } // namespace
