@@ -24,8 +24,8 @@ public:
     void Play(const std::string& soundId) override;
     // Fades the music to silence over _fadeTime of game time, remembering its volume; FadeOut fades back to that
     // volume. Before the first track there is no music to fade: both do nothing.
-    void FadeIn();
-    void FadeOut();
+    void FadeIn() override;
+    void FadeOut() override;
 
     Engine::Audio::AudioSource* audioSource() const { return _audioSource.Get(); }
 

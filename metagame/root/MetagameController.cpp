@@ -20,6 +20,7 @@
 #include "metagame/laboratory/ResearchController.h"
 #include "metagame/quests/QuestController.h"
 #include "metagame/store/IAPStoreController.h"
+#include "metagame/store/LotteryController.h"
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "services/analytics/HalvoAnalytics.h"
@@ -159,6 +160,13 @@ void MetagameController::SetControllerGates() {
         return std::make_unique<Quests::QuestController>(this, _metagameData, _inventory, _metagameUIController.Get(),
                                                          globalData->GetQuestStatistics(), globalData->GetQuestModel(),
                                                          _gameProgress, globalData->GetStoreStatisticsModel());
+    };
+    _controllers.lottery.factory = [this]() -> std::unique_ptr<ILotteryController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetLotteryModel())
+            return nullptr;
+        return std::make_unique<Store::LotteryController>(_metagameData, _inventory, _metagameUIController.Get(),
+                                                          globalData->GetMusicManager(), globalData->GetLotteryModel());
     };
 }
 
