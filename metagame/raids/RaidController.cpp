@@ -28,8 +28,6 @@ using MetagameTablesData::RaidData;
 using MetagameTablesData::RaidMissionData;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 
-constexpr std::string_view CooldownRaid = "CooldownRaid";
-
 std::int64_t NowTicks() {
     return Halvo::Core::TimeUtils::GameDateTime::Now().Ticks();
 }
@@ -333,7 +331,9 @@ void RaidController::FillPositions() {
 }
 
 std::int64_t RaidController::GetRefillTime() const {
-    const float cooldown = _metagameData ? _metagameData->GetSettingFloatParametr(CooldownRaid, 0.0f) : 0.0f;
+    const float cooldown =
+        _metagameData ? _metagameData->GetSettingFloatParametr(MetagameTablesData::MetagameData::CooldownRaid, 0.0f)
+                      : 0.0f;
     if (cooldown <= 0.0f)
         return 0;
     const float ticks = cooldown * static_cast<float>(Runtime::TimeSpan::TicksPerMinute);
