@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Game {
 
@@ -44,22 +45,16 @@ bool IsEventType(MissionType type) {
     return value >= 0 && value <= 16 && ((1u << value) & 0x1C03Cu) != 0;
 }
 
-// The raid and event lists are kept among the saved keys their features own; they are edited there so that a
-// fuller build reads them back unchanged.
+// A won raid leaves the pool at once; its site stays empty until the next refill.
 void RemoveRaidMission(Metagame::RaidsModel& raids, const std::string& missionID) {
-    Runtime::Json& keys = raids.otherSavedKeys.keys;
-    const auto missions = keys.find("RaidMissions");
-    if (missions == keys.end() || !missions->is_array())
+    if (!raids.RaidMissions)
         return;
-    Runtime::Json kept = Runtime::Json::array();
-    for (const Runtime::Json& entry : *missions) {
-        const auto id = entry.is_object() ? entry.find("RaidMissionID") : entry.end();
-        if (id == entry.end() || !id->is_string() || id->get<std::string>() != missionID)
-            kept.push_back(entry);
-    }
-    *missions = std::move(kept);
+    std::erase_if(*raids.RaidMissions,
+                  [&](const Metagame::RaidModelInfo& entry) { return entry.RaidMissionID == missionID; });
 }
 
+// The event list is kept among the saved keys its feature owns; it is edited there so that a fuller build reads it
+// back unchanged.
 void AddCompletedEventMission(Metagame::GameEventsModel& events, const std::string& missionID) {
     Runtime::Json& keys = events.otherSavedKeys.keys;
     const auto current = keys.find("BigRacingEventModel");

@@ -111,5 +111,8 @@ SLOT_CHESTS = {"CurrencyCommonChest", "CurrencyUncommonChest", "CurrencyRareChes
                "CurrencyLegendaryChest"}
 need(col("Rewards", "_chestItemID"), {r["_id"] for r in T.get("Chests", []) if r["_itemType"] in SLOT_CHESTS},
      "Rewards._chestItemID (a slot chest)")
+# A raid is placed on the map only with its level row, and is drawn only by a difficulty the plans name.
+need(col("RaidMissions", "LevelID"), set(col("Levels", "_id")), "RaidMissions.LevelID")
+need(col("RaidMissions", "_difficulty"), {"1", "2", "3", "4", "5"}, "RaidMissions._difficulty")
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/HeroType.h"
 #include "data/models/Price.h"
-#include "data/tables/HeroType.h"
 #include "data/tables/MissionType.h"
 #include "data/views/RewardInfo.h"
 

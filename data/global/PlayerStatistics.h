@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 #include "data/tables/MissionType.h"
 #include "platform/runtime/DateTime.h"
 

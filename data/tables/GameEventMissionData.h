@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 #include "data/tables/IMissionData.h"
 #include "data/tables/MissionDialogInfo.h"
 #include "platform/runtime/Record.h"

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "data/models/CurrencyType.h"
+#include "data/models/InventoryItem.h"
+#include "data/models/ItemType.h"
+#include "data/models/ResearchModel.h"
+#include "data/modifiers/AdaptiveDifficultyModifierData.h"
+#include "data/modifiers/AdaptivePowerModifierData.h"
 #include "data/tables/AdsSpeedUpLevelData.h"
 #include "data/tables/CardPoolData.h"
 #include "data/tables/ChestData.h"
 #include "data/tables/ChestPoolData.h"
 #include "data/tables/ChestPoolSetData.h"
-#include "data/models/CurrencyType.h"
 #include "data/tables/DifficultyData.h"
 #include "data/tables/EnemyData.h"
 #include "data/tables/EnemyHelperData.h"
 #include "data/tables/EquipmentItem.h"
-#include "data/tables/SpecialModifierData.h"
 #include "data/tables/GameBuffData.h"
 #include "data/tables/GameBuffType.h"
 #include "data/tables/GameEventDataInfos.h"
@@ -31,8 +35,6 @@
 #include "data/tables/IMetagameData.h"
 #include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/InitUtils.h"
-#include "data/models/InventoryItem.h"
-#include "data/models/ItemType.h"
 #include "data/tables/LaboratoryItem.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/LotteryRewardData.h"
@@ -47,9 +49,9 @@
 #include "data/tables/RaidData.h"
 #include "data/tables/RaidMissionData.h"
 #include "data/tables/ResearchItem.h"
-#include "data/models/ResearchModel.h"
 #include "data/tables/RewardData.h"
 #include "data/tables/SettingData.h"
+#include "data/tables/SpecialModifierData.h"
 #include "data/tables/StorageBuildingItem.h"
 #include "data/tables/StoreData.h"
 #include "data/tables/StoryQuestData.h"
@@ -57,8 +59,6 @@
 #include "data/tables/StorylineUnlockContentData.h"
 #include "data/tables/SubscriptionData.h"
 #include "data/tables/TrapData.h"
-#include "data/modifiers/AdaptiveDifficultyModifierData.h"
-#include "data/modifiers/AdaptivePowerModifierData.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/DataAsset.h"
@@ -99,6 +99,8 @@ public:
     static constexpr std::string_view LoadSoundModelName = "LoadSoundModelName";
     static constexpr std::string_view ChestSpeedupPerMinutePrice = "ChestSpeedupPerMinutePrice";
     static constexpr std::string_view RaidSpeedupPerMinutePrice = "RaidSpeedupPerMinutePrice";
+    static constexpr std::string_view CooldownRaid = "CooldownRaid";
+    static constexpr std::string_view DelayRaid = "DelayRaid";
     static constexpr std::string_view EventsRequirements = "EventsRequirements";
     static constexpr std::string_view AdditinalCurrencyEventsReward = "AdditinalCurrencyEventsReward";
     static constexpr std::string_view MultiplierGoldAdsReward = "MultiplierGoldAdsReward";
@@ -363,31 +365,30 @@ bool ReadJsonValue(const Runtime::Json& in, std::optional<std::vector<Row>>& tab
 // The asset's tables by field, in groups of about equal compile cost. Each group's JSON forms are compiled once, in
 // data/tables/MetagameData<Group>Json.cpp, and its import in data/import/MetagameData<Group>Import.cpp; every other
 // unit that reads, writes or imports the asset only calls them.
-#define HALVO_METAGAME_ITEM_TABLES(X)                                                                                \
-    X(GameItemsTable) X(MiningBuildingItems) X(StorageBuildingItems) X(LaboratoryItems) X(ResearchItems)             \
-    X(InvItems)
+#define HALVO_METAGAME_ITEM_TABLES(X)                                                                                  \
+    X(GameItemsTable) X(MiningBuildingItems) X(StorageBuildingItems) X(LaboratoryItems) X(ResearchItems) X(InvItems)
 #define HALVO_METAGAME_HERO_TABLES(X) X(EquipingItems) X(Heroes) X(Enemies) X(Traps) X(EnemyHelpers)
 #define HALVO_METAGAME_MISSION_TABLES(X) X(Levels) X(StorylineMissions) X(Raids) X(RaidMissions) X(Rewards)
-#define HALVO_METAGAME_PROGRESS_TABLES(X)                                                                            \
+#define HALVO_METAGAME_PROGRESS_TABLES(X)                                                                              \
     X(PlayerLevels) X(Difficulties) X(StorylineUnlocks) X(Settings) X(LotteryRewards) X(PromoDailyRewardsConfigs)
-#define HALVO_METAGAME_CHEST_TABLES(X)                                                                               \
+#define HALVO_METAGAME_CHEST_TABLES(X)                                                                                 \
     X(CardPools) X(ChestPools) X(ChestPoolSets) X(Chests) X(AdsSpeedUpLevels) X(StoreData)
-#define HALVO_METAGAME_QUEST_TABLES(X)                                                                               \
+#define HALVO_METAGAME_QUEST_TABLES(X)                                                                                 \
     X(QuestsData) X(DailyQuestData) X(WeeklyQuestData) X(CalendarQuestData) X(StoryQuestData) X(NotificationsData)
 #define HALVO_METAGAME_EVENT_TABLES(X) X(GameEventsData) X(GameEventDataInfo) X(GameBuffsData) X(SubscriptionData)
-#define HALVO_METAGAME_HELPER_TABLES(X)                                                                              \
+#define HALVO_METAGAME_HELPER_TABLES(X)                                                                                \
     X(AdaptiveDifficultyModifiersData) X(AdaptivePowerModifiersData) X(PlayerHelpers) X(PlayerHelperAbilities)
-#define HALVO_METAGAME_TOURNAMENT_TABLES(X)                                                                          \
-    X(GameTournamentMissions) X(GameModes) X(SpecialModifiers) X(GameTournamentMissionGeneration)                    \
-    X(GameTournamentBots)
-#define HALVO_METAGAME_RATING_TABLES(X)                                                                              \
-    X(GameTournamentWeeklyTotalRatings) X(GameTournamentBotRatings) X(GameTournamentBotNames)                        \
-    X(GameTournamentWeeklyRewards) X(GameTournamentIcons) X(GameTournamentFrames)
-#define HALVO_METAGAME_TABLES(X)                                                                                     \
-    HALVO_METAGAME_ITEM_TABLES(X) HALVO_METAGAME_HERO_TABLES(X) HALVO_METAGAME_MISSION_TABLES(X)                     \
-    HALVO_METAGAME_PROGRESS_TABLES(X) HALVO_METAGAME_CHEST_TABLES(X) HALVO_METAGAME_QUEST_TABLES(X)                  \
-    HALVO_METAGAME_EVENT_TABLES(X) HALVO_METAGAME_HELPER_TABLES(X) HALVO_METAGAME_TOURNAMENT_TABLES(X)               \
-    HALVO_METAGAME_RATING_TABLES(X)
+#define HALVO_METAGAME_TOURNAMENT_TABLES(X)                                                                            \
+    X(GameTournamentMissions) X(GameModes) X(SpecialModifiers) X(GameTournamentMissionGeneration) X(GameTournamentBots)
+#define HALVO_METAGAME_RATING_TABLES(X)                                                                                \
+    X(GameTournamentWeeklyTotalRatings)                                                                                \
+    X(GameTournamentBotRatings) X(GameTournamentBotNames) X(GameTournamentWeeklyRewards) X(GameTournamentIcons)        \
+        X(GameTournamentFrames)
+#define HALVO_METAGAME_TABLES(X)                                                                                       \
+    HALVO_METAGAME_ITEM_TABLES(X)                                                                                      \
+    HALVO_METAGAME_HERO_TABLES(X) HALVO_METAGAME_MISSION_TABLES(X) HALVO_METAGAME_PROGRESS_TABLES(X)                   \
+        HALVO_METAGAME_CHEST_TABLES(X) HALVO_METAGAME_QUEST_TABLES(X) HALVO_METAGAME_EVENT_TABLES(X)                   \
+            HALVO_METAGAME_HELPER_TABLES(X) HALVO_METAGAME_TOURNAMENT_TABLES(X) HALVO_METAGAME_RATING_TABLES(X)
 
 // The type of one table field.
 #define HALVO_METAGAME_TABLE(field) decltype(::Metagame::MetagameTablesData::MetagameData::field)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "data/models/Price.h"
+#include "data/models/RaidsModel.h"
 #include "data/tables/HeroData.h"
 #include "data/tables/LevelData.h"
 #include "data/tables/RaidMissionData.h"
 #include "data/tables/RewardData.h"
 #include "data/views/BattleMissionInfo.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/Enum.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,14 +16,6 @@
 #include <vector>
 
 namespace Metagame {
-
-enum class RaidState : std::int32_t {
-    Start = 0,
-    Idle = 1,
-    Finish = 2,
-};
-
-HALVO_ENUM(RaidState, Start, Idle, Finish)
 
 // One raid of the current set, pushed by the raid controller.
 class RaidMissionInfo {

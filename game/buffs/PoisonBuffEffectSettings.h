@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 #include "platform/engine/DataAsset.h"
 #include "platform/runtime/Record.h"
 

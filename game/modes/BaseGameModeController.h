@@ -3,7 +3,7 @@
 #include "game/modes/CreateModeInfo.h"
 #include "game/modes/IGameModeController.h"
 
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 
 #include <cstdint>
 

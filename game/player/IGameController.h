@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/global/RecomendationType.h"
+#include "data/models/HeroType.h"
 #include "data/tables/GameBuffType.h"
-#include "data/tables/HeroType.h"
 #include "game/player/IPlayerInventory.h"
 #include "game/shared/IGUIController.h"
 #include "game/shared/MissionCompleteType.h"

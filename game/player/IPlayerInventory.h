@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/inventory/EquipParam.h"
 #include "data/models/ChangeAmountReason.h"
 #include "data/models/CurrencyType.h"
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 #include "data/models/InventoryItem.h"
-#include "data/inventory/EquipParam.h"
 #include "game/units/weapons/IConsumableInventory.h"
 
 #include <vector>

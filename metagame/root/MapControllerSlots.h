@@ -5,6 +5,7 @@
 #include "metagame/core/IHeroesController.h"
 #include "metagame/core/ILotteryController.h"
 #include "metagame/core/IQuestController.h"
+#include "metagame/core/IRaidController.h"
 #include "metagame/root/ControllerSlot.h"
 #include "metagame/root/StorylineController.h"
 
@@ -28,7 +29,7 @@ struct MapControllerSlots {
 
     // Created by the frames, in this order.
     ControllerSlot<StorylineController> storyline;
-    Plain raids;
+    ControllerSlot<IRaidController> raids;
     Plain tournament;
     ControllerSlot<IHeroesController> heroes;
     Plain store;

@@ -19,6 +19,7 @@
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
 #include "metagame/quests/QuestController.h"
+#include "metagame/raids/RaidController.h"
 #include "metagame/store/IAPStoreController.h"
 #include "metagame/store/LotteryController.h"
 #include "metagame/store/StoreController.h"
@@ -111,7 +112,19 @@ void MetagameController::SetControllerGates() {
     _controllers.storyline.factory = [this] { return CreateStorylineController(); };
     _controllers.storyline.gate = [this] { return HasPlayerLevel(); };
     _controllers.raids.gate = [this] { return _raidControllerUnlocked && HasPlayerLevel(); };
-    _controllers.raids.created = [this](Halvo::Core::IDisposable&) { RestartRaidController(); };
+    _controllers.raids.factory = [this]() -> std::unique_ptr<IRaidController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !globalData->GetRaids())
+            return nullptr;
+        auto* ui = _metagameUIController.Get();
+        auto raids = std::make_unique<Raids::RaidController>(
+            _metagameData, _inventory, _gameProgress, globalData->GetRaids(), ui ? &ui->GetRaidFillEvent() : nullptr,
+            [this](const std::shared_ptr<BattleMissionInfo>& info) { StartLevel(info); },
+            _inventory->GetCarrencyCount(CurrencyType::PlayerLevel, 0), [this] { return GetAdditinalReward(); });
+        raids->SetScheduleRestart([this] { RestartRaidController(); });
+        return raids;
+    };
+    _controllers.raids.created = [this](IRaidController&) { RestartRaidController(); };
     _controllers.tournament.gate = [this] { return _gameTournamentControllerUnlocked; };
     _controllers.heroes.factory = [this] { return CreateHeroesController(); };
     _controllers.heroes.created = [this](IHeroesController& heroes) {
@@ -377,9 +390,42 @@ std::optional<Price> MetagameController::GetAdditinalReward() const {
 }
 
 void MetagameController::RestartRaidController() {
-    // The refill schedule runs here once the raid controller is built; until then there is nothing to restart.
     if (!_controllers.raids.get())
         return;
+    if (_raidCoroutine.isRunning())
+        StopCoroutine(_raidCoroutine);
+    _raidCoroutine = StartCoroutine(RefreshRaidController());
+}
+
+Engine::Routine MetagameController::RefreshRaidController() {
+    // Each cycle runs on from the last rather than restarting itself: the wait is recomputed from the game clock
+    // all the same, and no routine stops the one it runs in.
+    for (;;) {
+        if (!_controllers.raids.get())
+            co_return;
+        bool waited = false;
+        const double refill = _controllers.raids.get()->GetTimeRefresh();
+        if (refill > 0.0) {
+            co_await Engine::WaitForSecondsRealtime{refill};
+            waited = true;
+        }
+        if (!_controllers.raids.get())
+            co_return;
+        _controllers.raids.get()->Finish();
+        const float delay =
+            _metagameData ? _metagameData->GetSettingFloatParametr(MetagameTablesData::MetagameData::DelayRaid, 0.0f)
+                          : 0.0f;
+        if (delay > 0.0f) {
+            co_await Engine::WaitForSecondsRealtime{delay};
+            waited = true;
+        }
+        if (!_controllers.raids.get())
+            co_return;
+        _controllers.raids.get()->Refill();
+        // With no cooldown and no delay a cycle would never wait: one frame per cycle keeps the frame going.
+        if (!waited)
+            co_await Engine::NextFrame{};
+    }
 }
 
 void MetagameController::SetDebugLotteryRewardID(const std::string& rewardID) {

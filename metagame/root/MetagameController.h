@@ -82,6 +82,9 @@ public:
     std::optional<Price> GetAdditinalReward() const;
     // Restarts the raid refill schedule; nothing without a raid controller.
     void RestartRaidController();
+    // The raid refill schedule on real time: wait for the refill, finish the pool, wait "DelayRaid", refill.
+    Engine::Routine RefreshRaidController();
+    bool raidScheduleRunning() const { return _raidCoroutine.isRunning(); }
     void RefreshStorylineMissions();
     // Queues one redraw of the inventory entry behind the entity type, once a window registers for it.
     void EntityForceRefresher(EntityType entityType);
@@ -189,6 +192,9 @@ private:
     std::optional<Engine::Task<Engine::Scene>> _startSceneLoad;
     // Until the battle window lands, a mission button's open-battle event starts its mission directly.
     bool _listensToOpenBattle = false;
+
+    // The running raid refill schedule.
+    Engine::Coroutine _raidCoroutine;
 
     // Queries and the start-steps chain.
     friend class MapStartStepsHost;

@@ -65,6 +65,9 @@ void RegisterTypes() {
             &MetaGameUIController::RegisterEntityRefresher));
     PersistentMethods::Register("OpenWindowByType", static_cast<void (MetaGameUIController::*)(Data::MapScreenState)>(
                                                         &MetaGameUIController::OpenWindowByType));
+    // The raid controller's pushes reach the raid sites and the raids' bar through the UI hub's raid-fill event.
+    PersistentMethods::Register("RaidsFill", &RaidViewController::RaidsFill);
+    PersistentMethods::Register("RaidFill", &RaidBarView::RaidFill);
 }
 
 } // namespace UI::Map

@@ -4,8 +4,8 @@
 #include "ui/metagame/NewsEquipItemInfo.h"
 #include "ui/metagame/NewsIndicatorView.h"
 
+#include "data/models/HeroType.h"
 #include "data/tables/EquipmentType.h"
-#include "data/tables/HeroType.h"
 #include "platform/runtime/ScopedSubscription.h"
 #include "platform/ui/Text.h"
 

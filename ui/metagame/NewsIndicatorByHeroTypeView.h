@@ -3,7 +3,7 @@
 #include "ui/metagame/IHeroSetter.h"
 #include "ui/metagame/NewsIndicatorView.h"
 
-#include "data/tables/HeroType.h"
+#include "data/models/HeroType.h"
 
 namespace UI::Metagame::Windows::MainWindow::View {
 

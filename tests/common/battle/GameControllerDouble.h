@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/global/RecomendationType.h"
+#include "data/models/HeroType.h"
 #include "data/tables/GameBuffType.h"
-#include "data/tables/HeroType.h"
 #include "data/tables/MetagameData.h"
 #include "game/player/IGameController.h"
 #include "game/player/PlayerSettingsModel.h"

@@ -3,8 +3,8 @@
 #include "data/inventory/EquipParam.h"
 #include "data/models/ChangeAmountReason.h"
 #include "data/models/CurrencyType.h"
+#include "data/models/HeroType.h"
 #include "data/models/InventoryItem.h"
-#include "data/tables/HeroType.h"
 #include "game/player/IPlayerInventory.h"
 #include "platform/runtime/Enum.h"
 

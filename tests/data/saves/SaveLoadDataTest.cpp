@@ -109,8 +109,9 @@ TEST(SaveLoadData, InitCompletesWhatAFileLacks) {
 
 // Saved values of features this build doesn't read yet come back out as they went in.
 TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
-    const std::string raids =
-        R"({"NextRaidRefillTime":5,"RaidMissions":[{"RaidMissionID":"r1","HeroType":2}],"State":1})";
+    // The raid pool's own values, and one key it doesn't read.
+    const std::string raids = R"({"NextRaidRefillTime":5,"RaidMissions":[{"RaidMissionID":"r1","HeroType":2,
+        "IndexPos":4}],"State":1,"FastRaidBuff":true,"LaterKey":"kept"})";
     // The chest slots' own values, and one key they don't read.
     const std::string chests = R"({"Chests":[{"Position":0,"ItemID":"chest","UnlockedTicks":9}],"FastChestBuff":true,
         "AdsSpeedUpLevel":3,"CurrentSpeedUpCount":2,"HintSpeedUpCount":4,"SpeedUpRefreshTimeTicks":77,"LaterKey":[1]})";
@@ -126,6 +127,9 @@ TEST(SaveLoadData, KeepsTheSavedValuesOfOtherFeatures) {
                                            state)
                     .Ok());
     EXPECT_EQ(state.GetRaids()->NextRaidRefillTime, 5);
+    EXPECT_EQ((*state.GetRaids()->RaidMissions)[0].HeroType, Metagame::HeroType::Ilya);
+    EXPECT_EQ((*state.GetRaids()->RaidMissions)[0].IndexPos, 4);
+    EXPECT_EQ(state.GetRaids()->State, Metagame::RaidState::Idle);
     EXPECT_EQ((*state.GetChests()->Chests)[0].UnlockedTicks, 9);
     EXPECT_EQ(state.GetChests()->CurrentSpeedUpCount, 2);
     EXPECT_EQ(state.GetChests()->SpeedUpRefreshTimeTicks, 77);

@@ -250,9 +250,10 @@ TEST(GameControllerWinTest, ARaidWinAddsTheDrawnRaidChestAndRemovesTheRaidFromTh
     win.world.mission->MissionRewardModel.ChestItemID = chestID;
     win.world.mission->MissionRewardModel.ChestCount = 1;
     win.chests.drawn = {{win.GoldItemID(), 40}};
-    Runtime::Json& saved = win.world.root->GetRaids()->otherSavedKeys.keys;
-    saved["RaidMissions"] = Runtime::Json::array({Runtime::Json{{"RaidMissionID", "mission_test"}, {"Level", 1}},
-                                                  Runtime::Json{{"RaidMissionID", "other_raid"}, {"Level", 2}}});
+    auto& saved = win.world.root->GetRaids()->RaidMissions.emplace();
+    saved.emplace_back("mission_test");
+    saved.emplace_back("other_raid");
+    saved.back().IndexPos = 2;
     const std::int32_t gold = win.Count(CurrencyType::Gold);
     const std::int32_t chests = win.ItemCount(chestID);
 
@@ -266,9 +267,9 @@ TEST(GameControllerWinTest, ARaidWinAddsTheDrawnRaidChestAndRemovesTheRaidFromTh
     EXPECT_FALSE(info.Chest);
     ASSERT_EQ(info.RaidChestItems.inventoryItems.size(), 1u);
     EXPECT_EQ(info.RaidChestItems.inventoryItems[0].AdditionalCount, 40);
-    ASSERT_EQ(saved["RaidMissions"].size(), 1u);
-    EXPECT_EQ(saved["RaidMissions"][0]["RaidMissionID"], "other_raid");
-    EXPECT_EQ(saved["RaidMissions"][0]["Level"], 2);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].RaidMissionID, "other_raid");
+    EXPECT_EQ(saved[0].IndexPos, 2);
 }
 
 TEST(GameControllerWinTest, ATournamentWinSettlesOnlyTheModesRewardAndLeavesTheRestAlone) {

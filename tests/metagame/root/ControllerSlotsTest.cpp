@@ -4,6 +4,7 @@
 #include "data/tables/MetagameData.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
+#include "platform/engine/RealClock.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,20 @@ public:
     void SetUseDebugReward(bool use) override { Note(use ? "use debug reward" : "no debug reward"); }
 };
 
+// Its refill time on real time: far off unless a test sets it; a refill sets the next one a cooldown later.
+class RecordingRaids final : public Recording<Metagame::IRaidController> {
+public:
+    using Recording::Recording;
+    double GetTimeRefresh() const override { return wake - Engine::RealClock::Now(); }
+    void Finish() override { Note("finish raids"); }
+    void Refill() override {
+        Note("refill raids");
+        wake = Engine::RealClock::Now() + cooldown;
+    }
+    double wake = 1e9;
+    double cooldown = 1e9;
+};
+
 class RecordingBuildings final : public Recording<Metagame::IBuildingsController> {
 public:
     using Recording::Recording;
@@ -115,7 +130,7 @@ protected:
         Fill<RecordingBuildings>(slots.buildings, "buildings");
         Fill<Plain>(slots.research, "research");
         Fill<Plain>(slots.playerHelpers, "player helpers");
-        Fill<Plain>(slots.raids, "raids");
+        Fill<RecordingRaids>(slots.raids, "raids");
         Fill<Plain>(slots.tournament, "tournament");
         Fill<RecordingHeroes>(slots.heroes, "heroes");
         Fill<Plain>(slots.store, "store");
@@ -326,6 +341,85 @@ TEST_F(ControllerSlotsTest, TheSceneEndClearsTheInventorysViewRefreshers) {
     inventory.SetModified(goldID, false);
     inventory.RefreshItems();
     EXPECT_EQ(redraws, 1) << "no view of the gone map is called";
+}
+
+} // namespace
+
+namespace {
+
+// The schedule over a recorded raid controller and "DelayRaid" of 2 s, in frames of one second of real time.
+class RaidScheduleTest : public ControllerSlotsTest {
+protected:
+    RecordingRaids& Raids(const char* delay = "2") {
+        auto& root = Map(EverythingUnlocked);
+        data->GetMetagameData()->Settings = std::vector<Metagame::MetagameTablesData::SettingData>{
+            Metagame::MetagameTablesData::SettingData("DelayRaid", delay)};
+        scenario.Tick(Halvo::Testing::FrameTime, 2);
+        map = &root;
+        auto* raids = dynamic_cast<RecordingRaids*>(root.controllerSlots().raids.get());
+        EXPECT_NE(raids, nullptr);
+        EXPECT_TRUE(root.raidScheduleRunning()) << "the schedule starts with the controller";
+        Take();
+        return *raids;
+    }
+    // The raid entries the seconds' frames noted.
+    std::vector<std::string> Pass(int seconds) {
+        scenario.Tick(1.0, seconds);
+        std::vector<std::string> raids;
+        for (const auto& entry : Take())
+            if (entry.find("raids") != std::string::npos)
+                raids.push_back(entry);
+        return raids;
+    }
+
+    MetagameController* map = nullptr;
+};
+
+using Entries = std::vector<std::string>;
+
+TEST_F(RaidScheduleTest, ThePoolFinishesAtItsRefillTimeAndANewOneComesAfterTheDelay) {
+    RecordingRaids& raids = Raids();
+    raids.cooldown = 60;
+    raids.wake = Engine::RealClock::Now() + 10;
+    map->RestartRaidController();
+    EXPECT_EQ(Pass(9), Entries{});
+    EXPECT_EQ(Pass(1), Entries{"finish raids"});
+    EXPECT_EQ(Pass(1), Entries{});
+    EXPECT_EQ(Pass(1), Entries{"refill raids"});
+    EXPECT_EQ(Pass(58), Entries{}) << "the next cycle waits the new pool's time";
+    EXPECT_EQ(Pass(4), (Entries{"finish raids", "refill raids"}));
+}
+
+TEST_F(RaidScheduleTest, ARestartAfterAPaidRefillWakesAtTheNewTimeOnly) {
+    RecordingRaids& raids = Raids();
+    raids.wake = Engine::RealClock::Now() + 10;
+    map->RestartRaidController();
+    EXPECT_EQ(Pass(5), Entries{});
+    // A refill bought now: its pool lasts a whole cooldown from here, and the old wake is dropped.
+    raids.wake = Engine::RealClock::Now() + 30;
+    map->RestartRaidController();
+    EXPECT_EQ(Pass(29), Entries{});
+    EXPECT_EQ(Pass(1), Entries{"finish raids"});
+}
+
+TEST_F(RaidScheduleTest, AnExpiredPoolFinishesAtOnceOnAFocusRegain) {
+    RecordingRaids& raids = Raids();
+    raids.cooldown = 100;
+    raids.wake = Engine::RealClock::Now() - 1;
+    Engine::PlayerLoop::SetFocus(false);
+    Engine::PlayerLoop::SetFocus(true);
+    EXPECT_EQ(Pass(0), Entries{"finish raids"});
+    EXPECT_EQ(Pass(2), Entries{"refill raids"});
+}
+
+TEST_F(RaidScheduleTest, WithNoCooldownAndNoDelayEachCycleTakesAFrame) {
+    RecordingRaids& raids = Raids("0");
+    raids.cooldown = 0;
+    raids.wake = Engine::RealClock::Now();
+    map->RestartRaidController();
+    EXPECT_EQ(Take(), (Entries{"finish raids", "refill raids"}));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Pass(1), (Entries{"finish raids", "refill raids"})) << frame;
 }
 
 } // namespace
