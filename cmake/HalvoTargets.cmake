@@ -4,6 +4,11 @@
 set(HALVO_WARNINGS -Wall -Wextra
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict$<SEMICOLON>-Wno-maybe-uninitialized>)
 
+# Tests talk to local peers only. Anything else (a shipped address such as the connectivity check's) goes to a
+# proxy port where nothing listens and fails at once, whatever the machine's network does; libcurl reads these.
+set(HALVO_TEST_OFFLINE "http_proxy=http://127.0.0.1:1" "https_proxy=http://127.0.0.1:1"
+    "no_proxy=127.0.0.1,localhost,::1")
+
 # halvo_library(<name> DIR <folder> [DEPS <targets>...])
 # One static library from the sources of one folder (not its subfolders). Folders are added by hand, files
 # are picked up by glob so adding a file needs no change here. Each library is also listed in
@@ -42,7 +47,8 @@ function(halvo_tests name)
     # The checkout's folders come from halvo_build_paths (tests/common/BuildPaths.h), not from this target's flags.
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} halvo_build_paths GTest::gtest GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "HALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL}
+                         ENVIRONMENT "HALVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};${HALVO_TEST_OFFLINE}")
 endfunction()
 
 # halvo_fuzzer(<name> LIBS <targets>...)
