@@ -85,6 +85,9 @@ public:
     // The raid refill schedule on real time: wait for the refill, finish the pool, wait "DelayRaid", refill.
     Engine::Routine RefreshRaidController();
     bool raidScheduleRunning() const { return _raidCoroutine.isRunning(); }
+    // Stands in for the battle window until it lands: runs the mission record's start action. The story points'
+    // event is listened to in code; the raid sites' event names this method in the map scene.
+    void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     void RefreshStorylineMissions();
     // Queues one redraw of the inventory entry behind the entity type, once a window registers for it.
     void EntityForceRefresher(EntityType entityType);
@@ -168,7 +171,6 @@ private:
                          const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
     void ListenToOpenBattleWindow();
-    void OnOpenBattleWindow(std::shared_ptr<BattleMissionInfo> info);
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
     Engine::ObjectRef<Data::StartSceneConfig> _startSceneConfig;

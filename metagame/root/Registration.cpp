@@ -8,6 +8,7 @@
 #include "game/tutorial/Registration.h"
 #include "game/tutorial/TutorialManager.h"
 #include "platform/engine/ComponentRegistration.h"
+#include "platform/ui/PersistentCall.h"
 #include "ui/dialogs/Registration.h"
 #include "ui/map/Registration.h"
 
@@ -21,6 +22,7 @@ void RegisterTypes() {
     UI::Dialogs::RegisterTypes();
     Store::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
+    Engine::UI::PersistentMethods::Register("OnOpenBattleWindow", &MetagameController::OnOpenBattleWindow);
 }
 
 } // namespace Metagame::Root

@@ -3,6 +3,8 @@
 #include "core/time/GameDateTime.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/GameProgressModel.h"
+#include "data/models/IncrementCounterInfo.h"
+#include "data/models/ItemType.h"
 #include "data/models/RaidsModel.h"
 #include "data/tables/GameBuffLookup.h"
 #include "data/views/RaidMissionsInfo.h"
@@ -27,6 +29,7 @@ namespace {
 using MetagameTablesData::GameBuffType;
 using MetagameTablesData::MetagameData;
 using MetagameTablesData::RaidData;
+using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 using Runtime::TimeSpan;
 
 constexpr std::int64_t TicksPerMinute = TimeSpan::TicksPerMinute;
@@ -297,8 +300,15 @@ TEST_F(RaidControllerTest, APaidRefillCostsTheMinutesLeftRoundedUpAndRestartsThe
         model.NextRaidRefillTime = Now() + static_cast<std::int64_t>(c.minutesLeft * TicksPerMinute);
         const std::size_t before = pushed.size();
         const std::int32_t emeralds = Emeralds();
+        std::vector<Reason> charged;
+        auto hook = sample->inventory.RegisterPreOperationActionByItemTypeScoped(
+            Inventory::InventoryOperationType::Remove, MetagameTablesData::ItemType::CurrencyEmerald,
+            [&charged](const BaseCounterInfo& info) {
+                charged.push_back(dynamic_cast<const IncrementCounterInfo&>(info).Reason);
+            });
         controller->Try_BuyRefill();
         EXPECT_EQ(emeralds - Emeralds(), c.paid) << c.name;
+        EXPECT_EQ(charged, c.paid > 0 ? std::vector<Reason>{Reason::BuySpeedup} : std::vector<Reason>{}) << c.name;
         EXPECT_EQ(pushed.size(), before + 1) << c.name << ": a new pool";
         EXPECT_NEAR(model.NextRaidRefillTime - Now(), 240 * TicksPerMinute, SinglePrecision) << c.name;
         EXPECT_EQ(restarts, 1) << c.name;
