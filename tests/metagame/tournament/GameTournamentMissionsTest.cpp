@@ -231,5 +231,24 @@ TEST_F(TournamentMissionsTest, EquipCardsFillTheEquipmentCardsWithTheLowestPoolA
     EXPECT_TRUE(Mission(1).Rewards[0].Taken);
 }
 
+TEST_F(TournamentMissionsTest, UnlockingTheWeeksHelperRefreshesTheMissionsThatNeedIt) {
+    Create();
+    model.FinishedSingleMissionIDs = {1, 2};
+    controller->RefreshMissions();
+    ASSERT_EQ(Entry(3).MissionState, State::HelperRequirement);
+    const std::size_t pushed = missionPushes.size();
+    sample.inventory.Unlock(model.PlayerHelperID,
+                            MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
+    sample.inventory.RefreshItemsByType(MetagameTablesData::ItemType::PlayerHelperItem);
+    while (!sample.inventory.IsItemRefreshed())
+        sample.inventory.RefreshItems();
+    EXPECT_GT(missionPushes.size(), pushed);
+    EXPECT_EQ(Entry(3).MissionState, State::ReadyToStart);
+    const auto record = Entry(3).GetBattleInfo();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->UsePlayerHelper);
+    EXPECT_EQ(record->PlayerHelperID, model.PlayerHelperID);
+}
+
 } // namespace
 } // namespace Metagame::Tournament::Testing
