@@ -114,5 +114,19 @@ need(col("Rewards", "_chestItemID"), {r["_id"] for r in T.get("Chests", []) if r
 # A raid is placed on the map only with its level row, and is drawn only by a difficulty the plans name.
 need(col("RaidMissions", "LevelID"), set(col("Levels", "_id")), "RaidMissions.LevelID")
 need(col("RaidMissions", "_difficulty"), {"1", "2", "3", "4", "5"}, "RaidMissions._difficulty")
+# Each tournament week has an endless mission, and each of its generation rows finds a mission for every mode and
+# modifier the day may draw.
+generation = T.get("GameTournamentMissionGeneration", [])
+for week in sorted({r["_weekGames"] for r in generation}, key=int):
+    if not any(r["_weekGames"] == week and r["_missionID"] == "0" for r in generation):
+        errors.append("GameTournamentMissionGeneration: week %s has no endless row (_missionID 0)" % week)
+tournament_missions = [(r["_difficulty"], {p[0] for p in pairs(r["GameMode"])},
+                        {p[0] for p in pairs(r["SpecialModifiers"])}) for r in T.get("GameTournamentMissions", [])]
+for r in generation:
+    for mode in col("GameMode", "_gameModeType"):
+        for modifier in col("SpecialModifiers", "_id"):
+            if not any(d == r["_difficulty"] and mode in ms and modifier in mods for d, ms, mods in tournament_missions):
+                errors.append("GameTournamentMissionGeneration week %s mission %s: no difficulty %s mission for %s "
+                              "with %s" % (r["_weekGames"], r["_missionID"], r["_difficulty"], mode, modifier))
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)

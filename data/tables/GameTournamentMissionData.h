@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/GameModeType.h"
+#include "data/models/GameModeType.h"
 #include "data/tables/IMissionData.h"
 #include "platform/runtime/Record.h"
 

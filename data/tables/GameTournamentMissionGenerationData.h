@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/GameTournamentRewardType.h"
+#include "data/models/GameTournamentRewardType.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "game/shared/CreateCounterModeGUIInfo.h"
 #include "game/modes/CreateModeInfo.h"
 
-#include "data/tables/GameModeType.h"
+#include "data/models/GameModeType.h"
 #include "game/level/Reward.h"
 #include "game/shared/RewardType.h"
 #include "platform/engine/Vector.h"

@@ -2,7 +2,7 @@
 
 #include "game/modes/CreateModeInfo.h"
 
-#include "data/tables/GameModeType.h"
+#include "data/models/GameModeType.h"
 
 #include <cstdint>
 #include <optional>

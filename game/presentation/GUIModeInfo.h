@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/GameModeType.h"
+#include "data/models/GameModeType.h"
 
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteJson.h"

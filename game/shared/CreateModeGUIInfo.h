@@ -2,7 +2,7 @@
 
 #include "game/shared/GUITournamentControllerType.h"
 
-#include "data/tables/GameModeType.h"
+#include "data/models/GameModeType.h"
 #include "data/views/BaseRefreshInfo.h"
 #include "game/shared/MissionFailInfo.h"
 

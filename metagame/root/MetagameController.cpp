@@ -24,6 +24,7 @@
 #include "metagame/store/LotteryController.h"
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
+#include "metagame/tournament/GameTournamentController.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -126,6 +127,23 @@ void MetagameController::SetControllerGates() {
     };
     _controllers.raids.created = [this](IRaidController&) { RestartRaidController(); };
     _controllers.tournament.gate = [this] { return _gameTournamentControllerUnlocked; };
+    _controllers.tournament.factory = [this]() -> std::unique_ptr<Halvo::Core::IDisposable> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !_gameProgress || !globalData->GetGameTournamentModel())
+            return nullptr;
+        Tournament::GameTournamentController::Services services;
+        services.routineHost = this;
+        services.metagameData = _metagameData;
+        services.inventory = _inventory;
+        services.subscriptionsHelper = globalData;
+        services.metagameUIController = _metagameUIController.Get();
+        services.model = globalData->GetGameTournamentModel();
+        services.gameProgress = _gameProgress;
+        services.battleStart = [this](const std::shared_ptr<GameTournamentBattleMissionInfo>& info) {
+            StartGameTournamentLevel(info);
+        };
+        return std::make_unique<Tournament::GameTournamentController>(std::move(services));
+    };
     _controllers.heroes.factory = [this] { return CreateHeroesController(); };
     _controllers.heroes.created = [this](IHeroesController& heroes) {
         const auto* globalData = _globalData.Get();
