@@ -59,8 +59,8 @@ BaseQuestController::BaseQuestController(Engine::Component* monoBehaviour,
     , _metagameUIController(metagameUIController)
     , _periodicalQuestsModel(periodicalQuestsModel)
     , _gameProgressModel(gameProgressModel)
-    , _monoBehaviour(monoBehaviour)
     , _questStatistics(questStatistics)
+    , _monoBehaviour(monoBehaviour)
     , _self(std::make_shared<BaseQuestController*>(this)) {
     if (!_metagameData || !_inventory || !_questStatistics || !_periodicalQuestsModel)
         throw std::invalid_argument(
@@ -397,8 +397,7 @@ void BaseQuestController::TakeReward_AfterCheckSpace(const std::string& itemID, 
 void BaseQuestController::TryRefreshQuest(const std::string& questID) {
     if (!_inventory)
         return;
-    _inventory->BuyOperation(_refreshPrice.value_or(Price()),
-                             Bind([questID](BaseQuestController& c) { c.RefreshQuest(questID); }),
+    _inventory->BuyOperation(RefreshPrice(), Bind([questID](BaseQuestController& c) { c.RefreshQuest(questID); }),
                              Reason::RefreshQuest);
 }
 
