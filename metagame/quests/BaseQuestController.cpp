@@ -417,6 +417,11 @@ Engine::Routine BaseQuestController::WaitRefreshPereodicalQuest() {
     return WaitThenRefresh(left.TotalSeconds(), _self);
 }
 
+bool BaseQuestController::RefreshTimeReached() {
+    return _periodicalQuestsModel->BaseQuests.empty() ||
+           Halvo::Core::TimeUtils::GameDateTime::Now() >= _periodicalQuestsModel->RefreshTime();
+}
+
 void BaseQuestController::RestartTimerRoutine() {
     auto* host = _monoBehaviour.Get();
     if (!host)

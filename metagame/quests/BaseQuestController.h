@@ -120,6 +120,16 @@ protected:
 
     // What a section's RestartRefreshTimer does when it has a timer: the routine it started before is stopped.
     void RestartTimerRoutine();
+    // The rows of a table, in table order.
+    template <class Out, class Row> static std::vector<const Out*> RowPointers(const std::vector<Row>& table) {
+        std::vector<const Out*> rows;
+        rows.reserve(table.size());
+        for (const Row& row : table)
+            rows.push_back(&row);
+        return rows;
+    }
+    // What the dated sections refresh on: no quest held, or the game clock at or past the refresh time.
+    bool RefreshTimeReached();
     void RegisterCounters(bool skipCompleted);
     void UnregisterCounters();
     // The re-roll's emeralds; nothing without the section's row.

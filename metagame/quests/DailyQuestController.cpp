@@ -22,11 +22,7 @@ DailyQuestController::DailyQuestController(Engine::Component* monoBehaviour,
 }
 
 PeriodicalQuestController::PeriodicalRows DailyQuestController::GetPeriodicalQuestData() const {
-    PeriodicalRows rows;
-    if (_metagameData)
-        for (const auto& row : _metagameData->DailyQuestData)
-            rows.push_back(&row);
-    return rows;
+    return _metagameData ? RowPointers<PeriodicalQuestData>(_metagameData->DailyQuestData) : PeriodicalRows{};
 }
 
 void DailyQuestController::SetRefreshTime() {

@@ -1,6 +1,5 @@
 #include "metagame/quests/PeriodicalQuestController.h"
 
-#include "core/time/GameDateTime.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/PeriodicalQuestsModel.h"
@@ -68,11 +67,6 @@ void PeriodicalQuestController::RefreshAdsSlots(bool) {
             quest->Count = quest->CompleteCount;
             quest->Refresh();
         }
-}
-
-bool PeriodicalQuestController::RefreshTimeReached() {
-    return _periodicalQuestsModel->BaseQuests.empty() ||
-           Halvo::Core::TimeUtils::GameDateTime::Now() >= _periodicalQuestsModel->RefreshTime();
 }
 
 BaseQuestController::Rows PeriodicalQuestController::AsBaseRows() const {

@@ -73,8 +73,6 @@ protected:
     void RestartRefreshTimer() override { RestartTimerRoutine(); }
     void CompleteQuest() override {}
 
-    // What the daily and weekly sections refresh on: no quest held, or the refresh time reached.
-    bool RefreshTimeReached();
     Rows AsBaseRows() const;
 
 private:

@@ -21,11 +21,7 @@ WeeklyQuestController::WeeklyQuestController(Engine::Component* monoBehaviour,
 }
 
 PeriodicalQuestController::PeriodicalRows WeeklyQuestController::GetPeriodicalQuestData() const {
-    PeriodicalRows rows;
-    if (_metagameData)
-        for (const auto& row : _metagameData->WeeklyQuestData)
-            rows.push_back(&row);
-    return rows;
+    return _metagameData ? RowPointers<PeriodicalQuestData>(_metagameData->WeeklyQuestData) : PeriodicalRows{};
 }
 
 void WeeklyQuestController::SetRefreshTime() {
