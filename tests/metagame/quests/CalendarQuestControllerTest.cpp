@@ -8,6 +8,7 @@
 #include "platform/engine/SceneObject.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/metagame/quests/QuestSlotsRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,7 @@ protected:
         sample.Start();
         statistics.emplace(&quests, sample.inventory, *sample.tables, sample.progress);
         ui = map->AddComponent<UI::Metagame::MetaGameUIController>();
-        ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, EntityType::CalendarQuest,
-                                    [this](const std::shared_ptr<BaseRefreshInfo>& info) {
-                                        const auto layout = std::dynamic_pointer_cast<QuestInfo>(info);
-                                        ASSERT_NE(layout, nullptr);
-                                        slots.assign(static_cast<std::size_t>(layout->SlotCount), std::nullopt);
-                                        for (std::int32_t index = 0; index < layout->SlotCount; ++index)
-                                            layout->RegisterRefresher(index, [this, index](const BaseRefreshInfo& r) {
-                                                slots[static_cast<std::size_t>(index)] =
-                                                    dynamic_cast<const QuestSlotInfo&>(r);
-                                            });
-                                    });
+        RecordQuestSlots(*ui, EntityType::CalendarQuest, slots);
         SetLocal(Day(0, 10));
     }
     ~CalendarQuestControllerTest() override { Leave(); }

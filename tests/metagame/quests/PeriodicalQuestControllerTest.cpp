@@ -13,6 +13,7 @@
 #include "platform/runtime/Random.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/metagame/quests/QuestSlotsRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 
 #include <gtest/gtest.h>
@@ -83,17 +84,7 @@ protected:
         ui = map->AddComponent<UI::Metagame::MetaGameUIController>();
         TablesTest::Hold(inventory, "Currency_DailyQuest", 0);
         TablesTest::Hold(inventory, "Currency_WeeklyQuest", 0);
-        ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, EntityType::DailyQuest,
-                                    [this](const std::shared_ptr<BaseRefreshInfo>& info) {
-                                        const auto layout = std::dynamic_pointer_cast<QuestInfo>(info);
-                                        ASSERT_NE(layout, nullptr);
-                                        slots.assign(static_cast<std::size_t>(layout->SlotCount), std::nullopt);
-                                        for (std::int32_t index = 0; index < layout->SlotCount; ++index)
-                                            layout->RegisterRefresher(index, [this, index](const BaseRefreshInfo& r) {
-                                                slots[static_cast<std::size_t>(index)] =
-                                                    dynamic_cast<const QuestSlotInfo&>(r);
-                                            });
-                                    });
+        RecordQuestSlots(*ui, EntityType::DailyQuest, slots);
         statistics.emplace(&quests, inventory, *tables, progress);
     }
     void SetLocal(DateTime local) {
