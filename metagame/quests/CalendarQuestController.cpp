@@ -29,7 +29,7 @@ void CalendarQuestController::CheckDateTime() {
     const Runtime::DateTime now = QuestUtils::GetDateTimeNow();
     const Runtime::TimeSpan sinceCheck = now - _questsModel->LastCheckDateTime();
     const Runtime::TimeSpan sinceRefresh = now - _questsModel->RefreshTime();
-    // Whole days truncate, so a clock set back by less than a day reads as the same day.
+    // Whole days truncate; a clock set back gives negative spans, which neither count nor restart.
     if (sinceCheck.Days() > 1 || sinceRefresh.TotalDays() >= 0.0)
         ForceRefresh(true);
     else if (sinceCheck.Days() == 1)
