@@ -59,8 +59,8 @@ BaseQuestController::BaseQuestController(Engine::Component* monoBehaviour,
     , _metagameUIController(metagameUIController)
     , _periodicalQuestsModel(periodicalQuestsModel)
     , _gameProgressModel(gameProgressModel)
-    , _monoBehaviour(monoBehaviour)
     , _questStatistics(questStatistics)
+    , _monoBehaviour(monoBehaviour)
     , _self(std::make_shared<BaseQuestController*>(this)) {
     if (!_metagameData || !_inventory || !_questStatistics || !_periodicalQuestsModel)
         throw std::invalid_argument(
@@ -397,8 +397,7 @@ void BaseQuestController::TakeReward_AfterCheckSpace(const std::string& itemID, 
 void BaseQuestController::TryRefreshQuest(const std::string& questID) {
     if (!_inventory)
         return;
-    _inventory->BuyOperation(_refreshPrice.value_or(Price()),
-                             Bind([questID](BaseQuestController& c) { c.RefreshQuest(questID); }),
+    _inventory->BuyOperation(RefreshPrice(), Bind([questID](BaseQuestController& c) { c.RefreshQuest(questID); }),
                              Reason::RefreshQuest);
 }
 
@@ -416,6 +415,11 @@ Engine::Routine BaseQuestController::WaitRefreshPereodicalQuest() {
         _periodicalQuestsModel ? _periodicalQuestsModel->RefreshTime() : Runtime::DateTime();
     const Runtime::TimeSpan left = refreshTime - Halvo::Core::TimeUtils::GameDateTime::Now();
     return WaitThenRefresh(left.TotalSeconds(), _self);
+}
+
+bool BaseQuestController::RefreshTimeReached() {
+    return _periodicalQuestsModel->BaseQuests.empty() ||
+           Halvo::Core::TimeUtils::GameDateTime::Now() >= _periodicalQuestsModel->RefreshTime();
 }
 
 void BaseQuestController::RestartTimerRoutine() {

@@ -96,7 +96,7 @@ public:
     // Pays the price and adds the chest's content; calls back only when paid.
     void TakeReward_AfterCheckSpace(const std::string& itemID, const Price& price, const ChestTaken& callback);
     // Pays the re-roll's emeralds, then re-rolls.
-    void TryRefreshQuest(const std::string& questID);
+    virtual void TryRefreshQuest(const std::string& questID);
     void TakeCurrencyReward(const std::string& currencyID, std::int32_t count, const std::function<void()>& callback);
     // The space check alone: the callback runs at once, or from the pop-up.
     void TakeReward_CheckSpace(const std::string& chestID, const std::function<void()>& callback);
@@ -120,14 +120,29 @@ protected:
 
     // What a section's RestartRefreshTimer does when it has a timer: the routine it started before is stopped.
     void RestartTimerRoutine();
+    // The rows of a table, in table order.
+    template <class Out, class Row> static std::vector<const Out*> RowPointers(const std::vector<Row>& table) {
+        std::vector<const Out*> rows;
+        rows.reserve(table.size());
+        for (const Row& row : table)
+            rows.push_back(&row);
+        return rows;
+    }
+    // What the dated sections refresh on: no quest held, or the game clock at or past the refresh time.
+    bool RefreshTimeReached();
     void RegisterCounters(bool skipCompleted);
     void UnregisterCounters();
+    // The re-roll's emeralds; nothing without the section's row.
+    Price RefreshPrice() const { return _refreshPrice.value_or(Price()); }
+    // `action` bound to this controller while it lives.
+    std::function<void()> Bind(std::function<void(BaseQuestController&)> action) const;
 
     const MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;
     UI::Metagame::MetaGameUIController* _metagameUIController = nullptr;
     PeriodicalQuestsModel* _periodicalQuestsModel = nullptr;
     const GameProgressModel* _gameProgressModel = nullptr;
+    QuestStatistics* _questStatistics = nullptr;
 
 private:
     const MetagameTablesData::Quests::QuestsData* SectionRow() const;
@@ -136,11 +151,8 @@ private:
                               ChestTaken callback);
     void TakeQuestCurrency(const std::shared_ptr<PeriodicalQuestModel>& quest, const std::function<void()>& callback);
     void TakeQuestChest(const std::shared_ptr<PeriodicalQuestModel>& quest, ChestTaken callback);
-    // `action` bound to this controller while it lives.
-    std::function<void()> Bind(std::function<void(BaseQuestController&)> action) const;
 
     Engine::ObjectRef<Engine::Component> _monoBehaviour;
-    QuestStatistics* _questStatistics = nullptr;
     std::optional<Price> _refreshPrice;
     EntityType _questEntityType = EntityType::Unknown;
     SectionQuestType _sectionQuestType = SectionQuestType::DailyQuest;

@@ -4,6 +4,17 @@
 
 namespace Metagame::Quests {
 
+namespace {
+
+template <class Section> void DisposeSection(std::unique_ptr<Section>& section) {
+    if (!section)
+        return;
+    section->Dispose();
+    section.reset();
+}
+
+} // namespace
+
 QuestController::QuestController(Engine::Component* monoBehaviour, const MetagameTablesData::MetagameData* metagameData,
                                  Inventory::Inventory* inventory,
                                  UI::Metagame::MetaGameUIController* metagameUIController,
@@ -13,7 +24,18 @@ QuestController::QuestController(Engine::Component* monoBehaviour, const Metagam
     : _storeStatisticsModel(storeStatisticsModel) {
     if (!questsModel)
         return;
-    // The daily, weekly and calendar sections come first once they are built.
+    if (!_dailyQuestController && questsModel->GetDailyQuestModel())
+        _dailyQuestController = std::make_unique<DailyQuestController>(
+            monoBehaviour, metagameData, inventory, metagameUIController, questStatistics,
+            questsModel->GetDailyQuestModel(), gameProgressModel, storeStatisticsModel);
+    if (!_weeklyQuestController && questsModel->GetWeeklyQuestModel())
+        _weeklyQuestController = std::make_unique<WeeklyQuestController>(
+            monoBehaviour, metagameData, inventory, metagameUIController, questStatistics,
+            questsModel->GetWeeklyQuestModel(), gameProgressModel, storeStatisticsModel);
+    if (!_calendarQuestController && questsModel->GetCalendarQuestModel())
+        _calendarQuestController = std::make_unique<CalendarQuestController>(
+            monoBehaviour, metagameData, inventory, metagameUIController, questStatistics,
+            questsModel->GetCalendarQuestModel(), gameProgressModel);
     if (!_storyQuestController && questsModel->GetStoryQuestModel())
         _storyQuestController = std::make_unique<StoryQuestController>(
             monoBehaviour, metagameData, inventory, metagameUIController, questStatistics,
@@ -23,19 +45,23 @@ QuestController::QuestController(Engine::Component* monoBehaviour, const Metagam
 QuestController::~QuestController() = default;
 
 bool QuestController::HasCompletedTask() const {
-    return false;
+    return _calendarQuestController && _calendarQuestController->HasCompletedTask();
 }
 
 void QuestController::CheckDateTime() {
-    // The calendar's day check and the daily and weekly refresh run here once those sections are built; the story
-    // section has no date.
+    if (_calendarQuestController)
+        _calendarQuestController->CheckDateTime();
+    if (_dailyQuestController)
+        _dailyQuestController->ForceRefresh(false);
+    if (_weeklyQuestController)
+        _weeklyQuestController->ForceRefresh(false);
 }
 
 void QuestController::Dispose() {
-    if (_storyQuestController) {
-        _storyQuestController->Dispose();
-        _storyQuestController.reset();
-    }
+    DisposeSection(_dailyQuestController);
+    DisposeSection(_weeklyQuestController);
+    DisposeSection(_calendarQuestController);
+    DisposeSection(_storyQuestController);
 }
 
 } // namespace Metagame::Quests

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "metagame/core/IQuestController.h"
+#include "metagame/quests/CalendarQuestController.h"
+#include "metagame/quests/DailyQuestController.h"
 #include "metagame/quests/StoryQuestController.h"
+#include "metagame/quests/WeeklyQuestController.h"
 
 #include <memory>
 
@@ -23,6 +26,9 @@ public:
                     const GameProgressModel* gameProgressModel, const StoreStatisticsModel* storeStatisticsModel);
     ~QuestController() override;
 
+    DailyQuestController* GetDailyQuestController() const { return _dailyQuestController.get(); }
+    WeeklyQuestController* GetWeeklyQuestController() const { return _weeklyQuestController.get(); }
+    CalendarQuestController* GetCalendarQuestController() const { return _calendarQuestController.get(); }
     StoryQuestController* GetStoryQuestController() const { return _storyQuestController.get(); }
 
     // Whether a calendar quest waits to be taken: none without the calendar section.
@@ -33,6 +39,9 @@ public:
     void Dispose() override;
 
 private:
+    std::unique_ptr<DailyQuestController> _dailyQuestController;
+    std::unique_ptr<WeeklyQuestController> _weeklyQuestController;
+    std::unique_ptr<CalendarQuestController> _calendarQuestController;
     std::unique_ptr<StoryQuestController> _storyQuestController;
     // Not used.
     const StoreStatisticsModel* _storeStatisticsModel = nullptr;

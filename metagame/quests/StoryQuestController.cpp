@@ -28,12 +28,7 @@ bool StoryQuestController::CheckRefreshQuestPool() {
 }
 
 BaseQuestController::Rows StoryQuestController::GetBaseQuestData() const {
-    Rows rows;
-    if (!_metagameData)
-        return rows;
-    for (const StoryQuestData& row : _metagameData->StoryQuestData)
-        rows.push_back(&row);
-    return rows;
+    return _metagameData ? RowPointers<BaseQuestData>(_metagameData->StoryQuestData) : Rows{};
 }
 
 BaseQuestController::Rows StoryQuestController::GetQuestsPool(bool) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/metagame/quests/QuestSlotsRecorder.h"
 #include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 
@@ -130,16 +131,7 @@ protected:
     }
 
     void Listen(EntityType section, EntityType currency) {
-        ui->RegisterEntityRefresher(
-            UI::Metagame::OperationType::Register, section, [this](const std::shared_ptr<BaseRefreshInfo>& info) {
-                const auto layout = std::dynamic_pointer_cast<QuestInfo>(info);
-                ASSERT_NE(layout, nullptr);
-                slots.assign(static_cast<std::size_t>(layout->SlotCount), std::nullopt);
-                for (std::int32_t index = 0; index < layout->SlotCount; ++index)
-                    layout->RegisterRefresher(index, [this, index](const BaseRefreshInfo& r) {
-                        slots[static_cast<std::size_t>(index)] = dynamic_cast<const QuestSlotInfo&>(r);
-                    });
-            });
+        RecordQuestSlots(*ui, section, slots);
         ui->RegisterEntityRefresher(UI::Metagame::OperationType::Register, currency,
                                     [this](const std::shared_ptr<BaseRefreshInfo>& info) {
                                         currencies.push_back(std::dynamic_pointer_cast<PeriodicalQuestInfo>(info));

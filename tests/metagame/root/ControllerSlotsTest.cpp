@@ -274,7 +274,7 @@ TEST_F(ControllerSlotsTest, WithoutFactoriesEverySlotStaysEmptyAndItsQueriesAnsw
     scenario.Tick(Halvo::Testing::FrameTime, 3);
     EXPECT_TRUE(root.questControllerUnlocked());
     ASSERT_NE(root.GetQuestController(), nullptr) << "the quests are built: their slot has a factory";
-    EXPECT_FALSE(root.GetQuestController()->HasCompletedTask()) << "no calendar section yet";
+    EXPECT_TRUE(root.GetQuestController()->HasCompletedTask()) << "the calendar's first day waits to be taken";
     EXPECT_EQ(root.GetGameEventsController(), nullptr);
     EXPECT_EQ(root.GetAdditinalReward(), std::nullopt);
     EXPECT_NE(root.storylineController(), nullptr) << "the storyline is built: its slot has a factory";
