@@ -9,6 +9,7 @@
 #include "platform/runtime/Event.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Metagame {
 class RequirementViewCounterModel;
@@ -38,8 +39,9 @@ public:
     TournamentStatistics& operator=(const TournamentStatistics&) = delete;
     ~TournamentStatistics() override;
 
-    // Hooks a counter once: a null or already hooked counter is left as it is. A hooked counter stays hooked
-    // while the hub lives, so that it keeps counting while its model lives; the counter must outlive the hub.
+    // Hooks a counter once: a null or already hooked counter is left as it is, and Unregister changes nothing, so
+    // that a counter keeps counting while its model lives. The hooks hold the counter's address: it stays where
+    // it is while the hub and the inventory live.
     void RegisterCounter(OperationType operationType, RequirementViewCounterModel* counter);
 
     // The mission and finish channels; Unregister removes one equal callback, nothing when none is registered.
@@ -59,8 +61,9 @@ private:
     Runtime::Event<const BaseCounterInfo&> _incrementMissionCounter;
     Runtime::Event<const BaseCounterInfo&> _incrementTournamentCounter;
     Runtime::Event<const BaseCounterInfo&> _incrementAdsCounter;
-    // The hub's place among the ads facade's finished-advert callbacks; dropped with the hub.
-    Runtime::ScopedSubscription _watchedAdvert;
+    // The hub among the ads facade's finished-advert callbacks, from the first WatchAds counter on; dropped with
+    // the hub.
+    std::optional<Runtime::ScopedSubscription> _watchedAdvert;
 };
 
 } // namespace Metagame::GameTournament
