@@ -70,6 +70,9 @@ public:
 
     RequirementViewCounterModel& Counter(RequirementType type) { return *counters.at(static_cast<int>(type)); }
 
+    // Each case of the table from zero counts.
+    void ExpectEachCaseCounted();
+
     TablesTest::SampleInventory sample;
     // Boxed: the hooks hold each counter's address.
     std::vector<std::unique_ptr<RequirementViewCounterModel>> counters;
@@ -187,7 +190,7 @@ std::vector<CountingCase> CountingCases() {
     };
 }
 
-TEST_F(TournamentCountingTest, EachEventCountsForTheRequirementTypesItFeeds) {
+void TournamentCountingTest::ExpectEachCaseCounted() {
     for (const CountingCase& c : CountingCases()) {
         SCOPED_TRACE(c.name);
         ResetCounts();
@@ -196,18 +199,17 @@ TEST_F(TournamentCountingTest, EachEventCountsForTheRequirementTypesItFeeds) {
     }
 }
 
+TEST_F(TournamentCountingTest, EachEventCountsForTheRequirementTypesItFeeds) {
+    ExpectEachCaseCounted();
+}
+
 // A later tournament controller registers the same saved counters again, after the last one asked to unregister
 // them: they keep counting, once each.
 TEST_F(TournamentCountingTest, ASecondConstructionDoublesNothing) {
     RegisterAll(OperationType::Unregister);
     RegisterAll(OperationType::Register);
     RegisterAll(OperationType::Register);
-    for (const CountingCase& c : CountingCases()) {
-        SCOPED_TRACE(c.name);
-        ResetCounts();
-        c.event(sample.inventory, *statistics);
-        EXPECT_EQ(Counted(), c.expected);
-    }
+    ExpectEachCaseCounted();
 }
 
 TEST_F(TournamentCountingTest, EveryChangePushesTheCounter) {
