@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/global/PlayerStatistics.h"
 #include "data/inventory/InventoryOperationType.h"
 #include "data/models/BaseCounterInfo.h"
 #include "data/models/IncrementCounterInfo.h"
 #include "data/models/ItemType.h"
+#include "data/statistics/MissionCounterInfo.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/runtime/Event.h"
 
@@ -44,6 +46,16 @@ template <class Info, class Model> CounterAction CountingRule(Model& model, Amou
             model.AddCount(*added);
         }
     };
+}
+
+// The amount a won mission adds, or nothing.
+using MissionAmount = std::function<std::optional<std::int32_t>(const Game::Statistics::PlayerStatistics&)>;
+
+// A rule that adds to `model` what `amount` gives for a won mission's statistics.
+template <class Model> CounterAction MissionRule(Model& model, MissionAmount amount) {
+    return CountingRule<MissionCounterInfo>(model, [amount = std::move(amount)](const MissionCounterInfo& event) {
+        return amount(event.PlayerStatistics);
+    });
 }
 
 // The operation's amount, whatever its reason.

@@ -30,8 +30,7 @@ constexpr std::initializer_list<ItemType> ProductionBuildings = {ItemType::Herba
 
 // The amount an inventory event adds, or nothing when the quest doesn't count it.
 using ItemAmount = Counting::Amount<IncrementCounterInfo>;
-// The amount a won mission adds, or nothing.
-using MissionAmount = std::function<std::optional<std::int32_t>(const PlayerStatistics&)>;
+using Counting::MissionAmount;
 
 PeriodicalQuestModel::CounterAction ItemFilter(PeriodicalQuestModel& quest, ItemAmount amount) {
     return Counting::CountingRule<IncrementCounterInfo>(quest, std::move(amount));
@@ -58,11 +57,6 @@ std::optional<std::int32_t> LotterySpins(const IncrementCounterInfo& event) {
     default:
         return std::nullopt;
     }
-}
-
-PeriodicalQuestModel::CounterAction MissionFilter(PeriodicalQuestModel& quest, MissionAmount amount) {
-    return Counting::CountingRule<MissionCounterInfo>(
-        quest, [amount = std::move(amount)](const MissionCounterInfo& event) { return amount(event.PlayerStatistics); });
 }
 
 MissionAmount OneFor(MissionType missionType) {
@@ -133,7 +127,7 @@ void QuestStatistics::RegisterCounter(OperationType operationType, PeriodicalQue
         }
     };
     const auto mission = [&](MissionAmount amount) {
-        quest.QuestCounterAction = MissionFilter(quest, std::move(amount));
+        quest.QuestCounterAction = Counting::MissionRule(quest, std::move(amount));
         RegisterIncrementMissionQuestCounter(operationType, counter);
     };
 

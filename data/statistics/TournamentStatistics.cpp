@@ -32,7 +32,7 @@ using ItemType = MetagameTablesData::ItemType;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 using RequirementType = MetagameTablesData::GameTournament::RequirementType;
 using ItemAmount = Counting::Amount<IncrementCounterInfo>;
-using MissionAmount = std::function<std::optional<std::int32_t>(const PlayerStatistics&)>;
+using Counting::MissionAmount;
 
 // What the advert channel tells its counters: one rewarded advert watched to the end.
 class WatchedAdvertInfo final : public BaseCounterInfo {};
@@ -46,10 +46,6 @@ ItemAmount ForReason(Reason reason) {
 // Each info counts one, whatever its amount (an unlock has none).
 template <class Info> Counting::Amount<Info> One() {
     return [](const Info&) { return std::optional<std::int32_t>(1); };
-}
-
-Counting::Amount<MissionCounterInfo> Mission(MissionAmount amount) {
-    return [amount = std::move(amount)](const MissionCounterInfo& event) { return amount(event.PlayerStatistics); };
 }
 
 std::optional<std::int32_t> Kills(const PlayerStatistics& won) {
@@ -112,7 +108,7 @@ void TournamentStatistics::RegisterCounter(OperationType operationType, Requirem
         }
     };
     const auto mission = [&](MissionAmount amount) {
-        model.CounterAction = CountingRule<MissionCounterInfo>(model, Mission(std::move(amount)));
+        model.CounterAction = Counting::MissionRule(model, std::move(amount));
         RegisterIncrementMissionTournamentCounter(operationType, hook);
     };
     const auto finish = [&](CounterAction rule) {
