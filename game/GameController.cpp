@@ -210,6 +210,14 @@ Metagame::Quests::IQuestStatistics* GameController::QuestStatisticsOf(Metagame::
     return root ? root->GetQuestStatistics() : nullptr;
 }
 
+Metagame::GameTournament::ITournamentStatistics*
+GameController::TournamentStatisticsOf(Metagame::GameTournament::ITournamentStatistics* handed,
+                                       Data::GlobalData* root) {
+    if (handed)
+        return handed;
+    return root ? root->GetTournamentStatistics() : nullptr;
+}
+
 void GameController::TakeGlobalData() {
     Data::GlobalData* root = _globalData.Get();
     if (!root)

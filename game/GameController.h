@@ -173,7 +173,7 @@ public:
     void SetAbilityFactory(std::unique_ptr<Buffs::IAbilityFactory> abilityFactory);
     // Another quest statistics hub than the global data root's (tests).
     void SetQuestStatistics(Metagame::Quests::IQuestStatistics* questStatistics) { _questStatistics = questStatistics; }
-    // The tournament statistics hub (subsystem 10); none: wins are not reported to it.
+    // Another tournament statistics hub than the global data root's (tests).
     void SetTournamentStatistics(Metagame::GameTournament::ITournamentStatistics* tournamentStatistics) {
         _tournamentStatistics = tournamentStatistics;
     }
@@ -330,6 +330,8 @@ private:
     // The hub handed in, else the root's current one (a cloud adoption builds it anew); null without either.
     static Metagame::Quests::IQuestStatistics* QuestStatisticsOf(Metagame::Quests::IQuestStatistics* handed,
                                                                  Data::GlobalData* root);
+    static Metagame::GameTournament::ITournamentStatistics*
+    TournamentStatisticsOf(Metagame::GameTournament::ITournamentStatistics* handed, Data::GlobalData* root);
     void CreateMode();
     void ChooseStoryDialog();
     void OnPlayerSpawned(Player::Player& player);

@@ -15,9 +15,9 @@
 #include "data/models/RaidsModel.h"
 #include "data/root/GlobalData.h"
 #include "data/statistics/IQuestStatistics.h"
+#include "data/statistics/ITournamentStatistics.h"
 #include "data/tables/MetagameData.h"
 #include "game/GameController.h"
-#include "game/ITournamentStatistics.h"
 #include "game/MissionCompleteAnalytics.h"
 #include "game/presentation/IMissionFinishHud.h"
 #include "platform/engine/GarbageCollector.h"
@@ -312,8 +312,9 @@ void MissionFinishFlow::FillPlayerStatistics() {
     if (Metagame::Quests::IQuestStatistics* quests =
             GameController::QuestStatisticsOf(_controller._questStatistics, _controller._globalData.Get()))
         quests->IncrementMissionCounter(_controller._playerStatistics);
-    if (_controller._tournamentStatistics)
-        _controller._tournamentStatistics->IncrementMissionCounter(_controller._playerStatistics);
+    if (Metagame::GameTournament::ITournamentStatistics* tournament =
+            GameController::TournamentStatisticsOf(_controller._tournamentStatistics, _controller._globalData.Get()))
+        tournament->IncrementMissionCounter(_controller._playerStatistics);
 }
 
 std::optional<std::int32_t> MissionFinishFlow::AdaptiveDifficultyID() const {

@@ -163,11 +163,14 @@ void GlobalData::InitSave() {
     // The hub holds the inventory it registered on: it goes first. The rows' research comes before it, since the
     // story quests read their targets through it and the previous state's research may be gone.
     _questStatistics.reset();
+    _tournamentStatistics.reset();
     _inventory = std::make_unique<Metagame::Inventory::Inventory>(*state->GetInventory());
     tables->SetResearchModifier(state->GetResearchModel());
     // Before the inventory starts, so that a new player's starting items and the repairs reach the quests' hooks.
     _questStatistics = std::make_unique<Metagame::Quests::QuestStatistics>(state->GetQuestsModel(), *_inventory,
                                                                            *tables, *state->GetGameProgress());
+    // The tournament controller hooks the saved counters on it when it is first made.
+    _tournamentStatistics = std::make_unique<Metagame::GameTournament::TournamentStatistics>(*_inventory, *tables);
     _inventory->Initialization(*state->GetGameProgress(), *tables, *state->GetUpgradeStatisticsModel(),
                                *state->GetStorylineStatisticsModel(), *state->GetResearchModel(), nullptr);
     SaveRepairs::FixSave(*state, *_inventory, *tables);

@@ -21,6 +21,7 @@
 #include "data/saves/SaveLoad.h"
 #include "data/saves/UserSaveConfig.h"
 #include "data/statistics/QuestStatistics.h"
+#include "data/statistics/TournamentStatistics.h"
 #include "data/tables/ISubscriptionsHelper.h"
 #include "data/tables/MetagameData.h"
 
@@ -151,6 +152,8 @@ public:
     Metagame::Inventory::Inventory* GetInventory() { return _inventory.get(); }
     // Built with the inventory over the loaded state; null before.
     Metagame::Quests::QuestStatistics* GetQuestStatistics() { return _questStatistics.get(); }
+    // Built beside the quest hub over the same inventory; null before.
+    Metagame::GameTournament::TournamentStatistics* GetTournamentStatistics() { return _tournamentStatistics.get(); }
     Game::MissionProgressModel* GetGameSettings() { return _gameSettingsModel.Get(); }
     Metagame::IAPProducts& GetIAPProducts() { return *_iapProducts; }
     // The store service's facade; it lives with this root.
@@ -206,6 +209,7 @@ private:
     std::unique_ptr<SaveLoad> _saveLoad;
     std::unique_ptr<Metagame::Inventory::Inventory> _inventory;
     std::unique_ptr<Metagame::Quests::QuestStatistics> _questStatistics;
+    std::unique_ptr<Metagame::GameTournament::TournamentStatistics> _tournamentStatistics;
     std::unique_ptr<Game::Statistics::RecomrndationSubscriptionStatistics> _recomrndationSubscriptionStatistics;
     Engine::ObjectRef<UI::Metagame::IGameAuthProvider> _gameAuthProvider;
     std::unique_ptr<Metagame::IAPProducts> _iapProducts;

@@ -3,6 +3,7 @@
 #include "data/models/GameProgressModel.h"
 #include "data/models/IncrementCounterInfo.h"
 #include "data/models/QuestsModel.h"
+#include "data/statistics/CounterRules.h"
 #include "data/statistics/MissionCounterInfo.h"
 #include "data/statistics/SimpleQuestCounterInfo.h"
 #include "data/tables/MetagameData.h"
@@ -19,36 +20,20 @@ using Inventory::InventoryOperationType;
 using Reason = MetagameTablesData::InventoryItems::ChangeAmountReason;
 using ItemType = MetagameTablesData::ItemType;
 using QuestType = MetagameTablesData::Quests::QuestType;
+using Counting::AnyReason;
+using Counting::ChestItems;
+using Counting::EquipmentItems;
+using Counting::Register;
 
-constexpr std::initializer_list<ItemType> ChestItems = {ItemType::CurrencyCommonChest, ItemType::CurrencyUncommonChest,
-                                                        ItemType::CurrencyRareChest, ItemType::CurrencyEpicChest,
-                                                        ItemType::CurrencyLegendaryChest};
 constexpr std::initializer_list<ItemType> ProductionBuildings = {ItemType::HerbageBuilding, ItemType::MetalBuilding,
                                                                  ItemType::GemsBuilding, ItemType::StorageBuilding};
-constexpr std::initializer_list<ItemType> EquipmentItems = {
-    ItemType::AleshaWeaponItem,   ItemType::AleshaArmorItem,   ItemType::AleshaShouldersItem,
-    ItemType::DobrynyaWeaponItem, ItemType::DobrynyaArmorItem, ItemType::DobrynyaShouldersItem,
-    ItemType::IlyaWeaponItem,     ItemType::IlyaArmorItem,     ItemType::IlyaShouldersItem};
 
 // The amount an inventory event adds, or nothing when the quest doesn't count it.
-using ItemAmount = std::function<std::optional<std::int32_t>(const IncrementCounterInfo&)>;
-// The amount a won mission adds, or nothing.
-using MissionAmount = std::function<std::optional<std::int32_t>(const PlayerStatistics&)>;
+using ItemAmount = Counting::Amount<IncrementCounterInfo>;
+using Counting::MissionAmount;
 
 PeriodicalQuestModel::CounterAction ItemFilter(PeriodicalQuestModel& quest, ItemAmount amount) {
-    return [&quest, amount = std::move(amount)](const BaseCounterInfo& info) {
-        const auto* event = dynamic_cast<const IncrementCounterInfo*>(&info);
-        if (!event) {
-            return;
-        }
-        if (const std::optional<std::int32_t> added = amount(*event)) {
-            quest.AddCount(*added);
-        }
-    };
-}
-
-ItemAmount AnyReason() {
-    return [](const IncrementCounterInfo& event) { return std::optional<std::int32_t>(event.Count); };
+    return Counting::CountingRule<IncrementCounterInfo>(quest, std::move(amount));
 }
 
 ItemAmount ForReasons(std::initializer_list<Reason> reasons) {
@@ -74,18 +59,6 @@ std::optional<std::int32_t> LotterySpins(const IncrementCounterInfo& event) {
     }
 }
 
-PeriodicalQuestModel::CounterAction MissionFilter(PeriodicalQuestModel& quest, MissionAmount amount) {
-    return [&quest, amount = std::move(amount)](const BaseCounterInfo& info) {
-        const auto* event = dynamic_cast<const MissionCounterInfo*>(&info);
-        if (!event) {
-            return;
-        }
-        if (const std::optional<std::int32_t> added = amount(event->PlayerStatistics)) {
-            quest.AddCount(*added);
-        }
-    };
-}
-
 MissionAmount OneFor(MissionType missionType) {
     return [missionType](const PlayerStatistics& mission) {
         return mission.MissionType == missionType ? std::optional<std::int32_t>(1) : std::nullopt;
@@ -109,15 +82,6 @@ void ForEachQuest(QuestsModel* model, const std::function<void(PeriodicalQuestMo
                 action(quest.get());
             }
         }
-    }
-}
-
-void Register(Runtime::Event<const BaseCounterInfo&>& counters, Inventory::OperationType operationType,
-              const QuestStatistics::CounterAction& action) {
-    if (operationType == Inventory::OperationType::Register) {
-        counters.Subscribe(action);
-    } else {
-        counters.Unsubscribe(action);
     }
 }
 
@@ -163,7 +127,7 @@ void QuestStatistics::RegisterCounter(OperationType operationType, PeriodicalQue
         }
     };
     const auto mission = [&](MissionAmount amount) {
-        quest.QuestCounterAction = MissionFilter(quest, std::move(amount));
+        quest.QuestCounterAction = Counting::MissionRule(quest, std::move(amount));
         RegisterIncrementMissionQuestCounter(operationType, counter);
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/models/RequirementType.h"
 #include "data/tables/RareType.h"
-#include "data/tables/RequirementType.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>

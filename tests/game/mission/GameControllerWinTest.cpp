@@ -7,6 +7,7 @@
 #include "data/models/GameProgressModel.h"
 #include "data/models/QuestsModel.h"
 #include "data/models/RaidsModel.h"
+#include "data/models/RequirementViewCounterModel.h"
 #include "data/tables/MetagameData.h"
 #include "platform/runtime/Json.h"
 
@@ -179,6 +180,25 @@ TEST(GameControllerWinTest, AWonMissionCountsForTheRootsQuestsWhenNoOtherHubIsHa
     controller.PreMissionFinish();
     EXPECT_EQ(quest->Count, 6);
     EXPECT_TRUE(win.quests.missions.empty());
+}
+
+// The same for the root's tournament hub: the won mission's hero and kills reach its hooked counters.
+TEST(GameControllerWinTest, AWonMissionCountsForTheRootsTournamentCountersWhenNoOtherHubIsHanded) {
+    // Outlives the root, which keeps it hooked.
+    Metagame::RequirementViewCounterModel kills("Icon_1",
+                                                Metagame::MetagameTablesData::GameTournament::RequirementType::WinIlya);
+    WinMission win;
+    GameController& controller = win.Start(
+        MissionType::Story,
+        [&win, &kills](Data::GlobalData& root) {
+            win.world.mission->HeroType = Metagame::HeroType::Ilya;
+            root.GetTournamentStatistics()->RegisterCounter(Metagame::Inventory::OperationType::Register, &kills);
+        },
+        [](GameController& created) { created.SetTournamentStatistics(nullptr); });
+    controller.GetPlayerStatistics().EnemyKilledCount = 9;
+    controller.PreMissionFinish();
+    EXPECT_EQ(kills.Count, 9);
+    EXPECT_TRUE(win.tournament.missions.empty());
 }
 
 // The emerald offer of one story mission.

@@ -4,8 +4,8 @@
 
 namespace Metagame::GameTournament {
 
-// The tournament statistics hub as a won mission reports into it. Implemented by the metagame's
-// TournamentStatistics (subsystem 10, not built yet); without one the mission reports nothing.
+// What the battle counts into the tournament statistics hub: the won mission's record. The root's
+// TournamentStatistics implements it; the battle's tests hand in their own.
 class ITournamentStatistics {
 public:
     virtual ~ITournamentStatistics() = default;
