@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/RequirementType.h"
+#include "data/models/RequirementType.h"
 
 #include <cstdint>
 #include <functional>

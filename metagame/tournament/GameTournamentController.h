@@ -8,7 +8,7 @@
 #include "data/models/GameModeType.h"
 #include "data/models/GameTournamentRewardType.h"
 #include "data/models/ItemType.h"
-#include "data/tables/RequirementType.h"
+#include "data/models/RequirementType.h"
 #include "data/models/Price.h"
 #include "data/tables/MissionType.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
