@@ -6,9 +6,11 @@
 #include "data/models/HeroType.h"
 #include "data/models/OptionalJson.h"
 #include "data/models/OtherSavedKeys.h"
+#include "data/models/RequirementViewCounterModel.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +123,9 @@ struct GameTournamentModel {
     // The power around which the week's bots were chosen.
     std::int32_t CurrentPower = 0;
     GameTournamentPlayerModel TournamentPlayerModel;
+    // The profile's unlock counters, absent until the controller creates the list. Boxed: the statistics hub's
+    // hooks hold each counter's address, so a counter must not move when the list grows.
+    std::optional<std::vector<std::shared_ptr<RequirementViewCounterModel>>> RequirementViewCounters;
     std::int32_t DebugMissionIndex = 0;
     // Set by a won endless battle so the tournament screen offers a new one.
     bool NeedEndlessMissionRefresh = false;
@@ -142,10 +147,13 @@ struct GameTournamentModel {
         Bots.clear();
         CurrentPower = 0;
         TournamentPlayerModel.Clear();
+        if (RequirementViewCounters)
+            RequirementViewCounters->clear();
         DebugMissionIndex = 0;
         NeedEndlessMissionRefresh = false;
     }
 
+    // The counters compare by their saved values.
     bool operator==(const GameTournamentModel&) const = default;
 
     HALVO_FIELDS(GameTournamentModel, HALVO_FIELD(WeekIndex, "WeekIndex"), HALVO_FIELD(Mode, "Mode"),
@@ -158,6 +166,7 @@ struct GameTournamentModel {
                  HALVO_FIELD(FinishedSingleMissionIDs, "FinishedSingleMissionIDs"),
                  HALVO_FIELD(FinishedEndlessMissionCount, "FinishedEndlessMissionCount"), HALVO_FIELD(Bots, "Bots"),
                  HALVO_FIELD(CurrentPower, "CurrentPower"), HALVO_FIELD(TournamentPlayerModel, "TournamentPlayerModel"),
+                 HALVO_FIELD(RequirementViewCounters, "RequirementViewCounters"),
                  HALVO_FIELD(DebugMissionIndex, "DebugMissionIndex"),
                  HALVO_FIELD(NeedEndlessMissionRefresh, "NeedEndlessMissionRefresh"))
 };

@@ -3,9 +3,11 @@
 #include "data/models/BaseCounterInfo.h"
 #include "data/models/RequirementType.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Metagame {
@@ -48,5 +50,12 @@ public:
     HALVO_FIELDS(RequirementViewCounterModel, HALVO_FIELD(ID, "ID"), HALVO_FIELD(RequirementType, "RequirementType"),
                  HALVO_FIELD(Count, "Count"), HALVO_FIELD(Seen, "Seen"))
 };
+
+// A boxed counter saves as the counter itself; a box read back is a new counter, hooked by nobody yet.
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<RequirementViewCounterModel>& counter);
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<RequirementViewCounterModel>& counter, std::string& error);
+// Boxed counters compare by their saved values, so a saved model equals the one read back.
+bool operator==(const std::shared_ptr<RequirementViewCounterModel>& left,
+                const std::shared_ptr<RequirementViewCounterModel>& right);
 
 } // namespace Metagame

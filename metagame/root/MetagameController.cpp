@@ -25,6 +25,7 @@
 #include "metagame/store/StoreController.h"
 #include "metagame/store/SubscriptionController.h"
 #include "metagame/tournament/GameTournamentController.h"
+#include "metagame/tournament/TournamentRequirementCounters.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
@@ -139,6 +140,9 @@ void MetagameController::SetControllerGates() {
         services.metagameUIController = _metagameUIController.Get();
         services.model = globalData->GetGameTournamentModel();
         services.gameProgress = _gameProgress;
+        if (auto* statistics = globalData->GetTournamentStatistics())
+            services.requirements = std::make_shared<Tournament::TournamentRequirementCounters>(
+                *globalData->GetGameTournamentModel(), *statistics);
         services.battleStart = [this](const std::shared_ptr<GameTournamentBattleMissionInfo>& info) {
             StartGameTournamentLevel(info);
         };

@@ -92,8 +92,9 @@ public:
         UI::Metagame::MetaGameUIController* metagameUIController = nullptr;
         GameTournamentModel* model = nullptr;
         GameProgressModel* gameProgress = nullptr;
-        // The profile's unlock counters and the statistics hub; none: nothing unlocks and nothing is counted.
-        IGameTournamentRequirements* requirements = nullptr;
+        // The profile's unlock counters and the statistics hub, held while the controller lives; none: nothing
+        // unlocks and nothing is counted.
+        std::shared_ptr<IGameTournamentRequirements> requirements;
         GameTournamentBattleMissionInfo::StartAction battleStart;
         // Draws the bots, helpers, missions and rewards; the process-wide generator when null.
         Runtime::Random* random = nullptr;
@@ -182,7 +183,7 @@ private:
     UI::Metagame::MetaGameUIController* _metagameUIController = nullptr;
     GameTournamentModel* _model = nullptr;
     GameProgressModel* _gameProgress = nullptr;
-    IGameTournamentRequirements* _requirements = nullptr;
+    std::shared_ptr<IGameTournamentRequirements> _requirements;
     GameTournamentBattleMissionInfo::StartAction _battleStart;
     Runtime::Random* _random = nullptr;
     Engine::ObjectRef<Engine::Component> _routineHost;

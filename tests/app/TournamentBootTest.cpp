@@ -63,6 +63,14 @@ protected:
                 counts[item.ID()] = entry->Count();
         return counts;
     }
+    // The count of the icon unlocked by tournament rating; -1 without its counter.
+    std::int32_t RatingCounter() const {
+        if (Model().RequirementViewCounters)
+            for (const auto& counter : *Model().RequirementViewCounters)
+                if (counter && counter->ID == "Icon_26")
+                    return counter->Count;
+        return -1;
+    }
     const Metagame::GamerRatingInfo& PlayerLine() {
         for (const auto& line : tournament->GetGamerRatingInfos())
             if (line.IsPlayer)
@@ -142,6 +150,14 @@ TEST_F(TournamentBootTest, TheFirstWeekRunsItsBotsEndsWithTheChestAndSurvivesARe
     EXPECT_EQ(Model().Bots, kept.Bots);
     EXPECT_EQ(Model().TournamentPlayerModel, kept.TournamentPlayerModel);
     EXPECT_EQ(Model().GeneratedMissions, kept.GeneratedMissions);
+
+    // The profile's unlock counters come back with their counts and count each event once.
+    ASSERT_TRUE(kept.RequirementViewCounters);
+    EXPECT_EQ(Model().RequirementViewCounters, kept.RequirementViewCounters);
+    const std::int32_t counted = RatingCounter();
+    EXPECT_GT(counted, 0) << "the rating won in the first week was counted";
+    AddRating(7);
+    EXPECT_EQ(RatingCounter(), counted + 7) << "hooked once after the restart";
 }
 
 } // namespace

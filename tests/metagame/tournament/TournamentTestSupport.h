@@ -119,7 +119,8 @@ protected:
         services.metagameUIController = ui;
         services.model = &model;
         services.gameProgress = &sample.progress;
-        services.requirements = &requirements;
+        // Not owned: the fixture keeps the double.
+        services.requirements = std::shared_ptr<IGameTournamentRequirements>(std::shared_ptr<void>(), &requirements);
         services.battleStart = [this](std::shared_ptr<GameTournamentBattleMissionInfo> info) {
             started.push_back(std::move(info));
         };
