@@ -22,6 +22,7 @@
 #include "game/presentation/IMissionFinishHud.h"
 #include "platform/engine/GarbageCollector.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
 
@@ -56,7 +57,7 @@ void RemoveRaidMission(Metagame::RaidsModel& raids, const std::string& missionID
 // The event list is kept among the saved keys its feature owns; it is edited there so that a fuller build reads it
 // back unchanged.
 void AddCompletedEventMission(Metagame::GameEventsModel& events, const std::string& missionID) {
-    Runtime::Json& keys = events.otherSavedKeys.keys;
+    Runtime::Json& keys = events.otherSavedKeys.keys();
     const auto current = keys.find("BigRacingEventModel");
     if (current == keys.end() || !current->is_object())
         return;

@@ -28,7 +28,7 @@ void WriteJsonValue(Runtime::Json& out, const BuildingModel& model) {
 bool ReadJsonValue(const Runtime::Json& in, BuildingModel& model, std::string& error) {
     if (!ReadKeepingOtherKeys(in, model, model.otherSavedKeys, error))
         return false;
-    Runtime::Json& keys = model.otherSavedKeys.keys;
+    Runtime::Json& keys = model.otherSavedKeys.keys();
     const auto found = keys.find(LastTakeTimeKey);
     // Older saves hold the date-time as its binary form; anything else stays among the other keys.
     if (found != keys.end() && found->is_number_integer()) {

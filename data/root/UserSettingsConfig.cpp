@@ -1,9 +1,12 @@
 #include "data/root/UserSettingsConfig.h"
 
 #include "platform/localization/LocalizationManager.h"
+#include "platform/runtime/Json.h"
 
 #include <algorithm>
 #include <vector>
+
+HALVO_JSON_INSTANTIATE(Data::UserSettings)
 
 namespace Data {
 

@@ -68,3 +68,6 @@ protected:
 };
 
 } // namespace Data
+
+// Compiled once, in the .cpp: the user file reads and writes the record through these.
+HALVO_JSON_EXTERN(Data::UserSettings)

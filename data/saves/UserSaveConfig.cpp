@@ -3,6 +3,8 @@
 #include "data/analytics/TarvexAnalytics.h"
 #include "services/analytics/HalvoAnalytics.h"
 
+#include "platform/runtime/Json.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>

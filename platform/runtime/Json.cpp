@@ -66,6 +66,18 @@ Status<JsonStatus> ParseJson(std::string_view text, Json& out) {
     return {};
 }
 
+Status<JsonStatus> detail::ReadText(std::string_view json, void* value, ReadDocument read) {
+    Json document;
+    if (Status<JsonStatus> parsed = ParseJson(json, document); !parsed.Ok()) {
+        return parsed;
+    }
+    ReadContext context;
+    if (!read(document, value, context)) {
+        return {JsonStatus::TypeMismatch, std::move(context.error)};
+    }
+    return {};
+}
+
 namespace {
 
 // Length of the well-formed UTF-8 sequence that starts at `pos` with a byte of 0x80 or more; 0 when ill-formed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/JsonFwd.h"
 #include "platform/runtime/Record.h"
 #include "platform/runtime/Result.h"
@@ -44,10 +45,6 @@ namespace Runtime {
 
 // Containers nested deeper than this are refused before parsing, so hostile text can't exhaust the stack.
 inline constexpr int MaxJsonDepth = 64;
-
-// A failed read's message says why; for TypeMismatch it starts with the field path: "items[2].count: expected
-// integer".
-enum class JsonStatus { Ok, Malformed, TypeMismatch, TooDeep };
 
 // Parses a whole text: a leading UTF-8 byte-order mark is skipped; empty or invalid text is Malformed,
 // nesting beyond MaxJsonDepth is TooDeep. `out` is set only on success.
@@ -346,39 +343,6 @@ bool ReadValue(const Json& in, T& value, std::string& error) {
     }
     error = std::move(context.error);
     return false;
-}
-
-// The record's text: DumpJson of the document WriteValue builds, written straight out.
-template <IsRecord T>
-std::string ToJson(const T& record) {
-    std::string out;
-    detail::WriteText(out, record);
-    return out;
-}
-
-// Reads a whole JSON text over an existing record. On any failure the record is left exactly as it was.
-template <IsRecord T> Status<JsonStatus> FromJsonOverwrite(std::string_view json, T& record) {
-    Json document;
-    if (Status<JsonStatus> parsed = ParseJson(json, document); !parsed.Ok()) {
-        return parsed;
-    }
-    T updated = record;
-    std::string error;
-    if (!ReadValue(document, updated, error)) {
-        return {JsonStatus::TypeMismatch, std::move(error)};
-    }
-    record = std::move(updated);
-    return {};
-}
-
-// A fresh record overwritten from the text; nothing when the text can't be read (FromJsonOverwrite says why).
-template <IsRecord T>
-std::optional<T> FromJson(std::string_view json) {
-    T record{};
-    if (!FromJsonOverwrite(json, record).Ok()) {
-        return std::nullopt;
-    }
-    return record;
 }
 
 } // namespace Runtime

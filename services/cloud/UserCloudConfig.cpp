@@ -1,6 +1,11 @@
 #include "services/cloud/UserCloudConfig.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+
+HALVO_JSON_INSTANTIATE(Halvo::Cloud::UserCloudInfo)
+HALVO_JSON_INSTANTIATE(Halvo::Cloud::UserCloudStatus)
+HALVO_JSON_INSTANTIATE(Halvo::Cloud::UserCloudCompareInfo)
 
 namespace Halvo::Cloud {
 

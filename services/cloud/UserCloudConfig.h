@@ -77,3 +77,8 @@ public:
 };
 
 } // namespace Halvo::Cloud
+
+// Compiled once, in the .cpp: the user file reads and writes the record through these.
+HALVO_JSON_EXTERN(Halvo::Cloud::UserCloudInfo)
+HALVO_JSON_EXTERN(Halvo::Cloud::UserCloudStatus)
+HALVO_JSON_EXTERN(Halvo::Cloud::UserCloudCompareInfo)

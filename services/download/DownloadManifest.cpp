@@ -1,11 +1,14 @@
 #include "services/download/DownloadManifest.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
 #include <optional>
 #include <set>
 #include <system_error>
+
+HALVO_JSON_INSTANTIATE(Halvo::Download::DownloadManifest)
 
 namespace Halvo::Download {
 

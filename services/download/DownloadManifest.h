@@ -5,7 +5,7 @@
 #include "services/download/DownloadFileScenes.h"
 
 #include "platform/runtime/AtomicFile.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Record.h"
 
 #include <filesystem>
@@ -74,3 +74,6 @@ private:
 };
 
 } // namespace Halvo::Download
+
+// Compiled once, in DownloadManifest.cpp.
+HALVO_JSON_EXTERN(Halvo::Download::DownloadManifest)

@@ -15,3 +15,6 @@ public:
 };
 
 } // namespace Halvo::LocalNotifications
+
+// Compiled once, in the .cpp: the user file reads and writes the record through these.
+HALVO_JSON_EXTERN(Halvo::LocalNotifications::UserNotifications)

@@ -1,6 +1,10 @@
 #include "services/users/DumpModel.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+
+HALVO_JSON_INSTANTIATE(Halvo::Users::DumpFile)
+HALVO_JSON_INSTANTIATE(Halvo::Users::DumpModel)
 
 namespace Halvo::Users {
 

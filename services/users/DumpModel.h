@@ -5,7 +5,7 @@
 
 #include "platform/runtime/Bytes.h"
 #include "platform/runtime/Encoding.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Result.h"
 
 #include <string>
@@ -86,3 +86,7 @@ struct DumpFileAttachment {
 };
 
 } // namespace Halvo::Users
+
+// Compiled once, in DumpModel.cpp.
+HALVO_JSON_EXTERN(Halvo::Users::DumpFile)
+HALVO_JSON_EXTERN(Halvo::Users::DumpModel)

@@ -3,7 +3,7 @@
 #include "services/users/UserFileStatus.h"
 
 #include "platform/runtime/DateTime.h"
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Result.h"
 
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "services/users/RecordTypeName.h"
 #include "services/users/UserFileStatus.h"
 
-#include "platform/runtime/Json.h"
+#include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Result.h"
 
 #include <exception>

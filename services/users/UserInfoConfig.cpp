@@ -3,7 +3,10 @@
 #include "services/users/CryptHelper.h"
 
 #include "platform/engine/SystemInfo.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
+
+HALVO_JSON_INSTANTIATE(Halvo::Users::UserSaves::UserInfo)
 
 namespace Halvo::Users::UserSaves {
 

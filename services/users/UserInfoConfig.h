@@ -51,3 +51,6 @@ private:
 };
 
 } // namespace Halvo::Users::UserSaves
+
+// Compiled once, in the .cpp: the user file reads and writes the record through these.
+HALVO_JSON_EXTERN(Halvo::Users::UserSaves::UserInfo)

@@ -2,6 +2,10 @@
 
 #include "core/time/UserTimeSaveConfig.h"
 
+#include "platform/runtime/Json.h"
+
+HALVO_JSON_INSTANTIATE(Halvo::Core::TimeUtils::UserTimeSave)
+
 namespace Halvo::Users::UserSaves {
 
 void UserTimeSaveStore::BeforeSave() {

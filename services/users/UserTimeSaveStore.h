@@ -24,3 +24,6 @@ protected:
 };
 
 } // namespace Halvo::Users::UserSaves
+
+// Compiled once, in the .cpp: the user file reads and writes the record through these.
+HALVO_JSON_EXTERN(Halvo::Core::TimeUtils::UserTimeSave)

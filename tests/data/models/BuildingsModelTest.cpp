@@ -43,7 +43,7 @@ TEST(BuildingsModelTest, EitherSavedFormOfTheLastTakeReadsTheSameAndTheLaterOneI
         EXPECT_EQ(model.Type, BuildingType::Mine) << c.name;
         EXPECT_EQ(model.LastTookTime(), c.expected) << c.name;
         EXPECT_EQ(model._lastTakeTime, c.expected.ToBinary()) << c.name << ": the later time is written back";
-        EXPECT_TRUE(model.otherSavedKeys.keys.empty()) << c.name;
+        EXPECT_TRUE(model.otherSavedKeys.keys().empty()) << c.name;
 
         // Written and read again, the model is the same.
         auto again = Runtime::FromJson<BuildingModel>(Runtime::ToJson(model));

@@ -3,6 +3,7 @@
 #include "data/saves/SaveLoadData.h"
 #include "services/users/HalvoUserIOHelper.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/TimeZone.h"
 #include "tests/common/TestWorld.h"
 

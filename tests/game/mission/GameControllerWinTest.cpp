@@ -332,7 +332,7 @@ TEST(GameControllerWinTest, AnEventWinIsRecordedInTheCurrentEventAndLeadsBackToT
         SCOPED_TRACE(hasEvent ? "current event" : "no current event");
         WinMission win;
         GameController& controller = win.Start(MissionType::PupZemli);
-        Runtime::Json& saved = win.world.root->GetGameEventsModel()->otherSavedKeys.keys;
+        Runtime::Json& saved = win.world.root->GetGameEventsModel()->otherSavedKeys.keys();
         if (hasEvent)
             saved["BigRacingEventModel"] = Runtime::Json{{"CompleteMissionIDs", Runtime::Json::array({"earlier"})}};
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Template.h"
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/ui/Registration.h"
 #include "platform/ui/Slider.h"

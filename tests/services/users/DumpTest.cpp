@@ -5,6 +5,7 @@
 
 #include "UsersTestSupport.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"

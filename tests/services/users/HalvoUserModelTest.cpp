@@ -3,6 +3,7 @@
 
 #include "UsersTestSupport.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SystemClock.h"
 

@@ -1,0 +1,5 @@
+#include "services/notifications/UserNotificationsConfig.h"
+
+#include "platform/runtime/Json.h"
+
+HALVO_JSON_INSTANTIATE(Halvo::LocalNotifications::UserNotifications)
