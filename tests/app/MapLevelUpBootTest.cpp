@@ -50,6 +50,8 @@ TEST_F(MapLevelUpBootTest, BackFromAMissionWorthALevelTheStoryDialogShowsThenThe
     battle->SaveGame();
     NewRun();
     ASSERT_EQ(Boot(), "Scenes/Map") << Errors();
+    // The second start-up's package loading is the boot suite's concern.
+    quiet.Clear();
 
     Data::GlobalData* data = Data::GlobalData::instance();
     inventory = data->GetInventory();

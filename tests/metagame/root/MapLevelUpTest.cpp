@@ -104,6 +104,7 @@ TEST_F(MapLevelUpTest, OneRefreshAppliesAtMostOneLevelUpWithTheNextRowsEmeraldsA
         {"past the cap (a level the table still has a row for)", 11, 5000, 11, 5000, 0, 1550.0f, true},
     };
     Open(true);
+    ASSERT_GT(data->GetMetagameData()->PlayerLevels.size(), 10u) << "the sample keeps a row past the cap";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         root->LevelUpWindowClose();
