@@ -250,4 +250,23 @@ TEST_F(MapItemRefreshersTest, EachMapSceneRegistersTheRefreshersOnceAndSetModifi
     }
 }
 
+// An add crossing an opened item's threshold grants that item's cards as well, while the map scene lives.
+TEST_F(MapItemRefreshersTest, TheCardsAddHookLivesWithTheMapScene) {
+    Open();
+    auto& weapon = Entry(Weapon);
+    weapon.SetOpened(true);
+    Row(0).SetBeforeAmountCards(5);
+    Hold(CurrencyType::AleshaSwordCards, 0);
+    auto* cards = inventory->GetItemByCurrencyType(CurrencyType::AleshaSwordCards);
+    ASSERT_NE(cards, nullptr);
+    inventory->AddItem(cards, 10, Reason::OpenChestItems);
+    EXPECT_EQ(Held(CurrencyType::AleshaSwordCards), 10 + 10) << "the first level's ten granted as well";
+
+    Engine::Object::Destroy(map);
+    scenario.Tick();
+    Hold(CurrencyType::AleshaSwordCards, 0);
+    inventory->AddItem(cards, 10, Reason::OpenChestItems);
+    EXPECT_EQ(Held(CurrencyType::AleshaSwordCards), 10) << "the ended scene's hook is gone";
+}
+
 } // namespace
