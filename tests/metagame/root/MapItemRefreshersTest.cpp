@@ -9,6 +9,7 @@
 #include "data/tables/MetagameData.h"
 #include "data/tables/MetagameDataUtils.h"
 #include "data/views/EquipmentItemInfo.h"
+#include "game/player/PlayerSettingsModel.h"
 #include "game/tutorial/OperationItemHelper.h"
 #include "ui/metagame/RefreshItemInfo.h"
 #include "ui/utils/PriceUtils.h"
@@ -248,6 +249,30 @@ TEST_F(MapItemRefreshersTest, EachMapSceneRegistersTheRefreshersOnceAndSetModifi
         ASSERT_TRUE(scenario.DrainUntil([this] { return inventory->IsItemRefreshed(); }));
         EXPECT_EQ(golds, std::vector<std::int32_t>{77 + scene});
     }
+}
+
+// The first hero's battle settings follow what it wears, and the record lists what the selected hero wears.
+TEST_F(MapItemRefreshersTest, TheRecordDressesTheItemsHeroAndShowsTheSelectedHerosEquipment) {
+    auto settings = std::make_unique<Game::Player::PlayerSettingsModel>();
+    settings->EquipmentProtos.push_back({Metagame::EquipmentType::Weapon, nullptr, {}});
+    Open();
+    data->_playerSettingsModels.at(0) = settings.get();
+    auto& weapon = Entry(Weapon);
+    weapon.Add(-weapon.Count());
+    weapon.SetUnlock(true);
+    weapon.SetEquiped(true);
+    auto info = Refresh();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(settings->Equipments.size(), 1u);
+    EXPECT_EQ(settings->Equipments[0].ItemID, Weapon);
+    EXPECT_EQ(info->Equipments, &settings->Equipments);
+    EXPECT_TRUE(info->Selection);
+
+    weapon.SetEquiped(false);
+    info = Refresh();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(settings->Equipments.empty()) << "taken off";
+    EXPECT_FALSE(info->Selection);
 }
 
 // An add crossing an opened item's threshold grants that item's cards as well, while the map scene lives.
