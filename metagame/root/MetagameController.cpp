@@ -326,6 +326,7 @@ void MetagameController::RefreshInventory() {
     auto* research = globalData->GetResearchModel();
     if (!_gameProgress || !_metagameData || !upgrades || !storyline || !research)
         return;
+    RegisterInventoryItemRefreshers();
     _inventory->Initialization(*_gameProgress, *_metagameData, *upgrades, *storyline, *research, nullptr);
     std::vector<MetagameTablesData::InventoryItems::InventoryItem*> entries;
     for (const auto& entry : _inventory->Items())
@@ -553,9 +554,10 @@ void MetagameController::OnDestroy() {
             event->RemoveListener(
                 UI::Map::OpenBattleWindow::Listener::Bind(this, &MetagameController::OnOpenBattleWindow));
     if (auto* globalData = _globalData.Get()) {
-        // The currency cards' pre-operation hooks are removed here once they are registered.
-        if (_inventory)
+        if (_inventory) {
+            RegisterCurrencyCards(Inventory::OperationType::Unregister);
             _inventory->UnregisterRefreshers();
+        }
         globalData->SaveGame();
     }
     _controllers.DisposeAll([this] { DisposeStartSteps(); });

@@ -14,8 +14,10 @@
 #include "data/global/MetagameTextSettingType.h"
 #include "data/global/StartSceneConfig.h"
 
+#include "data/inventory/InventoryOperationType.h"
 #include "data/models/Price.h"
 #include "data/models/TutorialStepType.h"
+#include "game/tutorial/IMetagameController.h"
 #include "game/tutorial/ISceneLoadingStateRespondent.h"
 #include "game/tutorial/ITutorialCheckers.h"
 #include "platform/engine/Component.h"
@@ -26,6 +28,7 @@
 #include "platform/runtime/Record.h"
 #include "ui/map/OpenBattleWindow.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/metagame/PlayerLevelRewardInfo.h"
 
 #include <functional>
 #include <map>
@@ -59,6 +62,15 @@ namespace Metagame::MetagameTablesData {
 class MetagameData;
 }
 
+namespace Metagame::MetagameTablesData::InventoryItems {
+class GameItem;
+class InventoryItem;
+} // namespace Metagame::MetagameTablesData::InventoryItems
+
+namespace Metagame {
+class BaseCounterInfo;
+}
+
 namespace Metagame {
 
 // The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
@@ -68,8 +80,13 @@ namespace Metagame {
 class MetagameController : public Engine::Component,
                            public Game::Tutorial::ITutorialCheckers,
                            public Game::Tutorial::ISceneLoadingStateRespondent,
+                           public Game::Tutorial::IMetagameController,
                            public IOfferRewardHelper {
 public:
+    using InventoryItem = MetagameTablesData::InventoryItems::InventoryItem;
+    using GameItem = MetagameTablesData::InventoryItems::GameItem;
+    using PlayerLevelRewardInfo = UI::Metagame::Windows::MainWindow::PlayerLevelRewardInfo;
+
     // The map-start routine; the loading window runs it once it has shown the map.
     void MapStart();
     // Fills the mission hand-over record, reports the start and asks the loading window for the mission's level.
@@ -143,6 +160,36 @@ public:
     // "tutorial_end_step" with the given "ItemID".
     void ReportTutorialEndStep(const std::string& itemID);
 
+    // The item side: the inventory's view refreshers, the player level-up and the item operations.
+    Inventory::Inventory* GetInventory() override { return _inventory; }
+    // Registers the refreshers of the currencies, the player level and experience, the tournament rating, the hero
+    // equipment and the cards, once per map scene before the inventory is initialised for it.
+    void RegisterInventoryItemRefreshers();
+    // Registers or removes the cards' add hook; the card refresher is registered with the hook only.
+    void RegisterCurrencyCards(Inventory::OperationType operationType);
+    void RefreshPlayerExperience(InventoryItem* entry, GameItem* item);
+    void RefreshCurrency(InventoryItem* entry, GameItem* item);
+    void RefreshPlayerLevel(InventoryItem* entry, GameItem* item);
+    void RefreshTournament(InventoryItem* entry, GameItem* item);
+    void RefreshEquipmentItem(InventoryItem* entry, GameItem* item);
+    void RefreshCurrencyCards(InventoryItem* entry, GameItem* item);
+    // Two seconds of real time, then the dialog.
+    Engine::Routine ShowLevelUpDialogWithDelay(PlayerLevelRewardInfo info);
+    // Opens the level-up window and lasts until no level-up is pending and the window is closed.
+    Engine::Routine ShowLevelUpDialog(PlayerLevelRewardInfo info);
+    bool CheckLevelUpFinished() const;
+    void LevelUpWindowClose() { _levelUpWindowOpened = false; }
+    bool levelUpWindowOpened() const { return _levelUpWindowOpened; }
+    void CreateItem(const std::string& id) override;
+    void UpgradeItem(const std::string& id) override;
+    // The upgrade paid in emeralds: the level's price exchanged into one emerald amount.
+    void UpgradeItemGems(const std::string& id) override;
+    void UnlockItem(const std::string& id) override;
+    bool CheckUnlockItem(const std::string& id) const;
+    bool CheckEquipedItem(const std::string& id) const;
+    // Queues a view refresh of every inventory entry.
+    void SetModifiedItems();
+
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
@@ -170,6 +217,10 @@ private:
                          std::int32_t playerHelperChargeCount,
                          const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
+    // The cards' add hook: an add crossing an opened item's threshold grants its cards too.
+    void CurrencyCardsAdded(const BaseCounterInfo& info);
+    // The player level past which no level-up applies: "MaxPlayerLevel" or the table's last row.
+    bool IsLastPlayerLevel(std::int32_t level) const;
     void ListenToOpenBattleWindow();
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
@@ -203,6 +254,9 @@ private:
     std::unique_ptr<MapStartStepsHost> _startStepsHost;
     std::unique_ptr<StartStepsController> _startStepsController;
     bool _show = false;
+
+    // A level-up window is showing or queued.
+    bool _levelUpWindowOpened = false;
 };
 
 } // namespace Metagame
