@@ -21,12 +21,12 @@ std::span<const EntityType> EventWindowStandIn::RecordedTypes() {
 
 std::shared_ptr<BaseRefreshInfo> EventWindowStandIn::Last(EntityType entityType) const {
     const auto found = _records.find(entityType);
-    return found == _records.end() ? nullptr : found->second.last;
+    return found == _records.end() || found->second.empty() ? nullptr : found->second.back();
 }
 
 int EventWindowStandIn::PushCount(EntityType entityType) const {
     const auto found = _records.find(entityType);
-    return found == _records.end() ? 0 : found->second.pushes;
+    return found == _records.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 void EventWindowStandIn::SetMetagameUIController(UI::Metagame::MetaGameUIController* controller) {
@@ -49,9 +49,7 @@ void EventWindowStandIn::OnDestroy() {
 }
 
 void EventWindowStandIn::Keep(EntityType entityType, const std::shared_ptr<BaseRefreshInfo>& info) {
-    Slot& slot = _records[entityType];
-    slot.last = info;
-    ++slot.pushes;
+    _records[entityType].push_back(info);
 }
 
 void EventWindowStandIn::Register() {

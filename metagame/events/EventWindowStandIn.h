@@ -22,16 +22,24 @@ namespace Metagame::Events {
 
 // Holds the event windows' place on the map until the real windows are built: it registers for the event switch,
 // the event's missions and its reward track when it wakes, so the events controller finds listeners, and keeps the
-// last record pushed to each with a count of the pushes. It is also the map's premium access window: the offers
-// pushed to 11014 and those the UI controller hands it are kept the same way.
+// records pushed to each in order. A type also carries other records (the content unlocks reach 11012), so a
+// record is looked up by its class. It is also the map's premium access window: the offers pushed to 11014 and
+// those the UI controller hands it are kept the same way.
 class EventWindowStandIn : public Engine::Component, public UI::Metagame::IPremiumAccessWindow {
 public:
     // The switch (11012), the missions (11013), the track (11011) and the premium offer (11014).
     static std::span<const EntityType> RecordedTypes();
 
+    // The last record of the type, or none.
     std::shared_ptr<BaseRefreshInfo> Last(EntityType entityType) const;
+    // The last record of the type that is a T, or none.
     template <class T> std::shared_ptr<T> Last(EntityType entityType) const {
-        return std::dynamic_pointer_cast<T>(Last(entityType));
+        const auto found = _records.find(entityType);
+        if (found != _records.end())
+            for (auto record = found->second.rbegin(); record != found->second.rend(); ++record)
+                if (auto typed = std::dynamic_pointer_cast<T>(*record))
+                    return typed;
+        return nullptr;
     }
     int PushCount(EntityType entityType) const;
     int OpenCount() const { return _opened; }
@@ -49,16 +57,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Slot {
-        std::shared_ptr<BaseRefreshInfo> last;
-        int pushes = 0;
-    };
-
     void Register();
     void Keep(EntityType entityType, const std::shared_ptr<BaseRefreshInfo>& info);
 
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
-    std::map<EntityType, Slot> _records;
+    std::map<EntityType, std::vector<std::shared_ptr<BaseRefreshInfo>>> _records;
     std::vector<Runtime::ScopedSubscription> _subscriptions;
     int _opened = 0;
 };
