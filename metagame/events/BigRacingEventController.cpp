@@ -327,16 +327,15 @@ void BigRacingEventController::TakeSlotChest(std::size_t level, bool premium, co
     const auto* reward = dynamic_cast<const ChestEventRewardData*>(RewardOf((*Levels())[level], premium));
     if (!reward || !reward->GetChestData())
         return;
-    TakeChestReward(reward->GetChestData()->ID(), Price(),
-                    Guarded([level, premium, opened](BigRacingEventController& self,
-                                                     const std::shared_ptr<Inventory::InventoryItemSet>& set) {
-                        // A second answer of the same pop-up grants nothing more.
-                        if (!self.CanTake(level, premium))
-                            return;
-                        self.MarkTaken(level, premium);
-                        if (opened)
-                            opened(set);
-                    }));
+    CheckSpaceThenTake(
+        reward->GetChestData()->ID(), Price(),
+        Guarded([level, premium, opened](BigRacingEventController& self,
+                                         const std::shared_ptr<Inventory::InventoryItemSet>& set) {
+            self.MarkTaken(level, premium);
+            if (opened)
+                opened(set);
+        }),
+        [alive = Alive(_alive), this, level, premium] { return !alive.expired() && CanTake(level, premium); });
 }
 
 bool BigRacingEventController::TakeoutEventCurrency() {
@@ -406,10 +405,17 @@ void BigRacingEventController::TakeCurrencyReward(const Price& price, const std:
 
 void BigRacingEventController::TakeChestReward(const std::string& chestID, const Price& price,
                                                const ChestOpened& action) {
+    CheckSpaceThenTake(chestID, price, action, {});
+}
+
+void BigRacingEventController::CheckSpaceThenTake(const std::string& chestID, const Price& price,
+                                                  const ChestOpened& action, std::function<bool()> stillTakeable) {
     const MetagameData& tables = *_services.metagameData;
     const StorageFillType fill = Chests::ChestUtils::CheckSpace(tables, *_services.inventory, chestID);
-    auto next = Guarded([chestID, price, action](BigRacingEventController& self) {
-        self.TakeReward_AfterCheckSpace(chestID, price, action);
+    auto next = Guarded([chestID, price, action, stillTakeable](BigRacingEventController& self) {
+        // The pop-up may answer after the reward was taken another way, or twice.
+        if (!stillTakeable || stillTakeable())
+            self.TakeReward_AfterCheckSpace(chestID, price, action);
     });
     if (fill == StorageFillType::NotFull) {
         next();

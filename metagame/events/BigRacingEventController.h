@@ -105,6 +105,9 @@ private:
     // reward gives nothing.
     void TakeSlotCurrency(std::size_t level, bool premium, const std::function<void()>& finish);
     void TakeSlotChest(std::size_t level, bool premium, const ChestOpened& opened);
+    // The storage check before a chest, then the chest while stillTakeable (when given) allows it.
+    void CheckSpaceThenTake(const std::string& chestID, const Price& price, const ChestOpened& action,
+                            std::function<bool()> stillTakeable);
     bool CanTake(std::size_t level, bool premium) const;
     void MarkTaken(std::size_t level, bool premium);
     void DoHaveSeen();

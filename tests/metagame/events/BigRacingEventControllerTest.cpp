@@ -270,7 +270,15 @@ TEST_F(BigRacingEventControllerTest, AChestTakeAsksFirstWhenTheStorageIsShortAnd
 
     ASSERT_TRUE(storage->proceed);
     storage->proceed();
+    const auto held = [this] {
+        std::map<std::string, std::int32_t> counts;
+        for (const auto& entry : sample.inventory.Items())
+            counts[entry->ID()] = entry->Count();
+        return counts;
+    };
+    const auto afterFirst = held();
     storage->proceed();
+    EXPECT_EQ(held(), afterFirst) << "the chest's contents are granted once";
     ASSERT_EQ(opened.size(), 1u) << "a second answer of the pop-up grants nothing more";
     ASSERT_NE(opened.front(), nullptr);
     EXPECT_TRUE(progress().RewardModels[1].TakenPremiumReward);
