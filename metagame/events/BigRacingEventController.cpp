@@ -183,8 +183,8 @@ void BigRacingEventController::RefreshEvent() {
 
     if (chapter) {
         const auto& finished = _services.gameProgress->StorylineFinishedMissions;
-        info->RewardRequirements = std::find(finished.begin(), finished.end(),
-                                             _gameEventsData->EventsRequirements()) == finished.end();
+        info->RewardRequirements =
+            std::find(finished.begin(), finished.end(), _gameEventsData->EventsRequirements()) == finished.end();
         info->ChapterName = chapter->ChapterName();
         info->PowerRequirements = chapter->PowerRequirement();
         info->ChapterMissionCount = static_cast<std::int32_t>(missions.size());
@@ -275,10 +275,9 @@ std::vector<std::shared_ptr<RewardSlotInfo>> BigRacingEventController::FillSlotI
             Guarded([i](BigRacingEventController& self, const Price&, bool premium, RewardSlotInfo::Finish finish) {
                 self.TakeSlotCurrency(i, premium, finish);
             });
-        slot->TakeChestReward = Guarded(
-            [i](BigRacingEventController& self, const std::string&, bool premium, RewardSlotInfo::ChestOpened opened) {
-                self.TakeSlotChest(i, premium, opened);
-            });
+        slot->TakeChestReward =
+            Guarded([i](BigRacingEventController& self, const std::string&, bool premium,
+                        RewardSlotInfo::ChestOpened opened) { self.TakeSlotChest(i, premium, opened); });
         slots.push_back(std::move(slot));
         amount = std::max(SaturatingAdd(amount, -level.AmountEventCurrency()), -1);
     }
@@ -519,15 +518,14 @@ void BigRacingEventController::BuyEntity(std::function<void()> successAction) {
     _gameBuyItemInfo.FromScreen.clear();
     _gameBuyItemInfo.LastMissionID = IAP::IAPUtils::GetLastMissionID(_services.gameProgress);
     _gameBuyItemInfo.MetaGameUIController = _services.metagameUIController;
-    _gameBuyItemInfo.SuccsessAction =
-        Guarded([success = std::move(successAction)](BigRacingEventController& self) {
-            self._model->PremiumBought = true;
-            if (self._services.storeStatistics)
-                self._services.storeStatistics->PlayerPay();
-            self.RefreshEventRewards();
-            if (success)
-                success();
-        });
+    _gameBuyItemInfo.SuccsessAction = Guarded([success = std::move(successAction)](BigRacingEventController& self) {
+        self._model->PremiumBought = true;
+        if (self._services.storeStatistics)
+            self._services.storeStatistics->PlayerPay();
+        self.RefreshEventRewards();
+        if (success)
+            success();
+    });
     _gameBuyItemInfo.FailureAction = Guarded([](BigRacingEventController& self) {
         if (auto* controller = self.ui())
             controller->OpenPurchaseErrorPopup();

@@ -34,8 +34,8 @@ class EventsBootTest : public AppTesting::GameBoot {
 protected:
     void OpenMap() {
         scenario.gameClock().Set(Runtime::DateTime(2026, 12, 28, 12, 0, 0, Runtime::DateTimeKind::Utc));
-        ASSERT_NO_FATAL_FAILURE(BootToMapAfter(
-            {"01_001_Mission", "01_002_Mission", "01_003_Mission", "01_004_Mission", "01_005_Mission"}));
+        ASSERT_NO_FATAL_FAILURE(
+            BootToMapAfter({"01_001_Mission", "01_002_Mission", "01_003_Mission", "01_004_Mission", "01_005_Mission"}));
         ASSERT_NO_FATAL_FAILURE(FindEvent());
     }
     void FindEvent() {

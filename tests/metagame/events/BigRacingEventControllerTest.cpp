@@ -12,11 +12,11 @@
 namespace Metagame::Events::Testing {
 namespace {
 
+using Engine::Sdk::Billing::PurchaseStatus;
 using MetagameTablesData::MetagameData;
 using MetagameTablesData::Events::BigRacingEventData;
 using MetagameTablesData::Events::BigRacingRewardData;
 using MetagameTablesData::Events::GameEventMissionData;
-using Engine::Sdk::Billing::PurchaseStatus;
 
 BigRacingRewardData Level(int level, int amount, const std::string& common, const std::string& premium) {
     return RowFrom<BigRacingRewardData>(R"({"_level":)" + std::to_string(level) + R"(,"_amountEventCurrency":)" +

@@ -55,12 +55,11 @@ template <class Row> Row RowFrom(const std::string& json) {
     return row;
 }
 
-inline MetagameTablesData::Events::GameEventsData EventRow(int type, const std::string& start,
-                                                            const std::string& end) {
+inline MetagameTablesData::Events::GameEventsData EventRow(int type, const std::string& start, const std::string& end) {
     return RowFrom<MetagameTablesData::Events::GameEventsData>(
         R"({"_gameEventType":)" + std::to_string(type) + R"(,"_name":"event","_startDate":")" + start +
-        R"(","_endDate":")" + end + R"(","_premiumAccessIAPProductID":")" + PremiumID +
-        R"(","_eventsRequirements":")" + RequiredMission + R"(","_eventUrl":"https://event"})");
+        R"(","_endDate":")" + end + R"(","_premiumAccessIAPProductID":")" + PremiumID + R"(","_eventsRequirements":")" +
+        RequiredMission + R"(","_eventUrl":"https://event"})");
 }
 
 // A player over the sample tables (edited before they are linked) who has finished the mission the events ask
@@ -77,7 +76,8 @@ protected:
         : scenario(Halvo::Testing::Scenario::Options{now, Runtime::TimeSpan::Zero()}) {
         Engine::Sdk::Billing::BillingService::Reset();
         Engine::Sdk::Billing::BillingCatalogue catalogue;
-        catalogue._products = {{PremiumID, Engine::Sdk::Billing::BillingProductType::NonConsumable, "229,00 ₽", "229.00"}};
+        catalogue._products = {
+            {PremiumID, Engine::Sdk::Billing::BillingProductType::NonConsumable, "229,00 ₽", "229.00"}};
         store().AddProducts(catalogue);
         sample.Start([&](MetagameTablesData::MetagameData& tables) {
             tables.GameEventsData = {EventRow(0, "01.03.2024", "10.03.2024")};
@@ -154,8 +154,12 @@ protected:
         const auto& records = pushed[type];
         return records.empty() ? nullptr : std::dynamic_pointer_cast<Info>(records.back());
     }
-    std::shared_ptr<BigRacingRewardsInfo> Track() { return Last<BigRacingRewardsInfo>(EntityType::BigRacingWheelsRewards); }
-    std::shared_ptr<BigRacingEventInfo> Missions() { return Last<BigRacingEventInfo>(EntityType::BigRacingWheelsEvent); }
+    std::shared_ptr<BigRacingRewardsInfo> Track() {
+        return Last<BigRacingRewardsInfo>(EntityType::BigRacingWheelsRewards);
+    }
+    std::shared_ptr<BigRacingEventInfo> Missions() {
+        return Last<BigRacingEventInfo>(EntityType::BigRacingWheelsEvent);
+    }
     std::shared_ptr<PremiumAccessInfo> Premium() { return Last<PremiumAccessInfo>(EntityType::PremiumAccessEvents); }
     // The shared dialog's text, or empty while it is closed.
     std::string Popup() const { return parts.dialog->IsOpenedSelf() ? parts.text->term() : std::string(); }

@@ -70,8 +70,12 @@ TEST(GameEventsChoiceTest, TheFirstRowWhoseDaysHoldTheDeviceClockRunsOnceTheRequ
          true,
          true,
          GameEventType::LookingForYouth},
-        {"a row outside the seven kinds starts nothing", Utc(2024, 3, 6), {EventRow(7, "01.03.2024", "10.03.2024")},
-         true, true, std::nullopt},
+        {"a row outside the seven kinds starts nothing",
+         Utc(2024, 3, 6),
+         {EventRow(7, "01.03.2024", "10.03.2024")},
+         true,
+         true,
+         std::nullopt},
         {"the required mission unfinished", Utc(2024, 3, 5), {march()}, false, true, std::nullopt},
         {"no setting row", Utc(2024, 3, 5), {march()}, true, false, std::nullopt},
     };
@@ -101,7 +105,8 @@ TEST_F(GameEventsControllerTest, ProgressOfAnEarlierEventIsResetByTheNextEventAn
         progress().CurrencyAmount = 45;
         progress().PremiumBought = true;
         progress().RewardModels = {RewardModel{true, true}};
-        sample.tables->GameEventsData = {EventRow(0, "01.03.2024", "10.03.2024"), EventRow(1, "20.03.2024", "30.03.2024")};
+        sample.tables->GameEventsData = {EventRow(0, "01.03.2024", "10.03.2024"),
+                                         EventRow(1, "20.03.2024", "30.03.2024")};
         scenario.gameClock().Set(c.enter);
         Make();
 
@@ -144,10 +149,8 @@ TEST(GameEventsModelTest, AnOlderSaveKeepsItsProgressAndTheKeysThisBuildDoesNotL
 }
 
 TEST_F(GameEventsControllerTest, TheExtraMissionRewardIsTheSettingsAmountOfTheEventCurrency) {
-    for (const auto& [setting, expected] :
-         std::vector<std::pair<std::string, Price>>{{"5", Price(PriceCurrency(CurrencyType::BigRacingWheels, 5))},
-                                                    {"0", Price()},
-                                                    {"-3", Price()}}) {
+    for (const auto& [setting, expected] : std::vector<std::pair<std::string, Price>>{
+             {"5", Price(PriceCurrency(CurrencyType::BigRacingWheels, 5))}, {"0", Price()}, {"-3", Price()}}) {
         SCOPED_TRACE(setting);
         for (auto& row : *sample.tables->Settings)
             if (row.ParametrID() == MetagameData::AdditinalCurrencyEventsReward)
