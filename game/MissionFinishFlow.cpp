@@ -22,7 +22,6 @@
 #include "game/presentation/IMissionFinishHud.h"
 #include "platform/engine/GarbageCollector.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
 
@@ -54,17 +53,10 @@ void RemoveRaidMission(Metagame::RaidsModel& raids, const std::string& missionID
                   [&](const Metagame::RaidModelInfo& entry) { return entry.RaidMissionID == missionID; });
 }
 
-// The event list is kept among the saved keys its feature owns; it is edited there so that a fuller build reads it
-// back unchanged.
+// Appended to the running event's progress; nothing while no event has started.
 void AddCompletedEventMission(Metagame::GameEventsModel& events, const std::string& missionID) {
-    Runtime::Json& keys = events.otherSavedKeys.keys();
-    const auto current = keys.find("BigRacingEventModel");
-    if (current == keys.end() || !current->is_object())
-        return;
-    Runtime::Json& completed = (*current)["CompleteMissionIDs"];
-    if (!completed.is_array())
-        completed = Runtime::Json::array();
-    completed.push_back(missionID);
+    if (events.BigRacingEventModel)
+        events.BigRacingEventModel->CompleteMissionIDs.push_back(missionID);
 }
 
 // The map window each scene change opens, by NavigationMapType value from ToMap (1) on; none for a restart or an

@@ -14,6 +14,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "metagame/buildings/BuildingsController.h"
 #include "metagame/chests/ChestController.h"
+#include "metagame/events/GameEventsController.h"
 #include "metagame/heroes/HeroesController.h"
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
@@ -195,6 +196,20 @@ void MetagameController::SetControllerGates() {
         return std::make_unique<Quests::QuestController>(this, _metagameData, _inventory, _metagameUIController.Get(),
                                                          globalData->GetQuestStatistics(), globalData->GetQuestModel(),
                                                          _gameProgress, globalData->GetStoreStatisticsModel());
+    };
+    _controllers.events.factory = [this]() -> std::unique_ptr<IGameEventsController> {
+        Data::GlobalData* globalData = _globalData.Get();
+        if (!globalData || !_metagameData || !_inventory || !_gameProgress || !globalData->GetGameEventsModel())
+            return nullptr;
+        Events::GameEventServices services;
+        services.metagameData = _metagameData;
+        services.inventory = _inventory;
+        services.gameProgress = _gameProgress;
+        services.storeStatistics = globalData->GetStoreStatisticsModel();
+        services.tournamentStatistics = globalData->GetTournamentStatistics();
+        services.metagameUIController = _metagameUIController;
+        services.battleStart = [this](const std::shared_ptr<BattleMissionInfo>& info) { StartLevel(info); };
+        return std::make_unique<Events::GameEventsController>(std::move(services), *globalData->GetGameEventsModel());
     };
     _controllers.lottery.factory = [this]() -> std::unique_ptr<ILotteryController> {
         Data::GlobalData* globalData = _globalData.Get();

@@ -332,19 +332,19 @@ TEST(GameControllerWinTest, AnEventWinIsRecordedInTheCurrentEventAndLeadsBackToT
         SCOPED_TRACE(hasEvent ? "current event" : "no current event");
         WinMission win;
         GameController& controller = win.Start(MissionType::PupZemli);
-        Runtime::Json& saved = win.world.root->GetGameEventsModel()->otherSavedKeys.keys();
+        Metagame::GameEventsModel& saved = *win.world.root->GetGameEventsModel();
         if (hasEvent)
-            saved["BigRacingEventModel"] = Runtime::Json{{"CompleteMissionIDs", Runtime::Json::array({"earlier"})}};
+            saved.BigRacingEventModel.emplace().CompleteMissionIDs = {"earlier"};
 
         controller.PreMissionFinish();
 
         ASSERT_NE(win.world.hud->winWindow, nullptr);
         EXPECT_EQ(win.world.hud->winWindow->CompleteDirectionType, CompleteDirectionType::ToEvent);
         if (hasEvent)
-            EXPECT_EQ(saved["BigRacingEventModel"]["CompleteMissionIDs"],
-                      Runtime::Json::array({"earlier", "mission_test"}));
+            EXPECT_EQ(saved.BigRacingEventModel->CompleteMissionIDs,
+                      (std::vector<std::string>{"earlier", "mission_test"}));
         else
-            EXPECT_FALSE(saved.contains("BigRacingEventModel"));
+            EXPECT_FALSE(saved.BigRacingEventModel.has_value());
     }
 }
 

@@ -275,8 +275,8 @@ TEST_F(ControllerSlotsTest, WithoutFactoriesEverySlotStaysEmptyAndItsQueriesAnsw
     EXPECT_TRUE(root.questControllerUnlocked());
     ASSERT_NE(root.GetQuestController(), nullptr) << "the quests are built: their slot has a factory";
     EXPECT_TRUE(root.GetQuestController()->HasCompletedTask()) << "the calendar's first day waits to be taken";
-    EXPECT_EQ(root.GetGameEventsController(), nullptr);
-    EXPECT_EQ(root.GetAdditinalReward(), std::nullopt);
+    ASSERT_NE(root.GetGameEventsController(), nullptr) << "the events are built: their slot has a factory";
+    EXPECT_EQ(root.GetAdditinalReward(), std::optional<Metagame::Price>(Metagame::Price())) << "no event runs";
     EXPECT_NE(root.storylineController(), nullptr) << "the storyline is built: its slot has a factory";
     root.RestartRaidController();
     root.SetUseDebugLotteryReward(true);
