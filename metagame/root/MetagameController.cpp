@@ -271,6 +271,12 @@ void MetagameController::Start() {
                 root->_gameProgress->AdditionContentLoaded = true;
         });
     }
+    if (auto* messages = _purchaseMessages.Get(); ui && messages)
+        ui->SetPurchaseMessages(messages->Handle());
+    // Priced as the store's own catalogue lists them; registering again replaces the same entries.
+    if (const auto* products = _billingProducts.Get())
+        globalData->GetBillingFacade().RegisterCatalogue(
+            *products->GetStoreCatalogue(globalData->_billingCatalogue.Get()));
     CreateStartSteps();
     for (IControllerSlot* slot : _controllers.StartOrder())
         slot->TryCreate();

@@ -6,6 +6,9 @@
 #include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
+#include "metagame/offers/BillingProductsConfig.h"
+#include "metagame/offers/PurchaseMessages.h"
+
 #include "data/views/BattleMissionInfo.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
 
@@ -146,7 +149,9 @@ public:
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
-                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"))
+                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
+                 HALVO_FIELD(_purchaseMessages, "_purchaseMessages"),
+                 HALVO_FIELD(_billingProducts, "_billingProducts"))
 
 protected:
     void Awake() override;
@@ -178,6 +183,9 @@ private:
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
+    // The offers' purchase texts for the UI controller's pop-up, and their products for the store service.
+    Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
+    Engine::ObjectRef<Offers::BillingProductsConfig> _billingProducts;
     MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;

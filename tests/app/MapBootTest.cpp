@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/billing/BillingService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/common/ScenesRecorder.h"
@@ -182,6 +183,8 @@ TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
                  ui->GetSettingStringParametr(UI::Metagame::MetagameTextSettingType::ShortMonyText));
          },
          "Panel/Text", translated("Popups/ShortMoney"), "Panel/Close"},
+        {"MapCanvas/SimpleDialog", [this] { ui->OpenPurchaseErrorPopup(); }, "Body/Text",
+         translated("Offers/PurchaseError"), "Close"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.window);
@@ -204,6 +207,15 @@ TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
     }
     EXPECT_TRUE(ui->IsMapScreenOpened());
     EXPECT_FALSE(ui->IsOpenedDailyGiftPopup());
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+// The offers' product table reaches the store service with the map, priced by the store's own catalogue.
+TEST_F(MapBootTest, TheMapRegistersTheOffersProductsWithTheStore) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const std::vector<std::string> registered = Engine::Sdk::Billing::BillingService::Instance().registeredIds();
+    for (const char* product : {"com.halvo.game.gems_medium_first", "com.halvo.game.quarry_level_2"})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), product), registered.end()) << product;
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 

@@ -1,12 +1,19 @@
 #include "metagame/offers/UserOffersConfig.h"
 
+#include "metagame/offers/Registration.h"
+
+#include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Resources.h"
 
 #include "services/users/HalvoStorage.h"
 #include "platform/runtime/TimeZone.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,6 +161,20 @@ TEST_F(UserOffersConfigTest, AnExpiryWrittenInOneZoneIsTheSameInstantReadInAnoth
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->expire().Hour(), 4);
     EXPECT_EQ(record->expire().ToUniversalTime(), DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc));
+}
+
+TEST(UserOffersConfigAssetTest, TheShippedAssetStartsWithAnEmptyRecord) {
+    Engine::TestDataRoot root;
+    Engine::Resources::ResetForTests();
+    Metagame::Offers::RegisterTypes();
+    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+    const auto* config = Engine::Resources::Load<Metagame::Offers::UserOffersConfig>(
+        std::string(Metagame::Offers::UserOffersConfig::resourcePath));
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->data().userOffers.empty());
+    EXPECT_TRUE(config->data().categories.empty());
+    EXPECT_FALSE(config->showAllOffers());
+    Engine::Resources::ResetForTests();
 }
 
 } // namespace
