@@ -17,6 +17,9 @@ namespace Metagame::Offers {
 class BillingProductsConfig final : public MetagameTablesData::GoogleTableConfig<BillingProductsModel> {
 public:
     static constexpr std::string_view AssetName = "BillingProductsConfig";
+    // Where the pack puts the table: its path in the content package "default".
+    static constexpr std::string_view Package = "default";
+    static constexpr std::string_view resourcePath = "Offers/BillingProductsConfig";
 
     // The first row whose product id is the items row's product, or null.
     const BillingProductsModel* GetProduct(const OfferItemsModel& item) const;

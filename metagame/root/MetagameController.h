@@ -150,8 +150,7 @@ public:
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
                  HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
-                 HALVO_FIELD(_purchaseMessages, "_purchaseMessages"),
-                 HALVO_FIELD(_billingProducts, "_billingProducts"))
+                 HALVO_FIELD(_purchaseMessages, "_purchaseMessages"))
 
 protected:
     void Awake() override;
@@ -175,6 +174,8 @@ private:
                          std::int32_t playerHelperChargeCount,
                          const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
+    // The offers' products, packed with the tables, go to the store service; unpacked content has none.
+    void RegisterOfferProducts(Data::GlobalData& globalData);
     void ListenToOpenBattleWindow();
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
@@ -183,9 +184,8 @@ private:
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
-    // The offers' purchase texts for the UI controller's pop-up, and their products for the store service.
+    // The offers' purchase texts for the UI controller's pop-up.
     Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
-    Engine::ObjectRef<Offers::BillingProductsConfig> _billingProducts;
     MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;

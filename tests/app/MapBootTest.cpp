@@ -183,8 +183,6 @@ TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
                  ui->GetSettingStringParametr(UI::Metagame::MetagameTextSettingType::ShortMonyText));
          },
          "Panel/Text", translated("Popups/ShortMoney"), "Panel/Close"},
-        {"MapCanvas/SimpleDialog", [this] { ui->OpenPurchaseErrorPopup(); }, "Body/Text",
-         translated("Offers/PurchaseError"), "Close"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.window);
@@ -207,6 +205,24 @@ TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
     }
     EXPECT_TRUE(ui->IsMapScreenOpened());
     EXPECT_FALSE(ui->IsOpenedDailyGiftPopup());
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+// The map's purchase-error pop-up shows the offers' purchase messages.
+TEST_F(MapBootTest, ThePurchaseErrorPopupShowsTheOffersMessage) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    Engine::SceneObject* dialog = MapObject("MapCanvas/SimpleDialog");
+    ASSERT_NE(dialog, nullptr);
+    ui->OpenPurchaseErrorPopup();
+    scenario.Tick();
+    EXPECT_TRUE(dialog->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>()->IsOpened());
+    for (const auto& [path, term] : {std::pair{"Body/Text", "Offers/PurchaseError"},
+                                     std::pair{"Top/Title", "Popups/ErrorPurchaseTitle"}}) {
+        Engine::SceneObject* shown = windows.Find(*dialog, path);
+        ASSERT_NE(shown, nullptr) << path;
+        EXPECT_EQ(shown->GetComponent<Engine::UI::Text>()->text(),
+                  Engine::Localization::LocalizationManager::GetTranslation(term));
+    }
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 

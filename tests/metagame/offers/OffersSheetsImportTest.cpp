@@ -145,7 +145,9 @@ TEST(OffersSheetsImportTest, TheAssetFilesReadBackAsTheirTables) {
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0].first, "Offers/OffersConfig.asset.json");
     EXPECT_EQ(files[1].first, "Offers/OffersItemsConfig.asset.json");
-    EXPECT_EQ(files[2].first, "Offers/BillingProductsConfig.asset.json");
+    EXPECT_EQ(files[2].first,
+              std::string(Metagame::Offers::BillingProductsConfig::resourcePath) + ".asset.json")
+        << "where the map root looks for it";
 
     std::string error;
     const std::string& text = files[1].second;
