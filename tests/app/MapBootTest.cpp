@@ -216,8 +216,8 @@ TEST_F(MapBootTest, ThePurchaseErrorPopupShowsTheOffersMessage) {
     ui->OpenPurchaseErrorPopup();
     scenario.Tick();
     EXPECT_TRUE(dialog->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>()->IsOpened());
-    for (const auto& [path, term] : {std::pair{"Body/Text", "Offers/PurchaseError"},
-                                     std::pair{"Top/Title", "Popups/ErrorPurchaseTitle"}}) {
+    for (const auto& [path, term] :
+         {std::pair{"Body/Text", "Offers/PurchaseError"}, std::pair{"Top/Title", "Popups/ErrorPurchaseTitle"}}) {
         Engine::SceneObject* shown = windows.Find(*dialog, path);
         ASSERT_NE(shown, nullptr) << path;
         EXPECT_EQ(shown->GetComponent<Engine::UI::Text>()->text(),

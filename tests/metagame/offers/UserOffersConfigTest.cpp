@@ -8,8 +8,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 
-#include "services/users/HalvoStorage.h"
 #include "platform/runtime/TimeZone.h"
+#include "services/users/HalvoStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,7 @@ public:
 
 class UserOffersConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(storage);
-    }
+    void SetUp() override { previous = Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(storage); }
     void TearDown() override { Halvo::Users::Storage::HalvoStorage::ExchangeDefaultStorage(previous); }
 
     Halvo::Testing::Scenario scenario{{DateTime(2026, 3, 1, 9, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(3)}};
