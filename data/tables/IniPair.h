@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Record.h"
+
 #include <string>
 #include <utility>
 
@@ -16,6 +18,8 @@ struct IniPair {
         , value(std::move(value)) {}
 
     bool operator==(const IniPair&) const = default;
+
+    HALVO_FIELDS(IniPair, HALVO_FIELD(key, "key"), HALVO_FIELD(value, "value"))
 };
 
 // One entry with two values: "key:value:value2".

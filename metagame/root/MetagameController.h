@@ -6,6 +6,9 @@
 #include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
+#include "metagame/offers/BillingProductsConfig.h"
+#include "metagame/offers/PurchaseMessages.h"
+
 #include "data/views/BattleMissionInfo.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
 
@@ -193,7 +196,8 @@ public:
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
-                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"))
+                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
+                 HALVO_FIELD(_purchaseMessages, "_purchaseMessages"))
 
 protected:
     void Awake() override;
@@ -221,6 +225,8 @@ private:
     void CurrencyCardsAdded(const BaseCounterInfo& info);
     // The player level past which no level-up applies: "MaxPlayerLevel" or the table's last row.
     bool IsLastPlayerLevel(std::int32_t level) const;
+    // The offers' products, packed with the tables, go to the store service; unpacked content has none.
+    void RegisterOfferProducts(Data::GlobalData& globalData);
     void ListenToOpenBattleWindow();
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
@@ -229,6 +235,8 @@ private:
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
+    // The offers' purchase texts for the UI controller's pop-up.
+    Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
     MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;

@@ -1,6 +1,7 @@
 #include "metagame/root/Registration.h"
 
 #include "metagame/events/Registration.h"
+#include "metagame/offers/Registration.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/Registration.h"
 
@@ -23,6 +24,7 @@ void RegisterTypes() {
     UI::Dialogs::RegisterTypes();
     Store::RegisterTypes();
     Events::RegisterTypes();
+    Offers::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
     Engine::UI::PersistentMethods::Register("OnOpenBattleWindow", &MetagameController::OnOpenBattleWindow);
 }

@@ -1,0 +1,16 @@
+#include "metagame/offers/Registration.h"
+
+#include "metagame/offers/RegistrationGroups.h"
+
+#include "data/tables/Registration.h"
+#include "ui/dialogs/Registration.h"
+
+namespace Metagame::Offers {
+
+void RegisterTypes() {
+    MetagameTablesData::RegisterTypes();
+    UI::Dialogs::RegisterTypes();
+    RegisterTableTypes();
+}
+
+} // namespace Metagame::Offers

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Metagame::Offers {
+
+// The offers' registrations by group, each in its own unit; RegisterTypes calls them in order.
+// The offer, items and product tables, the redirect mappings, the purchase messages and the user offer records.
+void RegisterTableTypes();
+
+} // namespace Metagame::Offers
