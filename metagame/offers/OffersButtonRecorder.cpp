@@ -30,7 +30,9 @@ void OffersButtonRecorder::Remove(const std::shared_ptr<RuntimeOffer>& offer) {
 bool OffersButtonRecorder::Tap(std::size_t index) const {
     if (index >= _offers.size() || !_click)
         return false;
-    _click(_offers[index]);
+    // A copy: the click may remove the offer from this button.
+    const std::shared_ptr<RuntimeOffer> offer = _offers[index];
+    _click(offer);
     return true;
 }
 

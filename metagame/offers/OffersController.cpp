@@ -304,15 +304,18 @@ void OffersController::Update() {
 }
 
 void OffersController::OpenOffer(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    // Held here: the removal may drop the list entry the caller's reference points at.
+    const std::shared_ptr<RuntimeOffer> offer = runtimeOffer;
     UpdateRemoveOffers(true);
     if (IOffersWindow* window = _offersWindow.Get())
-        window->Show(runtimeOffer);
+        window->Show(offer);
 }
 
 void OffersController::ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
-    OpenOffer(runtimeOffer);
+    const std::shared_ptr<RuntimeOffer> offer = runtimeOffer;
+    OpenOffer(offer);
     if (IOffersSwitcher* switcher = _offersSwitcher.Get())
-        switcher->ShowForcedPage(runtimeOffer);
+        switcher->ShowForcedPage(offer);
 }
 
 void OffersController::ForceOpenFirstOffer() {
@@ -342,7 +345,6 @@ bool OffersController::IsAutoOfferFinished() const {
 }
 
 Engine::Routine OffersController::RunFirstAutoOfferAsync() {
-    const Engine::ObjectRef<OffersController> self(this);
     const auto first = std::find_if(_actualOffers.begin(), _actualOffers.end(), [](const auto& offer) {
         return offer->model->autoOpen() && offer->user->isNew;
     });
@@ -350,11 +352,10 @@ Engine::Routine OffersController::RunFirstAutoOfferAsync() {
         OpenOffer(*first);
         _shownAutoOffer = true;
     }
-    // The step outlives nothing: it ends when the controller goes.
-    co_await Engine::WaitUntil{[self] {
-        const OffersController* live = self.Get();
-        return !live || live->IsAutoOfferFinished();
-    }};
+    // The routine runs on the map root; it ends with this controller too.
+    const Engine::ObjectRef<OffersController> self(this);
+    while (self.Get() && !self->IsAutoOfferFinished())
+        co_await Engine::NextFrame{};
 }
 
 } // namespace Metagame::Offers
