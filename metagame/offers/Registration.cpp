@@ -2,9 +2,15 @@
 
 #include "metagame/offers/RegistrationGroups.h"
 
+#include "data/tables/Registration.h"
+#include "ui/dialogs/Registration.h"
+
 namespace Metagame::Offers {
 
 void RegisterTypes() {
+    MetagameTablesData::RegisterTypes();
+    UI::Dialogs::RegisterTypes();
+    RegisterTableTypes();
     RegisterControllerTypes();
 }
 

@@ -2,8 +2,8 @@
 
 namespace Metagame::Offers {
 
-// Names the offers' components for scene and template files, after those of the libraries below whose types their
-// fields name. Call it once at start-up, before any scene loads; calling it again does nothing.
+// Names the offers' table, record and message assets (and the components of the offers) for scene and asset
+// files; calls the dialogs' and the tables' first. Calling it again does nothing.
 void RegisterTypes();
 
 } // namespace Metagame::Offers
