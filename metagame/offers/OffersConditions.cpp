@@ -14,21 +14,19 @@
 #include "data/models/GameProgressModel.h"
 #include "data/models/GameTournamentModel.h"
 #include "data/models/StoreStatisticsModel.h"
+#include "data/tables/IniCustomParser.h"
 #include "data/tables/MetagameData.h"
 #include "data/tables/PlayerHelperData.h"
+#include "platform/runtime/NumberParse.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 namespace Metagame::Offers {
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n";
-    const auto first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+    return MetagameTablesData::IniCustomParser::Trim(text);
 }
 
 std::vector<std::string> RecordIds(const UserOffersConfig* userOffers) {
@@ -56,8 +54,8 @@ const std::vector<std::string>& PayingPlayerTypeCondition::values() {
 }
 
 bool PayingPlayerTypeCondition::CheckOfferCondition(const CheckOfferArgs& e) const {
-    const PayingPlayerType type = _storeStatisticsModel ? _storeStatisticsModel->GetPayingPlayerType()
-                                                        : PayingPlayerType::Free;
+    const PayingPlayerType type =
+        _storeStatisticsModel ? _storeStatisticsModel->GetPayingPlayerType() : PayingPlayerType::Free;
     return Trimmed(e.value) == "1" ? type == PayingPlayerType::Paid : type == PayingPlayerType::Free;
 }
 
@@ -78,12 +76,10 @@ bool TournamentPlayerHelperCondition::CheckOfferCondition(const CheckOfferArgs& 
                                   [&helperId](const auto& helper) { return helper.ID() == helperId; });
     if (row == helpers.end())
         return false;
-    std::int32_t rarity = 0;
-    const char* end = e.value.data() + e.value.size();
-    const auto parsed = std::from_chars(e.value.data(), end, rarity);
-    if (parsed.ec != std::errc() || parsed.ptr != end || e.value.empty())
+    const std::optional<std::int32_t> rarity = Runtime::ParseInt(e.value);
+    if (!rarity)
         return false;
-    return rarity == row->Rare();
+    return *rarity == row->Rare();
 }
 
 bool PrizeBogatiryCondition::CheckOfferCondition(const CheckOfferArgs& e) const {
@@ -100,8 +96,8 @@ OffersConditions::OffersConditions(const GameProgressModel* gameProgress,
     _conditions.emplace("FinishedMission", std::make_unique<FinishedMissionCondition>(gameProgress));
     _conditions.emplace("PayingPlayer", std::make_unique<PayingPlayerTypeCondition>(storeStatisticsModel));
     _conditions.emplace("UniquePrefabName", std::make_unique<UniquePrefabName>(currentOffersList));
-    _conditions.emplace("CheckTournamentPlayerHelper",
-                        std::make_unique<TournamentPlayerHelperCondition>(metagameData, inventory, gameTournamentModel));
+    _conditions.emplace("CheckTournamentPlayerHelper", std::make_unique<TournamentPlayerHelperCondition>(
+                                                           metagameData, inventory, gameTournamentModel));
     _conditions.emplace("CheckPrizeBogatyri", std::make_unique<PrizeBogatiryCondition>(RecordIds(userOffers)));
     _conditions.emplace("", std::make_unique<ConstCondition>(true));
 }

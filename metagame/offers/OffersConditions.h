@@ -42,8 +42,9 @@ public:
 
     // What the table editor offers: the names, and each name's values over the configuration assets given.
     static const std::vector<std::string>& conditionsNames();
-    static std::vector<std::string> GetConditionValues(std::string_view conditionName,
-                                                       const std::vector<const MetagameTablesData::MetagameData*>& assets);
+    static std::vector<std::string>
+    GetConditionValues(std::string_view conditionName,
+                       const std::vector<const MetagameTablesData::MetagameData*>& assets);
     // The ids of every story mission of the assets, in asset order and table order.
     static std::vector<std::string> GetMissionsList(const std::vector<const MetagameTablesData::MetagameData*>& assets);
 

@@ -11,6 +11,7 @@
 #include "metagame/offers/OffersConfig.h"
 #include "metagame/offers/OffersItemsConfig.h"
 #include "metagame/offers/OffersRandom.h"
+#include "metagame/offers/OffersSheetsImport.h"
 #include "metagame/offers/UserOffer.h"
 #include "metagame/offers/UserOffersConfig.h"
 
@@ -22,21 +23,33 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/tables/PlayerHelperData.h"
 #include "metagame/core/StartStepsController.h"
+#include "platform/bundles/AssetBundle.h"
+#include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
+#include "services/bundles/AssetBundleUtils.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Metagame::Offers {
+namespace {
+
+// A table the pack put into the content package "default" as "Offers/<name>"; null while it is not there.
+template <class T> T* FromDefaultPackage(std::string_view assetName) {
+    Engine::AssetBundle* bundle = AssetBundles::AssetBundleUtils::GetDefaultAssetBundle();
+    const std::string name = std::string(OffersSheetsImport::AssetFolder) + "/" + std::string(assetName);
+    return bundle && bundle->Contains(name) ? bundle->LoadAsset<T>(name) : nullptr;
+}
+
+} // namespace
 
 OffersController::OffersController()
     : _offersAnalytics(&OffersAnalytics::instance()) {}
 
 OffersController::~OffersController() = default;
 
-void OffersController::SetConfigs(OffersConfig* config, OffersItemsConfig* itemsConfig,
-                                  UserOffersConfig* userConfig) {
+void OffersController::SetConfigs(OffersConfig* config, OffersItemsConfig* itemsConfig, UserOffersConfig* userConfig) {
     _config = config;
     _itemsConfig = itemsConfig;
     _userConfig = userConfig;
@@ -64,8 +77,7 @@ void OffersController::Init(Game::Tutorial::ISceneLoadingStateRespondent* sceneL
     if (UserOffersConfig* records = _userConfig.Get())
         records->Load();
     _conditions = std::make_unique<OffersConditions>(gameProgress, storeStatisticsModel, &_currentOffersList,
-                                                     gameTournamentModel, _metagameData, inventory,
-                                                     _userConfig.Get());
+                                                     gameTournamentModel, _metagameData, inventory, _userConfig.Get());
     InitInternal();
 }
 
@@ -79,9 +91,16 @@ bool OffersController::showAllOffers() const {
 }
 
 void OffersController::InitInternal() {
+    // The tables are packed into the content package, which a scene loaded before it cannot reference.
+    if (!_config)
+        _config = FromDefaultPackage<OffersConfig>(OffersConfig::AssetName);
+    if (!_itemsConfig)
+        _itemsConfig = FromDefaultPackage<OffersItemsConfig>(OffersItemsConfig::AssetName);
     UserOffersConfig* records = _userConfig.Get();
-    if (!records || !_config || !_itemsConfig)
-        throw std::logic_error("OffersController: set _config, _itemsConfig and _userConfig in the scene");
+    if (!records || !_config || !_itemsConfig) {
+        Runtime::Log::Warning("OffersController: no offer tables or no user offer records; the map shows no offers");
+        return;
+    }
     records->Load();
     _actualOffers.clear();
     _forcedOffer.reset();
@@ -345,9 +364,8 @@ bool OffersController::IsAutoOfferFinished() const {
 }
 
 Engine::Routine OffersController::RunFirstAutoOfferAsync() {
-    const auto first = std::find_if(_actualOffers.begin(), _actualOffers.end(), [](const auto& offer) {
-        return offer->model->autoOpen() && offer->user->isNew;
-    });
+    const auto first = std::find_if(_actualOffers.begin(), _actualOffers.end(),
+                                    [](const auto& offer) { return offer->model->autoOpen() && offer->user->isNew; });
     if (first != _actualOffers.end()) {
         OpenOffer(*first);
         _shownAutoOffer = true;

@@ -59,6 +59,10 @@ namespace Metagame::MetagameTablesData {
 class MetagameData;
 }
 
+namespace Metagame::Offers {
+class OffersController;
+}
+
 namespace Metagame {
 
 // The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
@@ -101,6 +105,7 @@ public:
     IQuestController* GetQuestController() const { return _controllers.quests.get(); }
     IGameEventsController* GetGameEventsController() const { return _controllers.events.get(); }
     StorylineController* storylineController() const { return _controllers.storyline.get(); }
+    Offers::OffersController* offersController() const { return _offersController.Get(); }
     // The controller slots; building a controller means giving its slot a factory before the start.
     MapControllerSlots& controllerSlots() { return _controllers; }
     const std::vector<TutorialStepType>& restartEquipSteps() const { return _restartEquipSteps; }
@@ -146,7 +151,8 @@ public:
     HALVO_FIELDS(MetagameController, HALVO_FIELD(_startSceneConfig, "_startSceneConfig"),
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
-                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"))
+                 HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
+                 HALVO_FIELD(_offersController, "_offersController"))
 
 protected:
     void Awake() override;
@@ -178,6 +184,7 @@ private:
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
+    Engine::ObjectRef<Offers::OffersController> _offersController;
     MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;

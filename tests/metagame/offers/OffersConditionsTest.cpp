@@ -48,7 +48,8 @@ protected:
     Metagame::GameTournamentModel tournament;
     Metagame::MetagameTablesData::MetagameData tables;
     std::vector<OfferModel*> current;
-    std::unique_ptr<Metagame::Offers::UserOffersConfig> records = std::make_unique<Metagame::Offers::UserOffersConfig>();
+    std::unique_ptr<Metagame::Offers::UserOffersConfig> records =
+        std::make_unique<Metagame::Offers::UserOffersConfig>();
 };
 
 TEST_F(OffersConditionsTest, EachConditionHoldsExactlyWhenItsTestAgrees) {
@@ -63,8 +64,11 @@ TEST_F(OffersConditionsTest, EachConditionHoldsExactlyWhenItsTestAgrees) {
         {"no conditions", {}, false, "PH_Fox", true},
         {"the empty name", {{"", "anything"}}, false, "PH_Fox", true},
         {"a misspelt name", {{"FinishedMision", "01_001_Mission"}}, false, "PH_Fox", false},
-        {"a misspelt name beside true ones", {{"FinishedMission", "01_001_Mission"}, {"PayingPlayr", "0"}}, false,
-         "PH_Fox", false},
+        {"a misspelt name beside true ones",
+         {{"FinishedMission", "01_001_Mission"}, {"PayingPlayr", "0"}},
+         false,
+         "PH_Fox",
+         false},
         {"a finished mission", {{"FinishedMission", "01_001_Mission"}}, false, "PH_Fox", true},
         {"an unfinished mission", {{"FinishedMission", "01_002_Mission"}}, false, "PH_Fox", false},
         {"1 in spaces, paying", {{"PayingPlayer", " 1 "}}, true, "PH_Fox", true},

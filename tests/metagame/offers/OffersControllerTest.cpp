@@ -201,7 +201,8 @@ TEST_F(OffersControllerTest, AnOwnedOfferStaysUntilTheNextOpeningButNeverLeavesA
     tables.GameItems.Add("Sword", "Sword", Metagame::MetagameTablesData::ItemType::AleshaWeaponItem);
     itemsConfig->data.push_back(OffersTesting::ItemsRow("SwordPack", {{"Sword", 1}, {"Unknown", 3}}));
     itemsConfig->data.push_back(OffersTesting::ItemsRow("Other"));
-    Offers({{.id = "Sword", .category = "A", .items = {"SwordPack"}}, {.id = "Gold", .category = "B", .items = {"Other"}}});
+    Offers({{.id = "Sword", .category = "A", .items = {"SwordPack"}},
+            {.id = "Gold", .category = "B", .items = {"Other"}}});
     Visit();
     ASSERT_EQ(Current().size(), 2u);
 

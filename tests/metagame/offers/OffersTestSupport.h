@@ -31,8 +31,8 @@ inline Metagame::Offers::OfferModel Row(const RowSpec& spec) {
     auto row = TablesTest::Read<Metagame::Offers::OfferModel>(
         R"({"_id": ")" + spec.id + R"(", "_category": ")" + spec.category + R"(", "_prefabName": ")" + spec.prefab +
         R"(", "_weight": )" + std::to_string(spec.weight) + R"(, "_duration": )" + std::to_string(spec.duration) +
-        R"(, "_creatorType": )" + std::to_string(spec.creator) +
-        R"(, "_forceToShowRightSide": )" + (spec.right ? "true" : "false") + "}");
+        R"(, "_creatorType": )" + std::to_string(spec.creator) + R"(, "_forceToShowRightSide": )" +
+        (spec.right ? "true" : "false") + "}");
     row.SetActiveFlag(spec.active ? 1 : 0);
     row.SetAutoOpenFlag(spec.autoOpen ? 1 : 0);
     row.SetConditionsString(spec.conditions);

@@ -23,11 +23,8 @@ TEST(WeightRandom, AWeightOfZeroIsNeverDrawnAndNothingIsDrawnWithoutWeight) {
         int expected;
     };
     const std::vector<Case> cases = {
-        {"one row of weight 1", {1}, 0},
-        {"weights 0 and 5", {0, 5}, 1},
-        {"weights 5 and 0", {5, 0}, 0},
-        {"all weights 0", {0, 0, 0}, -1},
-        {"no weights", {}, -1},
+        {"one row of weight 1", {1}, 0},  {"weights 0 and 5", {0, 5}, 1}, {"weights 5 and 0", {5, 0}, 0},
+        {"all weights 0", {0, 0, 0}, -1}, {"no weights", {}, -1},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
