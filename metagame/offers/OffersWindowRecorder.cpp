@@ -16,7 +16,7 @@ const std::string& IdOf(const std::shared_ptr<RuntimeOffer>& offer) {
 
 void OffersWindowRecorder::Show(const std::shared_ptr<RuntimeOffer>& offer) {
     _shown.push_back(IdOf(offer));
-    _opened = true;
+    _opened = _holdsOpen;
 }
 
 void OffersWindowRecorder::Hide() {

@@ -14,7 +14,9 @@
 namespace Metagame::Offers {
 
 // Holds the offers window's, carousel's and reward pop-up's place in the map scene until they are built: it
-// keeps what the controller asked of them by offer id. A shown offer leaves the window opened until Close.
+// keeps what the controller asked of them by offer id. With `_holdsOpen` a shown offer leaves the window opened
+// until Close; without it (the map scene's, which no player can close) the window counts as closed at once, so
+// the automatic offer does not hold up the start steps.
 class OffersWindowRecorder final : public Engine::Component,
                                    public IOffersWindow,
                                    public IOffersSwitcher,
@@ -29,6 +31,7 @@ public:
     void Close() { _opened = false; }
     const std::vector<std::string>& shown() const { return _shown; }
     int hideCount() const { return _hideCount; }
+    void SetHoldsOpen(bool holdsOpen) { _holdsOpen = holdsOpen; }
 
     // The carousel.
     void Init(const RuntimeOfferList& offers) override;
@@ -47,9 +50,10 @@ public:
     bool isVisible() const override { return _rewardVisible; }
     void SetRewardVisible(bool visible) { _rewardVisible = visible; }
 
-    HALVO_FIELDS(OffersWindowRecorder)
+    HALVO_FIELDS(OffersWindowRecorder, HALVO_FIELD(_holdsOpen, "_holdsOpen"))
 
 private:
+    bool _holdsOpen = false;
     bool _opened = false;
     int _hideCount = 0;
     bool _rewardVisible = false;

@@ -47,6 +47,7 @@ protected:
         scenario.Tick();
         map = Engine::SceneObject::Create("offers");
         window = map->AddComponent<Metagame::Offers::OffersWindowRecorder>();
+        window->SetHoldsOpen(true);
         left = Engine::SceneObject::Create("left", map)->AddComponent<Metagame::Offers::OffersButtonRecorder>();
         right = Engine::SceneObject::Create("right", map)->AddComponent<Metagame::Offers::OffersButtonRecorder>();
         WeightRandom::SetFactory([this] { return std::make_unique<WeightRandom>(seed++); });

@@ -50,6 +50,8 @@ protected:
         const auto windows = Engine::Object::FindObjectsOfType<Metagame::Offers::OffersWindowRecorder>();
         ASSERT_EQ(windows.size(), 1u);
         window = windows[0];
+        // Kept open until the test closes it, as a player would.
+        window->SetHoldsOpen(true);
     }
     void Leave() {
         Engine::SceneManager::UnloadSceneAsync("Scenes/Map");
