@@ -216,10 +216,11 @@ TEST_F(OffersControllerTest, AnOwnedOfferStaysUntilTheNextOpeningButNeverLeavesA
     ASSERT_EQ(Names(), (std::vector<std::string>{"remove_offers"}));
     EXPECT_EQ(events->at(0).Get<std::string>("Reason"), "Owned");
 
-    // Show-all lists every active row, drops the records, and keeps owned offers on opening.
+    // The toggle's show-all, saved, then the initialisation again: every active row in table order, the records
+    // made afresh, and owned offers kept on opening.
     records->SetShowAllOffers(true);
     records->Save();
-    Visit();
+    controller->ReInit();
     EXPECT_EQ(Current(), (std::vector<std::string>{"Sword", "Gold"}));
     EXPECT_TRUE(Saved().userOffers.size() == 2u) << "the records were dropped and made afresh";
     controller->OpenOffer(controller->actualOffers()[1]);
