@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the sample sheets in tables/MetagameData: every CSV parses, every row has the header's cell count,
+"""Checks the sample sheets in tables/MetagameData and tables/Offers: every CSV parses, every row has the header's cell count,
 the cells suit the game's CSV reader, and the ids that one sheet names in another exist."""
 import csv
 import glob
@@ -10,8 +10,9 @@ import sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 DIR = os.path.join(ROOT, "tables", "MetagameData")
 errors = []
+OFFERS_DIR = os.path.join(ROOT, "tables", "Offers")
 T = {}
-for path in sorted(glob.glob(os.path.join(DIR, "*.csv"))):
+for path in sorted(glob.glob(os.path.join(DIR, "*.csv"))) + sorted(glob.glob(os.path.join(OFFERS_DIR, "*.csv"))):
     name = os.path.basename(path)[:-4]
     text = open(path, newline="").read()
     rows = list(csv.reader(text.splitlines(keepends=True)))
@@ -128,5 +129,17 @@ for r in generation:
             if not any(d == r["_difficulty"] and mode in ms and modifier in mods for d, ms, mods in tournament_missions):
                 errors.append("GameTournamentMissionGeneration week %s mission %s: no difficulty %s mission for %s "
                               "with %s" % (r["_weekGames"], r["_missionID"], r["_difficulty"], mode, modifier))
+# Offers name their items rows, the rows catalogue items and offer products, and the products the store's own.
+import json
+need([p[0] for c in col("OffersConfig", "itemsIdsString") for p in pairs(c)], set(col("OffersItemsConfig", "_id")),
+     "OffersConfig.itemsIdsString")
+need([p[0] for c in col("OffersItemsConfig", "itemsString") for p in pairs(c)], items, "OffersItemsConfig.itemsString")
+need(col("OffersItemsConfig", "_billingProductId"), set(col("BillingProductsConfig", "productId")),
+     "OffersItemsConfig._billingProductId")
+store_ids = {p["_id"] for p in json.load(open(os.path.join(ROOT, "content", "Billing", "BillingCatalogue.asset.json"),
+                                              encoding="utf-8"))["_products"]}
+need(col("BillingProductsConfig", "productId"), store_ids, "BillingProductsConfig.productId (the store catalogue)")
+need([p[1] for c in col("OffersConfig", "conditionsString") for p in pairs(c) if p[0] == "FinishedMission"], story,
+     "OffersConfig FinishedMission")
 print("\n".join(errors) or "%d sheets, %d rows: ok" % (len(T), sum(len(v) for v in T.values())))
 sys.exit(1 if errors else 0)

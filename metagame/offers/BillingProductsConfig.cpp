@@ -20,14 +20,15 @@ std::vector<StoreProductInfo> BillingProductsConfig::GetStoreInfo() const {
 }
 
 std::unique_ptr<Engine::Sdk::Billing::BillingCatalogue>
-BillingProductsConfig::GetStoreCatalogue(const Engine::Sdk::Billing::BillingCatalogue& prices) const {
+BillingProductsConfig::GetStoreCatalogue(const Engine::Sdk::Billing::BillingCatalogue* prices) const {
     auto catalogue = std::make_unique<Engine::Sdk::Billing::BillingCatalogue>();
-    catalogue->_isoCurrencyCode = prices._isoCurrencyCode;
+    if (prices)
+        catalogue->_isoCurrencyCode = prices->_isoCurrencyCode;
     for (const StoreProductInfo& product : GetStoreInfo()) {
         Engine::Sdk::Billing::BillingCatalogueProduct entry;
         entry._id = product.id;
         entry._type = product.productType;
-        if (const Engine::Sdk::Billing::BillingCatalogueProduct* priced = prices.Find(product.id)) {
+        if (const Engine::Sdk::Billing::BillingCatalogueProduct* priced = prices ? prices->Find(product.id) : nullptr) {
             entry._priceText = priced->_priceText;
             entry._amount = priced->_amount;
         }

@@ -40,11 +40,10 @@ Runtime::ScopedSubscription OfferItemsModel::SetGetItemsFunc(GetItemsFunc func) 
     ItemsFuncSlot::State& state = *_getItemsFunc.state;
     state.func = std::move(func);
     const std::uint64_t registration = ++state.registration;
-    return Runtime::ScopedSubscription(
-        [weak = std::weak_ptr<ItemsFuncSlot::State>(_getItemsFunc.state), registration] {
-            if (const auto held = weak.lock(); held && held->registration == registration)
-                held->func = nullptr;
-        });
+    return Runtime::ScopedSubscription([weak = std::weak_ptr<ItemsFuncSlot::State>(_getItemsFunc.state), registration] {
+        if (const auto held = weak.lock(); held && held->registration == registration)
+            held->func = nullptr;
+    });
 }
 
 std::string OfferItemsModel::itemsString() const {

@@ -19,14 +19,17 @@ void OfferModel::SetItemsIdsString(std::string_view text) {
     _itemsIds = parser.Parse(text);
 }
 
-std::string OfferModel::configString() const { return IniParser<>::Format(_config.config); }
+std::string OfferModel::configString() const {
+    return IniParser<>::Format(_config.config);
+}
 
-void OfferModel::SetConfigString(std::string_view text) { _config.config = IniParser<>::Parse(text); }
+void OfferModel::SetConfigString(std::string_view text) {
+    _config.config = IniParser<>::Parse(text);
+}
 
 std::string OfferModel::conditionsString() const {
-    static const IniFormatter<OfferCondition> formatter([](const OfferCondition& condition) {
-        return condition.Format();
-    });
+    static const IniFormatter<OfferCondition> formatter(
+        [](const OfferCondition& condition) { return condition.Format(); });
     return formatter.Format(_conditions);
 }
 

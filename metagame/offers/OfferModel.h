@@ -57,9 +57,9 @@ public:
                  HALVO_FIELD(_id, "_id"), HALVO_FIELD(_category, "_category"), HALVO_FIELD(_title, "_title"),
                  HALVO_FIELD(_icon, "_icon"), HALVO_FIELD(_prefabName, "_prefabName"),
                  HALVO_FIELD(_duration, "_duration"), HALVO_FIELD(_weight, "_weight"),
-                 HALVO_FIELD(_creatorType, "_creatorType"),
-                 HALVO_FIELD(_forceToShowRightSide, "_forceToShowRightSide"), HALVO_FIELD(_itemsIds, "_itemsIds"),
-                 HALVO_FIELD(_config, "_config"), HALVO_FIELD(_conditions, "_conditions"))
+                 HALVO_FIELD(_creatorType, "_creatorType"), HALVO_FIELD(_forceToShowRightSide, "_forceToShowRightSide"),
+                 HALVO_FIELD(_itemsIds, "_itemsIds"), HALVO_FIELD(_config, "_config"),
+                 HALVO_FIELD(_conditions, "_conditions"))
 
 private:
     bool _active = false;

@@ -79,8 +79,10 @@ template <class Table> std::pair<std::string, std::string> AssetFile(const Table
 Runtime::Result<OffersSheetsImport::Imported, ImportCode>
 OffersSheetsImport::Import(const std::filesystem::path& sheetsFolder) {
     const Runtime::Culture::Scope invariant(Runtime::Culture::Invariant());
-    Imported imported{std::make_unique<OffersConfig>(), std::make_unique<OffersItemsConfig>(),
-                      std::make_unique<BillingProductsConfig>(), {}};
+    Imported imported{std::make_unique<OffersConfig>(),
+                      std::make_unique<OffersItemsConfig>(),
+                      std::make_unique<BillingProductsConfig>(),
+                      {}};
     Runtime::Status<ImportCode> status = ReadTable(sheetsFolder, *imported.offers, imported.report);
     if (status.Ok())
         status = ReadTable(sheetsFolder, *imported.items, imported.report);

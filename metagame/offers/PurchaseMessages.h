@@ -8,6 +8,7 @@
 #include "platform/runtime/Record.h"
 #include "services/support/IMessageDialog.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Metagame::Offers {
@@ -22,6 +23,10 @@ public:
     Halvo::Support::DialogMessage purchaseError() const override { return Message(_purchaseError); }
     Halvo::Support::DialogMessage noProduct() const { return Message(_noProduct); }
     Halvo::Support::DialogMessage purchaseFailFormat() const { return Message(_purchaseFailFormat); }
+
+    // The messages as the map's UI controller keeps them: a handle that answers empty terms once the asset is gone,
+    // so the pop-up never reads a freed asset.
+    std::shared_ptr<UI::Metagame::IPurchaseMessages> Handle();
 
     HALVO_FIELDS(PurchaseMessages, HALVO_FIELD(_successPurchase, "successPurchase"),
                  HALVO_FIELD(_noInternetAccess, "noInternetAccess"), HALVO_FIELD(_purchaseError, "purchaseError"),

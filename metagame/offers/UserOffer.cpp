@@ -22,9 +22,13 @@ void UserOffer::SetExpire(Runtime::DateTime value) {
     _expire = value.ToLocalTime().ToBinary();
 }
 
-std::string UserOffer::expireDate() const { return expire().ToString(); }
+std::string UserOffer::expireDate() const {
+    return expire().ToString();
+}
 
-bool UserOffer::IsExpired() const { return Halvo::Core::TimeUtils::GameDateTime::Now() > expire(); }
+bool UserOffer::IsExpired() const {
+    return Halvo::Core::TimeUtils::GameDateTime::Now() > expire();
+}
 
 void UserOffer::SetItemPurchased(const std::string& item) {
     if (std::find(_purchasedItems.begin(), _purchasedItems.end(), item) == _purchasedItems.end())

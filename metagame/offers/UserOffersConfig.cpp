@@ -37,7 +37,9 @@ std::shared_ptr<UserOffer> UserOffersConfig::Add(const std::string& id, Runtime:
     return record;
 }
 
-void UserOffersConfig::AddCategory(const std::string& category) { data().categories.push_back(category); }
+void UserOffersConfig::AddCategory(const std::string& category) {
+    data().categories.push_back(category);
+}
 
 bool UserOffersConfig::HasCategory(std::string_view category) const {
     const auto& categories = data().categories;
@@ -65,6 +67,8 @@ void UserOffersConfig::Purchase(std::string_view offerId, const std::string& ite
     Save();
 }
 
-void UserOffersConfig::Clear() { data().userOffers = {}; }
+void UserOffersConfig::Clear() {
+    data().userOffers = {};
+}
 
 } // namespace Metagame::Offers

@@ -1,5 +1,7 @@
 #include "metagame/root/MetagameController.h"
 
+#include "platform/engine/Resources.h"
+
 #include "data/analytics/TarvexAnalytics.h"
 #include "data/global/IMusicManager.h"
 #include "data/global/MissionProgressModel.h"
@@ -272,6 +274,9 @@ void MetagameController::Start() {
                 root->_gameProgress->AdditionContentLoaded = true;
         });
     }
+    if (auto* messages = _purchaseMessages.Get(); ui && messages)
+        ui->SetPurchaseMessages(messages->Handle());
+    RegisterOfferProducts(*globalData);
     CreateStartSteps();
     for (IControllerSlot* slot : _controllers.StartOrder())
         slot->TryCreate();
@@ -298,6 +303,17 @@ void MetagameController::Start() {
     if (auto* tutorial = _tutorialManager.Get())
         tutorial->SetGameProgressModel(_gameProgress);
     globalData->SetGameAuthProvider(ui);
+}
+
+void MetagameController::RegisterOfferProducts(Data::GlobalData& globalData) {
+    std::string error;
+    auto* products = dynamic_cast<Offers::BillingProductsConfig*>(Engine::Resources::Resolve(
+        {std::string(Offers::BillingProductsConfig::Package), std::string(Offers::BillingProductsConfig::resourcePath)},
+        Engine::AssetTypeOf<Offers::BillingProductsConfig>(), error));
+    if (!products)
+        return;
+    // Priced as the store's own catalogue lists them; registering again replaces the same entries.
+    globalData.GetBillingFacade().RegisterCatalogue(*products->GetStoreCatalogue(globalData._billingCatalogue.Get()));
 }
 
 void MetagameController::Update() {

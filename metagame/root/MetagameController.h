@@ -6,6 +6,9 @@
 #include "metagame/root/MapStartStepsHost.h"
 #include "metagame/root/StorylineController.h"
 
+#include "metagame/offers/BillingProductsConfig.h"
+#include "metagame/offers/PurchaseMessages.h"
+
 #include "data/views/BattleMissionInfo.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
 
@@ -152,7 +155,8 @@ public:
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
                  HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
-                 HALVO_FIELD(_offersController, "_offersController"))
+                 HALVO_FIELD(_offersController, "_offersController"),
+                 HALVO_FIELD(_purchaseMessages, "_purchaseMessages"))
 
 protected:
     void Awake() override;
@@ -176,6 +180,8 @@ private:
                          std::int32_t playerHelperChargeCount,
                          const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
+    // The offers' products, packed with the tables, go to the store service; unpacked content has none.
+    void RegisterOfferProducts(Data::GlobalData& globalData);
     void ListenToOpenBattleWindow();
     UI::Map::OpenBattleWindow* openBattleWindow() const;
 
@@ -185,6 +191,8 @@ private:
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
     Engine::ObjectRef<Offers::OffersController> _offersController;
+    // The offers' purchase texts for the UI controller's pop-up.
+    Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
     MapControllerSlots _controllers;
     MetagameTablesData::MetagameData* _metagameData = nullptr;
     Inventory::Inventory* _inventory = nullptr;

@@ -3,6 +3,7 @@
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/Registration.h"
 #include "metagame/root/MetagameController.h"
+#include "metagame/offers/Registration.h"
 #include "metagame/store/Registration.h"
 
 #include "data/global/StartSceneConfig.h"

@@ -29,6 +29,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/render/Camera.h"
+#include "platform/sdk/billing/BillingService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/common/ScenesRecorder.h"
@@ -204,6 +205,33 @@ TEST_F(MapBootTest, TheMapsPopupsShowTheirTextsAndTheirButtonsCloseThem) {
     }
     EXPECT_TRUE(ui->IsMapScreenOpened());
     EXPECT_FALSE(ui->IsOpenedDailyGiftPopup());
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+// The map's purchase-error pop-up shows the offers' purchase messages.
+TEST_F(MapBootTest, ThePurchaseErrorPopupShowsTheOffersMessage) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    Engine::SceneObject* dialog = MapObject("MapCanvas/SimpleDialog");
+    ASSERT_NE(dialog, nullptr);
+    ui->OpenPurchaseErrorPopup();
+    scenario.Tick();
+    EXPECT_TRUE(dialog->GetComponent<UI::Metagame::Windows::MainWindow::BaseWindow>()->IsOpened());
+    for (const auto& [path, term] :
+         {std::pair{"Body/Text", "Offers/PurchaseError"}, std::pair{"Top/Title", "Popups/ErrorPurchaseTitle"}}) {
+        Engine::SceneObject* shown = windows.Find(*dialog, path);
+        ASSERT_NE(shown, nullptr) << path;
+        EXPECT_EQ(shown->GetComponent<Engine::UI::Text>()->text(),
+                  Engine::Localization::LocalizationManager::GetTranslation(term));
+    }
+    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+}
+
+// The offers' product table reaches the store service with the map, priced by the store's own catalogue.
+TEST_F(MapBootTest, TheMapRegistersTheOffersProductsWithTheStore) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const std::vector<std::string> registered = Engine::Sdk::Billing::BillingService::Instance().registeredIds();
+    for (const char* product : {"com.halvo.game.gems_medium_first", "com.halvo.game.quarry_level_2"})
+        EXPECT_NE(std::find(registered.begin(), registered.end(), product), registered.end()) << product;
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 

@@ -5,7 +5,8 @@
 // "<output-folder>/reports"). With --tables the configuration tables are imported from the CSV sheets of FOLDER
 // ("<SheetKind>.csv") and packed as the asset "MetagameData" of the content package "default"; a sheet that fails
 // to import fails the pack. With --offers the offer, offer items and product tables are imported the same way from
-// the sheets of FOLDER ("<Table>.csv") and packed as the assets "Offers/<Table>". See services/bundles/ContentPackagesBuilder.h for how content is cut.
+// the sheets of FOLDER ("<Table>.csv") and packed as the assets "Offers/<Table>". See
+// services/bundles/ContentPackagesBuilder.h for how content is cut.
 #include "data/tables/Registration.h"
 #include "data/import/MetagameDataImport.h"
 #include "metagame/offers/OffersSheetsImport.h"

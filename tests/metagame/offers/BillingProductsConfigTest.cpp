@@ -55,7 +55,7 @@ TEST_F(BillingProductsConfigTest, TheStoreRegistersTheDefinitionsItHasPricesFor)
     Engine::Sdk::Billing::BillingCatalogue prices;
     prices._products = {{"com.halvo.game.gems_small", BillingProductType::Consumable, "75,00 ₽", "75.00"},
                         {"com.halvo.game.quarry_level_2", BillingProductType::Consumable, "149,00 ₽", "149.00"}};
-    const auto catalogue = imported.products->GetStoreCatalogue(prices);
+    const auto catalogue = imported.products->GetStoreCatalogue(&prices);
     ASSERT_EQ(catalogue->_products.size(), 4u);
     EXPECT_EQ(catalogue->_products[1]._type, BillingProductType::NonConsumable) << "the table's kind, not the price's";
     EXPECT_EQ(catalogue->_products[1]._priceText, "149,00 ₽");
@@ -65,6 +65,7 @@ TEST_F(BillingProductsConfigTest, TheStoreRegistersTheDefinitionsItHasPricesFor)
     store.AddProducts(*catalogue);
     EXPECT_EQ(store.registeredIds(),
               (std::vector<std::string>{"com.halvo.game.gems_small", "com.halvo.game.quarry_level_2"}));
+    EXPECT_TRUE(imported.products->GetStoreCatalogue(nullptr)->_products[0]._amount.empty()) << "no prices, unpriced";
     Engine::Sdk::Billing::BillingService::Reset();
 }
 

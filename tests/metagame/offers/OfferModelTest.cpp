@@ -59,9 +59,9 @@ TEST(OfferModelTest, ANewRowIsEmptyAndUntimed) {
 
 TEST(OfferModelTest, DurationIsWholeHoursOfTheSheet) {
     OffersTest::OfferSheets sheets;
-    auto imported = sheets.Import(std::string(OffersTest::OffersHeader) +
-                                  "1,0,Day,A,t,i,P,24,1,PlayerHelper,true,,\"\",\"\"\n"
-                                  "1,0,None,A,t,i,P,0,1,Default,false,,\"\",\"\"\n");
+    auto imported =
+        sheets.Import(std::string(OffersTest::OffersHeader) + "1,0,Day,A,t,i,P,24,1,PlayerHelper,true,,\"\",\"\"\n"
+                                                              "1,0,None,A,t,i,P,0,1,Default,false,,\"\",\"\"\n");
     ASSERT_NE(imported.offers, nullptr);
     ASSERT_EQ(imported.offers->data.size(), 2u);
     const OfferModel& day = imported.offers->data[0];

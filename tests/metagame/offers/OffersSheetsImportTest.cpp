@@ -17,14 +17,16 @@
 
 namespace {
 
+using Metagame::MetagameTablesData::Import::ImportCode;
 using Metagame::Offers::CreatorType;
 using Metagame::Offers::OfferItem;
 using Metagame::Offers::OfferItemsModel;
 using Metagame::Offers::OfferModel;
 using Metagame::Offers::OffersSheetsImport;
-using Metagame::MetagameTablesData::Import::ImportCode;
 
-std::filesystem::path SampleSheets() { return std::filesystem::path(BuildPaths::SourceDir) / "tables/Offers"; }
+std::filesystem::path SampleSheets() {
+    return std::filesystem::path(BuildPaths::SourceDir) / "tables/Offers";
+}
 
 // A sheet cell as the sheets write one: quoted when it spans lines or is empty.
 std::string Cell(const std::string& text) {
@@ -145,7 +147,8 @@ TEST(OffersSheetsImportTest, TheAssetFilesReadBackAsTheirTables) {
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0].first, "Offers/OffersConfig.asset.json");
     EXPECT_EQ(files[1].first, "Offers/OffersItemsConfig.asset.json");
-    EXPECT_EQ(files[2].first, "Offers/BillingProductsConfig.asset.json");
+    EXPECT_EQ(files[2].first, std::string(Metagame::Offers::BillingProductsConfig::resourcePath) + ".asset.json")
+        << "where the map root looks for it";
 
     std::string error;
     const std::string& text = files[1].second;

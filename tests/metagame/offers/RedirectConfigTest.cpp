@@ -50,7 +50,9 @@ void ExpectDefaultMappings(const RedirectConfig& config) {
     EXPECT_EQ(config.mappings()[8].title(), "В шахту");
 }
 
-TEST(RedirectConfigTest, ANewAssetHasTheNineMappings) { ExpectDefaultMappings(RedirectConfig()); }
+TEST(RedirectConfigTest, ANewAssetHasTheNineMappings) {
+    ExpectDefaultMappings(RedirectConfig());
+}
 
 TEST(RedirectConfigTest, TheRedirectKeysValueNamesTheMapping) {
     const RedirectConfig config;
