@@ -103,6 +103,7 @@ public:
     static constexpr std::string_view IlyaPowerParam = "IlyaPower";
     static constexpr std::string_view HeroPowerParam = "HeroPower";
     static constexpr std::string_view HeroIndexParam = "HeroIndex";
+    static constexpr std::string_view ChestIndexParam = "ChestIndex";
     static constexpr std::string_view MissionCompleteTypeParam = "MissionCompleteType";
     static constexpr std::string_view MissionIDParam = "MissionID";
     static constexpr std::string_view MissionIndexParam = "MissionIndex";

@@ -11,6 +11,7 @@ void RegisterTypes() {
     MetagameTablesData::RegisterTypes();
     UI::Dialogs::RegisterTypes();
     RegisterTableTypes();
+    RegisterControllerTypes();
 }
 
 } // namespace Metagame::Offers

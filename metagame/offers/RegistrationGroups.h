@@ -5,5 +5,7 @@ namespace Metagame::Offers {
 // The offers' registrations by group, each in its own unit; RegisterTypes calls them in order.
 // The offer, items and product tables, the redirect mappings, the purchase messages and the user offer records.
 void RegisterTableTypes();
+// The offers controller and the stand-ins of its window, carousel, buttons and reward pop-up.
+void RegisterControllerTypes();
 
 } // namespace Metagame::Offers

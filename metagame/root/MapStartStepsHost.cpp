@@ -1,6 +1,7 @@
 #include "metagame/root/MapStartStepsHost.h"
 
 #include "data/tables/GameBuffLookup.h"
+#include "metagame/offers/OffersController.h"
 #include "metagame/root/MetagameController.h"
 
 #include "core/scenes/LocalizationUtils.h"
@@ -47,14 +48,19 @@ bool MapStartStepsHost::IsTutorialFinished() const {
     return tutorial && tutorial->IsTutorialFinished();
 }
 
-// No offers controller yet.
+// No offers without an offers controller in the scene.
 bool MapStartStepsHost::HasOffers() const {
-    return false;
+    const auto* offers = _root.offersController();
+    return offers && offers->HasOffers();
 }
 bool MapStartStepsHost::ShownAutoOffer() const {
-    return false;
+    const auto* offers = _root.offersController();
+    return offers && offers->IsShownAutoOffer();
 }
-void MapStartStepsHost::ForceOpenFirstOffer() {}
+void MapStartStepsHost::ForceOpenFirstOffer() {
+    if (auto* offers = _root.offersController())
+        offers->ForceOpenFirstOffer();
+}
 
 // None until the quests are unlocked and their controller exists.
 std::optional<bool> MapStartStepsHost::HasCompletedCalendarTask() const {

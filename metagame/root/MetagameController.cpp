@@ -21,6 +21,7 @@
 #include "metagame/laboratory/LaboratoryController.h"
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
+#include "metagame/offers/OffersController.h"
 #include "metagame/quests/QuestController.h"
 #include "metagame/raids/RaidController.h"
 #include "metagame/store/IAPStoreController.h"
@@ -307,7 +308,13 @@ void MetagameController::Start() {
         _loadingWindow = Data::LoadingWindow::instance();
         MapStart();
     }
-    // The offers and promo-code controllers' Init join here once they are built.
+    // The promo-code controller's Init joins here once it is built.
+    if (auto* offers = _offersController.Get()) {
+        // The tables come from the content package, which the scene cannot reference.
+        offers->SetMetagameData(_metagameData);
+        offers->Init(this, _gameProgress, globalData->GetStoreStatisticsModel(), globalData->GetGameTournamentModel(),
+                     _inventory, _startStepsController.get());
+    }
     if (auto* tutorial = _tutorialManager.Get())
         tutorial->SetGameProgressModel(_gameProgress);
     globalData->SetGameAuthProvider(ui);

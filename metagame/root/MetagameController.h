@@ -74,6 +74,10 @@ namespace Metagame {
 class BaseCounterInfo;
 }
 
+namespace Metagame::Offers {
+class OffersController;
+}
+
 namespace Metagame {
 
 // The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
@@ -121,6 +125,7 @@ public:
     IQuestController* GetQuestController() const { return _controllers.quests.get(); }
     IGameEventsController* GetGameEventsController() const { return _controllers.events.get(); }
     StorylineController* storylineController() const { return _controllers.storyline.get(); }
+    Offers::OffersController* offersController() const { return _offersController.Get(); }
     // The controller slots; building a controller means giving its slot a factory before the start.
     MapControllerSlots& controllerSlots() { return _controllers; }
     const std::vector<TutorialStepType>& restartEquipSteps() const { return _restartEquipSteps; }
@@ -197,6 +202,7 @@ public:
                  HALVO_FIELD(_metagameUIController, "_metagameUIController"),
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
                  HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
+                 HALVO_FIELD(_offersController, "_offersController"),
                  HALVO_FIELD(_purchaseMessages, "_purchaseMessages"))
 
 protected:
@@ -235,6 +241,7 @@ private:
     Engine::ObjectRef<UI::Metagame::MetaGameUIController> _metagameUIController;
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
+    Engine::ObjectRef<Offers::OffersController> _offersController;
     // The offers' purchase texts for the UI controller's pop-up.
     Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
     MapControllerSlots _controllers;

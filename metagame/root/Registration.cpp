@@ -1,6 +1,7 @@
 #include "metagame/root/Registration.h"
 
 #include "metagame/events/Registration.h"
+#include "metagame/offers/OffersController.h"
 #include "metagame/offers/Registration.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/Registration.h"
