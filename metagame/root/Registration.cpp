@@ -1,5 +1,6 @@
 #include "metagame/root/Registration.h"
 
+#include "metagame/offers/Registration.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/Registration.h"
 
@@ -21,6 +22,7 @@ void RegisterTypes() {
     // The map scene's and the loading scene's dialogs and fader.
     UI::Dialogs::RegisterTypes();
     Store::RegisterTypes();
+    Offers::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
     Engine::UI::PersistentMethods::Register("OnOpenBattleWindow", &MetagameController::OnOpenBattleWindow);
 }

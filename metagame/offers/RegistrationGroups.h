@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Metagame::Offers {
+
+// The page injection's components.
+void RegisterInjectionTypes();
+
+} // namespace Metagame::Offers
