@@ -5,8 +5,7 @@
 namespace Metagame::Offers {
 
 void OffersChildrenInjector::Inject(Inventory::Inventory* inventory, StoreStatisticsModel* storeStatisticsModel,
-                                    GameProgressModel* gameProgressModel,
-                                    StartStepsController* startStepsController) {
+                                    GameProgressModel* gameProgressModel, StartStepsController* startStepsController) {
     _inventory = inventory;
     _storeStatisticsModel = storeStatisticsModel;
     _gameProgressModel = gameProgressModel;

@@ -31,7 +31,8 @@ public:
         Engine::SceneObject* copy = Engine::Object::Instantiate(&proto->sceneObject(), _parent.Get(), false);
         T* instance = copy ? copy->template GetComponent<T>() : nullptr;
         if (!instance)
-            throw std::logic_error("PrefabsFactory::Create: the template's copy has no component of the factory's type");
+            throw std::logic_error(
+                "PrefabsFactory::Create: the template's copy has no component of the factory's type");
         return InjectExtension::InjectContainer(instance, _injector.Get());
     }
 

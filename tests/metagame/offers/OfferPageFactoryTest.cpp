@@ -1,13 +1,11 @@
-#include "metagame/offers/OfferPage.h"
 #include "metagame/offers/OfferPageFactory.h"
+#include "metagame/offers/OfferPage.h"
 #include "metagame/offers/OffersChildrenInjector.h"
-#include "metagame/offers/Registration.h"
 
 #include "core/patterns/IInject.h"
 #include "data/models/StoreStatisticsModel.h"
-#include "platform/engine/ComponentRegistration.h"
-#include "platform/engine/Template.h"
 #include "tests/common/TestWorld.h"
+#include "tests/metagame/offers/OffersTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,15 +41,6 @@ protected:
 
 class TestPageFactory final : public OfferPageFactory<TestPage> {};
 
-class Registered {
-public:
-    Registered() {
-        Metagame::Offers::RegisterTypes();
-        Engine::ComponentRegistry::Register<TestPage>("OffersTestPage");
-        Engine::ComponentRegistry::Register<TestPageFactory>("OffersTestPageFactory");
-    }
-};
-
 // The factory under the injector, its template page (active itself) waiting under an inactive holder, and the
 // place the carousel puts pages.
 constexpr std::string_view OffersTemplate = R"({"objects": [{"name": "Offers", "components": [
@@ -64,17 +53,16 @@ constexpr std::string_view OffersTemplate = R"({"objects": [{"name": "Offers", "
 
 class OfferPageFactoryTest : public ::testing::Test {
 protected:
-    Halvo::Testing::TestWorld world;
-    Registered registered;
-    std::unique_ptr<Engine::Template> proto = Read();
-    Engine::SceneObject* root = Engine::Object::Instantiate(proto.get());
-    Metagame::StoreStatisticsModel store;
-
-    static std::unique_ptr<Engine::Template> Read() {
-        auto read = Engine::Template::Read(OffersTemplate, "Offers.prefab.json");
-        EXPECT_TRUE(read.Ok()) << read.message();
-        return read.Ok() ? std::move(read).value() : nullptr;
+    OfferPageFactoryTest() {
+        Engine::ComponentRegistry::Register<TestPage>("OffersTestPage");
+        Engine::ComponentRegistry::Register<TestPageFactory>("OffersTestPageFactory");
+        root = Metagame::Offers::Testing::InstantiateTemplate(OffersTemplate, proto);
     }
+
+    Halvo::Testing::TestWorld world;
+    std::unique_ptr<Engine::Template> proto;
+    Engine::SceneObject* root = nullptr;
+    Metagame::StoreStatisticsModel store;
     OfferPageProtoFactory& factory() const { return *root->GetComponentInChildren<OfferPageProtoFactory>(); }
     Engine::Transform& pages() const { return *root->transform().Find("Pages"); }
     TestPage* templatePage() const { return root->transform().Find("Templates/HeroSet")->GetComponent<TestPage>(); }

@@ -1,13 +1,11 @@
-#include "metagame/offers/IChildrenInjector.h"
 #include "metagame/offers/OffersChildrenInjector.h"
-#include "metagame/offers/Registration.h"
+#include "metagame/offers/IChildrenInjector.h"
 
 #include "core/patterns/IInject.h"
 #include "data/models/GameProgressModel.h"
 #include "data/models/StoreStatisticsModel.h"
-#include "platform/engine/ComponentRegistration.h"
-#include "platform/engine/Template.h"
 #include "tests/common/TestWorld.h"
+#include "tests/metagame/offers/OffersTestSupport.h"
 #include "ui/dialogs/Fader.h"
 #include "ui/metagame/SimpleDialog.h"
 
@@ -46,9 +44,7 @@ public:
     IChildrenInjector* injector = nullptr;
 
 private:
-    void Record(std::string name, const void* reference) {
-        received.push_back(reference ? name : name + " none");
-    }
+    void Record(std::string name, const void* reference) { received.push_back(reference ? name : name + " none"); }
 };
 
 // Takes exactly two of the services.
@@ -56,21 +52,18 @@ class TwoServices final : public Engine::Component,
                           public IInject<Metagame::GameProgressModel*>,
                           public IInject<Metagame::StoreStatisticsModel*> {
 public:
-    void Inject(Metagame::GameProgressModel* model) override { progress = model; received.push_back("progress"); }
-    void Inject(Metagame::StoreStatisticsModel* model) override { store = model; received.push_back("store"); }
+    void Inject(Metagame::GameProgressModel* model) override {
+        progress = model;
+        received.push_back("progress");
+    }
+    void Inject(Metagame::StoreStatisticsModel* model) override {
+        store = model;
+        received.push_back("store");
+    }
 
     Metagame::GameProgressModel* progress = nullptr;
     Metagame::StoreStatisticsModel* store = nullptr;
     Trace received;
-};
-
-class Registered {
-public:
-    Registered() {
-        Metagame::Offers::RegisterTypes();
-        Engine::ComponentRegistry::Register<Receiver>("OffersTestReceiver");
-        Engine::ComponentRegistry::Register<TwoServices>("OffersTestTwoServices");
-    }
 };
 
 // The injector with the fader set and the dialog left out; receivers on its own object, an active child and a
@@ -86,18 +79,18 @@ constexpr std::string_view InjectorTemplate = R"({"objects": [{"name": "Offers",
 
 class OffersChildrenInjectorTest : public ::testing::Test {
 protected:
+    OffersChildrenInjectorTest() {
+        Engine::ComponentRegistry::Register<Receiver>("OffersTestReceiver");
+        Engine::ComponentRegistry::Register<TwoServices>("OffersTestTwoServices");
+        root = Metagame::Offers::Testing::InstantiateTemplate(InjectorTemplate, proto);
+    }
+
     Halvo::Testing::TestWorld world;
-    Registered registered;
-    std::unique_ptr<Engine::Template> proto = Read(InjectorTemplate);
-    Engine::SceneObject* root = Engine::Object::Instantiate(proto.get());
+    std::unique_ptr<Engine::Template> proto;
+    Engine::SceneObject* root = nullptr;
     Metagame::StoreStatisticsModel store;
     Metagame::GameProgressModel progress;
 
-    static std::unique_ptr<Engine::Template> Read(std::string_view text) {
-        auto read = Engine::Template::Read(text, "Injector.prefab.json");
-        EXPECT_TRUE(read.Ok()) << read.message();
-        return read.Ok() ? std::move(read).value() : nullptr;
-    }
     OffersChildrenInjector& injector() const { return *root->GetComponent<OffersChildrenInjector>(); }
     Engine::SceneObject& Child(std::string_view path) const { return root->transform().Find(path)->sceneObject(); }
 };

@@ -1,4 +1,4 @@
-#include "tests/metagame/offers/PrefabsTestSupport.h"
+#include "tests/metagame/offers/OffersTestSupport.h"
 
 #include <gtest/gtest.h>
 

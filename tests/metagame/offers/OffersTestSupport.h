@@ -44,12 +44,23 @@ public:
     std::vector<Engine::Component*> injected;
 };
 
+// Registers the offers' types, reads `text` as a template into `held` and makes one copy of it; null when the text
+// does not read. A test registers its own types first.
+inline Engine::SceneObject* InstantiateTemplate(std::string_view text, std::unique_ptr<Engine::Template>& held) {
+    Metagame::Offers::RegisterTypes();
+    auto read = Engine::Template::Read(text, "Offers.prefab.json");
+    EXPECT_TRUE(read.Ok()) << read.message();
+    if (!read.Ok())
+        return nullptr;
+    held = std::move(read).value();
+    return Engine::Object::Instantiate(held.get());
+}
+
 // The reward window's views as the scene holds them: the template waiting in an inactive holder, the place copies
 // go, the hidden purgatory, the factory, a pool of `capacity` and a cache over it.
 class PrefabsFixture : public ::testing::Test {
 protected:
     explicit PrefabsFixture(int capacity = 3) {
-        Metagame::Offers::RegisterTypes();
         Engine::ComponentRegistry::Register<View>("OffersTestView");
         Engine::ComponentRegistry::Register<ViewFactory>("OffersTestViewFactory");
         Engine::ComponentRegistry::Register<ViewPool>("OffersTestViewPool");
@@ -66,12 +77,7 @@ protected:
                                  std::to_string(capacity) + R"(, "_purgatory": {"ref": 30}}},
                 {"type": "OffersTestViewCache", "id": 42, "fields": {"_prefabsPool": {"ref": 41}}}]}
         ]}]})";
-        auto read = Engine::Template::Read(text, "Rewards.prefab.json");
-        EXPECT_TRUE(read.Ok()) << read.message();
-        if (read.Ok()) {
-            _template = std::move(read).value();
-            root = Engine::Object::Instantiate(_template.get());
-        }
+        root = InstantiateTemplate(text, _template);
     }
 
     Engine::Transform& Place(std::string_view path) const { return *root->transform().Find(path); }
