@@ -58,7 +58,7 @@ private:
     Engine::ObjectRef<UI::Elements::ChestInfoPopup> _chestInfoPopup;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::IChestOpeningWindow> _chestOpeningWindow;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup> _noSpaceInStoragePopup;
-    // Read from the scene once the controller's type is registered with the injector's fields.
+    // Not among the fields yet: reading it from a scene needs the controller's full type where the injector registers.
     Engine::ObjectRef<OffersController> _offersController;
     Engine::ObjectRef<UI::StoryDialog::StoryDialog> _storyDialog;
 
