@@ -6,6 +6,7 @@
 #include "metagame/offers/IRewardWindow.h"
 #include "metagame/offers/InventoryExtension.h"
 #include "metagame/offers/OfferModel.h"
+#include "metagame/offers/OffersChildrenInjector.h"
 #include "metagame/offers/OffersAnalytics.h"
 #include "metagame/offers/OffersConditions.h"
 #include "metagame/offers/OffersConfig.h"
@@ -73,6 +74,8 @@ void OffersController::Init(Game::Tutorial::ISceneLoadingStateRespondent* sceneL
     _inventory = inventory;
     _sceneLoadingRequest = sceneLoadingRequest;
     _gameTournamentModel = gameTournamentModel;
+    if (OffersChildrenInjector* injector = _injector.Get())
+        injector->Inject(inventory, storeStatisticsModel, gameProgress, startStepsController);
     // The prize-chain test reads the records of earlier runs: load them before the registry captures their ids.
     if (UserOffersConfig* records = _userConfig.Get())
         records->Load();

@@ -39,6 +39,7 @@ class IOffersWindow;
 class IRewardWindow;
 class OfferModel;
 class OffersAnalytics;
+class OffersChildrenInjector;
 class OffersConditions;
 class OffersConfig;
 class OffersItemsConfig;
@@ -98,7 +99,7 @@ public:
     void SetViews(IOffersWindow* offersWindow, IOffersSwitcher* offersSwitcher, IOffersButton* offersButton,
                   IOffersButton* rightOffersButton, IRewardWindow* rewardController);
 
-    HALVO_FIELDS(OffersController, HALVO_FIELD(_offersWindow, "_offersWindow"), HALVO_FIELD(_config, "_config"),
+    HALVO_FIELDS(OffersController, HALVO_FIELD(_injector, "_injector"), HALVO_FIELD(_offersWindow, "_offersWindow"), HALVO_FIELD(_config, "_config"),
                  HALVO_FIELD(_itemsConfig, "_itemsConfig"), HALVO_FIELD(_userConfig, "_userConfig"),
                  HALVO_FIELD(_offersSwitcher, "_offersSwitcher"), HALVO_FIELD(_offersButton, "_offersButton"),
                  HALVO_FIELD(_rightOffersButton, "_rightOffersButton"),
@@ -113,6 +114,7 @@ private:
     bool showAllOffers() const;
 
     // Set in the scene.
+    Engine::ObjectRef<OffersChildrenInjector> _injector;
     Engine::ObjectRef<IOffersWindow> _offersWindow;
     Engine::ObjectRef<OffersConfig> _config;
     Engine::ObjectRef<OffersItemsConfig> _itemsConfig;

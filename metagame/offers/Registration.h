@@ -2,8 +2,8 @@
 
 namespace Metagame::Offers {
 
-// Names the offers' table, record and message assets (and the components of the offers) for scene and asset
-// files; calls the dialogs' and the tables' first. Calling it again does nothing.
+// Names the offers' tables, records, message assets and components for scene, template and asset files, after
+// those of the libraries below whose types their fields name. Calling it again does nothing.
 void RegisterTypes();
 
 } // namespace Metagame::Offers

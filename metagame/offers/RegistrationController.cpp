@@ -1,4 +1,5 @@
 #include "metagame/offers/OffersButtonRecorder.h"
+#include "metagame/offers/OffersChildrenInjector.h"
 #include "metagame/offers/OffersConfig.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersItemsConfig.h"

@@ -7,5 +7,7 @@ namespace Metagame::Offers {
 void RegisterTableTypes();
 // The offers controller and the stand-ins of its window, carousel, buttons and reward pop-up.
 void RegisterControllerTypes();
+// The page injection's components.
+void RegisterInjectionTypes();
 
 } // namespace Metagame::Offers

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "metagame/offers/IChildrenInjector.h"
+
+#include "core/patterns/IInject.h"
+#include "core/patterns/InjectExtension.h"
+#include "platform/engine/SceneObject.h"
+
+// Injection into copied templates: one reference to a whole hierarchy, or all of an injector's references.
+namespace Metagame::Offers::InjectExtension {
+
+// One component: when it accepts references of the reference's type.
+using Halvo::Game::Patterns::Injectors::InjectExtension::Inject;
+
+// Every component under `component` (its own object and all descendants, inactive ones included) that accepts
+// references of type T receives `reference`, none included. Returns `component`.
+template <class TComponent, class T> TComponent* InjectChildren(TComponent* component, T reference) {
+    if (!component)
+        return component;
+    using Accepting = Halvo::Game::Patterns::Injectors::IInject<T>;
+    for (Accepting* target : component->template GetComponentsInChildren<Accepting>(true))
+        target->Inject(reference);
+    return component;
+}
+
+// Lets `injector`, when given, inject its references into `component`. Returns `component`.
+template <class TComponent> TComponent* InjectContainer(TComponent* component, IChildrenInjector* injector) {
+    if (injector && component)
+        injector->Inject(component);
+    return component;
+}
+
+} // namespace Metagame::Offers::InjectExtension
