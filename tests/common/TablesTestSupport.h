@@ -9,7 +9,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Registration.h"
-#include "platform/runtime/Json.h"
 #include "platform/runtime/NumberParse.h"
 #include "services/bundles/AssetBundleUtils.h"
 
@@ -18,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,28 +48,6 @@ public:
     PriceParserStandIn(const PriceParserStandIn&) = delete;
     PriceParserStandIn& operator=(const PriceParserStandIn&) = delete;
 };
-
-// Rows and tables are authored as JSON, as the asset stores them.
-template <typename T> T Read(std::string_view json) {
-    Runtime::Json document;
-    std::string error;
-    T value{};
-    EXPECT_TRUE(Runtime::ParseJson(json, document).Ok()) << json;
-    EXPECT_TRUE(Runtime::ReadValue(document, value, error)) << error;
-    return value;
-}
-
-// A fresh asset read from its stored text; null (with the reason reported) when it doesn't read.
-template <typename Asset> std::unique_ptr<Asset> ReadAsset(std::string_view json) {
-    Runtime::Json document;
-    std::string error;
-    auto asset = std::make_unique<Asset>();
-    if (!Runtime::ParseJson(json, document).Ok() || !Runtime::ReadValue(document, *asset, error)) {
-        ADD_FAILURE() << "unreadable asset: " << error;
-        return nullptr;
-    }
-    return asset;
-}
 
 // A sprite asset file of the given size.
 inline std::string SpriteFile(int width, int height) {

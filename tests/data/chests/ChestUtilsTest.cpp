@@ -11,6 +11,7 @@
 #include "platform/runtime/SystemClock.h"
 #include "platform/runtime/TimeZone.h"
 #include "tests/common/SampleTables.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>

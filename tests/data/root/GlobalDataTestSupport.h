@@ -16,6 +16,7 @@
 #include "tests/common/AnalyticsRecorder.h"
 #include "tests/common/BuildPaths.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TablesTestSupport.h"
 
 #include <gtest/gtest.h>

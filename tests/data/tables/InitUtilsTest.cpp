@@ -3,6 +3,7 @@
 #include "data/tables/RewardData.h"
 #include "data/tables/StorylineMissionData.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TablesTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "platform/render/TextureAsset.h"
 #include "platform/runtime/Log.h"
 #include "tests/common/DrainUntil.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TestWorld.h"
 #include "tests/common/TablesTestSupport.h"
 

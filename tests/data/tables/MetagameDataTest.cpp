@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Log.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TestWorld.h"
 #include "tests/common/TablesTestSupport.h"
 

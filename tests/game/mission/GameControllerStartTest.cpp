@@ -13,6 +13,7 @@
 #include "platform/engine/PlayerLoop.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Json.h"
 #include "ui/framework/GamePause.h"
 
 #include <gtest/gtest.h>

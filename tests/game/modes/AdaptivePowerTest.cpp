@@ -1,5 +1,6 @@
 #include "game/modes/BaseGameModeController.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 
 #include "game/shared/GameModifiers.h"

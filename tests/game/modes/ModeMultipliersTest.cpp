@@ -4,6 +4,7 @@
 #include "game/modes/RaidModeController.h"
 #include "game/modes/StorylineModeController.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 
 #include "data/global/MissionProgressModel.h"

@@ -1,5 +1,6 @@
 #include "game/modes/StorylineModeController.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/game/modes/ModeHostDouble.h"
 #include "tests/game/modes/ModeLevel.h"

@@ -9,6 +9,7 @@
 #include "game/shared/CreateCounterModeGUIInfo.h"
 #include "game/shared/CreateTimerModeGUIInfo.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/battle/GUIControllerDouble.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/game/modes/ModeHostDouble.h"

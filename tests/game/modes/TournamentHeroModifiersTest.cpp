@@ -1,5 +1,6 @@
 #include "game/modes/RacingModeController.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/battle/BattleScenario.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 

@@ -42,21 +42,8 @@ inline constexpr double kFrame = 0.02;
 // seconds. Unless told otherwise the hero's machine is parked, so that a test steps the states itself.
 class CombatTest : public ::testing::Test {
 protected:
-    explicit CombatTest(bool parkMachine = true)
-        : _parkMachine(parkMachine) {
-        RegisterHeroTypes();
-        heroTemplate = ReadTemplate(ArmedHeroTemplateJson, "ArmedHero.prefab.json");
-        Halvo::Testing::GiveStamina(settings, 100.0f);
-        std::string error;
-        EXPECT_TRUE(Runtime::ReadValue(Runtime::Json::parse(R"([
-            {"_hitType": 0, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 10, "MaxChangeHP": 10}},
-            {"_hitType": 1, "_damageInfo": {"ReasonChange": 1, "MinChangeHP": 40, "MaxChangeHP": 40}}])"),
-                                       settings.HitInfos, error))
-            << error;
-        settings.HitInfos[0].DamageInfo()->ChangeHP = 10.0f;
-        game.settings = &settings;
-        Spawn();
-    }
+    // Defined in the .cpp, which reads the hit infos with the JSON parser.
+    explicit CombatTest(bool parkMachine = true);
 
     void Spawn() {
         player = InitHero(*heroTemplate, game, settings, statistics);

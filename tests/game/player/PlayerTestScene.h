@@ -2,9 +2,7 @@
 
 #include "data/global/PlayerStatistics.h"
 #include "game/player/Player.h"
-#include "game/player/Registration.h"
 #include "game/units/HealthController.h"
-#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Template.h"
@@ -26,10 +24,9 @@ inline constexpr const char* HeroTemplateJson = R"({"objects": [{"name": "Hero",
   {"type": "Player", "fields": {"RigidBody": {"ref": 1}, "_healthController": {"ref": 2},
                                 "_physicsController": {"ref": 3}, "_normalGravity": 2, "_slideOnWallGravity": 0.5}}]}]})";
 
-inline void RegisterHeroTypes() {
-    RegisterTypes();
-    Engine::ComponentRegistry::Register<BodyDouble>("BodyDouble");
-}
+// The player library's types and the body driver double; defined in the .cpp, so the registration templates compile
+// once for these tests.
+void RegisterHeroTypes();
 
 // A hero from the template at `healthPoints`, woken by Init with the mission double and settings and counting into
 // `statistics`; null (failing the test) when the template does not instantiate.

@@ -12,6 +12,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/ui/Image.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/common/TablesTestSupport.h"
 #include "tests/common/windows/WindowDriver.h"
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Time.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/metagame/quests/QuestSlotsRecorder.h"
 #include "tests/ui/metagame/ChestOpeningRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"

@@ -13,6 +13,7 @@
 #include "platform/runtime/Random.h"
 #include "tests/common/SampleTables.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/TablesTestJson.h"
 #include "tests/metagame/quests/QuestSlotsRecorder.h"
 #include "ui/metagame/MetaGameUIController.h"
 

@@ -1,5 +1,6 @@
 #include "metagame/root/StorylineController.h"
 
+#include "tests/common/TablesTestJson.h"
 #include "tests/data/inventory/InventoryTestSupport.h"
 #include "tests/metagame/root/StorylineTestSupport.h"
 

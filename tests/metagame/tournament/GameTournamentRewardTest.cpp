@@ -1,4 +1,5 @@
 #include "tests/metagame/tournament/TournamentTestSupport.h"
+#include "tests/common/TablesTestJson.h"
 
 #include "data/analytics/TarvexAnalytics.h"
 #include "data/inventory/InventoryItemSet.h"

@@ -1,4 +1,5 @@
 #include "tests/metagame/tournament/TournamentTestSupport.h"
+#include "tests/common/TablesTestJson.h"
 
 #include "data/tables/MetagameData.h"
 #include "platform/runtime/Log.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/AssetRegistration.h"
 #include "services/bundles/AssetBundleUtils.h"
 
 #include "platform/bundles/AssetBundle.h"
@@ -8,7 +7,6 @@
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Task.h"
 #include "platform/runtime/AtomicFile.h"
@@ -51,18 +49,9 @@ struct PackageSpec {
 // A fresh data root and loop, packaged scenes installed, no package loaded, the default path resolver.
 class BundlesTestBase : public ::testing::Test {
 protected:
-    BundlesTestBase() {
-        Engine::Resources::RegisterType<SampleConfig>("SampleConfig");
-        Engine::ComponentRegistry::Register<Marker>("Marker");
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-    }
-    ~BundlesTestBase() override {
-        AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-    }
+    // Defined in the .cpp, so the sample types' registration templates compile once for these tests.
+    BundlesTestBase();
+    ~BundlesTestBase() override;
 
     std::filesystem::path buildInFolder() const { return config.bundlesBuildInPath(); }
     std::filesystem::path downloadFolder() const { return Halvo::Download::DownloadConfig::bundlesDownloadPath(); }
