@@ -5,7 +5,7 @@
 #include "metagame/offers/OffersConfig.h"
 #include "metagame/offers/OffersItemsConfig.h"
 #include "metagame/offers/UserOffersConfig.h"
-#include "tests/common/TablesTestSupport.h"
+#include "tests/common/TablesTestJson.h"
 
 #include <string>
 #include <vector>
