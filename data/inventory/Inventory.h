@@ -74,6 +74,9 @@ public:
                         UpgradeStatisticsModel& upgradeStatistics, StorylineStatisticsModel& storylineStatistics,
                         const Laboratory::ResearchModel& researchModel, IInventoryDialogProvider* dialogProvider,
                         const IInventoryPriceUtils* priceUtils = nullptr);
+    // Binds the money dialogs to a scene's provider (both null unbinds them): the inventory outlives the scene
+    // whose UI shows them, and a later visit initialises nothing again.
+    void BindDialogs(IInventoryDialogProvider* dialogProvider, const IInventoryPriceUtils* priceUtils);
     void Clear();
     bool IsInited = false;
     void SetStorageLimits(std::int32_t herbageStorageLimit, std::int32_t metalStorageLimit);

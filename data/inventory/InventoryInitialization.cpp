@@ -16,8 +16,6 @@ void Inventory::Initialization(GameProgressModel& gameProgress, const MetagameTa
     _researchModel = &researchModel;
     _gameProgress = &gameProgress;
     _metagameData = &metagameData;
-    _dialogProvider = dialogProvider;
-    _priceUtils = priceUtils;
     _upgradeStatistics = &upgradeStatistics;
     _storylineStatistics = &storylineStatistics;
     if (!_startInit) {
@@ -31,10 +29,16 @@ void Inventory::Initialization(GameProgressModel& gameProgress, const MetagameTa
         static_cast<float>(metagameData.GetSettingIntParametr("LotteryPlayerHelperMaxCopies", 0));
     _bombItemEquiped = FirstEquiped(ItemType::BombItem);
     _potionItemEquiped = FirstEquiped(ItemType::PotionItem);
+    BindDialogs(dialogProvider, priceUtils);
+    IsInited = true;
+}
+
+void Inventory::BindDialogs(IInventoryDialogProvider* dialogProvider, const IInventoryPriceUtils* priceUtils) {
+    _dialogProvider = dialogProvider;
+    _priceUtils = priceUtils;
     if (dialogProvider != nullptr) {
         InitDialogTexts();
     }
-    IsInited = true;
 }
 
 void Inventory::FirstInitialization() {

@@ -33,6 +33,7 @@
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
+#include "ui/utils/InventoryPriceUtils.h"
 #include "ui/metagame/SwitchCurrencyInfo.h"
 
 #include "core/scenes/SceneManagerProxy.h"
@@ -356,6 +357,7 @@ void MetagameController::RefreshInventory() {
     if (!_inventory || !globalData)
         return;
     if (_inventory->IsInited) {
+        BindInventoryDialogs();
         _inventory->RefreshItems();
         return;
     }
@@ -366,10 +368,20 @@ void MetagameController::RefreshInventory() {
         return;
     RegisterInventoryItemRefreshers();
     _inventory->Initialization(*_gameProgress, *_metagameData, *upgrades, *storyline, *research, nullptr);
+    BindInventoryDialogs();
     std::vector<MetagameTablesData::InventoryItems::InventoryItem*> entries;
     for (const auto& entry : _inventory->Items())
         entries.push_back(entry.get());
     _inventory->SetModified(entries);
+}
+
+void MetagameController::BindInventoryDialogs() {
+    static const UI::Utils::InventoryPriceUtils prices;
+    UI::Metagame::MetaGameUIController* ui = _metagameUIController.Get();
+    if (_inventoryDialogs || !ui)
+        return;
+    _inventoryDialogs = std::make_unique<UI::Metagame::InventoryDialogProvider>(*ui);
+    _inventory->BindDialogs(_inventoryDialogs.get(), &prices);
 }
 
 void MetagameController::UnlockContent() {
@@ -595,6 +607,8 @@ void MetagameController::OnDestroy() {
         if (_inventory) {
             RegisterCurrencyCards(Inventory::OperationType::Unregister);
             _inventory->UnregisterRefreshers();
+            if (_inventoryDialogs)
+                _inventory->BindDialogs(nullptr, nullptr);
         }
         globalData->SaveGame();
     }

@@ -30,6 +30,7 @@
 #include "platform/engine/Task.h"
 #include "platform/runtime/Record.h"
 #include "ui/map/OpenBattleWindow.h"
+#include "ui/metagame/InventoryDialogProvider.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/metagame/PlayerLevelRewardInfo.h"
 
@@ -227,6 +228,8 @@ private:
                          std::int32_t playerHelperChargeCount,
                          const std::function<void(Game::MissionProgressModel&)>& fillOwn);
     void RefreshInventory();
+    // The inventory's money dialogs open on this map's UI while it is loaded.
+    void BindInventoryDialogs();
     // The cards' add hook: an add crossing an opened item's threshold grants its cards too.
     void CurrencyCardsAdded(const BaseCounterInfo& info);
     // The player level past which no level-up applies: "MaxPlayerLevel" or the table's last row.
@@ -272,6 +275,9 @@ private:
 
     // A level-up window is showing or queued.
     bool _levelUpWindowOpened = false;
+
+    // Bound to the inventory from the first frame to the map's destruction.
+    std::unique_ptr<UI::Metagame::InventoryDialogProvider> _inventoryDialogs;
 };
 
 } // namespace Metagame

@@ -294,4 +294,25 @@ TEST_F(MapItemRefreshersTest, TheCardsAddHookLivesWithTheMapScene) {
     EXPECT_EQ(Held(CurrencyType::AleshaSwordCards), 10) << "the ended scene's hook is gone";
 }
 
+TEST_F(MapItemRefreshersTest, TheMoneyDialogsOpenOnTheMapWhileItIsLoaded) {
+    Open();
+    Hold(CurrencyType::Gold, 0);
+    Hold(CurrencyType::Herbage, 1000);
+    Hold(CurrencyType::Metal, 1000);
+    Hold(CurrencyType::Emerald, 100);
+    const Metagame::Price price = Row(0).GetPrice();
+    EXPECT_FALSE(inventory->BuyOperation(price, nullptr, Reason::UpgradeEquipmentItem));
+    ASSERT_TRUE(dialog->dialog->IsOpenedSelf()) << "the exchange offer opens on the map's dialog";
+    dialog->ok->onClick().Invoke();
+    scenario.Tick();
+    EXPECT_TRUE(inventory->CheckPrice(price)) << "OK buys the missing currencies for emeralds";
+
+    Engine::Object::Destroy(map);
+    scenario.Tick();
+    Hold(CurrencyType::Gold, 0);
+    // The ended scene's dialogs are unbound: nothing is opened on them.
+    EXPECT_FALSE(inventory->BuyOperation(price, nullptr, Reason::UpgradeEquipmentItem));
+    EXPECT_FALSE(inventory->CheckPrice(price));
+}
+
 } // namespace
