@@ -15,6 +15,9 @@ void RegisterTypes() {
     RegisterTableTypes();
     RegisterControllerTypes();
     RegisterInjectionTypes();
+    RegisterViewTypes();
+    RegisterHeroViewTypes();
+    RegisterWindowTypes();
 }
 
 } // namespace Metagame::Offers

@@ -9,5 +9,11 @@ void RegisterTableTypes();
 void RegisterControllerTypes();
 // The page injection's components.
 void RegisterInjectionTypes();
+// The price and time formats, the currency and equipment cells and the countdown.
+void RegisterViewTypes();
+// The character previews and the render-texture pool.
+void RegisterHeroViewTypes();
+// The offers window, its carousel and pages, and the map's offers buttons.
+void RegisterWindowTypes();
 
 } // namespace Metagame::Offers

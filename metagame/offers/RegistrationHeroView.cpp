@@ -1,0 +1,7 @@
+#include "metagame/offers/RegistrationGroups.h"
+
+namespace Metagame::Offers {
+
+void RegisterHeroViewTypes() {}
+
+} // namespace Metagame::Offers

@@ -1,0 +1,7 @@
+#include "metagame/offers/RegistrationGroups.h"
+
+namespace Metagame::Offers {
+
+void RegisterViewTypes() {}
+
+} // namespace Metagame::Offers
