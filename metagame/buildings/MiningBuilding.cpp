@@ -7,6 +7,7 @@
 #include "data/models/BuildingsModel.h"
 #include "data/tables/UpgradeState.h"
 #include "metagame/iap/IAPUtils.h"
+#include "metagame/iap/StoreProductFill.h"
 #include "ui/metagame/MetaGameUIController.h"
 #include "ui/utils/PriceUtils.h"
 
@@ -157,27 +158,15 @@ Engine::Task<FillProductState> MiningBuilding::RunFill(Self self, std::string pr
     MiningBuilding* building = Alive(self);
     if (productID.empty() || building == nullptr)
         co_return FillProductState::Error;
-    const std::shared_ptr<IAP::IIAPHost> host = building->_buildingHelper->GetIAPHost();
+    std::shared_ptr<IAP::IIAPHost> host = building->_buildingHelper->GetIAPHost();
     if (!host)
         co_return FillProductState::Error;
-    const bool online = co_await host->CheckInternet();
+    const IAP::StoreProductFill fill = co_await IAP::FillStoreProduct(std::move(host), std::move(productID));
     if ((building = Alive(self)) == nullptr)
         co_return FillProductState::Error;
-    if (!online) {
-        building->_product.reset();
-        co_return FillProductState::NoInternet;
-    }
-    const auto status = co_await host->billing().InitializeAsyncWizard();
-    if ((building = Alive(self)) == nullptr)
-        co_return FillProductState::Error;
-    building->_product.reset();
-    if (status != Engine::Sdk::Billing::BillingInitStatus::Success)
-        co_return FillProductState::Error;
-    for (const auto& product : host->billing().PurchaseStoreProducts())
-        if (product && product->definitionId() == productID) {
-            building->_product = product;
-            break;
-        }
+    building->_product = fill.product;
+    if (fill.state != FillProductState::Success)
+        co_return fill.state;
     // A product the store does not list is a failure: marking the item would only start the next lookup.
     if (!building->_product)
         co_return FillProductState::Error;

@@ -1,5 +1,7 @@
 #include "metagame/events/BigRacingEventController.h"
 
+#include "metagame/iap/StoreProductFill.h"
+
 #include "metagame/events/BigRacingEventInfo.h"
 #include "metagame/events/PremiumAccessInfo.h"
 #include "metagame/iap/IAPUtils.h"
@@ -447,28 +449,14 @@ Promise<FillProductState> BigRacingEventController::FillIAPProduct(std::string p
     if (productID.empty())
         co_return FillProductState::Error;
     const Alive alive = _alive;
-    const std::shared_ptr<IAP::IIAPHost> host = _services.iapHost ? _services.iapHost : IAP::IAPUtils::GameHost();
+    std::shared_ptr<IAP::IIAPHost> host = _services.iapHost ? _services.iapHost : IAP::IAPUtils::GameHost();
     if (!host)
         co_return FillProductState::Error;
-    const bool online = co_await ToPromise(host->CheckInternet());
+    const IAP::StoreProductFill fill = co_await ToPromise(IAP::FillStoreProduct(std::move(host), std::move(productID)));
     if (alive.expired())
         co_return FillProductState::Error;
-    if (!online) {
-        _product.reset();
-        co_return FillProductState::NoInternet;
-    }
-    const auto status = co_await ToPromise(host->billing().InitializeAsyncWizard());
-    if (alive.expired())
-        co_return FillProductState::Error;
-    _product.reset();
-    if (status != Engine::Sdk::Billing::BillingInitStatus::Success)
-        co_return FillProductState::Error;
-    for (const auto& product : host->billing().PurchaseStoreProducts())
-        if (product && product->definitionId() == productID) {
-            _product = product;
-            break;
-        }
-    co_return FillProductState::Success;
+    _product = fill.product;
+    co_return fill.state;
 }
 
 void BigRacingEventController::RefreshPremiumPrice(std::shared_ptr<const IBillingProduct> product) {

@@ -3,6 +3,7 @@
 #include "data/tables/GameBuffLookup.h"
 #include "metagame/core/StartStepsController.h"
 #include "metagame/iap/IAPUtils.h"
+#include "metagame/iap/StoreProductFill.h"
 
 #include "core/asyncs/PromiseExtension.h"
 #include "data/global/MetagameTextSettingType.h"
@@ -301,12 +302,7 @@ EntityType SubscriptionController::GetEntityType(MetagameTablesData::Subscriptio
 }
 
 std::shared_ptr<const IBillingProduct> SubscriptionController::FindProduct(const std::string& productID) const {
-    if (!_products)
-        return nullptr;
-    for (const auto& product : *_products)
-        if (product && product->definitionId() == productID)
-            return product;
-    return nullptr;
+    return _products ? IAP::FindStoreProduct(*_products, productID) : nullptr;
 }
 
 const SubscriptionData* SubscriptionController::FindRow(const std::string& id) const {
