@@ -33,8 +33,10 @@ void TimerOfferView::Setup(const UserOffer* userOffer) {
 }
 
 void TimerOfferView::OnEnable() {
-    if (_counting)
-        Restart();
+    if (!_counting)
+        return;
+    UpdateText();
+    Restart();
 }
 
 void TimerOfferView::Restart() {
