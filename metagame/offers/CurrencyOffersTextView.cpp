@@ -4,7 +4,6 @@
 
 #include "platform/engine/SceneObject.h"
 
-
 namespace Metagame::Offers {
 
 void CurrencyOffersTextView::Setup(const CurrencyViewData* data) {

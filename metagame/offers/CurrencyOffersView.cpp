@@ -5,7 +5,6 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/NativeSize.h"
 
-
 namespace Metagame::Offers {
 
 void CurrencyOffersView::Setup(const CurrencyViewData* data) {

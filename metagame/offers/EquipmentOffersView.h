@@ -28,8 +28,8 @@ public:
 
     HALVO_FIELDS(EquipmentOffersView, HALVO_FIELD(_image, "_image"), HALVO_FIELD(_normalColor, "_normalColor"),
                  HALVO_FIELD(_equipedColor, "_equipedColor"), HALVO_FIELD(_itemTransforms, "_itemTransforms"),
-                 HALVO_FIELD(_defaultTransform, "_defaultTransform"),
-                 HALVO_FIELD(_visibleAnimator, "_visibleAnimator"), HALVO_FIELD(_isOwned, "_isOwned"))
+                 HALVO_FIELD(_defaultTransform, "_defaultTransform"), HALVO_FIELD(_visibleAnimator, "_visibleAnimator"),
+                 HALVO_FIELD(_isOwned, "_isOwned"))
 
 private:
     Engine::ObjectRef<Engine::UI::Image> _image;

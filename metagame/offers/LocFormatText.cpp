@@ -46,8 +46,8 @@ std::string LocFormatText::Resolve() const {
         return Runtime::FormatDetail::Compose(source, items);
     } catch (const std::invalid_argument& error) {
         Runtime::Log::Error("LocFormatText \"" + (_term.empty() ? _format : _term) + "\": the text \"" + source +
-                            "\" does not fit its " + std::to_string(_arguments.size()) + " arguments (" +
-                            error.what() + "); shown unformatted");
+                            "\" does not fit its " + std::to_string(_arguments.size()) + " arguments (" + error.what() +
+                            "); shown unformatted");
         return source;
     }
 }

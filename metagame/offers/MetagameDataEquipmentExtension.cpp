@@ -23,7 +23,7 @@ std::vector<Offers::EquipmentViewData> EquipmentFiler(const IMetagameData& metag
 }
 
 std::vector<const InventoryItems::MiningBuildingItem*> MiningBuildingsFiler(const IMetagameData& metagameData,
-                                                                          std::span<const Offers::OfferItem> items) {
+                                                                            std::span<const Offers::OfferItem> items) {
     std::vector<const InventoryItems::MiningBuildingItem*> rows;
     for (const Offers::OfferItem& item : items) {
         const InventoryItems::GameItem* gameItem = metagameData.GetGameItem(item.id());

@@ -24,7 +24,7 @@ std::vector<Offers::EquipmentViewData> EquipmentFiler(const IMetagameData& metag
                                                       std::span<const Offers::OfferItem> items);
 // Per item, the first building row of the catalogue item whose level is the item's count; the rest are skipped.
 std::vector<const InventoryItems::MiningBuildingItem*> MiningBuildingsFiler(const IMetagameData& metagameData,
-                                                                          std::span<const Offers::OfferItem> items);
+                                                                            std::span<const Offers::OfferItem> items);
 // The list is not empty and every item's catalogue item has that type; an item the catalogue lacks has none.
 bool IsItemOfItemType(const IMetagameData& metagameData, std::span<const Offers::OfferItem> items, ItemType type);
 

@@ -62,14 +62,17 @@ Runtime::Decimal Join(bool negative, unsigned __int128 mantissa, std::size_t pla
 // Decimal marks by culture name, then by its language; the rest of a culture's number form does not reach a price.
 std::string_view KnownMark(std::string_view culture) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> cultures = {{
-        {"de-CH", "."}, {"fr-CH", "."}, {"it-CH", "."}, {"es-MX", "."},
+        {"de-CH", "."},
+        {"fr-CH", "."},
+        {"it-CH", "."},
+        {"es-MX", "."},
     }};
     for (const auto& [name, mark] : cultures)
         if (name == culture)
             return mark;
-    static constexpr std::array<std::string_view, 24> commaLanguages = {
-        "ru", "uk", "be", "kk", "de", "fr", "es", "it", "pt", "nl", "pl", "cs",
-        "sk", "tr", "sv", "fi", "da", "nb", "el", "hu", "ro", "bg", "id", "vi"};
+    static constexpr std::array<std::string_view, 24> commaLanguages = {"ru", "uk", "be", "kk", "de", "fr", "es", "it",
+                                                                        "pt", "nl", "pl", "cs", "sk", "tr", "sv", "fi",
+                                                                        "da", "nb", "el", "hu", "ro", "bg", "id", "vi"};
     static constexpr std::array<std::string_view, 8> pointLanguages = {"en", "ja", "zh", "ko", "he", "th", "hi", "ms"};
     const std::string_view language = culture.substr(0, culture.find('-'));
     if (std::find(commaLanguages.begin(), commaLanguages.end(), language) != commaLanguages.end())
@@ -99,7 +102,9 @@ Runtime::Decimal MultiplyDivide(const Runtime::Decimal& value, std::int64_t mult
     const Parts parts = Split(value);
     bool negative = (parts.negative != (multiplier < 0)) != (divisor < 0);
     using Wide = unsigned __int128;
-    const auto magnitude = [](std::int64_t v) { return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v); };
+    const auto magnitude = [](std::int64_t v) {
+        return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    };
     const Wide numerator = static_cast<Wide>(Runtime::ParseInt64(parts.digits).value_or(0)) * magnitude(multiplier);
     const Wide div = magnitude(divisor);
     constexpr Wide limit = static_cast<Wide>(std::numeric_limits<std::int64_t>::max());

@@ -1,6 +1,6 @@
+#include "metagame/offers/CurrencyViewConfig.h"
 #include "metagame/offers/CurrencyOffersTextView.h"
 #include "metagame/offers/CurrencyOffersView.h"
-#include "metagame/offers/CurrencyViewConfig.h"
 
 #include "tests/metagame/offers/FormatsTestSupport.h"
 
@@ -35,8 +35,8 @@ Engine::UI::SpriteRef Icon(const std::string& name) {
 std::unique_ptr<CurrencyViewConfig> Config() {
     auto config = std::make_unique<CurrencyViewConfig>();
     config->SetMappings({{"Currency_Gold", "{0} gold", Icon("gold")},
-                        {"Currency_Emerald", "x{0}", Icon("emerald")},
-                        {"Currency_Gold", "second", Icon("other gold")}});
+                         {"Currency_Emerald", "x{0}", Icon("emerald")},
+                         {"Currency_Gold", "second", Icon("other gold")}});
     return config;
 }
 
@@ -73,14 +73,16 @@ std::string CellsTemplate() {
     const auto cell = [](int index, const char* fields) {
         const std::string id = std::to_string(10 * (index + 1));
         return R"({"name": "Cell)" + std::to_string(index) + R"(", "components": [{"type": "CurrencyOffersView",
-            "fields": {"_image": {"ref": )" + id + R"(1}, "_text": {"ref": )" + id + R"(2}, "_visibleAnimator": null)" +
-               fields + R"(}}], "children": [
-            {"name": "Icon", "components": [{"type": "Image", "id": )" + id + R"(1}]},
-            {"name": "Count", "components": [{"type": "Text", "id": )" + id + R"(2}]}]})";
+            "fields": {"_image": {"ref": )" +
+               id + R"(1}, "_text": {"ref": )" + id + R"(2}, "_visibleAnimator": null)" + fields + R"(}}], "children": [
+            {"name": "Icon", "components": [{"type": "Image", "id": )" +
+               id + R"(1}]},
+            {"name": "Count", "components": [{"type": "Text", "id": )" +
+               id + R"(2}]}]})";
     };
     return R"({"objects": [{"name": "Cells", "children": [)" + cell(0, "") + "," +
-           cell(1, R"(, "_overrideFormat": false, "_setNativeSize": true)") + "," +
-           cell(2, R"(, "_format": "+{0}")") + R"(,
+           cell(1, R"(, "_overrideFormat": false, "_setNativeSize": true)") + "," + cell(2, R"(, "_format": "+{0}")") +
+           R"(,
         {"name": "Label", "components": [{"type": "CurrencyOffersTextView", "fields": {"_text": {"ref": 91}}},
                                          {"type": "Text", "id": 91}]}]}]})";
 }
@@ -91,9 +93,7 @@ protected:
     FormatsTesting::ShippedContent content;
     FormatsTesting::PlacedTemplate cells{CellsTemplate()};
 
-    CurrencyOffersView* Cell(int index) const {
-        return cells.Find<CurrencyOffersView>("Cell" + std::to_string(index));
-    }
+    CurrencyOffersView* Cell(int index) const { return cells.Find<CurrencyOffersView>("Cell" + std::to_string(index)); }
     Engine::UI::Text* Count(int index) const {
         return cells.Find<Engine::UI::Text>("Cell" + std::to_string(index) + "/Count");
     }
@@ -103,11 +103,12 @@ protected:
 };
 
 TEST_F(CurrencyCellsTest, AnUnmappedItemMovesTheLaterDataForwardAndTheLastCellsHide) {
-    const std::vector<CurrencyViewData> data = Config()->CurrencyViewFilter(std::vector<OfferItem>{{"Currency_Gold", 250}, {"Chest_Rare", 1}, {"Currency_Emerald", 7}});
+    const std::vector<CurrencyViewData> data = Config()->CurrencyViewFilter(
+        std::vector<OfferItem>{{"Currency_Gold", 250}, {"Chest_Rare", 1}, {"Currency_Emerald", 7}});
     for (int index = 0; index < 3; ++index) {
         ASSERT_NE(Cell(index), nullptr) << index;
         Cell(index)->Setup(static_cast<std::size_t>(index) < data.size() ? &data[static_cast<std::size_t>(index)]
-                                                                          : nullptr);
+                                                                         : nullptr);
     }
     const struct {
         int index;

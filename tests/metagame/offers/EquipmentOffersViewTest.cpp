@@ -60,8 +60,8 @@ private:
 
 TEST(MetagameDataEquipmentExtensionTest, EquipmentRowsAtTheItemsLevelInOrder) {
     const Catalogue catalogue;
-    const std::vector<OfferItem> items = {{"Currency_Gold", 100}, {"Alesha_Sword", 2}, {"Unknown_Item", 1},
-                                          {"Alesha_Armor", 5}, {"Building_Mine", 1}, {"Alesha_Sword", 0}};
+    const std::vector<OfferItem> items = {{"Currency_Gold", 100}, {"Alesha_Sword", 2},  {"Unknown_Item", 1},
+                                          {"Alesha_Armor", 5},    {"Building_Mine", 1}, {"Alesha_Sword", 0}};
     const std::vector<EquipmentViewData> data = EquipmentFiler(catalogue.tables, items);
     const struct {
         const char* id;
@@ -127,8 +127,8 @@ TEST(EquipmentOffersViewTest, TheIconShowsWithDataAndTakesTheOwnedColourEitherWa
     ASSERT_NE(cell, nullptr);
     ASSERT_NE(icon, nullptr);
     Engine::SceneObject& owned = placed.root()->transform().Find("Owned")->sceneObject();
-    const std::vector<EquipmentViewData> data = EquipmentFiler(
-        catalogue.tables, std::vector<OfferItem>{{"Alesha_Sword", 1}, {"Alesha_Armor", 0}});
+    const std::vector<EquipmentViewData> data =
+        EquipmentFiler(catalogue.tables, std::vector<OfferItem>{{"Alesha_Sword", 1}, {"Alesha_Armor", 0}});
     ASSERT_EQ(data.size(), 2u);
     const Engine::Color white{1, 1, 1, 1};
     const Engine::Color cyan{0, 1, 1, 1};
