@@ -32,9 +32,12 @@ struct PriceCase {
     const char* shown;
 };
 
-void ExpectPrices(const FormatIapPriceConfig& config, const std::vector<PriceCase>& cases) {
+using PriceForm = std::string (FormatIapPriceConfig::*)(const FormatIapArgs&) const;
+
+void ExpectPrices(const FormatIapPriceConfig& config, const std::vector<PriceCase>& cases,
+                  PriceForm form = &FormatIapPriceConfig::FormatPrice) {
     for (const PriceCase& c : cases)
-        EXPECT_EQ(config.FormatPrice({c.code, c.storeText, Amount(c.price)}), c.shown) << c.name;
+        EXPECT_EQ((config.*form)({c.code, c.storeText, Amount(c.price)}), c.shown) << c.name;
 }
 
 // The defaults, the rouble sign written as "₽" and the euro sign as "€".
@@ -124,7 +127,6 @@ TEST(FormatIapPriceConfigTest, ThePreviousPriceOfADiscount) {
 }
 
 TEST(FormatIapPriceConfigTest, TheLegacyFormKeepsItsFixedRules) {
-    const FormatIapPriceConfig config;
     const std::vector<PriceCase> cases = {
         {"roubles rounded up", "RUB", "149.50", "149,50 \u20BD", "150<sprite=0>"},
         {"old roubles rounded up", "RUR", "75", "75 \u20BD", "75<sprite=0>"},
@@ -134,8 +136,7 @@ TEST(FormatIapPriceConfigTest, TheLegacyFormKeepsItsFixedRules) {
         // It replaces in the whole text, thousands included.
         {"thousands are cut as before", "KZT", "1000", "1,000 \u20B8", "10 \u20B8"},
     };
-    for (const PriceCase& c : cases)
-        EXPECT_EQ(config.FormatPriceLegacy({c.code, c.storeText, Amount(c.price)}), c.shown) << c.name;
+    ExpectPrices(FormatIapPriceConfig(), cases, &FormatIapPriceConfig::FormatPriceLegacy);
 }
 
 class ListedProduct final : public Metagame::IBillingProduct {
