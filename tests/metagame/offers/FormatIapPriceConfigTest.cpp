@@ -111,6 +111,7 @@ TEST(FormatIapPriceConfigTest, ThePreviousPriceOfADiscount) {
         {"4.99", 30, "7.128571428571428571", "8"},
         {"149", 0, "149", "149"},
         {"0.99", 99, "99", "99"},
+        {"110", -10, "100", "100"},
         // A discount of 100 or more leaves no previous price: no division by zero, no negative price.
         {"90", 100, std::nullopt, ""},
         {"90", 150, std::nullopt, ""},
