@@ -5,7 +5,7 @@
 #include "data/tables/IMetagameData.h"
 #include "data/tables/MiningBuildingItem.h"
 
-namespace Metagame::MetagameTablesData {
+namespace Metagame::MetagameTablesData::MetagameDataEquipmentExtension {
 
 std::vector<Offers::EquipmentViewData> EquipmentFiler(const IMetagameData& metagameData,
                                                       std::span<const Offers::OfferItem> items) {
@@ -48,4 +48,4 @@ bool IsItemOfItemType(const IMetagameData& metagameData, std::span<const Offers:
     return true;
 }
 
-} // namespace Metagame::MetagameTablesData
+} // namespace Metagame::MetagameTablesData::MetagameDataEquipmentExtension

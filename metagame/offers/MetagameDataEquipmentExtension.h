@@ -17,6 +17,7 @@ class MiningBuildingItem;
 }
 
 // What offer pages read of the catalogue about offered equipment and buildings; each keeps the items' order.
+namespace MetagameDataEquipmentExtension {
 
 // One cell's data per item whose catalogue item has an equipment row at the item's count (its level); the rest are
 // skipped.
@@ -27,5 +28,7 @@ std::vector<const InventoryItems::MiningBuildingItem*> MiningBuildingsFiler(cons
                                                                             std::span<const Offers::OfferItem> items);
 // The list is not empty and every item's catalogue item has that type; an item the catalogue lacks has none.
 bool IsItemOfItemType(const IMetagameData& metagameData, std::span<const Offers::OfferItem> items, ItemType type);
+
+} // namespace MetagameDataEquipmentExtension
 
 } // namespace Metagame::MetagameTablesData

@@ -23,6 +23,7 @@
 
 namespace {
 
+namespace MetagameDataEquipmentExtension = Metagame::MetagameTablesData::MetagameDataEquipmentExtension;
 using Metagame::MetagameTablesData::ItemType;
 using Metagame::MetagameTablesData::SpriteLoaderWrapper;
 using Metagame::MetagameTablesData::InventoryItems::EquipmentItem;
@@ -62,7 +63,7 @@ TEST(MetagameDataEquipmentExtensionTest, EquipmentRowsAtTheItemsLevelInOrder) {
     const Catalogue catalogue;
     const std::vector<OfferItem> items = {{"Currency_Gold", 100}, {"Alesha_Sword", 2},  {"Unknown_Item", 1},
                                           {"Alesha_Armor", 5},    {"Building_Mine", 1}, {"Alesha_Sword", 0}};
-    const std::vector<EquipmentViewData> data = EquipmentFiler(catalogue.tables, items);
+    const std::vector<EquipmentViewData> data = MetagameDataEquipmentExtension::EquipmentFiler(catalogue.tables, items);
     const struct {
         const char* id;
         const char* icon;
@@ -85,7 +86,7 @@ TEST(MetagameDataEquipmentExtensionTest, BuildingRowsOfTheExactLevel) {
     const Catalogue catalogue;
     const std::vector<OfferItem> items = {
         {"Building_Mine", 2}, {"Building_Mine", 3}, {"Alesha_Sword", 1}, {"Unknown_Item", 1}, {"Building_Mine", 1}};
-    const auto rows = MiningBuildingsFiler(catalogue.tables, items);
+    const auto rows = MetagameDataEquipmentExtension::MiningBuildingsFiler(catalogue.tables, items);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->Level(), 2);
     EXPECT_EQ(rows[1]->Level(), 1);
@@ -106,7 +107,7 @@ TEST(MetagameDataEquipmentExtensionTest, AListIsOfATypeWhenEveryItemIs) {
         {"an item the catalogue lacks", {{"Alesha_Sword", 1}, {"Unknown_Item", 1}}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsItemOfItemType(catalogue.tables, c.items, ItemType::AleshaWeaponItem), c.weapons) << c.name;
+        EXPECT_EQ(MetagameDataEquipmentExtension::IsItemOfItemType(catalogue.tables, c.items, ItemType::AleshaWeaponItem), c.weapons) << c.name;
 }
 
 // A cell whose icon turns 45 degrees and doubles for weapons, with an owned mark.
@@ -128,7 +129,7 @@ TEST(EquipmentOffersViewTest, TheIconShowsWithDataAndTakesTheOwnedColourEitherWa
     ASSERT_NE(icon, nullptr);
     Engine::SceneObject& owned = placed.root()->transform().Find("Owned")->sceneObject();
     const std::vector<EquipmentViewData> data =
-        EquipmentFiler(catalogue.tables, std::vector<OfferItem>{{"Alesha_Sword", 1}, {"Alesha_Armor", 0}});
+        MetagameDataEquipmentExtension::EquipmentFiler(catalogue.tables, std::vector<OfferItem>{{"Alesha_Sword", 1}, {"Alesha_Armor", 0}});
     ASSERT_EQ(data.size(), 2u);
     const Engine::Color white{1, 1, 1, 1};
     const Engine::Color cyan{0, 1, 1, 1};
