@@ -6,11 +6,11 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "game/player/PlayerSettingsModel.h"
 #include "metagame/offers/OfferItem.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/runtime/Enum.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonDataCopy.h"
-#include "platform/engine/Transform.h"
 
 #include <algorithm>
 
@@ -107,8 +107,8 @@ void HeroRenderTextureView::OnDestroy() {
     if (_destroyList) {
         Engine::Skeleton::SkeletonAnimation* model = _skeletonAnimation.Get();
         Engine::Skeleton::SkeletonData* source = _destroyList->source.Get();
-        const bool related = model && (model->transform().IsChildOf(transform()) ||
-                                       transform().IsChildOf(model->transform()));
+        const bool related =
+            model && (model->transform().IsChildOf(transform()) || transform().IsChildOf(model->transform()));
         if (model && source && !related && model->skeletonDataAsset() == _destroyList->skeletonData.get())
             model->Initialize(*source);
     }

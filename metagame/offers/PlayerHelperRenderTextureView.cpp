@@ -1,8 +1,8 @@
 #include "metagame/offers/PlayerHelperRenderTextureView.h"
 
 #include "platform/engine/Transform.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/runtime/Log.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "services/bundles/AssetBundleUtils.h"
 
 #include <exception>
@@ -21,7 +21,8 @@ PlayerHelperRenderTextureView::SetPlayerHelper(std::string bundleName, std::stri
     try {
         bundle = co_await AssetBundles::AssetBundleUtils::GetAssetBundleAsync(bundleName);
     } catch (const std::exception& error) {
-        Runtime::Log::Error("PlayerHelperRenderTextureView: package '" + bundleName + "' did not load: " + error.what());
+        Runtime::Log::Error("PlayerHelperRenderTextureView: package '" + bundleName +
+                            "' did not load: " + error.what());
     }
     if (!self)
         co_return nullptr;

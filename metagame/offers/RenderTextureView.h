@@ -37,8 +37,8 @@ public:
 
     RenderTextureHolder* textureHolder() const { return _textureHolder.get(); }
 
-    HALVO_FIELDS(RenderTextureView, HALVO_FIELD(_camera, "_camera"), HALVO_FIELD(_renderTexturePool, "_renderTexturePool"),
-                 HALVO_FIELD(_image, "_image"))
+    HALVO_FIELDS(RenderTextureView, HALVO_FIELD(_camera, "_camera"),
+                 HALVO_FIELD(_renderTexturePool, "_renderTexturePool"), HALVO_FIELD(_image, "_image"))
 
 protected:
     void Awake() override;

@@ -45,8 +45,8 @@ TEST_F(HeroRenderTextureServiceTest, SetEnabledRunsTheCameraAndShowsOnlyTheChara
         HeroRenderTextureViewBase* found;
     };
     const Case cases[] = {
-        {"Alesha", true, true, false, view},   {"Rashid", true, false, true, rashid},
-        {"Alesha", false, false, false, view}, {"Nobody", true, false, false, nullptr},
+        {"Alesha", true, true, false, view},     {"Rashid", true, false, true, rashid},
+        {"Alesha", false, false, false, view},   {"Nobody", true, false, false, nullptr},
         {"alesha", true, false, false, nullptr},
     };
     for (const Case& c : cases) {

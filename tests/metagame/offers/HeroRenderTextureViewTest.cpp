@@ -25,8 +25,8 @@ protected:
         return nullptr;
     }
     std::shared_ptr<Engine::Render::Texture2D> SkinOf(const std::string& id) const {
-        const auto* row = dynamic_cast<const HeroViewTesting::EquipmentItem*>(
-            catalogue.GetGameItem(id)->GetItemData(1));
+        const auto* row =
+            dynamic_cast<const HeroViewTesting::EquipmentItem*>(catalogue.GetGameItem(id)->GetItemData(1));
         return row->SkinTexture()->GetSprite();
     }
 };

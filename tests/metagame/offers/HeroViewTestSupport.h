@@ -97,7 +97,8 @@ protected:
 private:
     void AddEquipment(const std::string& id, ItemType type) {
         auto& row = *rows.emplace_back(std::make_unique<EquipmentItem>());
-        row.SetSkinTexture(std::make_shared<TextureLoaderWrapper>(std::make_shared<Engine::Render::Texture2D>(id, 4, 4)));
+        row.SetSkinTexture(
+            std::make_shared<TextureLoaderWrapper>(std::make_shared<Engine::Render::Texture2D>(id, 4, 4)));
         catalogue.GameItems.Add(id, id, type).ItemDataList() = {&row};
     }
 };

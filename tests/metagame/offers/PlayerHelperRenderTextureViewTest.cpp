@@ -17,7 +17,8 @@ using Metagame::Offers::PlayerHelperRenderTextureView;
 
 namespace {
 
-constexpr const char* HelperData = R"({"$type": "SkeletonData", "bones": [{"name": "root"}, {"name": "wing", "parent": "root"}],
+constexpr const char* HelperData =
+    R"({"$type": "SkeletonData", "bones": [{"name": "root"}, {"name": "wing", "parent": "root"}],
   "animations": [{"name": "idle", "duration": 1}]})";
 
 // A "helpers" package holding a raven model, a plain template without a skeleton, and the view with its parent.
@@ -28,12 +29,11 @@ protected:
         Engine::AssetBundle::UnloadAllAssetBundles(true);
         AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
         Engine::PackagedContent::InstallAssetResolver();
-        TablesTest::WritePackage(
-            "helpers",
-            {{"Skeletons/Raven.asset.json", HelperData},
-             {"Models/Raven.prefab.json", R"({"objects": [{"name": "Raven", "components": [
+        TablesTest::WritePackage("helpers",
+                                 {{"Skeletons/Raven.asset.json", HelperData},
+                                  {"Models/Raven.prefab.json", R"({"objects": [{"name": "Raven", "components": [
                   {"type": "SkeletonAnimation", "fields": {"skeletonDataAsset": {"asset": "Skeletons/Raven", "package": "helpers"}}}]}]})"},
-             {"Models/Plain.prefab.json", R"({"objects": [{"name": "Plain"}]})"}});
+                                  {"Models/Plain.prefab.json", R"({"objects": [{"name": "Plain"}]})"}});
         auto* object = Engine::SceneObject::Create("Helper");
         parent = Engine::SceneObject::Create("Stage", object);
         view = object->AddComponent<PlayerHelperRenderTextureView>();
@@ -73,8 +73,8 @@ TEST_F(PlayerHelperRenderTextureViewTest, MissingPiecesPlaceNothing) {
         const char* bundle;
         const char* proto;
     };
-    for (const Case& c : {Case{"helpers", "Models/Nothing"}, Case{"helpers", "Models/Plain"}, Case{"nowhere", "Models/Raven"},
-                          Case{"helpers", ""}}) {
+    for (const Case& c : {Case{"helpers", "Models/Nothing"}, Case{"helpers", "Models/Plain"},
+                          Case{"nowhere", "Models/Raven"}, Case{"helpers", ""}}) {
         SCOPED_TRACE(std::string(c.bundle) + "/" + c.proto);
         EXPECT_EQ(Load(c.bundle, c.proto), nullptr);
     }

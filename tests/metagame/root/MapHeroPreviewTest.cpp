@@ -28,7 +28,8 @@ namespace {
 using Metagame::Offers::HeroRenderTextureService;
 
 // Takes the preview service as an offer page does.
-class PreviewPage final : public Engine::Component, public Halvo::Game::Patterns::Injectors::IInject<HeroRenderTextureService*> {
+class PreviewPage final : public Engine::Component,
+                          public Halvo::Game::Patterns::Injectors::IInject<HeroRenderTextureService*> {
 public:
     void Inject(HeroRenderTextureService* service) override { given = service; }
     HeroRenderTextureService* given = nullptr;
