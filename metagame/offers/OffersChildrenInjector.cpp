@@ -1,5 +1,6 @@
 #include "metagame/offers/OffersChildrenInjector.h"
 
+#include "metagame/offers/HeroRenderTextureService.h"
 #include "metagame/offers/InjectExtension.h"
 
 namespace Metagame::Offers {
@@ -17,7 +18,7 @@ void OffersChildrenInjector::Inject(Inventory::Inventory* inventory, StoreStatis
 void OffersChildrenInjector::Inject(Engine::Component* component) {
     using InjectExtension::InjectChildren;
     InjectChildren(component, _fader.Get());
-    // The hero render-texture service goes here.
+    InjectChildren(component, _service.Get());
     InjectChildren(component, _simpleDialog.Get());
     InjectChildren(component, _inventory);
     InjectChildren(component, _storeStatisticsModel);

@@ -31,6 +31,7 @@ class Inventory;
 
 namespace Metagame::Offers {
 
+class HeroRenderTextureService;
 class OffersController;
 
 // Hands the map screen's services to the offer pages, views and factories under a component: the scene's
@@ -44,15 +45,15 @@ public:
     // Each service in turn to every component under `component` that accepts it, inactive ones included.
     void Inject(Engine::Component* component) override;
 
-    HALVO_FIELDS(OffersChildrenInjector, HALVO_FIELD(_fader, "_fader"), HALVO_FIELD(_simpleDialog, "_simpleDialog"),
-                 HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
+    HALVO_FIELDS(OffersChildrenInjector, HALVO_FIELD(_fader, "_fader"), HALVO_FIELD(_service, "_service"),
+                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
                  HALVO_FIELD(_chestOpeningWindow, "_chestOpeningWindow"),
                  HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
                  HALVO_FIELD(_offersController, "_offersController"), HALVO_FIELD(_storyDialog, "_storyDialog"))
 
 private:
     Engine::ObjectRef<UI::Dialogs::Fader> _fader;
-    // The hero render-texture service's place.
+    Engine::ObjectRef<HeroRenderTextureService> _service;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::SimpleDialog> _simpleDialog;
     // The reward window's place.
     Engine::ObjectRef<UI::Elements::ChestInfoPopup> _chestInfoPopup;

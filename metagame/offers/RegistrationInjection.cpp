@@ -1,3 +1,4 @@
+#include "metagame/offers/HeroRenderTextureService.h"
 #include "metagame/offers/OffersChildrenInjector.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/RegistrationGroups.h"

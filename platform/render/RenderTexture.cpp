@@ -1,5 +1,6 @@
 #include "platform/render/RenderTexture.h"
 
+#include "platform/runtime/Json.h"
 #include "platform/runtime/ResetHooks.h"
 
 #include <algorithm>
@@ -67,6 +68,40 @@ int RenderTexture::temporaryInUseCount() {
 
 int RenderTexture::temporaryFreeCount() {
     return static_cast<int>(ThePool().free.size());
+}
+
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<RenderTexture>& value, std::string& error) {
+    if (in.is_null()) {
+        value.reset();
+        return true;
+    }
+    const auto size = [&](const char* key, int& out) {
+        const auto found = in.find(key);
+        if (found == in.end() || !found->is_number_integer())
+            return false;
+        out = found->get<int>();
+        return true;
+    };
+    int width = 0, height = 0, depth = 0;
+    if (!in.is_object() || !size("width", width) || !size("height", height) ||
+        (in.contains("depth") && !size("depth", depth))) {
+        error = "a render texture is null or {\"width\": w, \"height\": h, \"depth\": d} with whole numbers";
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        error = "a render texture's width and height must be positive";
+        return false;
+    }
+    value = std::make_shared<RenderTexture>(width, height, depth);
+    return true;
+}
+
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<RenderTexture>& value) {
+    if (!value) {
+        out = nullptr;
+        return;
+    }
+    out = Runtime::Json{{"width", value->width()}, {"height", value->height()}, {"depth", value->depth()}};
 }
 
 } // namespace Engine::Render

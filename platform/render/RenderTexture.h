@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/render/Texture2D.h"
+#include "platform/runtime/JsonFwd.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine::Render {
 
@@ -34,5 +36,11 @@ private:
     int _depth;
     bool _temporary = false;
 };
+
+// File form of render-texture fields: the field makes its own texture, so it is written as its sizes,
+// {"width": 512, "height": 512, "depth": 16} (depth optional, 0 by default), or null for none; sizes that are not
+// positive or a value of another shape fail to read.
+bool ReadJsonValue(const Runtime::Json& in, std::shared_ptr<RenderTexture>& value, std::string& error);
+void WriteJsonValue(Runtime::Json& out, const std::shared_ptr<RenderTexture>& value);
 
 } // namespace Engine::Render

@@ -1,6 +1,7 @@
 #include "platform/window/CanvasPainter.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UILineRenderer.h"
 #include "platform/window/ImageSlices.h"
@@ -123,6 +124,8 @@ void CanvasPainter::Draw(Painter& painter, TextureStore& textures, const std::ve
         painter.SetClip(item.clip);
         if (auto* image = dynamic_cast<const Engine::UI::Image*>(item.graphic))
             DrawImage(painter, textures, *image, item.alpha);
+        else if (auto* raw = dynamic_cast<const Engine::UI::RawImage*>(item.graphic))
+            DrawRawImage(painter, textures, *raw, item.alpha);
         else if (auto* text = dynamic_cast<const Engine::UI::Text*>(item.graphic))
             _text.Draw(painter, *text, item.alpha);
         else if (auto* line = dynamic_cast<const Engine::UI::UILineRenderer*>(item.graphic))
@@ -218,6 +221,23 @@ void CanvasPainter::DrawImage(Painter& painter, TextureStore& textures, const En
                                vertex({part.xMax(), part.yMax()}), vertex({part.xMax(), part.yMin()})};
     painter.Quad({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, color, texture,
                  {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv});
+}
+
+void CanvasPainter::DrawRawImage(Painter& painter, TextureStore& textures, const Engine::UI::RawImage& image,
+                                 float alpha) {
+    const Engine::Color color = image.color().WithAlpha(image.color().a * alpha);
+    if (color.a <= 0.0f)
+        return;
+    SDL_Texture* texture = image.texture() ? textures.Get(*image.texture()).texture : nullptr;
+    const Rect r = image.rectTransform().rect();
+    const auto& transform = image.transform();
+    auto corner = [&](float x, float y) {
+        const Engine::Vector3 world = transform.TransformPoint({x, y, 0.0f});
+        return Vector2{world.x, world.y};
+    };
+    painter.Quad({corner(r.xMin(), r.yMin()), corner(r.xMin(), r.yMax()), corner(r.xMax(), r.yMax()),
+                  corner(r.xMax(), r.yMin())},
+                 color, texture, {Vector2{0.0f, 1.0f}, Vector2{0.0f, 0.0f}, Vector2{1.0f, 0.0f}, Vector2{1.0f, 1.0f}});
 }
 
 void CanvasPainter::DrawLine(Painter& painter, const Engine::UI::UILineRenderer& line, float alpha) {

@@ -7,6 +7,7 @@
 
 namespace Engine::UI {
 class Image;
+class RawImage;
 class UILineRenderer;
 } // namespace Engine::UI
 
@@ -17,7 +18,7 @@ namespace Engine::Window {
 // (stretched when their sprite has no border, but for a tiled one), filled ones cut to their fill amount,
 // horizontally, vertically or radially from their origin. Texts go through the TextPainter; a two-point line is
 // a quad of its thickness along it. Sliders, toggles and scroll views show through the images and texts they are
-// made of.
+// made of. A raw image is its whole texture (or its colour alone without one) tinted over its rect.
 class CanvasPainter {
 public:
     explicit CanvasPainter(TextPainter& text)
@@ -27,6 +28,8 @@ public:
 
 private:
     void DrawImage(Painter& painter, TextureStore& textures, const Engine::UI::Image& image, float alpha);
+
+    void DrawRawImage(Painter& painter, TextureStore& textures, const Engine::UI::RawImage& image, float alpha);
 
     void DrawLine(Painter& painter, const Engine::UI::UILineRenderer& line, float alpha);
 

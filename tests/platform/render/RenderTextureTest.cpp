@@ -2,12 +2,14 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Shader.h"
+#include "platform/runtime/Json.h"
 #include "tests/common/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,3 +104,44 @@ TEST_F(RenderTextureTest, ACameraKeepsItsTargetReplacementShaderAndTellsItsListe
 }
 
 } // namespace
+
+TEST_F(RenderTextureTest, RenderTexturesAreMadeFromTheirSizesAndWrittenBackAsThem) {
+    struct Case {
+        const char* text;
+        bool reads;
+        int width, height, depth; // 0 width: read as none
+    };
+    const Case cases[] = {
+        {R"({"width": 256, "height": 128})", true, 256, 128, 0},
+        {R"({"width": 64, "height": 64, "depth": 16})", true, 64, 64, 16},
+        {"null", true, 0, 0, 0},
+        {R"({"width": 0, "height": 64})", false, 0, 0, 0},
+        {R"({"width": 64})", false, 0, 0, 0},
+        {R"("RenderTexture")", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::shared_ptr<RenderTexture> texture = std::make_shared<RenderTexture>(1, 1);
+        std::string error;
+        ASSERT_EQ(Engine::Render::ReadJsonValue(Runtime::Json::parse(c.text), texture, error), c.reads) << error;
+        if (!c.reads) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        if (c.width == 0) {
+            EXPECT_EQ(texture, nullptr);
+            continue;
+        }
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), c.width);
+        EXPECT_EQ(texture->height(), c.height);
+        EXPECT_EQ(texture->depth(), c.depth);
+        Runtime::Json written;
+        Engine::Render::WriteJsonValue(written, texture);
+        std::shared_ptr<RenderTexture> again;
+        ASSERT_TRUE(Engine::Render::ReadJsonValue(written, again, error)) << error;
+        EXPECT_NE(again, texture) << "each read makes its own texture";
+        EXPECT_EQ(again->width(), c.width);
+        EXPECT_EQ(again->depth(), c.depth);
+    }
+}

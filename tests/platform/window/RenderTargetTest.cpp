@@ -7,6 +7,9 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/common/TestWorld.h"
 #include "tests/platform/window/ScreenshotMatch.h"
 #include "tests/platform/window/WindowTestSupport.h"
@@ -117,6 +120,40 @@ TEST_F(RenderTargetTest, ACameraWithATargetDrawsIntoItAndTheLightMapIsAddedOverT
     EXPECT_EQ(PixelAt(frame, 20, 60), "#333333ff") << "unlit";
     EXPECT_EQ(PixelAt(frame, 110, 60), "#733333ff") << "one light: 0.2 + 0.25";
     EXPECT_EQ(PixelAt(frame, 150, 60), "#b33333ff") << "both lights: 0.2 + 0.5";
+}
+
+TEST_F(RenderTargetTest, ARawImageShowsWhatACameraDrewIntoItsTextureAndItsColourAloneWithoutOne) {
+    constexpr int PreviewLayer = 30;
+    Engine::Screen::SetSize(160, 120);
+    Camera* main = AddCamera("Main Camera", 0, {0.2f, 0.2f, 0.2f, 1});
+    main->SetCullingMask(~(1 << PreviewLayer));
+    Camera* preview = AddCamera("Preview Camera", -1, {0, 0, 0, 1});
+    preview->SetCullingMask(1 << PreviewLayer);
+    const auto texture = std::make_shared<Engine::Render::RenderTexture>(40, 30);
+    preview->SetTargetTexture(texture);
+    const Color green{0, 1, 0, 1};
+    AddQuad(-4, -3, 4, 3, {green, green, green, green}, PreviewLayer);
+
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto raw = [&](const char* name, float x) {
+        auto* rect = SceneObject::Create(name, canvas)->AddComponent<Engine::UI::RectTransform>();
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({40, 40});
+        rect->SetAnchoredPosition({x, 40});
+        return rect->sceneObject().AddComponent<Engine::UI::RawImage>();
+    };
+    raw("Shown", 10)->SetTexture(texture);
+    raw("Bare", 110)->SetColor({0, 0, 1, 1});
+
+    auto window = Halvo::Testing::OffscreenWindow(160, 120);
+    ASSERT_TRUE(window);
+    window->Draw();
+    const auto frame = window->Capture();
+    EXPECT_EQ(PixelAt(frame, 30, 60), "#00ff00ff") << "the preview camera's drawing";
+    EXPECT_EQ(PixelAt(frame, 130, 60), "#0000ffff") << "no texture: the colour alone";
+    EXPECT_EQ(PixelAt(frame, 80, 60), "#333333ff") << "the main camera leaves the preview layer out";
 }
 
 } // namespace
