@@ -43,7 +43,8 @@ void MetagameRoad::StartFrom(const Save& save) {
     Metagame::GameProgressModel& progress = *first->GetGameProgress();
     for (int mission = 1; mission <= (save.ninthMissionFinished ? 9 : 8); ++mission)
         progress.AddFinishedMission("01_00" + std::to_string(mission) + "_Mission");
-    progress.TutorialCompleted = true;
+    // A finished tutorial counts as the tournament's step done.
+    progress.TutorialCompleted = save.tournamentTutorialDone;
     if (save.tournamentTutorialDone)
         progress.TutorialStepsCompleted.push_back(Metagame::TutorialStepType::Step_Tournament_6);
     Metagame::Inventory::Inventory& inventory = *first->GetInventory();
@@ -125,7 +126,15 @@ std::int32_t MetagameRoad::Count(CurrencyType type) const {
 
 SavedMetagame MetagameRoad::Saved() const {
     SavedMetagame saved;
-    saved.chests = *data->GetChests();
+    const Metagame::ChestsModel& chests = *data->GetChests();
+    saved.chests = "speed-ups " + std::to_string(chests.CurrentSpeedUpCount) + " level " +
+                   std::to_string(chests.AdsSpeedUpLevel) + " hint " + std::to_string(chests.HintSpeedUpCount) +
+                   (chests.FastChestBuff ? " fast" : "");
+    saved.chestsReset = Runtime::DateTime(chests.SpeedUpRefreshTimeTicks);
+    if (chests.Chests)
+        for (const Metagame::ChestSlotModel& slot : *chests.Chests)
+            saved.chests += "; " + std::to_string(slot.Position) + " " + slot.ItemID + " " +
+                            std::to_string(slot.UnlockedTicks);
     saved.research = *data->GetResearchModel();
     if (const auto& buildings = data->GetBuildingsModel()->Buildings)
         for (auto building : *buildings)

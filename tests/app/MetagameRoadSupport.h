@@ -33,7 +33,9 @@ namespace AppTesting {
 
 // Every saved value the metagame brings back after a restart, read from the running game.
 struct SavedMetagame {
-    Metagame::ChestsModel chests;
+    // The slots and the advert speed-up state, as text.
+    std::string chests;
+    Runtime::DateTime chestsReset;
     Metagame::Laboratory::ResearchModel research;
     Runtime::DateTime farmTook;
     // Per section: the quests' ids, counts and flags in slot order.
@@ -54,6 +56,7 @@ class MetagameRoad : public GameBoot {
 protected:
     struct Save {
         bool ninthMissionFinished = false;
+        // The tutorial finished, the tournament's step with it; otherwise neither.
         bool tournamentTutorialDone = true;
     };
 

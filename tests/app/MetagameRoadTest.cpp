@@ -356,6 +356,7 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
     ASSERT_NO_FATAL_FAILURE(Restart());
     const AppTesting::SavedMetagame after = Saved();
     EXPECT_EQ(after.chests, before.chests);
+    EXPECT_EQ(after.chestsReset, before.chestsReset);
     EXPECT_EQ(after.research, before.research);
     EXPECT_EQ(after.farmTook, before.farmTook);
     EXPECT_EQ(after.quests, before.quests);
@@ -437,8 +438,7 @@ TEST_F(MetagameRoadTest, AMidnightAndAMondayTurnOverTheQuestsTheCalendarTheTourn
         EXPECT_EQ(quest->Count, 0) << quest->QuestID;
     EXPECT_EQ(book.GetDailyQuestModel()->RefreshTime(), friday + TimeSpan::FromDays(1));
     EXPECT_EQ(book.GetWeeklyQuestModel()->BaseQuests[0], weekly) << "the week runs on";
-    ASSERT_TRUE(PlayUntil([&] { return tournament.LastDailyGeneratedTicks == friday.Ticks(); })) << Errors();
-    EXPECT_FALSE(tournament.GeneratedMissions.empty()) << "the new day's missions";
+    EXPECT_EQ(tournament.LastDailyGeneratedTicks, tournamentDay) << "the day is renewed by the next start";
     EXPECT_EQ(chests.CurrentSpeedUpCount, 0);
     EXPECT_EQ(calendar(), days) << "the open map counts no day by itself";
     Engine::PlayerLoop::SetFocus(false);
@@ -458,16 +458,31 @@ TEST_F(MetagameRoadTest, AMidnightAndAMondayTurnOverTheQuestsTheCalendarTheTourn
     })) << Errors();
     for (const auto& quest : book.GetWeeklyQuestModel()->BaseQuests)
         EXPECT_EQ(quest->Count, 0) << quest->QuestID;
-    ASSERT_TRUE(PlayUntil([&] { return tournament.LastDailyGeneratedTicks == monday.Ticks(); })) << Errors();
+    Engine::PlayerLoop::SetFocus(false);
+    Play(1);
+    Engine::PlayerLoop::SetFocus(true);
+    Play(1);
+    EXPECT_EQ(calendar(), std::vector<std::int32_t>(days.size(), 1)) << "the weekend missed: the calendar starts over";
+    EXPECT_EQ(book.GetCalendarQuestModel()->LastCheckDateTime(), monday);
+    const std::vector<Metagame::GeneratedMissionModel> thursdays = tournament.GeneratedMissions;
 
-    // All of it survives the restart.
+    // All of it survives the restart, and the start renews the tournament's day with new missions.
     const AppTesting::SavedMetagame before = Saved();
     ASSERT_NO_FATAL_FAILURE(Restart());
     const AppTesting::SavedMetagame after = Saved();
     EXPECT_EQ(after.chests, before.chests);
+    // The reset routine runs once a visit: the start tests the passed reset time again and sets the next one.
+    EXPECT_EQ(after.chestsReset, reset + TimeSpan::FromDays(4));
     EXPECT_EQ(after.quests, before.quests);
-    EXPECT_EQ(after.tournament, before.tournament);
     EXPECT_EQ(after.inventory, before.inventory);
+    EXPECT_EQ(after.tournament.WeekIndex, before.tournament.WeekIndex);
+    EXPECT_EQ(after.tournament.Bots, before.tournament.Bots);
+    EXPECT_EQ(after.tournament.TournamentPlayerModel, before.tournament.TournamentPlayerModel);
+    ASSERT_TRUE(PlayUntil([this] { return Tournament() != nullptr; })) << Errors();
+    const Metagame::GameTournamentModel& renewed = *data->GetGameTournamentModel();
+    EXPECT_EQ(renewed.LastDailyGeneratedTicks, monday.Ticks());
+    EXPECT_FALSE(renewed.GeneratedMissions.empty());
+    EXPECT_NE(renewed.GeneratedMissions, thursdays);
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 
