@@ -208,17 +208,16 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
     const std::map<std::string, std::int32_t> beforeOpening = Held();
     slot.last->UseSlotAction();
     ASSERT_EQ(opening->opened.size(), 1u) << Errors();
+    ASSERT_FALSE(opening->opened[0]->inventoryItems.empty());
     std::map<std::string, std::int32_t> granted;
     for (const auto& line : opening->opened[0]->inventoryItems)
         granted[line.ItemID] += line.AdditionalCount;
-    ASSERT_FALSE(granted.empty());
     const std::map<std::string, std::int32_t> afterOpening = Held();
     for (const auto& [id, count] : granted) {
         SCOPED_TRACE(id);
         const std::int32_t had = beforeOpening.contains(id) ? beforeOpening.at(id) : 0;
         ASSERT_TRUE(afterOpening.contains(id));
-        // A card line counts cards; the item itself may be a card item counted in its own way.
-        EXPECT_GE(afterOpening.at(id), had + std::min(count, 1));
+        EXPECT_EQ(afterOpening.at(id), had + count);
     }
     EXPECT_EQ(afterOpening.at("Chest_Common"), beforeOpening.at("Chest_Common") - 1);
     EXPECT_EQ(chests.Chests->at(0).ItemID, "");
@@ -486,10 +485,17 @@ TEST_F(MetagameRoadTest, AMidnightAndAMondayTurnOverTheQuestsTheCalendarTheTourn
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }
 
-// Without the tournament's tutorial an ended week gives no reward: the next week starts at the base rating.
+// The ninth mission won by a player without the tournament's tutorial: the week it unlocks ends with no reward and
+// the next starts at the base rating.
 TEST_F(MetagameRoadTest, OnASaveWithoutTheTournamentTutorialTheEndedWeekRenewsWithoutAReward) {
-    ASSERT_NO_FATAL_FAILURE(StartFrom({.ninthMissionFinished = true, .tournamentTutorialDone = false}));
+    ASSERT_NO_FATAL_FAILURE(StartFrom({.tournamentTutorialDone = false}));
+    ASSERT_NO_FATAL_FAILURE(WinTheNinthMission());
+    auto* win = Engine::Object::FindObjectOfType<UI::Elements::MissionWinWindow>(true);
+    ASSERT_TRUE(windows.Click(*windows.Find(win->sceneObject(), "ToMap")));
+    ASSERT_TRUE(PlayUntil([] { return ActiveScene() == "Scenes/Map"; })) << Errors();
+    ASSERT_NO_FATAL_FAILURE(FindMap());
     ASSERT_TRUE(PlayUntil([this] { return Tournament() != nullptr; })) << Errors();
+    ASSERT_NO_FATAL_FAILURE(CloseTheLevelUp());
     Metagame::GameTournamentModel& tournament = *data->GetGameTournamentModel();
     ASSERT_EQ(tournament.WeekIndex, 1);
     const std::int32_t base = data->GetMetagameData()->GetSettingIntParametr("GameTournamentBaseRating", -1);
