@@ -91,6 +91,18 @@ protected:
                 counts[item.ID()] = entry->Count();
         return counts;
     }
+    // The held counts that moved since `before`, by how much.
+    std::map<std::string, std::int32_t> Moved(const std::map<std::string, std::int32_t>& before) const {
+        std::map<std::string, std::int32_t> moved;
+        const std::map<std::string, std::int32_t> now = Held();
+        for (const auto& [id, count] : now)
+            if (const std::int32_t had = before.contains(id) ? before.at(id) : 0; count != had)
+                moved[id] = count - had;
+        for (const auto& [id, count] : before)
+            if (!now.contains(id) && count != 0)
+                moved[id] = -count;
+        return moved;
+    }
     Metagame::Tournament::GameTournamentController* Tournament() const {
         return dynamic_cast<Metagame::Tournament::GameTournamentController*>(root->controllerSlots().tournament.get());
     }
@@ -246,9 +258,9 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
     ASSERT_LT(index, quests.size());
     ASSERT_TRUE(quests[index].has_value());
     ASSERT_TRUE(quests[index]->TakeCurrencyReward);
-    const std::int32_t dailyCurrency = Count(CurrencyType::DailyQuest);
+    std::map<std::string, std::int32_t> held = Held();
     quests[index]->TakeCurrencyReward({});
-    EXPECT_EQ(Count(CurrencyType::DailyQuest), dailyCurrency + 25);
+    EXPECT_EQ(Moved(held), (std::map<std::string, std::int32_t>{{"Currency_DailyQuest", 25}}));
     EXPECT_TRUE((*at)->CurrencyTaken);
 
     // One spin: the first-spin prize unlocks its helper.
@@ -258,12 +270,15 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
     spinner->RefreshLottery();
     ASSERT_NE(lottery.last, nullptr);
     std::vector<std::string> prizes;
+    held = Held();
     lottery.last->OneSpinAction([&prizes](const Metagame::MetagameTablesData::LotteryRewardData& reward,
                                           Metagame::LotteryRewardType) { prizes.push_back(reward.ID()); });
     EXPECT_EQ(prizes, std::vector<std::string>{"Lottery_Wolf"});
     EXPECT_TRUE(data->GetInventory()->CheckUnlockItem("Helper_Wolf"));
-    EXPECT_EQ(Count(CurrencyType::LotteryTickets), 1);
+    EXPECT_EQ(Moved(held), (std::map<std::string, std::int32_t>{{"Currency_LotteryTickets", -1}}));
     EXPECT_TRUE(data->GetLotteryModel()->HadFirstSpin());
+    EXPECT_EQ(data->GetLotteryModel()->GetOneSpinCount(), 1);
+    EXPECT_EQ(data->GetLotteryModel()->GetWinHistory().size(), 1u);
 
     // Week 1: the player at the base rating among the bots; a day on, the pushed list shows the bots' new ratings
     // and the player's new place beside the last one.
@@ -282,8 +297,10 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
         if (!line.IsPlayer)
             botsBefore[line.BotModelIndex] = line.Rating;
     const std::int32_t placeBefore = PlayerLine(ratings.last->GamerRatingInfosFunc()).Place;
+    held = Held();
     scenario.Advance(TimeSpan::FromDays(1));
     Play(2);
+    EXPECT_EQ(Moved(held), (std::map<std::string, std::int32_t>{})) << "a day on the map moves no count";
     const std::vector<Metagame::GamerRatingInfo> lines = ratings.last->GamerRatingInfosFunc();
     std::int32_t above = 0;
     const std::int32_t rating = PlayerLine(lines).Rating;
@@ -307,14 +324,12 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
                                 });
     data->GetInventory()->SetModified(GoldResearch, false);
     ASSERT_TRUE(PlayUntil([&gold] { return gold != nullptr; })) << Errors();
-    const std::int32_t goldHeld = Count(CurrencyType::Gold);
-    const std::int32_t scrolls = Count(CurrencyType::Scrolls);
+    held = Held();
     gold->UseItemAction();
     EXPECT_EQ(data->GetResearchModel()->ResearchID, GoldResearch);
     const Runtime::DateTime researchEnds = data->GetResearchModel()->ResearchTime();
     EXPECT_EQ(researchEnds, Now() + TimeSpan::FromHours(2));
-    EXPECT_EQ(Count(CurrencyType::Gold), goldHeld - 500);
-    EXPECT_EQ(Count(CurrencyType::Scrolls), scrolls - 5);
+    EXPECT_EQ(Moved(held), (std::map<std::string, std::int32_t>{{"Currency_Gold", -500}, {"Currency_Scrolls", -5}}));
 
     // An hour on, the farm's stock, made over the whole visit, is capped at its level's limit and taken by a tap.
     Caught<Metagame::MiningRefreshInfo> farmRecord(*ui, EntityType::Ferma);
@@ -330,12 +345,12 @@ TEST_F(MetagameRoadTest, TheNinthMissionsRewardsChestResearchFarmQuestLotteryAnd
     ASSERT_NE(farmRecord.last->Item, nullptr);
     const std::int32_t stock = farmRecord.last->GetCount();
     EXPECT_EQ(stock, farmRecord.last->Item->StorageLimit()) << "more than a day's making, capped at the level's limit";
-    const std::int32_t herbage = Count(CurrencyType::Herbage);
+    held = Held();
     auto* button = farm->sceneObject().GetComponentInChildren<Engine::UI::Button>(true);
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(windows.Click(button->sceneObject()));
     Play(1);
-    EXPECT_EQ(Count(CurrencyType::Herbage), herbage + stock);
+    EXPECT_EQ(Moved(held), (std::map<std::string, std::int32_t>{{"Currency_Herbage", stock}}));
     EXPECT_EQ(farmRecord.last->GetCount(), 0);
     // The button's view of the saved building follows the saved model.
     ASSERT_NE(farmRecord.last->BuildingModel, nullptr);
