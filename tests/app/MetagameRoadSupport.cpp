@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerLoop.h"
 #include "platform/engine/Preferences.h"
+#include "platform/runtime/Random.h"
 #include "ui/map/StorylineUIController.h"
 #include "ui/metagame/MetaGameUIController.h"
 
@@ -36,6 +37,8 @@ void SetCurrency(Metagame::Inventory::Inventory& inventory, CurrencyType type, s
 } // namespace
 
 void MetagameRoad::StartFrom(const Save& save) {
+    // The quests, bots, missions and chest contents drawn the same every run.
+    Runtime::Random::Shared().InitState(20260101);
     Engine::Preferences::SetInt("IntroShowed", 1);
     ASSERT_EQ(Boot(), "Scenes/Levels/Level_01_001") << Errors();
     Data::GlobalData* first = Data::GlobalData::instance();

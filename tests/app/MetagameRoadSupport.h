@@ -51,7 +51,8 @@ struct SavedMetagame {
 // A returning player's game on the packed sample content, headless, from a save the test writes through the
 // saved-state root: story missions 1-8 finished (or 1-9), player level 3 with experience towards the fourth, the
 // price of the gold research and emeralds in hand, the sample's two lottery tickets, the farm unlocked, empty chest
-// slots and the daily mission quest one win short of its target. The clocks start on Thursday 2026-01-01 at 12:00.
+// slots and the daily mission quest one win short of its target. The clocks start on Thursday 2026-01-01 at 12:00;
+// the shared generator is seeded.
 class MetagameRoad : public GameBoot {
 protected:
     struct Save {
