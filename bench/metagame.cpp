@@ -1,12 +1,12 @@
 // The sample map scene (Scenes/Map) as a returning player's game runs it headless: booted from the intro on the
-// packed content in a temporary data folder, every story mission finished so all content is unlocked, every
-// controller and routine of the metagame root running; one frame of 1/60 s on the game clock each.
+// packed content in a temporary data folder into the first story mission, every story mission then marked finished
+// so all content is unlocked, and on to the map through the loading window, every controller and routine of the
+// metagame root running; one frame of 1/60 s on the game clock each.
 //
 // BM_MapFrame: the steady frame (nothing dirty, the refresh queue empty), with `allocs` per frame.
 // BM_MapFrameWithoutRoot (peer): the same scene's frame with the metagame root destroyed.
-// BM_MapStart: the map loaded again through the loading window; the iteration's time is the worst of the first 60
-// frames from the root's start (every entry's refresh, drained 30 a frame, and the unlock walk), `frames_ms` their
-// sum.
+// BM_MapStart: the worst of the first 60 frames from the root's start (every entry's refresh, drained 30 a frame,
+// and the unlock walk), `frames_ms` their sum; one sample a run, taken as the game first comes to the map.
 
 #include "bench/AllocationCounter.h"
 #include "core/scenes/DefaultScenesManager.h"
@@ -18,10 +18,13 @@
 #include "data/models/TutorialStepType.h"
 #include "data/root/GlobalData.h"
 #include "data/tables/MetagameData.h"
+#include "game/GameController.h"
+#include "game/presentation/MissionWinWindow.h"
 #include "metagame/root/MetagameController.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -29,6 +32,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "tests/app/GameContent.h"
 #include "tests/common/Scenario.h"
+#include "tests/common/windows/WindowDriver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +43,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,10 +56,10 @@ public:
     MapGame() {
         AppTesting::InstallGame(HALVO_SOURCE_DIR, HALVO_STREAMING_DIR, HALVO_PLACEHOLDER_DIR);
 
-        // A first run into the first story mission writes the save: every story mission finished, the tutorial
-        // done, money for everything; the next run boots to the map.
+        // The first story mission's run: every story mission finished, the tutorial done, money for everything.
         Engine::Preferences::SetInt("IntroShowed", 1);
-        Boot();
+        if (const std::string scene = Boot(); scene != "Scenes/Levels/Level_01_001")
+            throw std::runtime_error("the first start-up ended in '" + scene + "'" + Logged());
         Data::GlobalData* first = Data::GlobalData::instance();
         if (first == nullptr)
             throw std::runtime_error("no global data after the first start-up");
@@ -66,13 +71,36 @@ public:
         for (const char* currency : {"Currency_Gold", "Currency_Emerald", "Currency_Scrolls"})
             first->GetInventory()->AddItem(currency, 100000, Reason::TakeOnStart);
         first->SaveGame();
-        Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
-        _scenario.Tick();
-        Engine::AssetBundle::UnloadAllAssetBundles(true);
-        Engine::Resources::ResetForTests();
-        Engine::PackagedContent::InstallAssetResolver();
-        if (Boot() != "Scenes/Map")
-            throw std::runtime_error("the second start-up did not reach the map");
+        // The mission won and left for the map from its win window, as the player goes.
+        auto* battle = Engine::Object::FindObjectOfType<Game::GameController>();
+        if (battle == nullptr)
+            throw std::runtime_error("the first story level has no game controller");
+        battle->PreMissionFinish();
+        UI::Elements::MissionWinWindow* win = nullptr;
+        Until([&win] {
+            win = Engine::Object::FindObjectOfType<UI::Elements::MissionWinWindow>(true);
+            return win && win->IsOpened();
+        });
+        Halvo::Testing::WindowDriver windows(_scenario);
+        Engine::SceneObject* toMap = win ? windows.Find(win->sceneObject(), "ToMap") : nullptr;
+        if (toMap == nullptr || !windows.Click(*toMap))
+            throw std::runtime_error("no win window to leave the mission by" + Logged());
+        // The first 60 frames from the root's start, timed.
+        Until([] { return Root() != nullptr; }, false);
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (seconds > startWorst) {
+                startWorst = seconds;
+                startWorstFrame = frame;
+            }
+            startTotal += seconds;
+            startFrames.push_back(seconds);
+        }
+        Until([] { return !Switching() && Engine::SceneManager::GetActiveScene().path() == "Scenes/Map"; }, false);
+        if (Root() == nullptr)
+            throw std::runtime_error("the map did not come up with its root" + Logged());
         // Every controller made and its first refreshes drained.
         Frames(600);
     }
@@ -91,6 +119,12 @@ public:
         for (int i = 0; i < count; ++i)
             Frame();
     }
+    // The worst and the sum of the first 60 frames from the root's start, in seconds.
+    double startWorst = 0.0;
+    int startWorstFrame = -1;
+    double startTotal = 0.0;
+    std::vector<double> startFrames;
+
     static Metagame::MetagameController* Root() {
         return Engine::Object::FindObjectOfType<Metagame::MetagameController>();
     }
@@ -98,39 +132,29 @@ public:
         const Data::LoadingWindow* window = Data::LoadingWindow::instance();
         return window && window->isSwitching();
     }
-    // The map again through the loading window; `timed` is told the seconds of each of the first `rootFrames`
-    // frames from the new root's start.
-    void ReloadMap(int rootFrames, const std::function<void(double)>& timed) {
-        Data::LoadingWindow::instance()->CheckAssetBandlesAndLoadMap();
-        for (int i = 0; i < 2000 && !Switching(); ++i)
-            Frame();
-        Metagame::MetagameController* old = Root();
-        for (int i = 0; i < 4000 && (Root() == nullptr || Root() == old); ++i)
-            Frame();
-        if (Root() == nullptr)
-            throw std::runtime_error("the map came back without its root");
-        for (int i = 0; i < rootFrames; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            timed(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        for (int i = 0; i < 4000 && Switching(); ++i)
-            Frame();
-    }
-
 private:
+    std::string Logged() const {
+        std::string lines;
+        for (const Runtime::LogEntry& entry : _quiet.Entries())
+            if (entry.level != Runtime::LogLevel::Info)
+                lines += "\n" + entry.message;
+        return lines;
+    }
+    // Frames of 1/60 s until `done`; with `awaitWorker`, for work on the loading workers.
+    void Until(const std::function<bool()>& done, bool awaitWorker = true) {
+        Halvo::Testing::Frames frames = awaitWorker ? Halvo::Testing::ForWorker(4000) : Halvo::Testing::Frames{};
+        frames.limit = 4000;
+        frames.dt = FrameTime;
+        frames.beforeFrame = [this](double dt) { _scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
+        _scenario.DrainUntil(done, frames);
+    }
     std::string Boot() {
         Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
         _scenario.Tick();
-        Halvo::Testing::Frames frames = Halvo::Testing::ForWorker(4000);
-        frames.dt = 0.05;
-        frames.beforeFrame = [this](double dt) { _scenario.gameClock().Advance(Runtime::TimeSpan::FromSeconds(dt)); };
-        _scenario.DrainUntil(
-            [] {
-                const std::string& path = Engine::SceneManager::GetActiveScene().path();
-                return !path.empty() && !path.starts_with("Scenes/Loading/") && !Switching();
-            },
-            frames);
+        Until([] {
+            const std::string& path = Engine::SceneManager::GetActiveScene().path();
+            return !path.empty() && !path.starts_with("Scenes/Loading/") && !Switching();
+        });
         return Engine::SceneManager::GetActiveScene().path();
     }
 
@@ -153,6 +177,7 @@ void SteadyFrames(benchmark::State& state) {
 }
 
 void BM_MapFrame(benchmark::State& state) {
+    TheGame();
     if (MapGame::Root() == nullptr) {
         state.SkipWithError("the map has no root");
         return;
@@ -161,20 +186,21 @@ void BM_MapFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
 
+// One sample: the map's start is timed once, as the game comes to it.
 void BM_MapStart(benchmark::State& state) {
     MapGame& game = TheGame();
     for (auto _ : state) {
-        double worst = 0.0;
-        double total = 0.0;
-        game.ReloadMap(60, [&](double seconds) {
-            worst = std::max(worst, seconds);
-            total += seconds;
-        });
-        state.SetIterationTime(worst);
-        state.counters["frames_ms"] = total * 1000.0;
+        state.SetIterationTime(game.startWorst);
+        state.counters["frames_ms"] = game.startTotal * 1000.0;
+        state.counters["worst_frame"] = game.startWorstFrame;
+        // The worst frame but the first, where the scene's own objects start beside the root.
+        state.counters["worst_after_first_ms"] =
+            game.startFrames.size() > 1
+                ? *std::max_element(game.startFrames.begin() + 1, game.startFrames.end()) * 1000.0
+                : 0.0;
     }
 }
-BENCHMARK(BM_MapStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MapStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Last: it destroys the root.
 void BM_MapFrameWithoutRoot(benchmark::State& state) {
