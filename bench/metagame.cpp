@@ -22,11 +22,8 @@
 #include "game/presentation/MissionWinWindow.h"
 #include "metagame/root/MetagameController.h"
 #include "platform/bundles/AssetBundle.h"
-#include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Preferences.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/TimeSpan.h"
@@ -132,6 +129,7 @@ public:
         const Data::LoadingWindow* window = Data::LoadingWindow::instance();
         return window && window->isSwitching();
     }
+
 private:
     std::string Logged() const {
         std::string lines;
