@@ -3,30 +3,18 @@
 #include "core/scenes/DefaultScenesManager.h"
 #include "core/scenes/SceneManagerProxy.h"
 #include "data/loading/LoadingWindow.h"
-#include "data/loading/Registration.h"
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
-#include "game/Registration.h"
-#include "game/buffs/Registration.h"
-#include "game/level/traps/Registration.h"
-#include "game/player/Registration.h"
-#include "game/presentation/Registration.h"
-#include "game/sources/utilites/LayerCollisions.h"
-#include "game/tutorial/Registration.h"
-#include "game/units/enemies/Registration.h"
-#include "metagame/root/Registration.h"
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/runtime/TimeSpan.h"
 #include "services/bundles/AssetBundleUtils.h"
+#include "tests/app/GameContent.h"
 #include "tests/common/BuildPaths.h"
-#include "ui/map/Registration.h"
-#include "ui/utils/PriceUtils.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,27 +31,7 @@ std::string ActiveScene() {
 }
 
 GameBoot::GameBoot() {
-    Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-    Engine::Application::SetStreamingAssetsPath(BuildPaths::StreamingDir);
-    Engine::AssetBundle::UnloadAllAssetBundles(true);
-    AssetBundles::AssetBundleUtils::SetPathResolver(nullptr);
-    // The sample clips' waves are made at build time.
-    Engine::Audio::AudioClipAsset::SetFallbackFolder(BuildPaths::PlaceholderDir);
-    Data::Loading::RegisterTypes();
-    Game::Player::RegisterTypes();
-    Game::Presentation::RegisterTypes();
-    // The level scenes' mission controller, enemies, traps, helpers' abilities and tutorial.
-    Game::Mission::RegisterTypes();
-    Game::Units::Enemies::RegisterTypes();
-    Game::Traps::RegisterTypes();
-    Game::Buffs::RegisterTypes();
-    Game::Tutorial::RegisterTypes();
-    UI::Map::RegisterTypes();
-    Metagame::Root::RegisterTypes();
-    UI::Utils::InstallPriceParsers();
-    Assets::Sources::Game::Utilites::LayerCollisions::Apply();
-    Engine::PackagedContent::InstallSceneLoader();
-    Engine::PackagedContent::InstallAssetResolver();
+    InstallGame(BuildPaths::SourceDir, BuildPaths::StreamingDir, BuildPaths::PlaceholderDir);
 }
 
 GameBoot::~GameBoot() {
