@@ -363,7 +363,8 @@ bool OffersController::isWindowOpened() const {
 
 bool OffersController::IsAutoOfferFinished() const {
     const IRewardWindow* reward = _rewardController.Get();
-    return !isWindowOpened() && !(reward && reward->isVisible());
+    // Visible already while the window is still opening: the step waits through the opening too.
+    return !isWindowOpened() && !isWindowVisible() && !(reward && reward->isVisible());
 }
 
 Engine::Routine OffersController::RunFirstAutoOfferAsync() {

@@ -49,8 +49,8 @@ void OffersWindow::Show(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
 
 Engine::Routine OffersWindow::ShowRoutine() {
     if (Halvo::Core::VisibleAnimator* animator = _offersWindowAnimator.Get()) {
-        Engine::Task<> shown = animator->SetVisibleAsync(true);
-        co_await Engine::WaitUntil{[shown] { return shown.IsCompleted(); }};
+        _shown = animator->SetVisibleAsync(true);
+        co_await Engine::WaitUntil{[this] { return _shown.IsCompleted(); }};
     }
     _offersOpened = true;
 }

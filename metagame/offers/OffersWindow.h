@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 #include "platform/runtime/Record.h"
 #include "platform/ui/Button.h"
 #include "ui/framework/IEventSender.h"
@@ -76,6 +77,8 @@ private:
     bool _offersOpened = false;
     LeftPanelSender _leftPanelVisibleEvent;
     Engine::Coroutine _showing;
+    // The animator's arrival in its visible state.
+    Engine::Task<> _shown = Engine::Task<>::CompletedTask();
 };
 
 } // namespace Metagame::Offers
