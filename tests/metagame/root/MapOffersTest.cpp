@@ -178,7 +178,7 @@ TEST_F(MapOffersTest, TheLeftButtonOpensItsOfferWhoseCarouselSlidesAndTheCloseBu
     const std::string tapped = left->currentIcon()->runtimeOffer->model->id();
     EXPECT_NE(left->currentIcon()->icon, nullptr) << "the offer's icon from the content package";
 
-    Tap("Offers/OffersButton");
+    Tap("Offers/OffersButton/Button");
     ASSERT_TRUE(scenario.DrainUntil([&] { return window->isWindowOpened() && !Shown().empty(); }));
     EXPECT_EQ(Shown(), tapped) << "the window opens on that offer's page";
     EXPECT_EQ(switcher->currentOfferId(), tapped);
