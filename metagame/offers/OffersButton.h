@@ -33,7 +33,8 @@ class OffersButton final
     : public Engine::Component,
       public IOffersButton,
       public Halvo::Game::Patterns::Injectors::IInject<std::shared_ptr<UI::IEventListener<UI::LeftPanelVisibleEvent>>>,
-      public Halvo::Game::Patterns::Injectors::IInject<std::shared_ptr<UI::IEventListener<UI::RightPanelVisibleEvent>>> {
+      public Halvo::Game::Patterns::Injectors::IInject<
+          std::shared_ptr<UI::IEventListener<UI::RightPanelVisibleEvent>>> {
 public:
     using IconPtr = std::shared_ptr<RuntimeOfferIcon>;
 
@@ -70,8 +71,9 @@ public:
 
     HALVO_FIELDS(OffersButton, HALVO_FIELD(_iconSwitcher, "_iconSwitcher"), HALVO_FIELD(_switchPeriod, "_switchPeriod"),
                  HALVO_FIELD(_button, "_button"), HALVO_FIELD(_timer, "_timer"),
-                 HALVO_FIELD(_newOfferIndicator, "_newOfferIndicator"), HALVO_FIELD(_defaultOfferIcon, "_defaultOfferIcon"),
-                 HALVO_FIELD(_canvas, "_canvas"), HALVO_FIELD(_isLeft, "_isLeft"))
+                 HALVO_FIELD(_newOfferIndicator, "_newOfferIndicator"),
+                 HALVO_FIELD(_defaultOfferIcon, "_defaultOfferIcon"), HALVO_FIELD(_canvas, "_canvas"),
+                 HALVO_FIELD(_isLeft, "_isLeft"))
 
 private:
     Engine::Routine LifeLoop();

@@ -18,7 +18,8 @@ public:
     // Stores the sprite and fires the switch trigger.
     void Switch(Engine::UI::SpriteRef replaceSprite);
     const Engine::UI::SpriteRef& replaceSprite() const { return _replaceSprite; }
-    void Setup(Engine::Animator* animator, Engine::UI::Image* image, Halvo::Core::TriggerEnabledEvent* switchTriggerEvent);
+    void Setup(Engine::Animator* animator, Engine::UI::Image* image,
+               Halvo::Core::TriggerEnabledEvent* switchTriggerEvent);
 
     HALVO_FIELDS(OffersIconSwitcher, HALVO_FIELD(_animator, "_animator"), HALVO_FIELD(_switchTrigger, "_switchTrigger"),
                  HALVO_FIELD(_image, "_image"), HALVO_FIELD(_switchTriggerEvent, "_switchTriggerEvent"))

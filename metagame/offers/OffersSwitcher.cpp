@@ -139,9 +139,8 @@ OffersSwitcherPage* OffersSwitcher::GetSwitchPage(int index) const {
 }
 
 bool OffersSwitcher::Open(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
-    const auto found = std::find_if(_pages.begin(), _pages.end(), [&](const auto& page) {
-        return runtimeOffer && page->Shows(*runtimeOffer);
-    });
+    const auto found = std::find_if(_pages.begin(), _pages.end(),
+                                    [&](const auto& page) { return runtimeOffer && page->Shows(*runtimeOffer); });
     _actualIndex = found == _pages.end() ? 0 : static_cast<int>(found - _pages.begin());
     if (_pages.empty() && !_forcedOffer)
         return false;

@@ -45,7 +45,10 @@ protected:
         uiButton = object->AddComponent<Engine::UI::Button>();
         canvas = object->AddComponent<Engine::UI::Canvas>();
         button = object->AddComponent<OffersButton>();
-        parts = {.iconSwitcher = switcher, .switchPeriod = 5.0f, .button = uiButton, .newOfferIndicator = indicator,
+        parts = {.iconSwitcher = switcher,
+                 .switchPeriod = 5.0f,
+                 .button = uiButton,
+                 .newOfferIndicator = indicator,
                  .defaultOfferIcon = Engine::Render::Sprite::Create(nullptr, Engine::Rect{0, 0, 8, 8}),
                  .canvas = canvas};
         button->Setup(parts);

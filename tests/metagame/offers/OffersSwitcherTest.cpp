@@ -91,7 +91,8 @@ protected:
     }
     std::string Shown() const {
         Engine::Transform* current = Find("Current");
-        return current->childCount() == 1 ? current->GetChild(0)->name() : "(" + std::to_string(current->childCount()) + ")";
+        return current->childCount() == 1 ? current->GetChild(0)->name()
+                                          : "(" + std::to_string(current->childCount()) + ")";
     }
     // The state the slide's animator is in or entering.
     bool SlideState(const char* name) const {
@@ -188,24 +189,71 @@ TEST_P(OffersSwitcherSteps, LeaveTheCarouselOnTheExpectedPage) {
 
 const std::vector<std::string> kThree{"Offer0", "Offer1", "Offer2"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, OffersSwitcherSteps,
-    testing::Values(
-        Step{"PrevFromTheFirstWrapsToTheLastLeftToRight", 3, 0, {"prev"}, 2, "Offer2", "L2R", kThree,
-             {"configure Offer2", "show"}},
-        Step{"NextFromTheLastWrapsToTheFirstRightToLeft", 3, 2, {"next"}, 0, "Offer0", "R2L", kThree,
-             {"configure Offer0", "show"}},
-        Step{"RemovingTheShownPageShowsTheOneThatTookItsIndexWithoutASlide", 3, 1, {"remove 1"}, 1, "Offer2", "Idle",
-             {"Offer0", "Offer2"}, {"configure Offer2", "show"}},
-        Step{"RemovingTheShownLastPageShowsTheFirst", 3, 2, {"remove 2"}, 0, "Offer0", "Idle", {"Offer0", "Offer1"},
-             {"configure Offer0", "show"}},
-        Step{"RemovingThePageRightBeforeConfiguresTheShownPageAgain", 3, 1, {"remove 0"}, 0, "Offer1", "Idle",
-             {"Offer1", "Offer2"}, {"configure Offer1", "show"}},
-        Step{"RemovingAPageFarBeforeKeepsTheShownPageAsItIs", 4, 3, {"remove 1"}, 2, "Offer3", "Idle",
-             {"Offer0", "Offer2", "Offer3"}, {}},
-        Step{"RemovingAPageAfterKeepsTheShownPageAsItIs", 3, 0, {"remove 2"}, 0, "Offer0", "Idle",
-             {"Offer0", "Offer1"}, {}}),
-    [](const testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Actions, OffersSwitcherSteps,
+                         testing::Values(Step{"PrevFromTheFirstWrapsToTheLastLeftToRight",
+                                              3,
+                                              0,
+                                              {"prev"},
+                                              2,
+                                              "Offer2",
+                                              "L2R",
+                                              kThree,
+                                              {"configure Offer2", "show"}},
+                                         Step{"NextFromTheLastWrapsToTheFirstRightToLeft",
+                                              3,
+                                              2,
+                                              {"next"},
+                                              0,
+                                              "Offer0",
+                                              "R2L",
+                                              kThree,
+                                              {"configure Offer0", "show"}},
+                                         Step{"RemovingTheShownPageShowsTheOneThatTookItsIndexWithoutASlide",
+                                              3,
+                                              1,
+                                              {"remove 1"},
+                                              1,
+                                              "Offer2",
+                                              "Idle",
+                                              {"Offer0", "Offer2"},
+                                              {"configure Offer2", "show"}},
+                                         Step{"RemovingTheShownLastPageShowsTheFirst",
+                                              3,
+                                              2,
+                                              {"remove 2"},
+                                              0,
+                                              "Offer0",
+                                              "Idle",
+                                              {"Offer0", "Offer1"},
+                                              {"configure Offer0", "show"}},
+                                         Step{"RemovingThePageRightBeforeConfiguresTheShownPageAgain",
+                                              3,
+                                              1,
+                                              {"remove 0"},
+                                              0,
+                                              "Offer1",
+                                              "Idle",
+                                              {"Offer1", "Offer2"},
+                                              {"configure Offer1", "show"}},
+                                         Step{"RemovingAPageFarBeforeKeepsTheShownPageAsItIs",
+                                              4,
+                                              3,
+                                              {"remove 1"},
+                                              2,
+                                              "Offer3",
+                                              "Idle",
+                                              {"Offer0", "Offer2", "Offer3"},
+                                              {}},
+                                         Step{"RemovingAPageAfterKeepsTheShownPageAsItIs",
+                                              3,
+                                              0,
+                                              {"remove 2"},
+                                              0,
+                                              "Offer0",
+                                              "Idle",
+                                              {"Offer0", "Offer1"},
+                                              {}}),
+                         [](const testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
 
 TEST_F(OffersSwitcherTest, TheIndicatorsFollowTheNewMarksOfTheNeighboursWrappingAround) {
     Init(3);

@@ -1,7 +1,7 @@
+#include "metagame/offers/ShowAllOffersToggle.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersWindowRecorder.h"
 #include "metagame/offers/Registration.h"
-#include "metagame/offers/ShowAllOffersToggle.h"
 #include "metagame/offers/UserOffersConfig.h"
 
 #include "platform/engine/SceneObject.h"
@@ -42,7 +42,8 @@ TEST(ShowAllOffersToggle, AChangeIsStoredUnlessTheOffersWindowIsVisibleWhenItIsR
     window->Show(nullptr);
     Runtime::LogCapture log;
     toggle->SetIsOn(true);
-    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "Please dont use ShowAllOffersToggle when Offers window is visible"));
+    EXPECT_TRUE(
+        log.Contains(Runtime::LogLevel::Error, "Please dont use ShowAllOffersToggle when Offers window is visible"));
     EXPECT_FALSE(records->showAllOffers());
     EXPECT_FALSE(SavedShowAll());
 

@@ -44,7 +44,9 @@ public:
         if (markAgain)
             offer->user->isNew = true;
     }
-    void OnCreate(const std::shared_ptr<RuntimeOffer>& offer) override { trace.push_back("create " + offer->model->id()); }
+    void OnCreate(const std::shared_ptr<RuntimeOffer>& offer) override {
+        trace.push_back("create " + offer->model->id());
+    }
 
     void OnShow(const ShowEvent&) { trace.push_back("show"); }
 

@@ -3,21 +3,21 @@
 #include "game/presentation/Registration.h"
 #include "metagame/core/StartStepsController.h"
 #include "metagame/offers/OfferModel.h"
-#include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersButton.h"
+#include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersSpawner.h"
 #include "metagame/offers/OffersSwitcher.h"
 #include "metagame/offers/OffersSwitcherPage.h"
 #include "metagame/offers/OffersWindow.h"
 #include "metagame/offers/UserOffersConfig.h"
-#include "tests/common/windows/WindowDriver.h"
-#include "tests/metagame/offers/WindowTestSupport.h"
-#include "ui/framework/EventRouter.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "tests/common/windows/WindowDriver.h"
+#include "tests/metagame/offers/WindowTestSupport.h"
+#include "ui/framework/EventRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +80,14 @@ protected:
                                                "PlayerHelperOfferPage"};
         for (std::size_t i = 0; i < prefabs.size(); ++i)
             text += std::string(i ? "," : "") + R"({"name": ")" + prefabs[i] + R"(", "components": [
-                {"type": "OffersTest.TracePage", "id": )" + std::to_string(10 + i * 10) +
-                    R"(, "fields": {"_eventBus": {"ref": )" + std::to_string(11 + i * 10) + R"(}}},
-                {"type": "EventBusComponent", "id": )" + std::to_string(11 + i * 10) + R"(},
-                {"type": "OffersTest.TracePageFactory", "id": )" + std::to_string(12 + i * 10) +
-                    R"(, "fields": {"_proto": {"ref": )" + std::to_string(10 + i * 10) + "}}}]}";
+                {"type": "OffersTest.TracePage", "id": )" +
+                    std::to_string(10 + i * 10) + R"(, "fields": {"_eventBus": {"ref": )" +
+                    std::to_string(11 + i * 10) + R"(}}},
+                {"type": "EventBusComponent", "id": )" +
+                    std::to_string(11 + i * 10) + R"(},
+                {"type": "OffersTest.TracePageFactory", "id": )" +
+                    std::to_string(12 + i * 10) + R"(, "fields": {"_proto": {"ref": )" + std::to_string(10 + i * 10) +
+                    "}}}]}";
         text += "]}]}";
         auto read = Engine::Template::Read(text, "TestPages.prefab.json");
         ASSERT_TRUE(read.Ok()) << read.message();
@@ -187,7 +190,9 @@ TEST_F(MapOffersTest, TheLeftButtonOpensItsOfferWhoseCarouselSlidesAndTheCloseBu
 
     const auto at = [&](int index) {
         const int count = static_cast<int>(switcher->pages().size());
-        return switcher->pages()[static_cast<std::size_t>((index % count + count) % count)]->runtimeOffer()->model->id();
+        return switcher->pages()[static_cast<std::size_t>((index % count + count) % count)]
+            ->runtimeOffer()
+            ->model->id();
     };
     const int opened = switcher->actualIndex();
     Tap("Offers/OffersWindow/Carousel/NextButton");
