@@ -15,8 +15,10 @@ public:
     virtual void Remove(const std::shared_ptr<RuntimeOffer>& offer) = 0;
     // The offer's page is the outgoing or the incoming one of a running slide.
     virtual bool InTransition(const std::shared_ptr<RuntimeOffer>& offer) const = 0;
-    virtual void CreateForcedPage(const std::shared_ptr<RuntimeOffer>& offer) = 0;
-    virtual void ShowForcedPage(const std::shared_ptr<RuntimeOffer>& offer) = 0;
+    // The forced offer's page, made at initialisation outside the carousel.
+    virtual void CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& offer) = 0;
+    // Shows the offer's page as the forced page.
+    virtual void ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& offer) = 0;
 };
 
 } // namespace Metagame::Offers

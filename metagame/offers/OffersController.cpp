@@ -150,7 +150,7 @@ void OffersController::InitInternal() {
             right->Init({_forcedOffer});
         }
         if (IOffersSwitcher* switcher = _offersSwitcher.Get())
-            switcher->CreateForcedPage(_forcedOffer);
+            switcher->CreateForcedOffer(_forcedOffer);
     } else {
         if (IOffersButton* right = _rightOffersButton.Get())
             right->SetVisible(false);
@@ -337,7 +337,7 @@ void OffersController::ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& runti
     const std::shared_ptr<RuntimeOffer> offer = runtimeOffer;
     OpenOffer(offer);
     if (IOffersSwitcher* switcher = _offersSwitcher.Get())
-        switcher->ShowForcedPage(offer);
+        switcher->ForceOpenOffer(offer);
 }
 
 void OffersController::ForceOpenFirstOffer() {
@@ -348,7 +348,7 @@ void OffersController::ForceOpenFirstOffer() {
 
 void OffersController::CloseWindow() {
     if (IOffersWindow* window = _offersWindow.Get())
-        window->Hide();
+        window->Close();
 }
 
 bool OffersController::isWindowVisible() const {
@@ -363,7 +363,8 @@ bool OffersController::isWindowOpened() const {
 
 bool OffersController::IsAutoOfferFinished() const {
     const IRewardWindow* reward = _rewardController.Get();
-    return !isWindowOpened() && !(reward && reward->isVisible());
+    // Visible already while the window is still opening: the step waits through the opening too.
+    return !isWindowOpened() && !isWindowVisible() && !(reward && reward->isVisible());
 }
 
 Engine::Routine OffersController::RunFirstAutoOfferAsync() {

@@ -19,8 +19,8 @@ void OffersWindowRecorder::Show(const std::shared_ptr<RuntimeOffer>& offer) {
     _opened = _holdsOpen;
 }
 
-void OffersWindowRecorder::Hide() {
-    ++_hideCount;
+void OffersWindowRecorder::Close() {
+    ++_closeCount;
     _opened = false;
 }
 
@@ -38,11 +38,11 @@ bool OffersWindowRecorder::InTransition(const std::shared_ptr<RuntimeOffer>& off
     return _sliding.contains(IdOf(offer));
 }
 
-void OffersWindowRecorder::CreateForcedPage(const std::shared_ptr<RuntimeOffer>& offer) {
+void OffersWindowRecorder::CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& offer) {
     _forcedPage = IdOf(offer);
 }
 
-void OffersWindowRecorder::ShowForcedPage(const std::shared_ptr<RuntimeOffer>& offer) {
+void OffersWindowRecorder::ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& offer) {
     _shownForcedPages.push_back(IdOf(offer));
 }
 

@@ -24,13 +24,12 @@ class OffersWindowRecorder final : public Engine::Component,
 public:
     // The window.
     void Show(const std::shared_ptr<RuntimeOffer>& offer) override;
-    void Hide() override;
+    // The controller hides the window, or the player closes the page.
+    void Close() override;
     bool isWindowVisible() const override { return _opened; }
     bool isWindowOpened() const override { return _opened; }
-    // The player closes the page.
-    void Close() { _opened = false; }
     const std::vector<std::string>& shown() const { return _shown; }
-    int hideCount() const { return _hideCount; }
+    int closeCount() const { return _closeCount; }
     void SetHoldsOpen(bool holdsOpen) { _holdsOpen = holdsOpen; }
 
     // The carousel.
@@ -38,8 +37,8 @@ public:
     void DisposePages() override { _pages.clear(); }
     void Remove(const std::shared_ptr<RuntimeOffer>& offer) override;
     bool InTransition(const std::shared_ptr<RuntimeOffer>& offer) const override;
-    void CreateForcedPage(const std::shared_ptr<RuntimeOffer>& offer) override;
-    void ShowForcedPage(const std::shared_ptr<RuntimeOffer>& offer) override;
+    void CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& offer) override;
+    void ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& offer) override;
     const std::vector<std::string>& pages() const { return _pages; }
     const std::string& forcedPage() const { return _forcedPage; }
     const std::vector<std::string>& shownForcedPages() const { return _shownForcedPages; }
@@ -55,7 +54,7 @@ public:
 private:
     bool _holdsOpen = false;
     bool _opened = false;
-    int _hideCount = 0;
+    int _closeCount = 0;
     bool _rewardVisible = false;
     std::vector<std::string> _shown;
     std::vector<std::string> _pages;

@@ -31,6 +31,7 @@ public:
         store = model;
         trace.push_back("inject");
     }
+    void OnConfigure(const std::shared_ptr<Metagame::Offers::RuntimeOffer>&) override {}
 
     Metagame::StoreStatisticsModel* store = nullptr;
     Trace trace;

@@ -173,7 +173,7 @@ TEST_F(OffersControllerTest, ABoughtOfferLeavesWithinAFrameAndTheWindowHidesWhen
     ASSERT_EQ(events->size(), 2u);
     EXPECT_EQ(events->at(1).Get<std::string>("Reason"), "Purchased");
     EXPECT_EQ(events->at(1).Get<std::string>("OfferID"), "Deal");
-    EXPECT_EQ(window->hideCount(), 1);
+    EXPECT_EQ(window->closeCount(), 1);
 
     // Not offered again on the next visit.
     Visit();
@@ -195,7 +195,7 @@ TEST_F(OffersControllerTest, AnExpiredOfferLeavesButASlidingPageWaitsForItsSlide
     EXPECT_EQ(Current(), (std::vector<std::string>{"Free"})) << "the untimed one never expires";
     ASSERT_EQ(Names(), (std::vector<std::string>{"remove_offers"}));
     EXPECT_EQ(events->at(0).Get<std::string>("Reason"), "Expired");
-    EXPECT_EQ(window->hideCount(), 0);
+    EXPECT_EQ(window->closeCount(), 0);
 }
 
 TEST_F(OffersControllerTest, AnOwnedOfferStaysUntilTheNextOpeningButNeverLeavesAsOwnedInShowAll) {

@@ -3,14 +3,21 @@
 #include "game/presentation/Registration.h"
 #include "metagame/core/StartStepsController.h"
 #include "metagame/offers/OfferModel.h"
+#include "metagame/offers/OffersButton.h"
 #include "metagame/offers/OffersController.h"
-#include "metagame/offers/OffersWindowRecorder.h"
+#include "metagame/offers/OffersSpawner.h"
+#include "metagame/offers/OffersSwitcher.h"
+#include "metagame/offers/OffersSwitcherPage.h"
+#include "metagame/offers/OffersWindow.h"
 #include "metagame/offers/UserOffersConfig.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
+#include "tests/common/windows/WindowDriver.h"
+#include "tests/metagame/offers/WindowTestSupport.h"
+#include "ui/framework/EventRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +30,17 @@ namespace {
 
 using Metagame::StartStepState;
 
+using Metagame::Offers::Testing::TracePage;
+
 // The sample map scene over the packed content and the sample offer sheets, for a free player who has finished
-// the first story mission, with a loading window standing by.
+// the first story mission, with a loading window standing by. The sample offers' page templates are the test's
+// own page, one factory per template name, handed to the window's spawner before the offers start; the side
+// panels' bus reaches the window and the left button.
 class MapOffersTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapOffersTest() {
         Game::Presentation::RegisterTypes();
+        Metagame::Offers::Testing::RegisterTestPages();
         Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
         Engine::PackagedContent::InstallSceneLoader();
         Engine::PackagedContent::InstallAssetResolver();
@@ -39,6 +51,9 @@ protected:
 
     // Opens the map; the root has started and initialised the offers, the chain has not run yet.
     void Visit() {
+        // The offers start with the root, the frame after the scene is built: the factories go in before.
+        auto loaded = Engine::SceneManager::sceneLoaded().Connect(
+            [this](Engine::Scene, Engine::LoadSceneMode) { AddTestPages(); });
         Engine::SceneManager::LoadScene("Scenes/Map", Engine::LoadSceneMode::Additive);
         scenario.Tick();
         const auto roots = Engine::Object::FindObjectsOfType<Metagame::MetagameController>();
@@ -47,11 +62,38 @@ protected:
         ASSERT_TRUE(scenario.DrainUntil([&] { return root->dataInited(); }));
         offers = root->offersController();
         ASSERT_NE(offers, nullptr) << "the map scene sets the root's offers controller";
-        const auto windows = Engine::Object::FindObjectsOfType<Metagame::Offers::OffersWindowRecorder>();
-        ASSERT_EQ(windows.size(), 1u);
-        window = windows[0];
-        // Kept open until the test closes it, as a player would.
-        window->SetHoldsOpen(true);
+        window = Engine::Object::FindObjectOfType<Metagame::Offers::OffersWindow>(true);
+        ASSERT_NE(window, nullptr);
+        switcher = Engine::Object::FindObjectOfType<Metagame::Offers::OffersSwitcher>(true);
+        for (auto* button : Engine::Object::FindObjectsOfType<Metagame::Offers::OffersButton>(true))
+            if (button->name() == "OffersButton")
+                left = button;
+        ASSERT_NE(left, nullptr);
+        window->Inject(std::shared_ptr<UI::IEventSender<UI::LeftPanelVisibleEvent>>(leftPanel));
+        left->Inject(std::shared_ptr<UI::IEventListener<UI::LeftPanelVisibleEvent>>(leftPanel));
+    }
+    void AddTestPages() {
+        auto* spawner = Engine::Object::FindObjectOfType<Metagame::Offers::OffersSpawner>(true);
+        ASSERT_NE(spawner, nullptr) << "the map's offers window has its spawner";
+        std::string text = R"({"objects": [{"name": "TestPages", "active": false, "children": [)";
+        const std::vector<std::string> prefabs{"SinglePurchaseOfferPage", "GemsOfferPage", "BuildingOfferPage",
+                                               "PlayerHelperOfferPage"};
+        for (std::size_t i = 0; i < prefabs.size(); ++i)
+            text += std::string(i ? "," : "") + R"({"name": ")" + prefabs[i] + R"(", "components": [
+                {"type": "OffersTest.TracePage", "id": )" +
+                    std::to_string(10 + i * 10) + R"(, "fields": {"_eventBus": {"ref": )" +
+                    std::to_string(11 + i * 10) + R"(}}},
+                {"type": "EventBusComponent", "id": )" +
+                    std::to_string(11 + i * 10) + R"(},
+                {"type": "OffersTest.TracePageFactory", "id": )" +
+                    std::to_string(12 + i * 10) + R"(, "fields": {"_proto": {"ref": )" + std::to_string(10 + i * 10) +
+                    "}}}]}";
+        text += "]}]}";
+        auto read = Engine::Template::Read(text, "TestPages.prefab.json");
+        ASSERT_TRUE(read.Ok()) << read.message();
+        pagesTemplate = std::move(read).value();
+        Engine::SceneObject* pages = Engine::Object::Instantiate(pagesTemplate.get());
+        spawner->SetFactories(pages->GetComponentsInChildren<Metagame::Offers::OfferPageProtoFactory>(true));
     }
     void Leave() {
         Engine::SceneManager::UnloadSceneAsync("Scenes/Map");
@@ -70,9 +112,29 @@ protected:
         return file.data();
     }
 
+    // The carousel's page on show, by its offer's id.
+    TracePage* ShownPage() const {
+        Engine::Transform* current = switcher->transform().Find("Current");
+        return current && current->childCount() == 1 ? current->GetChild(0)->GetComponent<TracePage>() : nullptr;
+    }
+    std::string Shown() const {
+        TracePage* page = ShownPage();
+        return page ? page->name() : "";
+    }
+    bool LeftPanelShown() const { return left->GetComponent<Engine::UI::Canvas>()->enabled(); }
+    void Tap(const std::string& path) {
+        Halvo::Testing::WindowDriver driver(scenario);
+        EXPECT_TRUE(driver.Click(path)) << path;
+    }
+
+    std::unique_ptr<Engine::Template> pagesTemplate;
     Metagame::MetagameController* root = nullptr;
     Metagame::Offers::OffersController* offers = nullptr;
-    Metagame::Offers::OffersWindowRecorder* window = nullptr;
+    Metagame::Offers::OffersWindow* window = nullptr;
+    Metagame::Offers::OffersSwitcher* switcher = nullptr;
+    Metagame::Offers::OffersButton* left = nullptr;
+    std::shared_ptr<UI::EventRouter<UI::LeftPanelVisibleEvent>> leftPanel =
+        std::make_shared<UI::EventRouter<UI::LeftPanelVisibleEvent>>();
 };
 
 TEST_F(MapOffersTest, TheFirstVisitPicksRecordsAndOpensTheAutomaticOfferInItsStepAndTheNextKeepsThem) {
@@ -91,22 +153,67 @@ TEST_F(MapOffersTest, TheFirstVisitPicksRecordsAndOpensTheAutomaticOfferInItsSte
 
     const auto& queued = root->GetStartStepsController()->processSteps();
     EXPECT_NE(std::find(queued.begin(), queued.end(), StartStepState::AutoOffer), queued.end());
-    EXPECT_TRUE(window->shown().empty()) << "nothing opens before the chain reaches the step";
+    EXPECT_FALSE(window->isWindowVisible()) << "nothing opens before the chain reaches the step";
 
     root->MapStart();
-    ASSERT_TRUE(scenario.DrainUntil([&] { return !window->shown().empty(); }));
-    EXPECT_EQ(window->shown(), (std::vector<std::string>{"Offer_FirstVictory"}));
+    ASSERT_TRUE(scenario.DrainUntil([&] { return window->isWindowOpened() && !Shown().empty(); }));
+    EXPECT_EQ(Shown(), "Offer_FirstVictory");
     EXPECT_TRUE(offers->IsShownAutoOffer());
     EXPECT_EQ(root->GetStartStepsController()->currentState(), StartStepState::AutoOffer);
     window->Close();
     ASSERT_TRUE(scenario.DrainUntil(
         [&] { return root->GetStartStepsController()->currentState() == StartStepState::AllStateCompleted; }));
-    EXPECT_EQ(window->shown().size(), 1u) << "the end of the chain does not open the first offer again";
+    scenario.Tick(Halvo::Testing::FrameTime, 10);
+    EXPECT_FALSE(window->isWindowVisible()) << "the end of the chain does not open the first offer again";
 
     ASSERT_NO_FATAL_FAILURE(Leave());
     ASSERT_NO_FATAL_FAILURE(Visit());
     EXPECT_EQ(Current(), first);
     EXPECT_EQ(Saved().userOffers.size(), first.size()) << "no new records";
+}
+
+TEST_F(MapOffersTest, TheLeftButtonOpensItsOfferWhoseCarouselSlidesAndTheCloseButtonClosesIt) {
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    const auto current = Current();
+    ASSERT_GE(current.size(), 2u) << "the sample shows at least two offers on the left";
+    ASSERT_TRUE(left->sceneObject().activeSelf());
+    ASSERT_NE(left->currentIcon(), nullptr);
+    const std::string tapped = left->currentIcon()->runtimeOffer->model->id();
+    EXPECT_NE(left->currentIcon()->icon, nullptr) << "the offer's icon from the content package";
+
+    Tap("Offers/OffersButton/Button");
+    ASSERT_TRUE(scenario.DrainUntil([&] { return window->isWindowOpened() && !Shown().empty(); }));
+    EXPECT_EQ(Shown(), tapped) << "the window opens on that offer's page";
+    EXPECT_EQ(switcher->currentOfferId(), tapped);
+    EXPECT_FALSE(LeftPanelShown()) << "the left panel is hidden while a page is open";
+    ASSERT_TRUE(window->IsVisible());
+
+    const auto at = [&](int index) {
+        const int count = static_cast<int>(switcher->pages().size());
+        return switcher->pages()[static_cast<std::size_t>((index % count + count) % count)]
+            ->runtimeOffer()
+            ->model->id();
+    };
+    const int opened = switcher->actualIndex();
+    Tap("Offers/OffersWindow/Carousel/NextButton");
+    scenario.Tick(Halvo::Testing::FrameTime, 30);
+    EXPECT_EQ(Shown(), at(opened + 1));
+    ASSERT_NE(ShownPage(), nullptr);
+    EXPECT_EQ(ShownPage()->trace.back(), "show") << "the slide's animation made it the current page";
+    Tap("Offers/OffersWindow/Carousel/PrevButton");
+    scenario.Tick(Halvo::Testing::FrameTime, 30);
+    EXPECT_EQ(Shown(), tapped);
+
+    Drain();
+    Tap("Offers/OffersWindow/CloseButton");
+    ASSERT_TRUE(scenario.DrainUntil([&] { return !window->isWindowOpened(); }));
+    EXPECT_FALSE(window->isWindowVisible());
+    EXPECT_TRUE(LeftPanelShown()) << "the left panel is shown again";
+    EXPECT_EQ(Shown(), "") << "the page is parked";
+    const auto closed = Named(Drain(), "close_offers");
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].Get<std::string>("OfferID"), tapped);
+    EXPECT_EQ(closed[0].Get<std::string>("Version"), "0.0.8");
 }
 
 } // namespace
