@@ -177,13 +177,7 @@ TEST_F(BootTest, TheSwitchToTheMapSynchronisesTheCloudSaveWithTheCloudStore) {
     ASSERT_TRUE(cloudSaveTime().has_value());
     EXPECT_GE(*cloudSaveTime(), progressed) << "the device's newer save went up";
     EXPECT_TRUE(controller->GetUserCloudConfig().isSync);
-    // The sample offers name page templates whose pages are not in the game yet: the carousel logs each one.
-    std::size_t missingPages = 0;
-    for (const auto& entry : log.Entries())
-        if (entry.level == Runtime::LogLevel::Error &&
-            entry.message.starts_with("unable find prefabs factory for prefab "))
-            ++missingPages;
-    EXPECT_EQ(log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception) - missingPages, 0u)
+    EXPECT_EQ(AppTesting::GameErrors(log), 0u)
         << ::testing::PrintToString(log.Messages());
     // The map scene's root carries the UI controller with its popup service and the shipped texts.
     auto* ui = Engine::Object::FindObjectOfType<UI::Metagame::MetaGameUIController>();

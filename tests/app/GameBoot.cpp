@@ -54,6 +54,15 @@ void GameBoot::BootToMapAfter(const std::vector<std::string>& finishedMissions) 
     quiet.Clear();
 }
 
+std::size_t GameErrors(const Runtime::LogCapture& log) {
+    std::size_t missingPages = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.level == Runtime::LogLevel::Error &&
+            entry.message.starts_with("unable find prefabs factory for prefab "))
+            ++missingPages;
+    return log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception) - missingPages;
+}
+
 std::string GameBoot::Boot() {
     Engine::SceneManager::LoadScene("Scenes/Loading/Intro", Engine::LoadSceneMode::Single);
     scenario.Tick();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ protected:
 };
 
 bool IsStartUpScene(const std::string& path);
+// The errors and exceptions in `log`, less the carousel's line for each sample offer whose page template is not in
+// the game yet.
+std::size_t GameErrors(const Runtime::LogCapture& log);
 // The active scene once the loading window's switch has ended, else empty.
 std::string ActiveScene();
 

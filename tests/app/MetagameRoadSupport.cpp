@@ -91,7 +91,7 @@ void MetagameRoad::StartFrom(const Save& save) {
 }
 
 void MetagameRoad::Restart() {
-    EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
+    EXPECT_EQ(GameErrors(quiet), 0u) << Errors();
     Engine::PlayerLoop::SetFocus(false);
     Play(1);
     // The next world starts with the focus.
