@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Enum.h"
+
 namespace Halvo::Game::Patterns::Injectors {
 
 // Which components an Installer injects into.
@@ -8,5 +10,7 @@ enum class InstallMode {
     Scene = 1,    // every component of the installer's scene, inactive objects included
     Children = 2, // the installer's object and its active descendants
 };
+
+HALVO_ENUM(InstallMode, None, Scene, Children)
 
 } // namespace Halvo::Game::Patterns::Injectors

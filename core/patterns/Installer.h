@@ -5,6 +5,7 @@
 #include "core/patterns/SceneStaticInjector.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/runtime/Record.h"
 
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     // The scene's wiring: the injectors, run in this order.
     explicit Installer(std::vector<SceneStaticInjector*> injectors = {},
                        InstallMode installMode = InstallMode::Children);
+
+    HALVO_FIELDS(Installer, HALVO_FIELD(_injectors, "_injectors"), HALVO_FIELD(_installMode, "_installMode"))
 
 protected:
     void Awake() override;

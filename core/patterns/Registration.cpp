@@ -1,6 +1,7 @@
 #include "core/patterns/Registration.h"
 
 #include "core/patterns/EventBusComponent.h"
+#include "core/patterns/Installer.h"
 #include "core/patterns/Services.h"
 #include "core/utils/Registration.h"
 #include "platform/engine/ComponentRegistration.h"
@@ -11,6 +12,7 @@ void RegisterTypes() {
     Core::Utils::RegisterTypes();
     Engine::ComponentRegistry::Register<Services>("Services");
     Engine::ComponentRegistry::Register<EventBusComponent>("EventBusComponent");
+    Engine::ComponentRegistry::Register<Injectors::Installer>("Installer");
 }
 
 } // namespace Halvo::Game::Patterns

@@ -17,7 +17,6 @@
 #include "platform/engine/Screen.h"
 #include "tests/common/windows/WindowDriver.h"
 #include "tests/metagame/offers/WindowTestSupport.h"
-#include "ui/framework/EventRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,8 @@ using Metagame::Offers::Testing::TracePage;
 
 // The sample map scene over the packed content and the sample offer sheets, for a free player who has finished
 // the first story mission, with a loading window standing by. The sample offers' page templates are the test's
-// own page, one factory per template name, handed to the window's spawner before the offers start; the side
-// panels' bus reaches the window and the left button.
+// own page, one factory per template name, handed to the window's spawner before the offers start. The side
+// panels' buses are the scene's own.
 class MapOffersTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapOffersTest() {
@@ -69,8 +68,6 @@ protected:
             if (button->name() == "OffersButton")
                 left = button;
         ASSERT_NE(left, nullptr);
-        window->Inject(std::shared_ptr<UI::IEventSender<UI::LeftPanelVisibleEvent>>(leftPanel));
-        left->Inject(std::shared_ptr<UI::IEventListener<UI::LeftPanelVisibleEvent>>(leftPanel));
     }
     void AddTestPages() {
         auto* spawner = Engine::Object::FindObjectOfType<Metagame::Offers::OffersSpawner>(true);
@@ -133,8 +130,6 @@ protected:
     Metagame::Offers::OffersWindow* window = nullptr;
     Metagame::Offers::OffersSwitcher* switcher = nullptr;
     Metagame::Offers::OffersButton* left = nullptr;
-    std::shared_ptr<UI::EventRouter<UI::LeftPanelVisibleEvent>> leftPanel =
-        std::make_shared<UI::EventRouter<UI::LeftPanelVisibleEvent>>();
 };
 
 TEST_F(MapOffersTest, TheFirstVisitPicksRecordsAndOpensTheAutomaticOfferInItsStepAndTheNextKeepsThem) {
