@@ -18,6 +18,8 @@ void RegisterTypes() {
     RegisterViewTypes();
     RegisterHeroViewTypes();
     RegisterWindowTypes();
+    RegisterRewardTypes();
+    RegisterPurchaseTypes();
 }
 
 } // namespace Metagame::Offers

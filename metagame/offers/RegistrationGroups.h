@@ -15,5 +15,9 @@ void RegisterViewTypes();
 void RegisterHeroViewTypes();
 // The offers window, its carousel and pages, and the map's offers buttons.
 void RegisterWindowTypes();
+// The reward pop-ups: the reward controller, its layouts, view pools, building dialog and player-helper window.
+void RegisterRewardTypes();
+// The price buttons, the building page and the pages' event listeners.
+void RegisterPurchaseTypes();
 
 } // namespace Metagame::Offers
