@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/net/NetworkInit.h"
 #include "platform/runtime/Log.h"
 #include "platform/window/GameWindow.h"
 #include "ui/effects/Registration.h"
@@ -147,6 +148,8 @@ int main(int argc, char** argv) {
     if (!options)
         return 2;
     Engine::MainThreadContext::Main().BindToCurrentThread();
+    // Before other threads start, and off the first frame that checks the connection.
+    Engine::Net::InitializeNetwork();
     // The packages packed with the build, such as the map's parts ("global_map").
     Engine::Application::SetStreamingAssetsPath(HALVO_STREAMING_DIR);
     // The start-up scenes with the heroes' settings they hold, and the map scene, with every type of the libraries

@@ -1,23 +1,21 @@
 #include "platform/net/NetworkWorker.h"
 
+#include "platform/net/NetworkInit.h"
+
 #include "platform/engine/MainThreadContext.h"
 
 #include <stdexcept>
 
 namespace Engine::Net {
 
-namespace {
-
-void InitCurlOnce() {
+void InitializeNetwork() {
     static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK)
         throw std::runtime_error(std::string("curl_global_init failed: ") + curl_easy_strerror(code));
 }
 
-} // namespace
-
 NetworkTransfer::NetworkTransfer() {
-    InitCurlOnce();
+    InitializeNetwork();
     _easy = curl_easy_init();
     if (!_easy)
         throw std::runtime_error("curl_easy_init failed");
@@ -43,7 +41,7 @@ NetworkWorker& NetworkWorker::Instance() {
 }
 
 NetworkWorker::NetworkWorker() {
-    InitCurlOnce();
+    InitializeNetwork();
     _multi = curl_multi_init();
     if (!_multi)
         throw std::runtime_error("curl_multi_init failed");

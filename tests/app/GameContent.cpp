@@ -14,6 +14,7 @@
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
+#include "platform/net/NetworkInit.h"
 #include "services/bundles/AssetBundleUtils.h"
 #include "ui/map/Registration.h"
 #include "ui/utils/PriceUtils.h"
@@ -22,6 +23,8 @@ namespace AppTesting {
 
 void InstallGame(const std::filesystem::path& sourceDir, const std::filesystem::path& streamingDir,
                  const std::filesystem::path& placeholderDir) {
+    // As the program does at its start.
+    Engine::Net::InitializeNetwork();
     Engine::Application::SetContentPath(sourceDir / "content");
     Engine::Application::SetStreamingAssetsPath(streamingDir);
     Engine::AssetBundle::UnloadAllAssetBundles(true);
