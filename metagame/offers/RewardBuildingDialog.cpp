@@ -2,6 +2,7 @@
 
 #include "data/tables/MiningBuildingItem.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace Metagame::Offers {
@@ -24,8 +25,11 @@ RewardBuildingDialog::ShowDialog(const MetagameTablesData::InventoryItems::Minin
     if (initAction)
         initAction();
     // The scope goes with the frame, so a failed or terminated show releases the fader too.
-    const auto scope = _fader ? _fader->Fade() : nullptr;
-    co_return co_await dialog->ShowDialog();
+    std::unique_ptr<Halvo::Core::IDisposable> scope;
+    if (auto* fader = _fader.Get())
+        scope = fader->Fade();
+    const UI::Dialogs::DialogResult result = co_await dialog->ShowDialog();
+    co_return result;
 }
 
 } // namespace Metagame::Offers

@@ -20,6 +20,7 @@
 #include "ui/metagame/MainWindow.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -163,11 +164,14 @@ Promise<> RewardController::Present(std::vector<OfferItem> items, std::optional<
     const auto buildings = Equipment::MiningBuildingsFiler(*data, items);
     if (!buildings.empty()) {
         Engine::ObjectRef<RewardController> self(this);
-        const DialogResult result = co_await Required(_rewardBuildingDialog, "_rewardBuildingDialog", *this)
-                                        .ShowDialog(*buildings.front(), redirect, [self] {
-                                            if (auto* live = self.Get())
-                                                live->Activate(true);
-                                        });
+        std::function<void()> initAction = [self] {
+            if (auto* live = self.Get())
+                live->Activate(true);
+        };
+        // Made before the wait: the compiler mishandles temporaries inside an awaited expression.
+        auto shown = Required(_rewardBuildingDialog, "_rewardBuildingDialog", *this)
+                         .ShowDialog(*buildings.front(), redirect, std::move(initAction));
+        const DialogResult result = co_await std::move(shown);
         if (!self)
             co_return;
         Activate(false);
