@@ -47,8 +47,8 @@ public:
     void Inject(Engine::Component* component) override;
 
     HALVO_FIELDS(OffersChildrenInjector, HALVO_FIELD(_fader, "_fader"), HALVO_FIELD(_service, "_service"),
-                 HALVO_FIELD(_simpleDialog, "_simpleDialog"),
-                 HALVO_FIELD(_rewardController, "_rewardController"), HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
+                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_rewardController, "_rewardController"),
+                 HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
                  HALVO_FIELD(_chestOpeningWindow, "_chestOpeningWindow"),
                  HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
                  HALVO_FIELD(_offersController, "_offersController"), HALVO_FIELD(_storyDialog, "_storyDialog"))

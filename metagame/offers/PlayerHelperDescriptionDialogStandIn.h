@@ -7,8 +7,9 @@ namespace Metagame::Offers {
 
 // Holds the player-helper description dialog's place in the map scene until that window is built: keeps the row
 // it shows and the fade it was opened with.
-class PlayerHelperDescriptionDialogStandIn final : public Engine::Component,
-                                                   public UI::Metagame::Windows::MainWindow::IPlayerHelperDescriptionDialog {
+class PlayerHelperDescriptionDialogStandIn final
+    : public Engine::Component,
+      public UI::Metagame::Windows::MainWindow::IPlayerHelperDescriptionDialog {
 public:
     void Fill(const MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData* abilityData) override {
         _abilityData = abilityData;

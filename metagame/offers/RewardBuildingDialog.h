@@ -24,9 +24,9 @@ namespace Metagame::Offers {
 // Shows a granted mining building at its level, behind the fader, until its ok or close button is used.
 class RewardBuildingDialog : public Engine::Component {
 public:
-    Halvo::Core::Asyncs::Promise<UI::Dialogs::DialogResult> ShowDialog(
-        const MetagameTablesData::InventoryItems::MiningBuildingItem& buildingViewData,
-        const std::optional<RedirectMapping>& redirect, std::function<void()> initAction);
+    Halvo::Core::Asyncs::Promise<UI::Dialogs::DialogResult>
+    ShowDialog(const MetagameTablesData::InventoryItems::MiningBuildingItem& buildingViewData,
+               const std::optional<RedirectMapping>& redirect, std::function<void()> initAction);
 
     bool isPending() const;
 

@@ -50,7 +50,8 @@ private:
     std::shared_ptr<Halvo::Core::IDisposable> _scope;
 };
 
-template <class T> T& Required(const Engine::ObjectRef<T>& reference, const char* field, const Engine::Component& owner) {
+template <class T>
+T& Required(const Engine::ObjectRef<T>& reference, const char* field, const Engine::Component& owner) {
     T* live = reference.Get();
     if (!live)
         throw std::logic_error(std::string("RewardController on ") + owner.sceneObject().name() + ": set " + field +

@@ -59,8 +59,8 @@ public:
     // A particle effect of the window: called with true when the window shows, false when it closes.
     void RegisterActivator(Runtime::Delegate<void(bool)> activator);
 
-    HALVO_FIELDS(RewardController, HALVO_FIELD(_rewardDialog, "_rewardDialog"), HALVO_FIELD(_offerHelper, "_offerHelper"),
-                 HALVO_FIELD(_rewardBuildingDialog, "_rewardBuildingDialog"),
+    HALVO_FIELDS(RewardController, HALVO_FIELD(_rewardDialog, "_rewardDialog"),
+                 HALVO_FIELD(_offerHelper, "_offerHelper"), HALVO_FIELD(_rewardBuildingDialog, "_rewardBuildingDialog"),
                  HALVO_FIELD(_rewardPlayerHelperWindow, "_rewardPlayerHelperWindow"), HALVO_FIELD(_layouts, "_layouts"),
                  HALVO_FIELD(_currencyViewConfig, "_currencyViewConfig"),
                  HALVO_FIELD(_currencyViewCache, "_currencyViewCache"),

@@ -6,7 +6,6 @@
 
 namespace Metagame::Offers {
 
-
 void RewardPlayerHelperWindow::Init() {
     BaseWindow::Init();
     _closeListener = [this] { CloseWithFade(_fadeTime); };
@@ -38,9 +37,9 @@ void RewardPlayerHelperWindow::Restart(Engine::Routine routine) {
         StartCoroutine(std::move(routine));
 }
 
-void RewardPlayerHelperWindow::OpenWindow(const MetagameTablesData::LotteryRewardData* reward,
-                                          const Store::PlayerHelperInfo& info,
-                                          const MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData* abilityData) {
+void RewardPlayerHelperWindow::OpenWindow(
+    const MetagameTablesData::LotteryRewardData* reward, const Store::PlayerHelperInfo& info,
+    const MetagameTablesData::PlayerHelpers::PlayerHelperAbilityData* abilityData) {
     sceneObject().SetActive(true);
     ResetImages();
     if (auto* view = _rewardStateView.Get()) {
@@ -70,8 +69,9 @@ Engine::Routine RewardPlayerHelperWindow::OpenWindow_impl(const MetagameTablesDa
     co_await _waitForFadeTime;
     const double flashTime = _flashTime;
     if (auto* raw = _rawImage.Get()) {
-        Engine::Tween::To<Engine::Color>([raw] { return raw->color(); }, [raw](Engine::Color color) { raw->SetColor(color); },
-                                         Engine::Color::white(), flashTime)
+        Engine::Tween::To<Engine::Color>([raw] { return raw->color(); },
+                                         [raw](Engine::Color color) { raw->SetColor(color); }, Engine::Color::white(),
+                                         flashTime)
             .SetTarget(*raw);
     }
     if (auto* flash = _flash.Get()) {

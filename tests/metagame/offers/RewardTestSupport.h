@@ -165,8 +165,10 @@ private:
         auto cell = [](int id) {
             const std::string animator = std::to_string(id);
             return R"({"type": "CanvasGroup"},
-       {"type": "Animator", "id": )" + animator + R"(, "fields": {"controller": {"asset": "UI/Dialogs/DialogAnimator"}}},
-       {"type": "VisibleAnimator", "id": )" + std::to_string(id + 1) + R"(, "fields": {"_animator": {"ref": )" + animator + "}}}";
+       {"type": "Animator", "id": )" +
+                   animator + R"(, "fields": {"controller": {"asset": "UI/Dialogs/DialogAnimator"}}},
+       {"type": "VisibleAnimator", "id": )" +
+                   std::to_string(id + 1) + R"(, "fields": {"_animator": {"ref": )" + animator + "}}}";
         };
         return R"({"objects": [{"name": "Rewards", "children": [
   {"name": "Helper", "components": [{"type": "RewardTest.Helper", "id": 1}]},

@@ -48,9 +48,7 @@ protected:
         reward = Engine::Object::FindObjectOfType<Metagame::Offers::RewardController>(true);
         ASSERT_NE(reward, nullptr);
     }
-    Engine::Transform& Place(const std::string& path) const {
-        return *reward->transform().parent()->Find(path);
-    }
+    Engine::Transform& Place(const std::string& path) const { return *reward->transform().parent()->Find(path); }
     std::vector<CurrencyOffersView*> Cells(const std::string& path) const {
         return Place(path).GetComponentsInChildren<CurrencyOffersView>(true);
     }
