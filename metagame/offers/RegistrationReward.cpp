@@ -1,5 +1,7 @@
 #include "metagame/offers/BuildingViewSwitcher.h"
+#include "metagame/offers/CurrencyOffersViewPool.h"
 #include "metagame/offers/CurrencyViewConfig.h"
+#include "metagame/offers/EquipmentOffersViewPool.h"
 #include "metagame/offers/LotteryAnimationStandIn.h"
 #include "metagame/offers/LotteryRewardHelperStateStandIn.h"
 #include "metagame/offers/OffersController.h"
@@ -9,7 +11,6 @@
 #include "metagame/offers/RewardController.h"
 #include "metagame/offers/RewardPlayerHelperWindow.h"
 #include "metagame/offers/RewardViewLayout.h"
-#include "metagame/offers/RewardViews.h"
 #include "metagame/offers/ScrollRectSliderGlue.h"
 #include "metagame/offers/UITextFormat.h"
 

@@ -1,12 +1,13 @@
 #include "metagame/offers/RewardController.h"
 
+#include "metagame/offers/CurrencyOffersViewPool.h"
 #include "metagame/offers/CurrencyViewConfig.h"
+#include "metagame/offers/EquipmentOffersViewPool.h"
 #include "metagame/offers/MetagameDataEquipmentExtension.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/RewardBuildingDialog.h"
 #include "metagame/offers/RewardPlayerHelperWindow.h"
 #include "metagame/offers/RewardViewLayout.h"
-#include "metagame/offers/RewardViews.h"
 
 #include "core/adapters/TriggerEnabledEvent.h"
 #include "core/adapters/VisibleAnimator.h"

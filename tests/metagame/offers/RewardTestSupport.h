@@ -1,7 +1,9 @@
 #pragma once
 
 #include "metagame/offers/CurrencyOffersView.h"
+#include "metagame/offers/CurrencyOffersViewPool.h"
 #include "metagame/offers/EquipmentOffersView.h"
+#include "metagame/offers/EquipmentOffersViewPool.h"
 #include "metagame/offers/LotteryAnimationStandIn.h"
 #include "metagame/offers/LotteryRewardHelperStateStandIn.h"
 #include "metagame/offers/OffersWindowRecorder.h"
@@ -10,7 +12,6 @@
 #include "metagame/offers/RewardController.h"
 #include "metagame/offers/RewardPlayerHelperWindow.h"
 #include "metagame/offers/RewardViewLayout.h"
-#include "metagame/offers/RewardViews.h"
 
 #include "core/adapters/VisibleAnimator.h"
 #include "data/tables/EquipmentItem.h"

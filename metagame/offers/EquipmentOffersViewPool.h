@@ -1,6 +1,5 @@
 #pragma once
 
-#include "metagame/offers/CurrencyOffersView.h"
 #include "metagame/offers/EquipmentOffersView.h"
 #include "metagame/offers/PrefabsFactory.h"
 #include "metagame/offers/PrefabsPool.h"
@@ -8,17 +7,8 @@
 
 namespace Metagame::Offers {
 
-// The reward window's pooled cells. A cell going back to its pool is hidden, so the next reward reveals it again.
-class CurrencyOffersViewFactory final : public PrefabsFactory<CurrencyOffersView> {};
-
-class CurrencyOffersViewPool final : public PrefabsPool<CurrencyOffersViewFactory, CurrencyOffersView> {
-protected:
-    void OnReturnInstance(CurrencyOffersView* instance) override;
-};
-
-class CurrencyOffersViewCache final
-    : public PrefabsPoolCache<CurrencyOffersViewPool, CurrencyOffersViewFactory, CurrencyOffersView> {};
-
+// The reward window's pooled equipment cells. A cell going back to its pool is hidden, so the next reward reveals
+// it again.
 class EquipmentOffersViewFactory final : public PrefabsFactory<EquipmentOffersView> {};
 
 class EquipmentOffersViewPool final : public PrefabsPool<EquipmentOffersViewFactory, EquipmentOffersView> {
