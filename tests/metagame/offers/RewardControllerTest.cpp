@@ -271,6 +271,16 @@ TEST_F(RewardControllerTest, AShowWhileAnotherIsPendingWaitsForItToClose) {
     }
 }
 
+TEST_F(RewardControllerTest, AWaitingShowEndsWhenTheControllerGoes) {
+    const auto first = Show({{"Currency_Gold", 100}});
+    const auto second = Show({{"Currency_Emerald", 5}});
+    Engine::Object::Destroy(&controller().sceneObject());
+    world.Tick();
+    EXPECT_TRUE(Done(second)) << "nothing is left to show it";
+    Press("RewardWindow/Close");
+    EXPECT_TRUE(Done(first));
+}
+
 TEST_F(RewardControllerTest, ActivatorsHearTheWindowOpenAndCloseInRegistrationOrder) {
     std::vector<std::string> heard;
     controller().RegisterActivator([&](bool on) { heard.push_back(std::string("a ") + (on ? "on" : "off")); });
