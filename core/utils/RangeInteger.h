@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Record.h"
+
 namespace Halvo::Core {
 
 // A designer-set min/max pair of integers.
@@ -21,6 +23,8 @@ struct RangeInteger {
     int length() const;
 
     friend bool operator==(const RangeInteger&, const RangeInteger&) = default;
+
+    HALVO_FIELDS(RangeInteger, HALVO_FIELD(min, "min"), HALVO_FIELD(max, "max"))
 };
 
 } // namespace Halvo::Core

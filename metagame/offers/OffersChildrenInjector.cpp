@@ -2,6 +2,7 @@
 
 #include "metagame/offers/HeroRenderTextureService.h"
 #include "metagame/offers/InjectExtension.h"
+#include "metagame/offers/RewardController.h"
 
 namespace Metagame::Offers {
 
@@ -23,7 +24,7 @@ void OffersChildrenInjector::Inject(Engine::Component* component) {
     InjectChildren(component, _inventory);
     InjectChildren(component, _storeStatisticsModel);
     InjectChildren(component, _gameProgressModel);
-    // The reward window goes here.
+    InjectChildren(component, _rewardController.Get());
     InjectChildren(component, _chestInfoPopup.Get());
     InjectChildren(component, _chestOpeningWindow.Get());
     InjectChildren(component, _noSpaceInStoragePopup.Get());

@@ -33,6 +33,7 @@ namespace Metagame::Offers {
 
 class HeroRenderTextureService;
 class OffersController;
+class RewardController;
 
 // Hands the map screen's services to the offer pages, views and factories under a component: the scene's
 // windows and dialogs set in the scene, the models the offers controller gives at its initialisation, and itself,
@@ -46,7 +47,8 @@ public:
     void Inject(Engine::Component* component) override;
 
     HALVO_FIELDS(OffersChildrenInjector, HALVO_FIELD(_fader, "_fader"), HALVO_FIELD(_service, "_service"),
-                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
+                 HALVO_FIELD(_simpleDialog, "_simpleDialog"), HALVO_FIELD(_rewardController, "_rewardController"),
+                 HALVO_FIELD(_chestInfoPopup, "_chestInfoPopup"),
                  HALVO_FIELD(_chestOpeningWindow, "_chestOpeningWindow"),
                  HALVO_FIELD(_noSpaceInStoragePopup, "_noSpaceInStoragePopup"),
                  HALVO_FIELD(_offersController, "_offersController"), HALVO_FIELD(_storyDialog, "_storyDialog"))
@@ -55,7 +57,7 @@ private:
     Engine::ObjectRef<UI::Dialogs::Fader> _fader;
     Engine::ObjectRef<HeroRenderTextureService> _service;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::SimpleDialog> _simpleDialog;
-    // The reward window's place.
+    Engine::ObjectRef<RewardController> _rewardController;
     Engine::ObjectRef<UI::Elements::ChestInfoPopup> _chestInfoPopup;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::IChestOpeningWindow> _chestOpeningWindow;
     Engine::ObjectRef<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup> _noSpaceInStoragePopup;

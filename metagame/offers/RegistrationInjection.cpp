@@ -2,6 +2,7 @@
 #include "metagame/offers/OffersChildrenInjector.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/RegistrationGroups.h"
+#include "metagame/offers/RewardController.h"
 
 #include "game/presentation/StoryDialog.h"
 #include "platform/engine/ComponentRegistration.h"
