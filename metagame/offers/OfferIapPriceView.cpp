@@ -213,7 +213,11 @@ Halvo::Core::Asyncs::Promise<> OfferIapPriceView::PurchaseFlow() {
             throw std::logic_error("OfferIapPriceView: no store; the global data root is not loaded");
         const PurchaseMessages* messages = _messages.Get();
         if (!co_await ToPromise(host->CheckInternet())) {
-            co_await ShowMessage(messages ? messages->noInternetAccess() : Halvo::Support::DialogMessage{});
+            // Named first: a temporary of a conditional inside co_await is destroyed twice by GCC 12.
+            Halvo::Support::DialogMessage message;
+            if (messages)
+                message = messages->noInternetAccess();
+            co_await ShowMessage(std::move(message));
             co_return;
         }
         const PurchaseStatus status = co_await ToPromise(host->billing().PurchaseAsyncWizard(_productId));
@@ -229,7 +233,10 @@ Halvo::Core::Asyncs::Promise<> OfferIapPriceView::PurchaseFlow() {
                 .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
         }
         if (status != PurchaseStatus::Success) {
-            co_await ShowFormatMessage(messages ? messages->purchaseError() : Halvo::Support::DialogMessage{}, {});
+            Halvo::Support::DialogMessage message;
+            if (messages)
+                message = messages->purchaseError();
+            co_await ShowFormatMessage(std::move(message), {});
             co_return;
         }
         std::vector<OfferItem> owned = CompletePurchase();
@@ -241,8 +248,10 @@ Halvo::Core::Asyncs::Promise<> OfferIapPriceView::PurchaseFlow() {
         if (const RedirectConfig* redirects = _redirectConfig.Get(); redirects && offer && offer->model)
             if (const RedirectMapping* mapping = redirects->GetRedirect(offer->model->config()))
                 redirect = *mapping;
-        co_await reward->ShowDialog(_offerItems ? _offerItems->items() : std::vector<OfferItem>{}, redirect,
-                                    std::move(owned));
+        std::vector<OfferItem> items;
+        if (_offerItems)
+            items = _offerItems->items();
+        co_await reward->ShowDialog(std::move(items), std::move(redirect), std::move(owned));
     } catch (...) {
         // Whatever failed, the fader goes; a paid grant was already made before anything that can fail.
         Runtime::Log::Exception(std::current_exception());
