@@ -1,6 +1,7 @@
 #include "metagame/offers/Buildings.h"
 
 #include "metagame/offers/BuildingViewSwitcher.h"
+#include "metagame/offers/DefaultPackageTables.h"
 #include "metagame/offers/MetagameDataEquipmentExtension.h"
 #include "metagame/offers/OfferIapPriceView.h"
 #include "metagame/offers/OffersItemsConfig.h"
@@ -14,6 +15,10 @@
 namespace Metagame::Offers {
 
 void Buildings::OnConfigure(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    if (!_itemsConfig)
+        _itemsConfig = FromDefaultPackage<OffersItemsConfig>(OffersItemsConfig::AssetName);
+    if (!_metagameData)
+        _metagameData = GlobalTables();
     OffersItemsConfig* itemsConfig = _itemsConfig.Get();
     OfferItemsModel& items = itemsConfig && runtimeOffer && runtimeOffer->model
                                  ? itemsConfig->GetItems(*runtimeOffer->model)

@@ -20,6 +20,8 @@ class TimerOfferView;
 
 // The page that sells a mining building for real money: the building at the offered level with its mining output,
 // the countdown and the price button, which runs the purchase.
+// Without `_itemsConfig` or `_metagameData` set, the page reads the items table from the content package and
+// the catalogue from the global data root.
 class Buildings : public OfferPage {
 public:
     void OnConfigure(const std::shared_ptr<RuntimeOffer>& runtimeOffer) override;

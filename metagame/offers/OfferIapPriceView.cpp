@@ -1,6 +1,7 @@
 #include "metagame/offers/OfferIapPriceView.h"
 
 #include "metagame/offers/BillingProductsConfig.h"
+#include "metagame/offers/DefaultPackageTables.h"
 #include "metagame/offers/FormatIapArgs.h"
 #include "metagame/offers/FormatIapPriceConfig.h"
 #include "metagame/offers/InventoryExtension.h"
@@ -104,6 +105,10 @@ void OfferIapPriceView::OnConfigure(const std::shared_ptr<RuntimeOffer>& runtime
     _offerModel = runtimeOffer;
     _offerItems = offerItems;
     _productId.clear();
+    if (!_billingProductsConfig)
+        _billingProductsConfig = FromDefaultPackage<BillingProductsConfig>(BillingProductsConfig::AssetName);
+    if (!_metagameData)
+        _metagameData = GlobalTables();
     if (const BillingProductsConfig* products = _billingProductsConfig.Get(); products && offerItems)
         if (const BillingProductsModel* product = products->GetProduct(*offerItems))
             _productId = product->productId();

@@ -54,7 +54,9 @@ class UserOffersConfig;
 
 // The price button that sells one items row for real money: the store's price of the row's product with its
 // discount, and on a click the purchase, the grant, the marks in the offer records and the reward window.
-// One purchase runs at a time; the button is not interactable while it runs.
+// One purchase runs at a time; the button is not interactable while it runs. Without `_billingProductsConfig` or
+// `_metagameData` set, the button reads the product catalogue from the content package and the item catalogue
+// from the global data root.
 class OfferIapPriceView : public OfferPriceView,
                           public Halvo::Game::Patterns::Injectors::IInject<Inventory::Inventory*>,
                           public Halvo::Game::Patterns::Injectors::IInject<StoreStatisticsModel*>,
