@@ -199,11 +199,14 @@ void OfferIapPriceView::Purchase() {
 }
 
 Halvo::Core::Asyncs::Promise<> OfferIapPriceView::PurchaseFlow() {
+    // Ends the run on every exit; weak, as the run may end with the button's destruction.
     struct Running {
-        OfferIapPriceView* view;
+        Engine::ObjectRef<OfferIapPriceView> view;
         ~Running() {
-            view->_purchasing = false;
-            view->SetInteractable();
+            if (OfferIapPriceView* button = view.Get()) {
+                button->_purchasing = false;
+                button->SetInteractable();
+            }
         }
     } running{this};
     const std::shared_ptr<RuntimeOffer> offer = _offerModel;
