@@ -115,7 +115,8 @@ void OfferIapPriceView::OnConfigure(const std::shared_ptr<RuntimeOffer>& runtime
     _discount = offerItems ? offerItems->discount() : 0;
     if (Engine::UI::Text* label = _discountText.Get()) {
         const std::string argument = std::to_string(_discount);
-        label->SetText(Runtime::FormatDataText(_discountFormat, std::span(&argument, 1), "OfferIapPriceView._discountFormat"));
+        label->SetText(
+            Runtime::FormatDataText(_discountFormat, std::span(&argument, 1), "OfferIapPriceView._discountFormat"));
     }
     _initialized.Reset();
     if (IAP::IIAPHost* host = Host()) {

@@ -57,14 +57,14 @@ class UserOffersConfig;
 // One purchase runs at a time; the button is not interactable while it runs. Without `_billingProductsConfig` or
 // `_metagameData` set, the button reads the product catalogue from the content package and the item catalogue
 // from the global data root.
-class OfferIapPriceView : public OfferPriceView,
-                          public Halvo::Game::Patterns::Injectors::IInject<Inventory::Inventory*>,
-                          public Halvo::Game::Patterns::Injectors::IInject<StoreStatisticsModel*>,
-                          public Halvo::Game::Patterns::Injectors::IInject<GameProgressModel*>,
-                          public Halvo::Game::Patterns::Injectors::IInject<UI::Dialogs::Fader*>,
-                          public Halvo::Game::Patterns::Injectors::IInject<
-                              UI::Metagame::Windows::MainWindow::SimpleDialog*>,
-                          public Halvo::Game::Patterns::Injectors::IInject<RewardController*> {
+class OfferIapPriceView
+    : public OfferPriceView,
+      public Halvo::Game::Patterns::Injectors::IInject<Inventory::Inventory*>,
+      public Halvo::Game::Patterns::Injectors::IInject<StoreStatisticsModel*>,
+      public Halvo::Game::Patterns::Injectors::IInject<GameProgressModel*>,
+      public Halvo::Game::Patterns::Injectors::IInject<UI::Dialogs::Fader*>,
+      public Halvo::Game::Patterns::Injectors::IInject<UI::Metagame::Windows::MainWindow::SimpleDialog*>,
+      public Halvo::Game::Patterns::Injectors::IInject<RewardController*> {
 public:
     OfferIapPriceView();
     ~OfferIapPriceView() override;
@@ -116,9 +116,8 @@ public:
                  HALVO_FIELD(_billingProductsConfig, "_billingProductsConfig"),
                  HALVO_FIELD(_markOfferPurchased, "_markOfferPurchased"),
                  HALVO_FIELD(_markOfferItemsPurchased, "_markOfferItemsPurchased"),
-                 HALVO_FIELD(_purchaseButtonText, "_purchaseButtonText"),
-                 HALVO_FIELD(_purchasedText, "_purchasedText"), HALVO_FIELD(_purchaseText, "_purchaseText"),
-                 HALVO_FIELD(_donePurchase, "donePurchase"))
+                 HALVO_FIELD(_purchaseButtonText, "_purchaseButtonText"), HALVO_FIELD(_purchasedText, "_purchasedText"),
+                 HALVO_FIELD(_purchaseText, "_purchaseText"), HALVO_FIELD(_donePurchase, "donePurchase"))
 
 protected:
     void OnConfigure(const std::shared_ptr<RuntimeOffer>& runtimeOffer, OfferItemsModel* offerItems) override;

@@ -74,7 +74,8 @@ protected:
             Engine::Transform* view = switcher->transform().Find(name);
             const auto* title = view->Find("Title")->GetComponent<Engine::UI::LocalizedText>();
             const auto* description = view->Find("Description")->GetComponent<Engine::UI::LocalizedText>();
-            views.push_back({view->sceneObject().activeSelf(), title->formatArguments(), description->formatArguments()});
+            views.push_back(
+                {view->sceneObject().activeSelf(), title->formatArguments(), description->formatArguments()});
         }
         return views;
     }
@@ -93,7 +94,8 @@ TEST_F(BuildingsTest, TheFirstMiningBuildingOfTheRowShowsAtItsLevelWithItsWholeO
         std::vector<ViewState> views;
     } cases[] = {
         {"no mining building", {{"Currency_Gold", 10}, {"Building_Quarry", 7}}, {{true, {}, {}}, {false, {}, {}}}},
-        {"two: the first wins", {{"Building_Mine", 2}, {"Building_Quarry", 3}},
+        {"two: the first wins",
+         {{"Building_Mine", 2}, {"Building_Quarry", 3}},
          {{false, {"2"}, {"40"}}, {true, {"2"}, {"40"}}}},
         {"2.9 per hour shows 2", {{"Building_Quarry", 2}}, {{true, {"2"}, {"2"}}, {false, {"2"}, {"2"}}}},
     };

@@ -106,8 +106,8 @@ TEST_F(OfferIapPriceViewTest, OnlySuccessGrantsMarksAndPaysAndEveryOtherAnswerSh
         std::vector<std::string> names;
         for (const auto& [param, value] : report->parameters)
             names.push_back(param);
-        EXPECT_EQ(names, (std::vector<std::string>{"Reason", "OfferID", "Result", "ResultReason", "MissionID",
-                                                   "Version"}))
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"Reason", "OfferID", "Result", "ResultReason", "MissionID", "Version"}))
             << c.name;
         const auto text = [&](std::size_t i) { return std::get<std::string>(report->parameters[i].second); };
         EXPECT_EQ(text(0), "BuyIAPInStore") << c.name;

@@ -86,8 +86,8 @@ protected:
         catalogue._products = {{ProductId, Engine::Sdk::Billing::BillingProductType::Consumable, "80,00 ₽", "80.00"}};
         store().AddProducts(catalogue);
         sample.Start();
-        products->data.push_back(TablesTest::Read<BillingProductsModel>(
-            std::string(R"({"productId": ")") + ProductId + R"(", "productType": 1})"));
+        products->data.push_back(TablesTest::Read<BillingProductsModel>(std::string(R"({"productId": ")") + ProductId +
+                                                                        R"(", "productType": 1})"));
         offerRow = OffersTesting::Row({.id = OfferId, .items = {RowId}});
         offerRow.SetConfigString("Redirect:Production_Quarry");
         offer->model = &offerRow;
@@ -128,7 +128,8 @@ protected:
     // A fresh record of the offer, saved, in place of any earlier one.
     void NewRecord() {
         records->Clear();
-        offer->user = records->Add(OfferId, Halvo::Core::TimeUtils::GameDateTime::Now() + Runtime::TimeSpan::FromDays(1));
+        offer->user =
+            records->Add(OfferId, Halvo::Core::TimeUtils::GameDateTime::Now() + Runtime::TimeSpan::FromDays(1));
         records->Save();
     }
     static Engine::Sdk::Billing::BillingService& store() { return Engine::Sdk::Billing::BillingService::Instance(); }

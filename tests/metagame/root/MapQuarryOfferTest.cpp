@@ -79,8 +79,8 @@ protected:
         if (store().initStatus() == Engine::Sdk::Billing::BillingInitStatus::None) {
             auto init = store().Initialize();
         }
-        ASSERT_TRUE(
-            scenario.DrainUntil([] { return store().initStatus() == Engine::Sdk::Billing::BillingInitStatus::Success; }));
+        ASSERT_TRUE(scenario.DrainUntil(
+            [] { return store().initStatus() == Engine::Sdk::Billing::BillingInitStatus::Success; }));
         // The sample shows it on the right-hand button.
         const std::shared_ptr<Metagame::Offers::RuntimeOffer> quarry = offers->forcedOffer();
         ASSERT_TRUE(quarry && quarry->model->id() == QuarryOffer) << "the sample shows the quarry offer";
