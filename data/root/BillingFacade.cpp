@@ -16,6 +16,14 @@ Engine::Task<Engine::Sdk::Billing::BillingInitStatus> BillingFacade::InitializeA
     return BillingService::Instance().Initialize();
 }
 
+Engine::Sdk::Billing::BillingInitStatus BillingFacade::initStatus() const {
+    return BillingService::Instance().initStatus();
+}
+
+Runtime::ScopedSubscription BillingFacade::SubscribeInitialized(const Runtime::Delegate<void()>& handler) {
+    return BillingService::Instance().initialized().SubscribeScoped(handler);
+}
+
 std::vector<BillingFacade::Product> BillingFacade::PurchaseStoreProducts() {
     std::vector<Product> products;
     for (Engine::Sdk::Billing::BillingProduct& product : BillingService::Instance().Products())

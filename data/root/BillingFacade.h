@@ -3,6 +3,8 @@
 #include "data/tables/IBillingProduct.h"
 
 #include "platform/engine/Task.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/ScopedSubscription.h"
 #include "platform/sdk/billing/BillingCatalogue.h"
 #include "platform/sdk/billing/BillingInitStatus.h"
 #include "platform/sdk/billing/PurchaseStatus.h"
@@ -24,6 +26,9 @@ public:
 
     // May run again at any time; Success means the product list is filled.
     Engine::Task<Engine::Sdk::Billing::BillingInitStatus> InitializeAsyncWizard();
+    Engine::Sdk::Billing::BillingInitStatus initStatus() const;
+    // Calls `handler` each time an initialisation answers Success, until the subscription goes.
+    [[nodiscard]] Runtime::ScopedSubscription SubscribeInitialized(const Runtime::Delegate<void()>& handler);
     // The products the store lists now, possibly none.
     std::vector<Product> PurchaseStoreProducts();
     Engine::Task<Engine::Sdk::Billing::PurchaseStatus> PurchaseAsyncWizard(const std::string& productId);

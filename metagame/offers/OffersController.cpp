@@ -1,5 +1,6 @@
 #include "metagame/offers/OffersController.h"
 
+#include "metagame/offers/DefaultPackageTables.h"
 #include "metagame/offers/IOffersButton.h"
 #include "metagame/offers/IOffersSwitcher.h"
 #include "metagame/offers/IOffersWindow.h"
@@ -34,17 +35,6 @@
 #include <utility>
 
 namespace Metagame::Offers {
-namespace {
-
-// A table the pack put into the content package "default" as "Offers/<name>"; null while it is not there.
-template <class T> T* FromDefaultPackage(std::string_view assetName) {
-    Engine::AssetBundle* bundle = AssetBundles::AssetBundleUtils::GetDefaultAssetBundle();
-    const std::string name = std::string(OffersSheetsImport::AssetFolder) + "/" + std::string(assetName);
-    return bundle && bundle->Contains(name) ? bundle->LoadAsset<T>(name) : nullptr;
-}
-
-} // namespace
-
 OffersController::OffersController()
     : _offersAnalytics(&OffersAnalytics::instance()) {}
 

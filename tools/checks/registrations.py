@@ -22,6 +22,7 @@ ROOTS = {"Component": "component", "DataAsset": "data asset"}
 # Bases and built-ins that no file names by themselves.
 BASES = {
     "Activator": "abstract base of the activators",
+    "AnimationTriggerOnEvent": "template; each event type's trigger is its own class",
     "AssetBundleProxy": "template; each content's proxy is its own class",
     "BaseLevelBuff": "abstract base of the player-helper abilities",
     "BaseTabElement": "abstract base of the tabs",
@@ -31,6 +32,7 @@ BASES = {
     "Collider2D": "abstract base of the colliders",
     "EnemyZoneBuff": "abstract base of the zone abilities",
     "EventBusInjector": "template; each event type's injector is its own class",
+    "EventListener": "template; each event type's listener is its own class",
     "FeedbackConfigBase": "abstract base of the support form's configurations",
     "FrustumCullingInstaller": "abstract base of objects that choose their own culling bounds",
     "Graphic": "base of the drawn UI elements",
@@ -44,6 +46,7 @@ BASES = {
     "OfferPage": "base of the offer pages; each page registers its own class",
     "OfferPageFactory": "template; each page's factory is its own class",
     "OfferPageProtoFactory": "abstract base of the offer page factories",
+    "OfferPriceView": "abstract base of the offer price buttons",
     "PlayerStateChecker": "base of the tutorial checkers of the hero's state",
     "PrefabsFactory": "template; each pooled view's factory is its own class",
     "PrefabsPool": "template; each pooled view's pool is its own class",

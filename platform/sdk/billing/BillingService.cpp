@@ -66,6 +66,8 @@ Engine::Task<BillingInitStatus> BillingService::Initialize() {
         }
         if (--_initsDue == 0)
             _initStatus = status;
+        if (!fail)
+            _initializedEvent.Raise();
         source.SetResult(status);
     });
     return source.Task();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Task.h"
+#include "platform/runtime/Event.h"
 #include "platform/sdk/billing/BillingCatalogue.h"
 #include "platform/sdk/billing/BillingInitStatus.h"
 #include "platform/sdk/billing/BillingProduct.h"
@@ -45,6 +46,8 @@ public:
     // The operations of the store.
     Engine::Task<BillingInitStatus> Initialize();
     BillingInitStatus initStatus() const { return _initStatus; }
+    // Raised when an initialisation answers Success, after the product list is filled.
+    Runtime::Event<>& initialized() { return _initializedEvent; }
     // The products of the last successful initialisation, with their subscription state as it stands.
     std::vector<BillingProduct> Products();
     Engine::Task<PurchaseStatus> Purchase(const std::string& productId);
@@ -81,6 +84,7 @@ private:
     BillingInitStatus _initStatus = BillingInitStatus::None;
     int _initsDue = 0;
     bool _initialized = false;
+    Runtime::Event<> _initializedEvent;
     bool _purchasePending = false;
     bool _failInit = false;
     bool _holdAnswers = false;

@@ -76,6 +76,21 @@ TEST_F(BillingServiceTest, InitialisationRunsAgainAndAFailureKeepsTheList) {
     EXPECT_EQ(service.CountCalls("Initialize"), 4);
 }
 
+TEST_F(BillingServiceTest, OnlyASuccessfulInitialisationNotifiesAndThenTheListIsFilled) {
+    std::vector<std::size_t> listedAtNotice;
+    Runtime::ScopedSubscription subscription =
+        service.initialized().SubscribeScoped([&] { listedAtNotice.push_back(service.Products().size()); });
+    service.FailInit(true);
+    Answered(service.Initialize());
+    EXPECT_TRUE(listedAtNotice.empty()) << "a failed initialisation is no notice";
+    service.FailInit(false);
+    Answered(service.Initialize());
+    EXPECT_EQ(listedAtNotice, std::vector<std::size_t>{2});
+    subscription.Reset();
+    Answered(service.Initialize());
+    EXPECT_EQ(listedAtNotice.size(), 1u) << "none once the subscription is gone";
+}
+
 TEST_F(BillingServiceTest, PurchasesAnswerAsScriptedOrAsTheStoreWould) {
     EXPECT_EQ(Answered(service.Purchase("gems_small")), PurchaseStatus::FailBillingUnavailable);
     Answered(service.Initialize());
