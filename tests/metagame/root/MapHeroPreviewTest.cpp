@@ -40,12 +40,8 @@ public:
 class MapHeroPreviewTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapHeroPreviewTest() {
-        Game::Presentation::RegisterTypes();
+        PackedMapContent();
         Engine::ComponentRegistry::Register<PreviewPage>("MapHeroPreviewTestPage");
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
         Player({"01_001_Mission"});
         LoadingWindow();
     }

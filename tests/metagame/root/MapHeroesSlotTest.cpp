@@ -30,11 +30,7 @@ struct Selection {
 class MapHeroesSlotTest : public MetagameRootTesting::MapRootFixture, public ::testing::WithParamInterface<Selection> {
 protected:
     MapHeroesSlotTest() {
-        Game::Presentation::RegisterTypes();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
+        PackedMapContent();
     }
 };
 

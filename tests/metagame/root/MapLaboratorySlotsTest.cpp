@@ -54,11 +54,7 @@ struct Shown {
 class MapLaboratorySlotsTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapLaboratorySlotsTest() {
-        Game::Presentation::RegisterTypes();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
+        PackedMapContent();
     }
 
     // Every entry redrawn through the map's UI controller, the queue drained.

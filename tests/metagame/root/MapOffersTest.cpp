@@ -38,12 +38,8 @@ using Metagame::Offers::Testing::TracePage;
 class MapOffersTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapOffersTest() {
-        Game::Presentation::RegisterTypes();
+        PackedMapContent();
         Metagame::Offers::Testing::RegisterTestPages();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
         Player({"01_001_Mission"});
         LoadingWindow();
     }

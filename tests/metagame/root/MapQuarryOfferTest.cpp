@@ -11,6 +11,7 @@
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersSwitcher.h"
 #include "metagame/offers/OffersWindow.h"
+#include "metagame/offers/RewardBuildingDialog.h"
 #include "metagame/offers/UserOffersConfig.h"
 #include "platform/bundles/PackagedContent.h"
 #include "platform/engine/Application.h"
@@ -51,11 +52,7 @@ public:
 class MapQuarryOfferTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapQuarryOfferTest() {
-        Game::Presentation::RegisterTypes();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
+        PackedMapContent();
         BillingService::Reset();
         Data::GlobalData& data = Player({"01_001_Mission"});
         data._checkInternet = &online;
@@ -67,12 +64,8 @@ protected:
 
     // Opens the map and the quarry offer's page, with the store initialised.
     void OpenQuarryOffer() {
-        Engine::SceneManager::LoadScene("Scenes/Map", Engine::LoadSceneMode::Additive);
-        scenario.Tick();
-        const auto roots = Engine::Object::FindObjectsOfType<Metagame::MetagameController>();
-        ASSERT_EQ(roots.size(), 1u) << Logged();
-        root = roots[0];
-        ASSERT_TRUE(scenario.DrainUntil([&] { return root->dataInited(); }));
+        root = OpenMap(scenario);
+        ASSERT_NE(root, nullptr) << Logged();
         offers = root->offersController();
         ASSERT_NE(offers, nullptr);
         // The in-app store initialises the store once it is made; a map without it yet does so here.
@@ -101,17 +94,33 @@ protected:
         ASSERT_TRUE(scenario.DrainUntil([&] { return button->IsInteractable(); }))
             << "bought: " << !button->interactable();
     }
-    // Taps the price button; frames until its purchase has ended, a message it shows dismissed.
+    // Taps the price button; frames until its purchase has ended, a message it shows dismissed and the building
+    // dialog it shows taken with its ok button (the building view it showed kept in `shownBuilding`).
     void Buy() {
         ASSERT_TRUE(button->Click()) << "the price button takes the tap";
         auto* dialog = Engine::Object::FindObjectOfType<UI::Metagame::Windows::MainWindow::SimpleDialog>(true);
+        auto* building = Engine::Object::FindObjectOfType<Metagame::Offers::RewardBuildingDialog>(true);
+        ASSERT_NE(building, nullptr);
         ASSERT_TRUE(scenario.DrainUntil([&] {
             if (dialog && dialog->IsOpenedSelf()) {
                 ++messages;
                 dialog->Close();
             }
+            if (building->isPending()) {
+                ++buildingDialogs;
+                for (Engine::SceneObject* view : ActiveChildren(building->transform().Find("Buildings")))
+                    shownBuilding = view->name();
+                EXPECT_TRUE(building->transform().Find("OkButton")->GetComponent<Engine::UI::Button>()->Click());
+            }
             return !price->purchasing();
         }));
+    }
+    static std::vector<Engine::SceneObject*> ActiveChildren(Engine::Transform* parent) {
+        std::vector<Engine::SceneObject*> active;
+        for (int i = 0; parent && i < parent->childCount(); ++i)
+            if (Engine::SceneObject& child = parent->GetChild(i)->sceneObject(); child.activeSelf())
+                active.push_back(&child);
+        return active;
     }
     std::string Logged() const {
         std::string text;
@@ -148,6 +157,8 @@ protected:
     Metagame::Offers::OfferIapPriceView* price = nullptr;
     Engine::UI::Button* button = nullptr;
     int messages = 0;
+    int buildingDialogs = 0;
+    std::string shownBuilding;
 };
 
 TEST_F(MapQuarryOfferTest, BuyingTheQuarryOfferGrantsTheQuarrysLevelAndTheOfferLeavesTheCarousel) {
@@ -159,6 +170,8 @@ TEST_F(MapQuarryOfferTest, BuyingTheQuarryOfferGrantsTheQuarrysLevelAndTheOfferL
     Drain();
     ASSERT_NO_FATAL_FAILURE(Buy());
     EXPECT_EQ(messages, 0) << "no message after a successful purchase";
+    EXPECT_EQ(buildingDialogs, 1) << "the reward is shown in the building dialog";
+    EXPECT_EQ(shownBuilding, "Building_Quarry");
     EXPECT_EQ(store().CountCalls(std::string("Purchase:") + QuarryProduct), 1);
     EXPECT_EQ(Quarry().Count(), 1) << "level 2 is the quarry's second level row";
     EXPECT_TRUE(Quarry().Opened());
@@ -176,6 +189,7 @@ TEST_F(MapQuarryOfferTest, APurchaseTheStoreFailsChargesAndGrantsNothing) {
     Drain();
     ASSERT_NO_FATAL_FAILURE(Buy());
     EXPECT_EQ(messages, 1) << "the purchase error";
+    EXPECT_EQ(buildingDialogs, 0);
     EXPECT_EQ(store().CountCalls(std::string("Purchase:") + QuarryProduct), 1);
     EXPECT_EQ(Quarry().Count(), before);
     EXPECT_EQ(Quarry().Opened(), opened);

@@ -28,23 +28,15 @@ using Metagame::Offers::CurrencyOffersView;
 class MapRewardTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapRewardTest() {
-        Game::Presentation::RegisterTypes();
+        PackedMapContent();
         Metagame::Offers::Testing::RegisterTestPages();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
         Player({"01_001_Mission"});
         LoadingWindow();
     }
 
     void Visit() {
-        Engine::SceneManager::LoadScene("Scenes/Map", Engine::LoadSceneMode::Additive);
-        scenario.Tick();
-        const auto roots = Engine::Object::FindObjectsOfType<Metagame::MetagameController>();
-        ASSERT_EQ(roots.size(), 1u);
-        root = roots[0];
-        ASSERT_TRUE(scenario.DrainUntil([&] { return root->dataInited(); }));
+        root = OpenMap(scenario);
+        ASSERT_NE(root, nullptr);
         reward = Engine::Object::FindObjectOfType<Metagame::Offers::RewardController>(true);
         ASSERT_NE(reward, nullptr);
     }

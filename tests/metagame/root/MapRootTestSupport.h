@@ -2,6 +2,7 @@
 
 #include "metagame/root/MetagameController.h"
 #include "metagame/root/Registration.h"
+#include "tests/common/BuildPaths.h"
 #include "tests/common/ScenesRecorder.h"
 #include "tests/data/root/GlobalDataTestSupport.h"
 
@@ -11,9 +12,15 @@
 #include "data/global/MissionProgressModel.h"
 #include "data/loading/LoadingWindow.h"
 #include "data/models/GameProgressModel.h"
+#include "game/presentation/Registration.h"
 #include "platform/bundles/PackagedContent.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +63,26 @@ protected:
         Engine::SceneObject* object = Engine::SceneObject::Create("LoadingWindow");
         object->SetActive(false);
         return *object->AddComponent<Data::LoadingWindow>();
+    }
+    // The sample scenes and content of this checkout on a 960×540 screen, with the battle presentation's types
+    // that the map scene places (its story dialog).
+    static void PackedMapContent() {
+        Game::Presentation::RegisterTypes();
+        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
+        Engine::PackagedContent::InstallSceneLoader();
+        Engine::PackagedContent::InstallAssetResolver();
+        Engine::Screen::SetSize(960, 540);
+    }
+    // Loads the sample map scene beside the test's objects and frames until its one root has initialised its data;
+    // none when it does not.
+    template <class TScenario> static Metagame::MetagameController* OpenMap(TScenario& scenario) {
+        Engine::SceneManager::LoadScene("Scenes/Map", Engine::LoadSceneMode::Additive);
+        scenario.Tick();
+        const auto roots = Engine::Object::FindObjectsOfType<Metagame::MetagameController>();
+        if (roots.size() != 1)
+            return nullptr;
+        Metagame::MetagameController* root = roots[0];
+        return scenario.DrainUntil([root] { return root->dataInited(); }) ? root : nullptr;
     }
     Metagame::MetagameController& MapRoot() {
         return *Engine::SceneObject::Create("Map")->AddComponent<Metagame::MetagameController>();

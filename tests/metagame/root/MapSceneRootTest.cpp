@@ -29,11 +29,7 @@ class MapSceneRootTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapSceneRootTest() {
         // The map's story dialog is the battle presentation's window.
-        Game::Presentation::RegisterTypes();
-        Engine::Application::SetContentPath(std::filesystem::path(BuildPaths::SourceDir) / "content");
-        Engine::PackagedContent::InstallSceneLoader();
-        Engine::PackagedContent::InstallAssetResolver();
-        Engine::Screen::SetSize(960, 540);
+        PackedMapContent();
     }
 
     void OpenMap() {
