@@ -28,7 +28,6 @@ using Metagame::StorylineMissionState;
 class MapSceneRootTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapSceneRootTest() {
-        // The map's story dialog is the battle presentation's window.
         PackedMapContent();
     }
 
