@@ -25,10 +25,8 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/tables/PlayerHelperData.h"
 #include "metagame/core/StartStepsController.h"
-#include "platform/bundles/AssetBundle.h"
 #include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
-#include "services/bundles/AssetBundleUtils.h"
 
 #include <algorithm>
 #include <string_view>
