@@ -23,6 +23,7 @@
 #include "platform/sdk/billing/BillingCatalogue.h"
 #include "platform/sdk/billing/BillingService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LocalizedText.h"
 #include "ui/metagame/SimpleDialog.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,8 +110,11 @@ protected:
             }
             if (building->isPending()) {
                 ++buildingDialogs;
-                for (Engine::SceneObject* view : ActiveChildren(building->transform().Find("Buildings")))
+                for (Engine::SceneObject* view : ActiveChildren(building->transform().Find("Buildings"))) {
                     shownBuilding = view->name();
+                    const auto* title = view->transform().Find("Title")->GetComponent<Engine::UI::LocalizedText>();
+                    shownTitle = {title->term(), title->formatArguments()};
+                }
                 EXPECT_TRUE(building->transform().Find("OkButton")->GetComponent<Engine::UI::Button>()->Click());
             }
             return !price->purchasing();
@@ -159,6 +164,8 @@ protected:
     int messages = 0;
     int buildingDialogs = 0;
     std::string shownBuilding;
+    // The title's term and its arguments.
+    std::pair<std::string, std::vector<std::string>> shownTitle;
 };
 
 TEST_F(MapQuarryOfferTest, BuyingTheQuarryOfferGrantsTheQuarrysLevelAndTheOfferLeavesTheCarousel) {
@@ -172,6 +179,8 @@ TEST_F(MapQuarryOfferTest, BuyingTheQuarryOfferGrantsTheQuarrysLevelAndTheOfferL
     EXPECT_EQ(messages, 0) << "no message after a successful purchase";
     EXPECT_EQ(buildingDialogs, 1) << "the reward is shown in the building dialog";
     EXPECT_EQ(shownBuilding, "Building_Quarry");
+    EXPECT_EQ(shownTitle.first, "Offers/QuarryOfferTitle");
+    EXPECT_EQ(shownTitle.second, std::vector<std::string>{"2"}) << "the title shows the bought level";
     EXPECT_EQ(store().CountCalls(std::string("Purchase:") + QuarryProduct), 1);
     EXPECT_EQ(Quarry().Count(), 1) << "level 2 is the quarry's second level row";
     EXPECT_TRUE(Quarry().Opened());
