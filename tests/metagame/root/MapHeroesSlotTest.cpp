@@ -29,9 +29,7 @@ struct Selection {
 // The sample map scene over the packed content, for a player back from a mission that chose a hero.
 class MapHeroesSlotTest : public MetagameRootTesting::MapRootFixture, public ::testing::WithParamInterface<Selection> {
 protected:
-    MapHeroesSlotTest() {
-        PackedMapContent();
-    }
+    MapHeroesSlotTest() { PackedMapContent(); }
 };
 
 TEST_P(MapHeroesSlotTest, TheFirstFrameCreatesTheHeroesOnTheMapsUIAndShowsTheChosenHero) {

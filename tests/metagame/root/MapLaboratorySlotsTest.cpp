@@ -53,9 +53,7 @@ struct Shown {
 // research running for another hour.
 class MapLaboratorySlotsTest : public MetagameRootTesting::MapRootFixture {
 protected:
-    MapLaboratorySlotsTest() {
-        PackedMapContent();
-    }
+    MapLaboratorySlotsTest() { PackedMapContent(); }
 
     // Every entry redrawn through the map's UI controller, the queue drained.
     void RedrawAll(Data::GlobalData& data) {

@@ -51,7 +51,8 @@ TEST_F(MapReturnTest, TheSavedReturnWindowOpensOnceTheInventoryHasRedrawnEveryEn
         }
         // The root's refreshers queue some entries again (the level-gated ones, locked equipment behind its cards).
         EXPECT_GE(frames, static_cast<int>((entries + 29) / 30) + 1) << "thirty redraws a frame at most";
-        EXPECT_LE(frames, static_cast<int>((2 * entries + 29) / 30) + 1) << "and the requeued ones at most as many again";
+        EXPECT_LE(frames, static_cast<int>((2 * entries + 29) / 30) + 1)
+            << "and the requeued ones at most as many again";
         scenario.Tick();
         EXPECT_EQ(AskedToOpen("Smithy"), test.opens);
         EXPECT_FALSE(AskedToOpen("Raids"));

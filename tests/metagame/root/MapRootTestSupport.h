@@ -17,8 +17,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 
 #include <filesystem>
 #include <memory>

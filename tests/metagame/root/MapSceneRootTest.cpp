@@ -27,9 +27,7 @@ using Metagame::StorylineMissionState;
 // loading window standing by.
 class MapSceneRootTest : public MetagameRootTesting::MapRootFixture {
 protected:
-    MapSceneRootTest() {
-        PackedMapContent();
-    }
+    MapSceneRootTest() { PackedMapContent(); }
 
     void OpenMap() {
         Player({"01_001_Mission"});
