@@ -2,7 +2,9 @@
 
 #include "tests/metagame/offers/PrefabsTestSupport.h"
 
+#include "platform/engine/ComponentRegistration.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,15 @@
 #include <vector>
 
 namespace {
+
+class ArgsChanged final : public Engine::UI::UIEvent<std::vector<std::string>> {};
+
+// A scene's source of format arguments.
+class ArgsSource : public Engine::Component {
+public:
+    ArgsChanged changed;
+    HALVO_FIELDS(ArgsSource, HALVO_FIELD(changed, "changed"))
+};
 
 TEST(UITextFormatTest, FillsTheLabelOnItsObjectFromTheFormat) {
     Halvo::Testing::TestWorld world;
@@ -32,6 +43,20 @@ TEST(UITextFormatTest, FillsTheLabelOnItsObjectFromTheFormat) {
         format->SetText(c.args);
         EXPECT_EQ(text->text(), c.shown);
     }
+}
+
+TEST(UITextFormatTest, AFileBindsItToAnEventThatFillsTheLabel) {
+    Halvo::Testing::TestWorld world;
+    Engine::ComponentRegistry::Register<ArgsSource>("UITextFormatTestSource");
+    std::unique_ptr<Engine::Template> held;
+    auto* root = Metagame::Offers::Testing::InstantiateTemplate(R"({"objects": [{"name": "Panel", "components": [
+        {"type": "UITextFormatTestSource", "fields": {"changed": [{"target": {"ref": 2}, "method": "SetText"}]}}],
+        "children": [{"name": "Label", "id": 2, "components": [
+            {"type": "Text"}, {"type": "UITextFormat", "fields": {"_format": "{0} / {1}"}}]}]}]})",
+                                                                held);
+    auto* label = root->transform().Find("Label")->GetComponent<Engine::UI::Text>();
+    root->GetComponent<ArgsSource>()->changed.Invoke({"3", "5"});
+    EXPECT_EQ(label->text(), "3 / 5");
 }
 
 } // namespace
