@@ -132,7 +132,8 @@ void RewardController::PassTurn() {
     while (!_waiting.empty()) {
         auto next = std::move(_waiting.front());
         _waiting.pop_front();
-        if (next->abandoned)
+        // Given up while waiting: its caller's termination reached the turn, which nothing can resume any more.
+        if (next->abandoned || next->source.promise().GetAwaiter()->IsTerminated())
             continue;
         next->granted = true;
         next->source.SetResult();

@@ -271,6 +271,32 @@ TEST_F(RewardControllerTest, AShowWhileAnotherIsPendingWaitsForItToClose) {
     }
 }
 
+TEST_F(RewardControllerTest, ACallerThatGivesUpLeavesTheWindowToThePlayerAndTheLineMovesOn) {
+    const auto first = Show({{"Currency_Gold", 100}});
+    const auto second = Show({{"Currency_Emerald", 5}});
+    const auto third = Show({{"Currency_LotteryTickets", 7}});
+    // A waiting show given up leaves the line; the one on screen stays until the player closes it.
+    third.Terminate();
+    first.Terminate();
+    world.Tick();
+    EXPECT_TRUE(Dialog("RewardWindow").isPending());
+    EXPECT_EQ(Shown("RewardWindow/Small/Items"), (std::vector<std::string>{"currency 100"}));
+
+    Press("RewardWindow/Close");
+    EXPECT_TRUE(Dialog("RewardWindow").isPending());
+    EXPECT_EQ(Shown("RewardWindow/Small/Items"), (std::vector<std::string>{"currency 5"}));
+    Press("RewardWindow/Close");
+    EXPECT_TRUE(Done(second));
+    EXPECT_FALSE(Dialog("RewardWindow").isPending()) << "the given-up show never comes";
+    EXPECT_FALSE(fader().isLocked());
+    ExpectAllReturnedHidden();
+
+    const auto next = Show({{"Building_Quarry", 1}});
+    EXPECT_TRUE(Dialog("BuildingDialog").isPending()) << "the line is free again";
+    Press("BuildingDialog/Close");
+    EXPECT_TRUE(Done(next));
+}
+
 TEST_F(RewardControllerTest, AWaitingShowEndsWhenTheControllerGoes) {
     const auto first = Show({{"Currency_Gold", 100}});
     const auto second = Show({{"Currency_Emerald", 5}});
