@@ -105,9 +105,14 @@ void RewardController::OnDestroy() {
     // The waiting shows end without a presentation rather than wait for ever.
     auto waiting = std::exchange(_waiting, {});
     _presenting = false;
-    for (const auto& turn : waiting)
-        if (!turn->abandoned)
+    for (const auto& turn : waiting) {
+        if (turn->abandoned)
+            continue;
+        if (turn->source.promise().GetAwaiter()->IsTerminated())
+            turn->source = nullptr; // given up: frees its waiting frame, as in PassTurn
+        else
             turn->source.SetResult();
+    }
 }
 
 Promise<> RewardController::ShowDialog(std::vector<OfferItem> items, std::optional<RedirectMapping> redirect,
@@ -132,9 +137,15 @@ void RewardController::PassTurn() {
     while (!_waiting.empty()) {
         auto next = std::move(_waiting.front());
         _waiting.pop_front();
-        // Given up while waiting: its caller's termination reached the turn, which nothing can resume any more.
-        if (next->abandoned || next->source.promise().GetAwaiter()->IsTerminated())
+        if (next->abandoned)
             continue;
+        // Given up while it waited: the caller's termination reached the turn, which nothing can resume any more.
+        // The waiting frame holds the turn and the turn's source holds the frame's resumption: dropping the source
+        // frees the frame.
+        if (next->source.promise().GetAwaiter()->IsTerminated()) {
+            next->source = nullptr;
+            continue;
+        }
         next->granted = true;
         next->source.SetResult();
         return;
