@@ -20,6 +20,9 @@ void RegisterTypes() {
     RegisterWindowTypes();
     RegisterRewardTypes();
     RegisterPurchaseTypes();
+    RegisterAdsChestTypes();
+    RegisterPageTypes();
+    RegisterPrizeTypes();
 }
 
 } // namespace Metagame::Offers

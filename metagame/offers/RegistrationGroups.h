@@ -19,5 +19,11 @@ void RegisterWindowTypes();
 void RegisterRewardTypes();
 // The price buttons, the building page and the pages' event listeners.
 void RegisterPurchaseTypes();
+// The chests-for-adverts page, its parts and user file, and the advert runner.
+void RegisterAdsChestTypes();
+// The display pages, the currency packs and previews, the fast-start gift, the player-helper and rate-us pages.
+void RegisterPageTypes();
+// The prize chain page.
+void RegisterPrizeTypes();
 
 } // namespace Metagame::Offers
