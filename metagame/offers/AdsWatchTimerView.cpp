@@ -62,10 +62,13 @@ void AdsWatchTimerView::UpdateText() {
     label->SetFormatArguments({format ? format->LocFormat(left).Resolve() : left.ToString()});
 }
 
+double AdsWatchTimerView::WaitTime(Runtime::TimeSpan left) {
+    return left > Runtime::TimeSpan::FromHours(1) ? LongWaitSeconds : ShortWaitSeconds;
+}
+
 Engine::Routine AdsWatchTimerView::TimeRefresh() {
     while (Now() < _expire) {
-        const bool overAnHour = _expire - Now() > Runtime::TimeSpan::FromHours(1);
-        co_await Engine::WaitForSecondsRealtime{overAnHour ? LongWaitSeconds : ShortWaitSeconds};
+        co_await Engine::WaitForSecondsRealtime{WaitTime(_expire - Now())};
         UpdateText();
     }
     UpdateText();

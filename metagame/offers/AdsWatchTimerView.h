@@ -7,6 +7,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Record.h"
+#include "platform/runtime/TimeSpan.h"
 #include "platform/ui/LocalizedText.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +22,8 @@ public:
     // The view's object is active exactly while enabled.
     void Setup(Runtime::DateTime expire, bool isEnabled);
     void UpdateText();
+    // Real seconds until the text is next refreshed, for that much time left.
+    static double WaitTime(Runtime::TimeSpan left);
 
     Runtime::DateTime expire() const { return _expire; }
     bool isEnabled() const { return _isEnabled; }
