@@ -1,6 +1,7 @@
 #include "tests/metagame/offers/ChestsByAdsTestSupport.h"
 
 #include "data/models/ChangeAmountReason.h"
+#include "platform/animation/Animator.h"
 #include "platform/runtime/Log.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ TEST_F(ChestsByAdsTest, EachFinishedAdvertFillsASlotAndEveryCompletedShareOpensA
         EXPECT_TRUE(watchButton->IsInteractable()) << "usable within a frame of the cool-down's end";
     }
     EXPECT_EQ(ads->shown, std::vector<Data::AdvertisingType>(8, Data::AdvertisingType::AdsOffer));
+    for (const auto* chest : chests)
+        EXPECT_EQ(chest->GetComponent<Engine::Animator>()->GetInteger("Status"), 2) << "the animator reads the status";
 }
 
 TEST_F(ChestsByAdsTest, AnAdvertThatDoesNotFinishChangesNothing) {
