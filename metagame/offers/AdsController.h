@@ -23,9 +23,10 @@ namespace Metagame::Offers {
 
 // Shows a rewarded advert for an offer page: the fader covers the advert and the message after it, and the
 // advert's start and end are reported.
-class AdsController : public Engine::Component,
-                      public Halvo::Game::Patterns::Injectors::IInject<UI::Dialogs::Fader*>,
-                      public Halvo::Game::Patterns::Injectors::IInject<UI::Metagame::Windows::MainWindow::SimpleDialog*> {
+class AdsController
+    : public Engine::Component,
+      public Halvo::Game::Patterns::Injectors::IInject<UI::Dialogs::Fader*>,
+      public Halvo::Game::Patterns::Injectors::IInject<UI::Metagame::Windows::MainWindow::SimpleDialog*> {
 public:
     AdsController();
     ~AdsController() override;
@@ -35,6 +36,15 @@ public:
 
     // The advert's result once the player has dismissed its message (Finished shows none).
     virtual Halvo::Core::Asyncs::Promise<Halvo::Ads::AdsShowResult> ShowAd(Data::AdvertisingType type);
+    // The message of a result: none for Finished, the no-internet or skipped one, else the error one.
+    Halvo::Core::Asyncs::Promise<> ShowUserMessage(Halvo::Ads::AdsShowResult result);
+    // In the shared message dialog without a fade, until the player dismisses it.
+    Halvo::Core::Asyncs::Promise<> ShowMessage(Halvo::Support::DialogMessage message);
+
+    // Scene values.
+    void SetCheckInternet(Halvo::Core::CheckInternetConfig* checkInternet);
+    void SetMessages(Halvo::Support::DialogMessage noInternet, Halvo::Support::DialogMessage adsError,
+                     Halvo::Support::DialogMessage adsSkipped);
 
     HALVO_FIELDS(AdsController, HALVO_FIELD(_checkInternet, "_checkInternet"),
                  HALVO_FIELD(_noInternetMessage, "_noInternetMessage"),

@@ -21,6 +21,7 @@
 #include "game/tutorial/StartStepState.h"
 #include "game/tutorial/TutorialChecker.h"
 #include "game/tutorial/TutorialStep.h"
+#include "metagame/offers/OffersController.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/StoreWindowStandIn.h"
 #include "platform/engine/Object.h"
@@ -426,7 +427,12 @@ TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguag
         EXPECT_FALSE(dialog->IsOpened());
         EXPECT_FALSE(recorded());
     }
-    ASSERT_TRUE(PlayUntil(MapTutorialStarted)) << Errors();
+    // The player closes the automatic offer's window, which the chain waits for.
+    ASSERT_TRUE(PlayUntil([this] {
+        if (Metagame::Offers::OffersController* offers = root->offersController(); offers && offers->isWindowOpened())
+            offers->CloseWindow();
+        return MapTutorialStarted();
+    })) << Errors();
     EXPECT_TRUE(root->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }

@@ -58,7 +58,10 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
         }
         autoOpen |= offer.autoOpen();
         forced |= offer.ForceShowRightSide();
-        EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        // The chests-for-adverts page names its chests in the offer's config and sells nothing.
+        if (offer.prefabName() != "ChestsByAdsOfferPage") {
+            EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        }
     }
     EXPECT_GE(weights.size(), 3u);
     EXPECT_EQ(weights["Gems"], (std::set<int>{30, 40}));
