@@ -206,8 +206,9 @@ Promise<> PrizeBogatiry::AdsFlow([[maybe_unused]] FlowScope scope) {
         co_return;
     }
     Promise<Halvo::Ads::AdsShowResult> show = ads->ShowAd(Data::AdvertisingType::AdsOffer);
+    const Halvo::Ads::AdsShowResult result = co_await show;
     // The runner shows its own message for any other answer.
-    if (co_await show != Halvo::Ads::AdsShowResult::Finished)
+    if (result != Halvo::Ads::AdsShowResult::Finished)
         co_return;
     Promise<> granted = AddItem(step);
     co_await granted;
@@ -223,8 +224,9 @@ Promise<> PrizeBogatiry::PurchaseFlow([[maybe_unused]] FlowScope scope) {
         if (!host)
             throw std::logic_error("PrizeBogatiry: no store; the global data root is not loaded");
         const PurchaseMessages* messages = _messages.Get();
-        Promise<bool> online = ToPromise(host->CheckInternet());
-        if (!co_await online) {
+        Promise<bool> check = ToPromise(host->CheckInternet());
+        const bool online = co_await check;
+        if (!online) {
             Promise<> shown = ShowMessage(messages ? messages->noInternetAccess() : Halvo::Support::DialogMessage{});
             co_await shown;
             co_return;

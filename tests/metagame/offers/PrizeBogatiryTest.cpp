@@ -507,6 +507,23 @@ TEST_F(PrizeBogatiryTest, AnIncludedStepFollowsItsPurchase) {
     EXPECT_EQ(Purchases(), 2u);
 }
 
+// A page shown afresh checks step 0 for the included step until one of its purchases is pressed, so an
+// included step placed before its purchase is given once the first step is taken.
+TEST_F(PrizeBogatiryTest, AnIncludedStepBeforeItsPurchaseIsJudgedByTheFirstStep) {
+    Show({{"Free", "Currency_Gold"},
+          {"IapInclude", "Currency_LotteryTickets", "3"},
+          {"Iap", "Currency_Emerald", "40"},
+          {"Free", "Currency_Helper_Wolf"}});
+    const std::int32_t tickets = Count("Currency_LotteryTickets");
+    Tap();
+    EXPECT_TRUE(Tap().empty());
+    EXPECT_EQ(Count("Currency_LotteryTickets"), tickets + 3);
+    EXPECT_EQ(Purchases(), 0u);
+    EXPECT_EQ(page->currentItem(), 2);
+    EXPECT_EQ(Display(), "--- --- AI- -IL");
+    EXPECT_TRUE(PriceShown());
+}
+
 TEST_F(PrizeBogatiryTest, TapsWhileAStepRunsAreIgnored) {
     ads->SetResult(std::nullopt);
     Show({{"Ads", "Currency_Emerald", "9"},
