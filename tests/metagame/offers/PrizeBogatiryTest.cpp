@@ -335,8 +335,7 @@ TEST_F(PrizeBogatiryTest, EachKindTakesTheCurrentStepItsOwnWay) {
         EXPECT_EQ(ads->shown, std::vector<Data::AdvertisingType>(c.adverts, Data::AdvertisingType::AdsOffer)) << c.name;
         EXPECT_EQ(Saved()->IsPurchased(OfferId, "Currency_Emerald"), taken) << c.name << ": recorded and saved";
         EXPECT_EQ(page->currentItem(), taken ? 1 : 0) << c.name;
-        EXPECT_EQ(Display().substr(0, 7), taken ? "--- AI-" : (c.first.kind == "free" ? "AI- -IL" : "AI- -IL"))
-            << c.name;
+        EXPECT_EQ(Display().substr(0, 7), taken ? "--- AI-" : "AI- -IL") << c.name;
         ASSERT_EQ(reward->calls.size(), taken ? 1u : 0u) << c.name;
         const auto reports = Reported(Data::TarvexAnalytics::OfferTakeRewardEvent);
         ASSERT_EQ(reports.size(), taken ? 1u : 0u) << c.name;

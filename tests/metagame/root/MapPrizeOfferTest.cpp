@@ -107,7 +107,7 @@ TEST_F(MapPrizeOfferTest, TheFreeStepGrantsItsGoldAndRecordsItThenTheAdvertStepI
     EXPECT_EQ(page->currentItem(), 0);
     auto* price = page->GetComponentInChildren<Metagame::Offers::OfferIapPriceView>(true);
     ASSERT_NE(price, nullptr);
-    EXPECT_EQ(price->productId(), "com.halvo.game.prize_chain");
+    EXPECT_EQ(price->productId(), "com.halvo.game.gems_small");
     EXPECT_TRUE(price->sceneObject().activeSelf()) << "the chain has a purchase step to come";
     EXPECT_FALSE(StepButton(2)->interactable()) << "the purchase waits for the steps before it";
     std::vector<std::string> cells;
