@@ -36,14 +36,17 @@ public:
     Engine::Task<bool> CheckInternet() override { return Engine::Task<bool>::FromResult(true); }
 };
 
-// The sample map scene over the packed content for an online player past the second story mission, whose offers
+// The sample map scene over the packed content for an online player past the ninth story mission, whose offers
 // include the sample prize chain, with the store stand-in pricing the shipped catalogue.
 class MapPrizeOfferTest : public MetagameRootTesting::MapRootFixture {
 protected:
     MapPrizeOfferTest() {
         PackedMapContent();
         BillingService::Reset();
-        Data::GlobalData& data = Player({"01_001_Mission", "01_002_Mission"});
+        std::vector<std::string> finished;
+        for (int mission = 1; mission <= 9; ++mission)
+            finished.push_back("01_00" + std::to_string(mission) + "_Mission");
+        Data::GlobalData& data = Player(finished);
         data._checkInternet = &online;
         data._billingCatalogue =
             Engine::Resources::Load<Engine::Sdk::Billing::BillingCatalogue>("Billing/BillingCatalogue");
@@ -67,7 +70,7 @@ protected:
         for (const auto& offer : offers->actualOffers())
             if (offer->model->id() == PrizeOffer)
                 prize = offer;
-        ASSERT_NE(prize, nullptr) << "the sample offers the prize chain after the second story mission";
+        ASSERT_NE(prize, nullptr) << "the sample offers the prize chain after the ninth story mission";
         offers->ForceOpenOffer(prize);
         auto* switcher = Engine::Object::FindObjectOfType<Metagame::Offers::OffersSwitcher>(true);
         ASSERT_NE(switcher, nullptr);
