@@ -7,6 +7,7 @@
 #include "metagame/offers/InventoryExtension.h"
 #include "metagame/offers/OfferItemsModel.h"
 #include "metagame/offers/OfferModel.h"
+#include "metagame/offers/OfferPurchaseSteps.h"
 #include "metagame/offers/OffersAnalytics.h"
 #include "metagame/offers/PurchaseMessages.h"
 #include "metagame/offers/RedirectConfig.h"
@@ -16,7 +17,6 @@
 
 #include "core/asyncs/PromiseExtension.h"
 #include "core/asyncs/TaskExtension.h"
-#include "data/analytics/TarvexAnalytics.h"
 #include "data/inventory/Inventory.h"
 #include "data/models/ChangeAmountReason.h"
 #include "data/models/StoreStatisticsModel.h"
@@ -27,7 +27,6 @@
 #include "data/tables/MiningBuildingItem.h"
 #include "metagame/iap/IAPUtils.h"
 #include "metagame/iap/IIAPHost.h"
-#include "platform/runtime/Enum.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Log.h"
 #include "platform/sdk/billing/PurchaseStatus.h"
@@ -230,17 +229,7 @@ Halvo::Core::Asyncs::Promise<> OfferIapPriceView::PurchaseFlow() {
             co_return;
         }
         const PurchaseStatus status = co_await ToPromise(host->billing().PurchaseAsyncWizard(_productId));
-        {
-            using Data::TarvexAnalytics;
-            host->analytics()
-                .Report(std::string(TarvexAnalytics::BuyItemInOffersEvent))
-                ->AddParam(TarvexAnalytics::ReasonParam, Runtime::EnumName(ChangeAmountReason::BuyIAPInStore))
-                .AddParam(TarvexAnalytics::OfferItemIDParam, offerId)
-                .AddParam(TarvexAnalytics::ResultParam, status == PurchaseStatus::Success ? "True" : "False")
-                .AddParam(TarvexAnalytics::ResultReasonParam, ToString(status))
-                .AddParam(TarvexAnalytics::MissionIDParam, IAP::IAPUtils::GetLastMissionID(_gameProgressModel))
-                .AddParam(TarvexAnalytics::VersionParam, TarvexAnalytics::AnalyticsVersion);
-        }
+        OfferPurchaseSteps::ReportPurchase(host->analytics(), offerId, status, _gameProgressModel);
         if (status != PurchaseStatus::Success) {
             Halvo::Support::DialogMessage message;
             if (messages)
@@ -287,20 +276,12 @@ std::vector<OfferItem> OfferIapPriceView::CompletePurchase() {
 }
 
 Halvo::Core::Asyncs::Promise<> OfferIapPriceView::ShowMessage(Halvo::Support::DialogMessage messages) {
-    if (UI::Metagame::Windows::MainWindow::SimpleDialog* dialog = _simpleDialog.Get())
-        co_await dialog->ShowMessage(std::move(messages.title), std::move(messages.text), true);
+    return OfferPurchaseSteps::ShowMessage(_simpleDialog.Get(), std::move(messages));
 }
 
 Halvo::Core::Asyncs::Promise<> OfferIapPriceView::ShowFormatMessage(Halvo::Support::DialogMessage messages,
                                                                     std::vector<std::string> args) {
-    UI::Metagame::Windows::MainWindow::SimpleDialog* dialog = _simpleDialog.Get();
-    if (!dialog)
-        co_return;
-    Engine::Localization::LocalizationParams parameters;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        parameters.SetParameterValue(std::to_string(i), std::move(args[i]));
-    co_await dialog->ShowMessage(std::move(messages.title),
-                                 UI::Metagame::LocalizedString(std::move(messages.text), std::move(parameters)), true);
+    return OfferPurchaseSteps::ShowFormatMessage(_simpleDialog.Get(), std::move(messages), std::move(args));
 }
 
 std::vector<OfferItem> OfferIapPriceView::OwnedFilter(std::span<const OfferItem> items) const {
