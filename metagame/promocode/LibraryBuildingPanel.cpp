@@ -35,7 +35,7 @@ void LibraryBuildingPanel::Inject(UI::Metagame::Windows::MainWindow::SimpleDialo
     _simpleDialog = dialog;
 }
 
-void LibraryBuildingPanel::Start() {
+void LibraryBuildingPanel::Awake() {
     if (LibraryButtonStatePanel* tabs = _statePanel.Get())
         _stateChanged =
             tabs->StateChanged.SubscribeScoped([](LibraryPanelState state) { PromoCodeAnalytics::ReportLibraryState(state); });

@@ -80,7 +80,7 @@ protected:
     virtual void ShowCode(const std::string& code) = 0;
     virtual void ShowEnteredToday(std::int32_t entered, std::int32_t allowed) = 0;
 
-    void Start() override;
+    void Awake() override;
 
 private:
     const MetagameTablesData::PromoDailyRewardsConfig* RewardRow() const;

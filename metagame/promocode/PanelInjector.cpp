@@ -22,6 +22,14 @@ void PanelInjector::Inject(PromoCodeController* controller, const DailyRewards* 
     Inject(this);
 }
 
+void PanelInjector::SetChestOpeningWindow(UI::Metagame::Windows::MainWindow::IChestOpeningWindow* window) {
+    _chestOpeningWindow = window;
+}
+
+void PanelInjector::SetSimpleDialog(UI::Metagame::Windows::MainWindow::SimpleDialog* dialog) {
+    _simpleDialog = dialog;
+}
+
 void PanelInjector::Inject(Engine::Component* component) {
     using Offers::InjectExtension::InjectChildren;
     InjectChildren(component, _controller);

@@ -38,6 +38,10 @@ public:
     // Each service in turn to every component under `component` that accepts it, inactive ones included.
     void Inject(Engine::Component* component) override;
 
+    // Editor values.
+    void SetChestOpeningWindow(UI::Metagame::Windows::MainWindow::IChestOpeningWindow* window);
+    void SetSimpleDialog(UI::Metagame::Windows::MainWindow::SimpleDialog* dialog);
+
     HALVO_FIELDS(PanelInjector, HALVO_FIELD(_chestOpeningWindow, "_chestOpeningWindow"),
                  HALVO_FIELD(_simpleDialog, "_simpleDialog"))
 
