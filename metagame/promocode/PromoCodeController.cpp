@@ -160,6 +160,13 @@ void PromoCodeController::IncreaseBuildingLevel() {
 void PromoCodeController::ShowDialogIfNeeded() {
     if (_model.DialogShown() || _dialogWait.isRunning())
         return;
+    if (!_storyDialog || !_storyDialogAsset) {
+        if (!_introductionMissingLogged)
+            Runtime::Log::Warning("PromoCodeController: no story dialog or script for the library's introduction; "
+                                  "it is not shown");
+        _introductionMissingLogged = true;
+        return;
+    }
     _dialogWait = StartCoroutine(WaitDialog());
 }
 
@@ -182,10 +189,8 @@ Engine::Routine PromoCodeController::WaitDialog() {
         co_await Engine::NextFrame{};
     UI::StoryDialog::StoryDialog* storyDialog = _storyDialog.Get();
     const Engine::TextAsset* asset = _storyDialogAsset.Get();
-    if (!storyDialog || !asset) {
-        Runtime::Log::Error("PromoCodeController: the library's introduction needs a story dialog and its script");
+    if (!storyDialog || !asset)
         co_return;
-    }
     const Engine::ObjectRef<PromoCodeController> self(this);
     // The global data root lives as long as the application.
     Data::GlobalData* globalData = _root->GetGlobalData();

@@ -120,6 +120,7 @@ private:
     IPromoCodeRoot* _root = nullptr;
     Runtime::ScopedSubscription _storyDialogFinishedHook;
     bool _storyDialogFinished = false;
+    bool _introductionMissingLogged = false;
     Engine::Coroutine _dialogWait;
 };
 

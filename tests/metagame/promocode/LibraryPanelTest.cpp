@@ -147,10 +147,13 @@ TEST_F(LibraryPanelTest, ARefreshShowsTheCodeAndCountsAndTheEnterButtonFollowsTh
 
     for (int i = 0; i < 3; ++i)
         promo->UseCode("Code" + std::to_string(i));
+    const Runtime::LogCapture log;
     panel->Refresh(true);
     EXPECT_FALSE(button->interactable()) << "the day's limit";
     EXPECT_EQ(panel->shownEntered, 3);
-    EXPECT_TRUE(promo->dialogWaitRunning()) << "the unlocked building starts the introduction's wait";
+    EXPECT_TRUE(log.Contains(Runtime::LogLevel::Warning, "no story dialog or script for the library's introduction"))
+        << "the unlocked building asks for the introduction";
+    EXPECT_FALSE(promo->dialogWaitRunning());
 }
 
 TEST_F(LibraryPanelTest, ARefusedCodeOpensItsErrorDialogWhoseOkClearsTheField) {
