@@ -37,8 +37,8 @@ void LibraryBuildingPanel::Inject(UI::Metagame::Windows::MainWindow::SimpleDialo
 
 void LibraryBuildingPanel::Awake() {
     if (LibraryButtonStatePanel* tabs = _statePanel.Get())
-        _stateChanged =
-            tabs->StateChanged.SubscribeScoped([](LibraryPanelState state) { PromoCodeAnalytics::ReportLibraryState(state); });
+        _stateChanged = tabs->StateChanged.SubscribeScoped(
+            [](LibraryPanelState state) { PromoCodeAnalytics::ReportLibraryState(state); });
 }
 
 void LibraryBuildingPanel::Refresh(bool buildingUnlocked) {
@@ -70,10 +70,9 @@ const MetagameTablesData::PromoDailyRewardsConfig* LibraryBuildingPanel::RewardR
         return nullptr;
     // At the highest level CurrentBuildingLevel is -1: the row of day 0.
     const std::int32_t day = _controller->CurrentBuildingLevel() + 1;
-    const auto row = std::find_if(_dailyRewards->begin(), _dailyRewards->end(),
-                                  [day](const MetagameTablesData::PromoDailyRewardsConfig& config) {
-                                      return config.RewardDay() == day;
-                                  });
+    const auto row = std::find_if(
+        _dailyRewards->begin(), _dailyRewards->end(),
+        [day](const MetagameTablesData::PromoDailyRewardsConfig& config) { return config.RewardDay() == day; });
     return row == _dailyRewards->end() ? nullptr : &*row;
 }
 
@@ -111,7 +110,8 @@ void LibraryBuildingPanel::EnterPromo() {
     Chests::ChestUtils::GenerateChestItemSet(*_metagameData, *_inventory, *chest, *set);
     if (auto* window = _chestOpeningWindow.Get())
         window->Open(set);
-    _inventory->OpenStoreChestItems(Price(), *set, MetagameTablesData::InventoryItems::ChangeAmountReason::GlimwickPromoOffer);
+    _inventory->OpenStoreChestItems(Price(), *set,
+                                    MetagameTablesData::InventoryItems::ChangeAmountReason::GlimwickPromoOffer);
     if (controller->CanUpBuilding()) {
         if (_root)
             _root->UpgradeItem(_libraryItemId);
@@ -127,8 +127,8 @@ std::string LibraryBuildingPanel::RefreshTimeText() const {
     const PromoCodeController* controller = _controller.Get();
     if (!controller)
         return "00:00:00";
-    const std::int64_t left = std::max<std::int64_t>(
-        0, controller->RefreshTime().Ticks() - Runtime::DateTime::UtcNow().Ticks());
+    const std::int64_t left =
+        std::max<std::int64_t>(0, controller->RefreshTime().Ticks() - Runtime::DateTime::UtcNow().Ticks());
     const std::int64_t seconds = left / Runtime::TimeSpan::TicksPerSecond;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),

@@ -195,7 +195,8 @@ Engine::Routine PromoCodeController::WaitDialog() {
     // The global data root lives as long as the application.
     Data::GlobalData* globalData = _root->GetGlobalData();
     storyDialog->StartDialog(
-        *asset, [globalData](const std::string& name, std::int32_t value) { globalData->SetStorylineValue(name, value); },
+        *asset,
+        [globalData](const std::string& name, std::int32_t value) { globalData->SetStorylineValue(name, value); },
         [globalData](const std::string& name) { return globalData->GetStorylineValue(name); },
         [self] {
             if (PromoCodeController* controller = self.Get())

@@ -11,7 +11,8 @@ void SwitchButtonsStateButton::Awake() {
 
 void SwitchButtonsStateButton::OnDestroy() {
     if (Engine::UI::Button* button = _button.Get())
-        button->onClick().RemoveListener(Engine::UI::UIEvent<>::Listener::Bind(this, &SwitchButtonsStateButton::OnClick));
+        button->onClick().RemoveListener(
+            Engine::UI::UIEvent<>::Listener::Bind(this, &SwitchButtonsStateButton::OnClick));
 }
 
 void SwitchButtonsStateButton::OnClick() {

@@ -168,8 +168,9 @@ TEST_F(PromoCodeControllerTest, AnAcceptedCodeIsReported) {
     const std::string code = AnotherPlayersCode();
     promo->UseCode(code);
     scenario.Tick();
-    const auto used = std::find_if(events->begin(), events->end(),
-                                   [](const Halvo::Testing::ReportedEvent& event) { return event.name == "PromoCodeUsed"; });
+    const auto used = std::find_if(events->begin(), events->end(), [](const Halvo::Testing::ReportedEvent& event) {
+        return event.name == "PromoCodeUsed";
+    });
     ASSERT_NE(used, events->end());
     EXPECT_EQ(used->Get<std::string>("Code"), code);
     EXPECT_EQ(used->Get<std::int32_t>("Count"), 1);

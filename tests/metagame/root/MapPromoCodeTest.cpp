@@ -1,20 +1,29 @@
-#include "tests/metagame/root/MapRootTestSupport.h"
 #include "tests/metagame/promocode/LibraryPanelDouble.h"
+#include "tests/metagame/root/MapRootTestSupport.h"
 #include "tests/ui/metagame/ChestOpeningRecorder.h"
 
 #include "data/inventory/Inventory.h"
 #include "data/tables/BaseUpgradableItem.h"
 #include "data/tables/MetagameData.h"
+#include "game/presentation/StoryDialog.h"
+#include "metagame/core/StartStepsController.h"
+#include "metagame/offers/OffersWindow.h"
 #include "metagame/promocode/PanelInjector.h"
 #include "metagame/promocode/PromoCodeController.h"
 #include "metagame/promocode/PromoFeatureModel.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/TextAsset.h"
 #include "platform/runtime/Random.h"
+#include "tests/common/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +43,7 @@ protected:
     MapPromoCodeTest() {
         PackedMapContent();
         Runtime::Random::Shared().InitState(31);
-        Player({"01_001_Mission"});
+        globalData = &Player({"01_001_Mission"});
         LoadingWindow();
     }
 
@@ -53,7 +62,8 @@ protected:
         inventory = root->GetInventory();
         ASSERT_NE(inventory, nullptr);
         if (!inventory->GetItem(Library))
-            inventory->AddItem(Library, 1, Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
+            inventory->AddItem(Library, 1,
+                               Metagame::MetagameTablesData::InventoryItems::ChangeAmountReason::InitWhithZeroAmount);
     }
     void Leave() {
         Engine::SceneManager::UnloadSceneAsync("Scenes/Map");
@@ -65,6 +75,7 @@ protected:
         return entry ? entry->Count() : 0;
     }
 
+    Data::GlobalData* globalData = nullptr;
     Metagame::MetagameController* root = nullptr;
     PromoCodeController* promo = nullptr;
     DialogTest::ChestOpeningRecorder* chests = nullptr;
@@ -95,7 +106,8 @@ TEST_F(MapPromoCodeTest, AnotherPlayersCodeOfTheDayOpensItsChestRaisesTheLibrary
                                                    {"Currency_Herbage", row->UpgradeCostHerbage()},
                                                    {"Currency_Metal", row->UpgradeCostMetal()}};
     std::map<std::string, std::int32_t> before;
-    for (const char* id : {"Currency_Gold", "Currency_Herbage", "Currency_Metal", "Currency_Emerald", "Currency_Scrolls"})
+    for (const char* id :
+         {"Currency_Gold", "Currency_Herbage", "Currency_Metal", "Currency_Emerald", "Currency_Scrolls"})
         before[id] = Count(id);
     Drain();
 
@@ -127,6 +139,53 @@ TEST_F(MapPromoCodeTest, AnotherPlayersCodeOfTheDayOpensItsChestRaisesTheLibrary
     EXPECT_EQ(chests->opened.size(), 1u) << "refused: no second chest";
     EXPECT_EQ(promo->TodayEnteredCodes(), 1);
     EXPECT_EQ(Count(Library), level + 1);
+}
+
+// A compiled story of the sample content, as the introduction's script.
+std::unique_ptr<Engine::TextAsset> IntroductionScript() {
+    std::ifstream file(std::filesystem::path(BuildPaths::SourceDir) /
+                           "content/story_dialogs/dialog_01_001_mission_before.json",
+                       std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty());
+    return std::make_unique<Engine::TextAsset>("intro", Runtime::Bytes(text.begin(), text.end()));
+}
+
+TEST_F(MapPromoCodeTest, TheIntroductionPlaysOnceTheStartStepsHavePassedTheStoryDialogWithoutItsEvent) {
+    globalData->GetGameProgress()->TutorialStepsCompleted.push_back(Metagame::TutorialStepType::Step_smithy_4);
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    auto* storyDialog = Engine::Object::FindObjectOfType<UI::StoryDialog::StoryDialog>(true);
+    ASSERT_NE(storyDialog, nullptr);
+    const auto script = IntroductionScript();
+    promo->SetStoryDialog(storyDialog, script.get());
+    globalData->FirstOpenFinished = true;
+
+    panel->Refresh(true);
+    scenario.Tick(Halvo::Testing::FrameTime, 10);
+    EXPECT_TRUE(promo->dialogWaitRunning());
+    EXPECT_FALSE(storyDialog->HasDialog()) << "the start steps have not passed their story dialog";
+
+    // Not Russian: the story dialog step ends without its event.
+    root->MapStart();
+    auto* offers = Engine::Object::FindObjectOfType<Metagame::Offers::OffersWindow>(true);
+    ASSERT_TRUE(scenario.DrainUntil([&] {
+        if (offers && offers->isWindowOpened())
+            offers->Close();
+        return root->GetStartStepsController()->currentState() == Metagame::StartStepState::AllStateCompleted;
+    }));
+    ASSERT_TRUE(scenario.DrainUntil([&] { return storyDialog->HasDialog(); })) << "the introduction plays";
+    EXPECT_FALSE(promo->model().DialogShown());
+    panel->Refresh(true);
+    EXPECT_TRUE(promo->dialogWaitRunning()) << "still the one wait";
+
+    storyDialog->FinishDialog();
+    ASSERT_TRUE(scenario.DrainUntil([&] { return !promo->dialogWaitRunning(); }));
+    EXPECT_TRUE(promo->model().DialogShown());
+    Metagame::PromoCode::PromoFeatureModel saved;
+    ASSERT_TRUE(saved.Load());
+    EXPECT_TRUE(saved.DialogShown());
+    panel->Refresh(true);
+    EXPECT_FALSE(promo->dialogWaitRunning()) << "shown once";
 }
 
 } // namespace
