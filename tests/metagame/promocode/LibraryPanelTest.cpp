@@ -156,6 +156,16 @@ TEST_F(LibraryPanelTest, ARefreshShowsTheCodeAndCountsAndTheEnterButtonFollowsTh
     EXPECT_FALSE(promo->dialogWaitRunning());
 }
 
+TEST_F(LibraryPanelTest, TheShareTabCountsDownToTheComingUtcMidnight) {
+    Inject(nullptr);
+    panel->Refresh(false);
+    EXPECT_EQ(panel->RefreshTimeText(), "12:00:00");
+    SetUtc(2026, 1, 1, 23, 59, 59);
+    EXPECT_EQ(panel->RefreshTimeText(), "00:00:01");
+    SetUtc(2026, 1, 2, 0, 0, 5);
+    EXPECT_EQ(panel->RefreshTimeText(), "00:00:00") << "past the change until the next refresh";
+}
+
 TEST_F(LibraryPanelTest, ARefusedCodeOpensItsErrorDialogWhoseOkClearsTheField) {
     Inject(nullptr);
     panel->Refresh(false);

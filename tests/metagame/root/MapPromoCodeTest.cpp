@@ -70,6 +70,18 @@ protected:
         ASSERT_TRUE(scenario.DrainUntil(
             [] { return Engine::Object::FindObjectsOfType<Metagame::MetagameController>().empty(); }));
     }
+    // Player A's code of the day, from a visit of A's install; A's promo-code file is gone afterwards.
+    std::string CodeOfAnotherPlayer() {
+        std::string code;
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(Visit());
+            panel->Refresh(true);
+            code = promo->CurrentPromo();
+            ASSERT_NO_FATAL_FAILURE(Leave());
+        }();
+        Metagame::PromoCode::PromoFeatureModel().Reset();
+        return code;
+    }
     std::int32_t Count(const std::string& id) const {
         const auto* entry = inventory->GetItem(id);
         return entry ? entry->Count() : 0;
@@ -84,14 +96,10 @@ protected:
 };
 
 TEST_F(MapPromoCodeTest, AnotherPlayersCodeOfTheDayOpensItsChestRaisesTheLibraryAndIsRefusedTheSecondTime) {
-    ASSERT_NO_FATAL_FAILURE(Visit());
-    panel->Refresh(true);
-    const std::string theirs = promo->CurrentPromo();
+    const std::string theirs = CodeOfAnotherPlayer();
     ASSERT_FALSE(theirs.empty()) << "player A's code of the day";
-    ASSERT_NO_FATAL_FAILURE(Leave());
 
     // Player B's install: another promo-code file, resources for the library's upgrade.
-    Metagame::PromoCode::PromoFeatureModel().Reset();
     ASSERT_NO_FATAL_FAILURE(Visit());
     panel->Refresh(true);
     ASSERT_NE(promo->CurrentPromo(), theirs);
@@ -116,6 +124,7 @@ TEST_F(MapPromoCodeTest, AnotherPlayersCodeOfTheDayOpensItsChestRaisesTheLibrary
     ASSERT_EQ(chests->opened.size(), 1u) << "the chest-opening window shows the chest";
     const auto& set = *chests->opened[0];
     ASSERT_FALSE(set.inventoryItems.empty());
+    EXPECT_LE(set.chestLevel, 2) << "a chest of the day 1 row: common or uncommon";
     std::map<std::string, std::int32_t> expected = before;
     for (const auto& item : set.inventoryItems)
         if (expected.contains(item.ItemID))
@@ -139,6 +148,25 @@ TEST_F(MapPromoCodeTest, AnotherPlayersCodeOfTheDayOpensItsChestRaisesTheLibrary
     EXPECT_EQ(chests->opened.size(), 1u) << "refused: no second chest";
     EXPECT_EQ(promo->TodayEnteredCodes(), 1);
     EXPECT_EQ(Count(Library), level + 1);
+}
+
+TEST_F(MapPromoCodeTest, AtTheHighestLevelACodeOpensAChestOfTheDayZeroRowAndLeavesTheLibrary) {
+    const std::string theirs = CodeOfAnotherPlayer();
+    Metagame::PromoCode::PromoFeatureModel file;
+    file.data().BuildingLevel = 3;
+    ASSERT_TRUE(file.Save());
+    ASSERT_NO_FATAL_FAILURE(Visit());
+    panel->Refresh(true);
+    ASSERT_EQ(promo->CurrentBuildingLevel(), -1);
+    const std::int32_t level = Count(Library);
+
+    panel->Type(theirs);
+    panel->EnterPromo();
+    ASSERT_EQ(chests->opened.size(), 1u);
+    EXPECT_GE(chests->opened[0]->chestLevel, 3) << "rare, epic or legendary: the day 0 row";
+    EXPECT_EQ(Count(Library), level);
+    EXPECT_EQ(promo->model().data().BuildingLevel, 3);
+    EXPECT_EQ(promo->TodayEnteredCodes(), 1);
 }
 
 // A compiled story of the sample content, as the introduction's script.
