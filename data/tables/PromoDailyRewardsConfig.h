@@ -3,9 +3,14 @@
 #include "platform/runtime/Record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Runtime {
+class Random;
+}
 
 namespace Metagame::MetagameTablesData {
 
@@ -28,6 +33,14 @@ public:
 
     // The pool's lines in cell order; a line whose chance is not an integer is logged and skipped.
     std::vector<DropDailyConfig> Drops() const;
+
+    // A chest drawn with a roll of 0 to 99 (the shared generator unless given): see ChestForRoll.
+    std::optional<std::string> GetRandomChest() const;
+    std::optional<std::string> GetRandomChest(Runtime::Random& random) const;
+    // The drops by chance, highest first (equal chances in cell order): the first whose running sum of chances
+    // reaches the roll. A roll past the sum takes the last of them, so a pool that has drops always gives a chest;
+    // without drops there is none ("Did not found chest" in the log).
+    std::optional<std::string> ChestForRoll(std::int32_t roll) const;
 
     HALVO_FIELDS(PromoDailyRewardsConfig, HALVO_FIELD(_rewardDay, "RewardDay"),
                  HALVO_FIELD(_rewardsPool, "RewardsPool"))

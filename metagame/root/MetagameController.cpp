@@ -22,6 +22,7 @@
 #include "metagame/laboratory/PlayerHelpersController.h"
 #include "metagame/laboratory/ResearchController.h"
 #include "metagame/offers/OffersController.h"
+#include "metagame/promocode/PromoCodeController.h"
 #include "metagame/quests/QuestController.h"
 #include "metagame/raids/RaidController.h"
 #include "metagame/store/IAPStoreController.h"
@@ -309,13 +310,14 @@ void MetagameController::Start() {
         _loadingWindow = Data::LoadingWindow::instance();
         MapStart();
     }
-    // The promo-code controller's Init joins here once it is built.
     if (auto* offers = _offersController.Get()) {
         // The tables come from the content package, which the scene cannot reference.
         offers->SetMetagameData(_metagameData);
         offers->Init(this, _gameProgress, globalData->GetStoreStatisticsModel(), globalData->GetGameTournamentModel(),
                      _inventory, _startStepsController.get());
     }
+    if (auto* promocodes = _promocodesController.Get())
+        promocodes->Init(_startStepsController.get(), _inventory, this);
     if (auto* tutorial = _tutorialManager.Get())
         tutorial->SetGameProgressModel(_gameProgress);
     globalData->SetGameAuthProvider(ui);

@@ -8,6 +8,7 @@
 
 #include "metagame/offers/BillingProductsConfig.h"
 #include "metagame/offers/PurchaseMessages.h"
+#include "metagame/promocode/IPromoCodeRoot.h"
 
 #include "data/views/BattleMissionInfo.h"
 #include "data/views/GameTournamentBattleMissionInfo.h"
@@ -79,6 +80,10 @@ namespace Metagame::Offers {
 class OffersController;
 }
 
+namespace Metagame::PromoCode {
+class PromoCodeController;
+}
+
 namespace Metagame {
 
 // The root of the map scene, living exactly as long as it: takes the shared models from the global data root,
@@ -89,7 +94,8 @@ class MetagameController : public Engine::Component,
                            public Game::Tutorial::ITutorialCheckers,
                            public Game::Tutorial::ISceneLoadingStateRespondent,
                            public Game::Tutorial::IMetagameController,
-                           public IOfferRewardHelper {
+                           public IOfferRewardHelper,
+                           public PromoCode::IPromoCodeRoot {
 public:
     using InventoryItem = MetagameTablesData::InventoryItems::InventoryItem;
     using GameItem = MetagameTablesData::InventoryItems::GameItem;
@@ -122,11 +128,12 @@ public:
     // Waits until the inventory has no queued view refresh, then opens the window.
     Engine::Routine OpenWindowByType(Data::MapScreenState state, Data::FromScreen from);
 
-    Data::GlobalData* GetGlobalData() const { return _globalData.Get(); }
+    Data::GlobalData* GetGlobalData() const override { return _globalData.Get(); }
     IQuestController* GetQuestController() const { return _controllers.quests.get(); }
     IGameEventsController* GetGameEventsController() const { return _controllers.events.get(); }
     StorylineController* storylineController() const { return _controllers.storyline.get(); }
     Offers::OffersController* offersController() const { return _offersController.Get(); }
+    PromoCode::PromoCodeController* promocodesController() const { return _promocodesController.Get(); }
     // The controller slots; building a controller means giving its slot a factory before the start.
     MapControllerSlots& controllerSlots() { return _controllers; }
     const std::vector<TutorialStepType>& restartEquipSteps() const { return _restartEquipSteps; }
@@ -204,6 +211,7 @@ public:
                  HALVO_FIELD(_tutorialManager, "_tutorialManager"),
                  HALVO_FIELD(_restartEquipSteps, "_restartEquipSteps"),
                  HALVO_FIELD(_offersController, "_offersController"),
+                 HALVO_FIELD(_promocodesController, "_promocodesController"),
                  HALVO_FIELD(_purchaseMessages, "_purchaseMessages"))
 
 protected:
@@ -245,6 +253,7 @@ private:
     Engine::ObjectRef<Game::Tutorial::TutorialManager> _tutorialManager;
     std::vector<TutorialStepType> _restartEquipSteps;
     Engine::ObjectRef<Offers::OffersController> _offersController;
+    Engine::ObjectRef<PromoCode::PromoCodeController> _promocodesController;
     // The offers' purchase texts for the UI controller's pop-up.
     Engine::ObjectRef<Offers::PurchaseMessages> _purchaseMessages;
     MapControllerSlots _controllers;

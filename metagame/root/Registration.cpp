@@ -3,6 +3,8 @@
 #include "metagame/events/Registration.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/Registration.h"
+#include "metagame/promocode/PromoCodeController.h"
+#include "metagame/promocode/Registration.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/Registration.h"
 
@@ -26,6 +28,7 @@ void RegisterTypes() {
     Store::RegisterTypes();
     Events::RegisterTypes();
     Offers::RegisterTypes();
+    PromoCode::RegisterTypes();
     Engine::ComponentRegistry::Register<MetagameController>("MetagameController");
     Engine::UI::PersistentMethods::Register("OnOpenBattleWindow", &MetagameController::OnOpenBattleWindow);
 }

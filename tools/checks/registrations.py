@@ -41,6 +41,7 @@ BASES = {
     "HorizontalOrVerticalLayoutGroup": "base of the two layout groups",
     "HudVariantBase": "abstract base of the two battle HUD variants",
     "Installer": "base of the scene installers",
+    "LibraryBuildingPanel": "abstract base of the library building's panel; the concrete panel registers its own class",
     "LightSourceBase": "abstract base of the light sources",
     "NotificationConditionBase": "abstract base of the notification conditions",
     "OfferPage": "base of the offer pages; each page registers its own class",

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
 #include "tests/common/TablesTestJson.h"
 #include "tests/common/TestWorld.h"
 #include "tests/common/TablesTestSupport.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -351,6 +353,44 @@ TEST_F(MetagameDataTest, APromoRewardPoolReadsItsDropsInCellOrder) {
     EXPECT_EQ(config.Drops(), (std::vector<DropDailyConfig>{{"Chest_Rare", 60}, {"Chest_Epic", 30},
                                                            {"Chest_Legendary", 10}}));
     EXPECT_TRUE(log.Contains(Runtime::LogLevel::Error, "chance 'lots' of Chest_Gold"));
+}
+
+TEST_F(MetagameDataTest, APromoRewardRollTakesDropsByChanceHighestFirst) {
+    struct Case {
+        const char* pool;
+        std::int32_t roll;
+        std::optional<std::string> chest;
+    };
+    const std::vector<Case> cases{
+        {"Chest_Small:40\nChest_Big:60", 0, "Chest_Big"},
+        {"Chest_Small:40\nChest_Big:60", 60, "Chest_Big"},
+        {"Chest_Small:40\nChest_Big:60", 61, "Chest_Small"},
+        {"Chest_Small:40\nChest_Big:60", 99, "Chest_Small"},
+        // Equal chances keep cell order.
+        {"Chest_A:50\nChest_B:50", 50, "Chest_A"},
+        {"Chest_A:50\nChest_B:50", 51, "Chest_B"},
+        // Chances short of the roll: the last drop rather than no chest.
+        {"Chest_A:30\nChest_B:20", 80, "Chest_B"},
+        {"", 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        PromoDailyRewardsConfig config;
+        config.SetRewardsPool(c.pool);
+        const Runtime::LogCapture log;
+        EXPECT_EQ(config.ChestForRoll(c.roll), c.chest) << c.pool << " at " << c.roll;
+        EXPECT_EQ(log.Contains(Runtime::LogLevel::Error, "Did not found chest"), !c.chest) << c.pool;
+    }
+}
+
+TEST_F(MetagameDataTest, APromoRewardDrawIsStableForASeed) {
+    PromoDailyRewardsConfig config;
+    config.SetRewardsPool("Chest_Small:40\nChest_Big:60");
+    Runtime::Random first(7), second(7);
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::optional<std::string> chest = config.GetRandomChest(first);
+        ASSERT_TRUE(chest.has_value());
+        EXPECT_EQ(chest, config.GetRandomChest(second));
+    }
 }
 
 TEST_F(MetagameDataTest, ResearchIsHandedToEveryRowKindThatScalesWithIt) {
