@@ -15,12 +15,14 @@
 #include "platform/engine/ComponentRegistration.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/PersistentCall.h"
+#include "platform/video/Registration.h"
 
 namespace Metagame::Offers {
 
 void RegisterGlimwickTypes() {
     using Engine::ComponentRegistry;
     using Engine::UI::PersistentMethods;
+    Engine::Video::RegisterTypes();
     Engine::Resources::RegisterType<GlimwickRewardPromoModel>("GlimwickRewardPromoModel");
     ComponentRegistry::Register<GlimwickPromo>("GlimwickPromo");
     ComponentRegistry::Register<GlimwickPromoFactory>("GlimwickPromoFactory");
