@@ -8,6 +8,7 @@
 #include "metagame/offers/GlimwickVideoView.h"
 #include "metagame/offers/GlimwickVoteDoneEvent.h"
 #include "metagame/offers/GlimwickVoteView.h"
+#include "metagame/offers/InjectExtension.h"
 #include "metagame/offers/OfferModel.h"
 #include "metagame/offers/OffersCanvas.h"
 #include "metagame/offers/OffersController.h"
@@ -60,6 +61,16 @@ GlimwickPromo::~GlimwickPromo() = default;
 
 void GlimwickPromo::Awake() {
     OfferPage::Awake();
+    Wire();
+}
+
+// Pages are made under a hidden root, where Awake waits for the first showing, while the carousel's hooks run at
+// once: whichever comes first wires the page.
+void GlimwickPromo::Wire() {
+    if (_wired)
+        return;
+    _wired = true;
+    InjectExtension::InjectChildren(this, eventBus());
     _services.offersCanvas = GetComponentInParent<OffersCanvas>(true);
     _services.offersController = GetComponentInParent<OffersController>(true);
     _services.globalData = Data::GlobalData::instance();
@@ -126,6 +137,7 @@ void GlimwickPromo::SetParts(MetagameTablesData::MetagameData* metagameData, Gli
 }
 
 void GlimwickPromo::OnCreate(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    Wire();
     _rewards.clear();
     if (runtimeOffer && runtimeOffer->model)
         for (const auto& pair : runtimeOffer->model->config().config)
@@ -139,22 +151,35 @@ void GlimwickPromo::OnCreate(const std::shared_ptr<RuntimeOffer>& runtimeOffer) 
         progress && std::find(progress->StorylineFinishedMissions.begin(), progress->StorylineFinishedMissions.end(),
                               IntroductionMission) != progress->StorylineFinishedMissions.end();
     const bool isNew = runtimeOffer && runtimeOffer->user && runtimeOffer->user->isNew;
-    // On the canvas, the introduction also waits while the page is hidden.
     if (missionFinished && isNew)
-        if (OffersCanvas* canvas = _services.offersCanvas.Get())
-            StartIntroduction(*canvas);
+        StartIntroductionAbove();
 }
 
 void GlimwickPromo::OnConfigure(const std::shared_ptr<RuntimeOffer>&) {
+    Wire();
     CloseStepViews();
     ShowPromoObjects();
     SendProgress();
-    if (!_waitingRoutine.isRunning())
+    if (_waitingRoutine.isRunning())
+        return;
+    // A page shown while still parked under the hidden root cannot run routines yet.
+    if (sceneObject().activeInHierarchy())
         StartIntroduction(*this);
+    else
+        StartIntroductionAbove();
 }
 
 void GlimwickPromo::StartIntroduction(Engine::Component& host) {
     _waitingRoutine = host.StartCoroutine(IntroductionRoutine());
+}
+
+// On the canvas the introduction also waits while the page is hidden (a hidden page stops its routines); a scene
+// without one runs it on the controller above the page.
+void GlimwickPromo::StartIntroductionAbove() {
+    if (OffersCanvas* canvas = _services.offersCanvas.Get())
+        StartIntroduction(*canvas);
+    else if (OffersController* controller = _services.offersController.Get())
+        StartIntroduction(*controller);
 }
 
 // The start steps may have passed the story dialog before the page listened, or without raising the event (a visit

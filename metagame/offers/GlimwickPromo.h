@@ -137,6 +137,7 @@ private:
     void OnSlideShowShown(const GlimwickSlideShowShownEvent& e);
     void OnVoteDone(const GlimwickVoteDoneEvent& e);
     void SubscribeEvents(bool subscribe);
+    void Wire();
 
     // The step's chest, once: into the chest-opening window and the inventory.
     void GrantStep(GlimwickRewardType type);
@@ -152,6 +153,7 @@ private:
     bool IntroductionCanStart() const;
     Engine::Routine IntroductionRoutine();
     void StartIntroduction(Engine::Component& host);
+    void StartIntroductionAbove();
 
     // Set in the page template.
     Engine::ObjectRef<MetagameTablesData::MetagameData> _metagameData;
@@ -184,6 +186,7 @@ private:
     Engine::Coroutine _waitingRoutine;
     PageFlowGuard _flowGuard;
     bool _subscribed = false;
+    bool _wired = false;
 };
 
 } // namespace Metagame::Offers

@@ -11,6 +11,7 @@
 #include "metagame/offers/OffersWindowRecorder.h"
 #include "metagame/offers/RuntimeOffer.h"
 #include "metagame/offers/UserOffer.h"
+#include "metagame/offers/VideoWatchedEvent.h"
 #include "metagame/offers/VoteButton.h"
 
 #include "data/inventory/Inventory.h"
@@ -62,7 +63,7 @@ constexpr std::string_view MapText = R"({"objects": [{"name": "Map", "children":
    {"type": "OffersChildrenInjector", "fields": {"_chestOpeningWindow": {"ref": 1}, "_storyDialog": {"ref": 2},
     "_offersController": {"ref": 5}}},
    {"type": "GlimwickPromoFactory", "fields": {"_proto": {"ref": 100}}}],
-  "children": [{"name": "Pages"}, {"name": "Templates", "active": false, "children": [
+  "children": [{"name": "Pages"}, {"name": "Parked", "active": false}, {"name": "Templates", "active": false, "children": [
    {"name": "GlimwickPage", "components": [{"type": "EventBusComponent", "id": 101},
      {"type": "GlimwickPromo", "id": 100, "fields": {"_eventBus": {"ref": 101},
       "_userOffers": {"asset": "Offers/UserOffersConfig"},
@@ -147,9 +148,9 @@ protected:
     }
 
     // The controller's initialisation hands the injector its services; then the carousel makes the page.
-    void MakePage() {
+    void MakePage(std::string_view under = "Offers/Pages") {
         Find<OffersChildrenInjector>().Inject(&sample.inventory, nullptr, &sample.progress, &steps);
-        page = static_cast<GlimwickPromo*>(Find<GlimwickPromoFactory>().Create(root->transform().Find("Offers/Pages")));
+        page = static_cast<GlimwickPromo*>(Find<GlimwickPromoFactory>().Create(root->transform().Find(under)));
         ASSERT_NE(page, nullptr);
         page->SetParts(sample.tables.get(), &PromoModel(), page->GetComponentInChildren<GlimwickVideoView>(true),
                        page->GetComponentInChildren<GlimwickSlideShowView>(true),
@@ -352,6 +353,23 @@ TEST_F(GlimwickPromoTest, BeforeItsMissionTheIntroductionWaitsForTheFirstShowing
     Show();
     Tick(3);
     EXPECT_TRUE(Dialog().HasDialog()) << "the next showing starts it again";
+}
+
+// The carousel parks its pages under a hidden root, so a page's own start waits for its first showing.
+TEST_F(GlimwickPromoTest, APageMadeUnderAHiddenRootIsWiredAtCreation) {
+    Finish("01_009_Mission");
+    MakePage("Offers/Parked");
+    EXPECT_TRUE(page->introductionRunning());
+    steps.StoryDialogFinished.Raise();
+    Tick(3);
+    EXPECT_TRUE(Dialog().HasDialog());
+    Dialog().FinishDialog();
+
+    const Runtime::LogCapture log;
+    Show();
+    EXPECT_FALSE(log.Contains(Runtime::LogLevel::Error, "StartCoroutine"));
+    page->eventBus()->Send(GlimwickVideoView::VideoWatched, VideoWatchedEvent{});
+    EXPECT_EQ(ChestsOpened(), 1u) << "listening before the page was ever shown";
 }
 
 TEST_F(GlimwickPromoTest, AnOfferAlreadySeenStartsNoIntroductionAtCreation) {

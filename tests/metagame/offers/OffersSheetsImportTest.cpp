@@ -58,7 +58,10 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
         }
         autoOpen |= offer.autoOpen();
         forced |= offer.ForceShowRightSide();
-        EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        // The cross-promotion sells nothing: its row names chests in its settings, no items rows.
+        if (offer.prefabName() != "GlimwickPromoPage") {
+            EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        }
     }
     EXPECT_GE(weights.size(), 3u);
     EXPECT_EQ(weights["Gems"], (std::set<int>{30, 40}));
