@@ -4,6 +4,7 @@
 #include "metagame/core/StartStepsController.h"
 #include "metagame/offers/GlimwickPromo.h"
 #include "metagame/offers/GlimwickRewardPromoModel.h"
+#include "metagame/offers/GlimwickVideoView.h"
 #include "metagame/offers/OfferModel.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/OffersSwitcher.h"
@@ -64,7 +65,7 @@ protected:
     Metagame::Offers::OffersController* offers = nullptr;
 };
 
-TEST_F(MapGlimwickOfferTest, TheIntroductionPlaysAfterTheStartStepsAndTheLinkStepGrantsItsChest) {
+TEST_F(MapGlimwickOfferTest, TheIntroductionPlaysAfterTheStartStepsAndTheLinkAndVideoStepsGrantTheirChests) {
     root = OpenMap(scenario);
     ASSERT_NE(root, nullptr) << Logged();
     offers = root->offersController();
@@ -97,6 +98,16 @@ TEST_F(MapGlimwickOfferTest, TheIntroductionPlaysAfterTheStartStepsAndTheLinkSte
     EXPECT_EQ(Model().received(),
               std::vector<Metagame::Offers::GlimwickRewardType>{Metagame::Offers::GlimwickRewardType::OpenUrl});
     EXPECT_GT(emeralds->Count(), before) << "the epic chest's emeralds are in the inventory";
+
+    // The video, skipped by holding its skip control for five seconds.
+    ASSERT_TRUE(page->transform().Find("Cards/Video")->GetComponent<Engine::UI::Button>()->Click());
+    auto* video = page->GetComponentInChildren<Metagame::Offers::GlimwickVideoView>(true);
+    ASSERT_TRUE(video->sceneObject().activeInHierarchy());
+    video->OnSkipButtonDown();
+    scenario.Tick(0.05, 110);
+    EXPECT_EQ(Model().GetProgress(), 50);
+    EXPECT_FALSE(video->sceneObject().activeInHierarchy()) << "back on the cards";
+
     EXPECT_FALSE(quiet.Contains(Runtime::LogLevel::Error, "Glimwick")) << Logged();
     EXPECT_FALSE(quiet.Contains(Runtime::LogLevel::Error, "has no method")) << Logged();
 }
