@@ -23,6 +23,7 @@ void RegisterTypes() {
     RegisterAdsChestTypes();
     RegisterPageTypes();
     RegisterPrizeTypes();
+    RegisterGlimwickTypes();
 }
 
 } // namespace Metagame::Offers

@@ -25,5 +25,7 @@ void RegisterAdsChestTypes();
 void RegisterPageTypes();
 // The prize chain page.
 void RegisterPrizeTypes();
+// The cross-promotion page, its cards, step views and user file.
+void RegisterGlimwickTypes();
 
 } // namespace Metagame::Offers

@@ -61,6 +61,7 @@ BASES = {
     "TakeRewardChecker": "base of the two tutorial checkers of a reward sphere",
     "Transform": "built in: every object has one, read from the object's \"transform\"",
     "UIBehaviour": "base of the UI components",
+    "VideoView": "abstract base of the skippable videos; each page's video registers its own class",
 }
 
 # Concrete types still to be given their file form, with the reason. Keep this list empty: a new component or asset

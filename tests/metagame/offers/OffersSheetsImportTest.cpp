@@ -58,8 +58,8 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
         }
         autoOpen |= offer.autoOpen();
         forced |= offer.ForceShowRightSide();
-        // The chests-for-adverts page names its chests in the offer's config and sells nothing.
-        if (offer.prefabName() != "ChestsByAdsOfferPage") {
+        // The chests-for-adverts and cross-promotion pages sell nothing: their rows name chests in their settings.
+        if (offer.prefabName() != "ChestsByAdsOfferPage" && offer.prefabName() != "GlimwickPromoPage") {
             EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
         }
     }
