@@ -13,6 +13,7 @@
 #include "core/asyncs/PromiseExtension.h"
 #include "data/analytics/TarvexAnalytics.h"
 #include "data/inventory/Inventory.h"
+#include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
 #include "ui/metagame/SimpleDialog.h"
 
@@ -119,6 +120,11 @@ Halvo::Core::Asyncs::Promise<> FastStartOffer::AddItems() {
 }
 
 bool FastStartOffer::CanClose(std::function<void()> closeAction) {
+    if (!_canClose && !_lastChanceWindow) {
+        // Without the question the page would hold the player for ever.
+        Runtime::Log::Error("FastStartOffer: no last-chance dialog to ask with; the page is left without asking");
+        return true;
+    }
     _closeAction = std::move(closeAction);
     OnClose();
     return _canClose;

@@ -14,6 +14,7 @@
 #include "data/tables/IniParser.h"
 #include "data/tables/MetagameData.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/TimeSpan.h"
 
 #include <utility>
@@ -85,8 +86,10 @@ void PlayerHelperOffer::HoldItemsFunc(const std::shared_ptr<RuntimeOffer>& runti
     _itemsFunc.reset();
     OfferItemsModel& row = OfferPageItems(_offersItems, runtimeOffer);
     // The shared empty row stands for every offer without a row: the helper never goes there.
-    if (&row == &OfferItemsModel::empty())
+    if (&row == &OfferItemsModel::empty()) {
+        Runtime::Log::Error("PlayerHelperOffer: the offer names no items row; the week's helper is not for sale");
         return;
+    }
     _itemsFunc = row.SetGetItemsFunc([self = Engine::ObjectRef<PlayerHelperOffer>(this)] {
         const PlayerHelperOffer* page = self.Get();
         return page ? page->GetItems() : std::vector<OfferItem>{};
