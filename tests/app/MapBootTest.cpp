@@ -426,7 +426,10 @@ TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguag
         EXPECT_FALSE(dialog->IsOpened());
         EXPECT_FALSE(recorded());
     }
-    ASSERT_TRUE(PlayUntil(MapTutorialStarted)) << Errors();
+    ASSERT_TRUE(PlayUntil([] {
+        AppTesting::CloseOffersWindow();
+        return MapTutorialStarted();
+    })) << Errors();
     EXPECT_TRUE(root->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));
     EXPECT_EQ(quiet.Count(Runtime::LogLevel::Error) + quiet.Count(Runtime::LogLevel::Exception), 0u) << Errors();
 }

@@ -53,6 +53,7 @@ protected:
         data = Data::GlobalData::instance();
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(PlayUntil([this] {
+            AppTesting::CloseOffersWindow();
             root = Engine::Object::FindObjectOfType<Metagame::MetagameController>();
             return root && root->subscriptionsControllerUnlocked() && root->GetStartStepsController() &&
                    root->GetStartStepsController()->currentState() == Metagame::StartStepState::AllStateCompleted;

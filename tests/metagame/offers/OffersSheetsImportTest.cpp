@@ -58,7 +58,10 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
         }
         autoOpen |= offer.autoOpen();
         forced |= offer.ForceShowRightSide();
-        EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        // The rating page grants nothing.
+        if (offer.prefabName() != "RateUsOfferPage") {
+            EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every granting offer names items rows";
+        }
     }
     EXPECT_GE(weights.size(), 3u);
     EXPECT_EQ(weights["Gems"], (std::set<int>{30, 40}));
@@ -69,7 +72,10 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
     for (const OfferItemsModel& row : imported.value().items->data) {
         SCOPED_TRACE(row.id());
         discounts.insert(row.discount());
-        EXPECT_NE(imported.value().products->GetProduct(row), nullptr) << "every sold row names a product";
+        // The fast-start gift is granted for an advert and sold for nothing.
+        if (!row.billingProductId().empty()) {
+            EXPECT_NE(imported.value().products->GetProduct(row), nullptr) << "every sold row names a known product";
+        }
         EXPECT_FALSE(row.items().empty());
     }
     EXPECT_TRUE(discounts.contains(0) && discounts.contains(20));
