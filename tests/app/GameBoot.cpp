@@ -5,9 +5,11 @@
 #include "data/loading/LoadingWindow.h"
 #include "data/models/GameProgressModel.h"
 #include "data/root/GlobalData.h"
+#include "metagame/offers/OffersWindow.h"
 #include "platform/audio/AudioClipAsset.h"
 #include "platform/bundles/AssetBundle.h"
 #include "platform/bundles/PackagedContent.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -54,13 +56,14 @@ void GameBoot::BootToMapAfter(const std::vector<std::string>& finishedMissions) 
     quiet.Clear();
 }
 
+void CloseOffersWindow() {
+    auto* window = Engine::Object::FindObjectOfType<Metagame::Offers::OffersWindow>();
+    if (window && window->isWindowOpened())
+        window->Close();
+}
+
 std::size_t GameErrors(const Runtime::LogCapture& log) {
-    std::size_t missingPages = 0;
-    for (const auto& entry : log.Entries())
-        if (entry.level == Runtime::LogLevel::Error &&
-            entry.message.starts_with("unable find prefabs factory for prefab "))
-            ++missingPages;
-    return log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception) - missingPages;
+    return log.Count(Runtime::LogLevel::Error) + log.Count(Runtime::LogLevel::Exception);
 }
 
 std::string GameBoot::Boot() {

@@ -37,8 +37,10 @@ protected:
 };
 
 bool IsStartUpScene(const std::string& path);
-// The errors and exceptions in `log`, less the carousel's line for each sample offer whose page template is not in
-// the game yet.
+// Closes the offers window while it is open, as a player does with the offer the map opens by itself at the start
+// of a visit; the start steps after it wait until then.
+void CloseOffersWindow();
+// The errors and exceptions in `log`.
 std::size_t GameErrors(const Runtime::LogCapture& log);
 // The active scene once the loading window's switch has ended, else empty.
 std::string ActiveScene();

@@ -21,7 +21,6 @@
 #include "game/tutorial/StartStepState.h"
 #include "game/tutorial/TutorialChecker.h"
 #include "game/tutorial/TutorialStep.h"
-#include "metagame/offers/OffersController.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/StoreWindowStandIn.h"
 #include "platform/engine/Object.h"
@@ -428,9 +427,8 @@ TEST_P(MapAfterDialogTest, TheFirstMissionsAfterDialogPlaysOnlyInTheGatedLanguag
         EXPECT_FALSE(recorded());
     }
     // The player closes the automatic offer's window, which the chain waits for.
-    ASSERT_TRUE(PlayUntil([this] {
-        if (Metagame::Offers::OffersController* offers = root->offersController(); offers && offers->isWindowOpened())
-            offers->CloseWindow();
+    ASSERT_TRUE(PlayUntil([] {
+        AppTesting::CloseOffersWindow();
         return MapTutorialStarted();
     })) << Errors();
     EXPECT_TRUE(root->IsGameLoadingStateFinish(Metagame::StartStepState::AutoOffer));

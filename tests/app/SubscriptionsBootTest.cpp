@@ -7,7 +7,6 @@
 #include "data/tables/GameBuffType.h"
 #include "game/tutorial/StartStepState.h"
 #include "metagame/core/StartStepsController.h"
-#include "metagame/offers/OffersController.h"
 #include "metagame/root/MetagameController.h"
 #include "metagame/store/SubscriptionSlot.h"
 #include "platform/engine/Object.h"
@@ -54,11 +53,8 @@ protected:
         data = Data::GlobalData::instance();
         ASSERT_NE(data, nullptr);
         ASSERT_TRUE(PlayUntil([this] {
+            AppTesting::CloseOffersWindow();
             root = Engine::Object::FindObjectOfType<Metagame::MetagameController>();
-            // The player closes the automatic offer's window, which the chain waits for.
-            if (Metagame::Offers::OffersController* offers = root ? root->offersController() : nullptr;
-                offers && offers->isWindowOpened())
-                offers->CloseWindow();
             return root && root->subscriptionsControllerUnlocked() && root->GetStartStepsController() &&
                    root->GetStartStepsController()->currentState() == Metagame::StartStepState::AllStateCompleted;
         })) << Errors();

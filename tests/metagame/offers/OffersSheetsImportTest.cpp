@@ -58,9 +58,11 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
         }
         autoOpen |= offer.autoOpen();
         forced |= offer.ForceShowRightSide();
-        // The chests-for-adverts and cross-promotion pages sell nothing: their rows name chests in their settings.
-        if (offer.prefabName() != "ChestsByAdsOfferPage" && offer.prefabName() != "GlimwickPromoPage") {
-            EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every offer names items rows";
+        // The chests-for-adverts and cross-promotion pages name their chests in their settings; the rating page
+        // grants nothing.
+        if (offer.prefabName() != "ChestsByAdsOfferPage" && offer.prefabName() != "GlimwickPromoPage" &&
+            offer.prefabName() != "RateUsOfferPage") {
+            EXPECT_FALSE(imported.value().items->GetAllItems(offer).empty()) << "every granting offer names items rows";
         }
     }
     EXPECT_GE(weights.size(), 3u);
@@ -72,7 +74,10 @@ TEST(OffersSheetsImportTest, TheSampleSheetsImport) {
     for (const OfferItemsModel& row : imported.value().items->data) {
         SCOPED_TRACE(row.id());
         discounts.insert(row.discount());
-        EXPECT_NE(imported.value().products->GetProduct(row), nullptr) << "every sold row names a product";
+        // The fast-start gift is granted for an advert and sold for nothing.
+        if (!row.billingProductId().empty()) {
+            EXPECT_NE(imported.value().products->GetProduct(row), nullptr) << "every sold row names a known product";
+        }
         EXPECT_FALSE(row.items().empty());
     }
     EXPECT_TRUE(discounts.contains(0) && discounts.contains(20));

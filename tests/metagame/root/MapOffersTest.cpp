@@ -69,8 +69,9 @@ protected:
         auto* spawner = Engine::Object::FindObjectOfType<Metagame::Offers::OffersSpawner>(true);
         ASSERT_NE(spawner, nullptr) << "the map's offers window has its spawner";
         std::string text = R"({"objects": [{"name": "TestPages", "active": false, "children": [)";
-        const std::vector<std::string> prefabs{"SinglePurchaseOfferPage", "GemsOfferPage", "BuildingOfferPage",
-                                               "PlayerHelperOfferPage"};
+        const std::vector<std::string> prefabs{"SinglePurchaseOfferPage", "GemsOfferPage",      "BuildingOfferPage",
+                                               "PlayerHelperOfferPage",   "FastStartOfferPage", "CurrencyPackOfferPage",
+                                               "HeroSetOfferPage",        "RateUsOfferPage"};
         for (std::size_t i = 0; i < prefabs.size(); ++i)
             text += std::string(i ? "," : "") + R"({"name": ")" + prefabs[i] + R"(", "components": [
                 {"type": "OffersTest.TracePage", "id": )" +
@@ -134,7 +135,8 @@ TEST_F(MapOffersTest, TheFirstVisitPicksRecordsAndOpensTheAutomaticOfferInItsSte
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front(), "Offer_FirstVictory") << "the story-gated timed offer, before the untimed ones";
     EXPECT_NE(std::find(first.begin(), first.end(), "Offer_FreeGems"), first.end()) << "the free player's gems";
-    for (const char* blocked : {"Offer_GemsMedium", "Offer_GemsLarge", "Offer_Helper", "Offer_Retired"})
+    EXPECT_NE(std::find(first.begin(), first.end(), "Offer_FastStart"), first.end()) << "the gift after the first win";
+    for (const char* blocked : {"Offer_GemsMedium", "Offer_GemsLarge", "Offer_Helper", "Offer_Retired", "Offer_RateUs"})
         EXPECT_EQ(std::find(first.begin(), first.end(), blocked), first.end()) << blocked;
 
     const auto saved = Saved();
