@@ -7,8 +7,6 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/runtime/Enum.h"
-#include "platform/tween/Tweens.h"
-#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/KeyCode.h"
 
@@ -68,11 +66,11 @@ void IntroView::Start() {
     }
     Engine::Preferences::SetInt(_saveKeyIntro, 1);
     Engine::Preferences::Save();
-    if (_skipGroup)
-        _skipGroup->SetAlpha(0.0f);
+    const Halvo::Core::SkipHoldRing ring = skipRing();
+    ring.Fade(0.0f, 0.0);
     if (_fillIndicatorSkip)
         _fillIndicatorSkip->SetFillAmount(0.0f);
-    BindSkipButton();
+    ring.BindButton([this] { OnSkipButtonDown(); }, [this] { OnSkipButtonUp(); });
     StartCoroutine(StartGame());
 }
 
@@ -89,22 +87,7 @@ void IntroView::Update() {
 }
 
 void IntroView::OnDestroy() {
-    PauseTweens();
-}
-
-// The button's press and release, through an event trigger on its object.
-void IntroView::BindSkipButton() {
-    if (!_skipButton)
-        return;
-    Engine::SceneObject& object = _skipButton->sceneObject();
-    auto* trigger = object.GetComponent<Engine::UI::EventTrigger>();
-    if (!trigger)
-        trigger = object.AddComponent<Engine::UI::EventTrigger>();
-    trigger->AddEntry(Engine::UI::EventTriggerType::PointerDown)
-        .callback.AddListener([this](Engine::UI::BaseEventData&) { OnSkipButtonDown(); });
-    trigger->AddEntry(Engine::UI::EventTriggerType::PointerUp).callback.AddListener([this](Engine::UI::BaseEventData&) {
-        OnSkipButtonUp();
-    });
+    skipRing().PauseTweens();
 }
 
 Engine::Routine IntroView::StartGame() {
@@ -114,55 +97,19 @@ Engine::Routine IntroView::StartGame() {
     SkipIntro();
 }
 
-float IntroView::skipAlpha() const {
-    return _skipGroup ? _skipGroup->alpha() : 0.0f;
-}
-
-float IntroView::fill() const {
-    return _fillIndicatorSkip ? _fillIndicatorSkip->fillAmount() : 0.0f;
-}
-
-void IntroView::PauseTweens() {
-    _fadeTween.Pause();
-    _fillTween.Pause();
-}
-
-void IntroView::FadeSkip(float alpha, double duration) {
-    if (_skipGroup)
-        _fadeTween = Engine::Tween::Fade(*_skipGroup, alpha, duration).SetUpdate(true);
+Halvo::Core::SkipHoldRing IntroView::skipRing() {
+    return {_skipGroup.Get(), _skipButton.Get(), _fillIndicatorSkip.Get(), _fadeoutTime, _fillSpeed, _emptySpeed,
+            _fadeTween, _fillTween};
 }
 
 void IntroView::OnSkipButtonDown() {
-    if (_skipped)
-        return;
-    PauseTweens();
-    FadeSkip(1.0f, _fadeoutTime * (1.0f - skipAlpha()));
-    if (!_fillIndicatorSkip)
-        return;
-    Engine::UI::Image* image = _fillIndicatorSkip.Get();
-    _fillTween = Engine::Tween::To<float>([image] { return image->fillAmount(); },
-                                          [image](float value) { image->SetFillAmount(value); }, 1.0f,
-                                          (1.0f - fill()) / _fillSpeed)
-                     .SetEase(Engine::Tween::Ease::Linear)
-                     .SetTarget(*image)
-                     .SetUpdate(true)
-                     .OnComplete([this] { SkipIntro(); });
+    if (!_skipped)
+        skipRing().Press([this] { SkipIntro(); });
 }
 
 void IntroView::OnSkipButtonUp() {
-    if (_skipped)
-        return;
-    PauseTweens();
-    if (!_fillIndicatorSkip)
-        return;
-    Engine::UI::Image* image = _fillIndicatorSkip.Get();
-    _fillTween =
-        Engine::Tween::To<float>([image] { return image->fillAmount(); },
-                                 [image](float value) { image->SetFillAmount(value); }, 0.0f, fill() / _emptySpeed)
-            .SetEase(Engine::Tween::Ease::Linear)
-            .SetTarget(*image)
-            .SetUpdate(true)
-            .OnComplete([this] { FadeSkip(0.0f, _fadeoutTime * skipAlpha()); });
+    if (!_skipped)
+        skipRing().Release();
 }
 
 void IntroView::SkipIntro() {
@@ -170,10 +117,7 @@ void IntroView::SkipIntro() {
     if (_skipped)
         return;
     _skipped = true;
-    PauseTweens();
-    FadeSkip(0.0f, _fadeoutTime * skipAlpha());
-    if (_skipButton)
-        _skipButton->SetInteractable(false);
+    skipRing().End();
     StopAllCoroutines();
     if (_introStatisticsModel && _introStatisticsModel->ShowView)
         _introStatisticsModel->Duration =

@@ -2,6 +2,7 @@
 
 #include "data/global/IntroStatisticsModel.h"
 
+#include "core/adapters/SkipHoldRing.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Routine.h"
@@ -45,11 +46,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void BindSkipButton();
-    void PauseTweens();
-    void FadeSkip(float alpha, double duration);
-    float skipAlpha() const;
-    float fill() const;
+    Halvo::Core::SkipHoldRing skipRing();
 
     std::string _nextScenePath = "Scenes/Loading/Preloading";
     Engine::ObjectRef<Engine::UI::CanvasGroup> _skipGroup;

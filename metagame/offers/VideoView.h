@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/adapters/SkipHoldRing.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Signal.h"
@@ -34,11 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void BindSkipButton();
-    void PauseTweens();
-    void FadeSkip(float alpha, double duration);
-    float skipAlpha() const;
-    float fill() const;
+    Halvo::Core::SkipHoldRing skipRing();
 
     Engine::ObjectRef<Engine::Video::VideoPlayer> _videoPlayer;
     Engine::ObjectRef<Engine::UI::CanvasGroup> _skipGroup;
