@@ -27,6 +27,15 @@ struct ReportedEvent {
     }
 };
 
+// The events of that name, oldest first.
+inline std::vector<ReportedEvent> EventsNamed(const std::vector<ReportedEvent>& events, const std::string& name) {
+    std::vector<ReportedEvent> found;
+    for (const auto& event : events)
+        if (event.name == name)
+            found.push_back(event);
+    return found;
+}
+
 // An analytics back end that keeps every event it is sent and answers one user id.
 class RecordingBackEnd final : public Analytics::AnalyticEventsAdapterConfig {
 public:

@@ -63,11 +63,7 @@ protected:
     std::string Shown() const { return dialog.dialog->IsOpenedSelf() ? dialog.text->term() : std::string(); }
     std::vector<Halvo::Testing::ReportedEvent> Named(const std::string& name) {
         scenario.Tick();
-        std::vector<Halvo::Testing::ReportedEvent> found;
-        for (const auto& event : *events)
-            if (event.name == name)
-                found.push_back(event);
-        return found;
+        return Halvo::Testing::EventsNamed(*events, name);
     }
 
     Halvo::Testing::Scenario scenario;
