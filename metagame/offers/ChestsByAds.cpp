@@ -7,8 +7,8 @@
 #include "metagame/offers/ChestsByAdsWatch.h"
 #include "metagame/offers/ChestsOffersAnalytics.h"
 #include "metagame/offers/DefaultPackageTables.h"
-#include "metagame/offers/OfferModel.h"
 #include "metagame/offers/OfferChestSteps.h"
+#include "metagame/offers/OfferModel.h"
 #include "metagame/offers/OffersChest.h"
 #include "metagame/offers/OffersController.h"
 #include "metagame/offers/TimerOfferView.h"
@@ -270,8 +270,14 @@ Promise<> ChestsByAds::ChestFlow() {
 }
 
 OfferChestSteps ChestsByAds::chestSteps() const {
-    return {_metagameData, inventory(), _chestOpeningWindow, _noSpaceInStoragePopup, _offersController, "ChestsByAds",
-            name(), offerId()};
+    return {.metagameData = _metagameData,
+            .inventory = inventory(),
+            .chestOpeningWindow = _chestOpeningWindow,
+            .noSpaceInStoragePopup = _noSpaceInStoragePopup,
+            .offersController = _offersController,
+            .owner = "ChestsByAds",
+            .pageName = name(),
+            .offerId = offerId()};
 }
 
 Promise<bool> ChestsByAds::OpenChest(std::string chestId) {

@@ -249,8 +249,14 @@ Promise<> ChestsByPurchase3::ChestFlow() {
 }
 
 OfferChestSteps ChestsByPurchase3::chestSteps() const {
-    return {_metagameData, inventory(), _chestOpeningWindow, _noSpaceInStoragePopup, _offersController,
-            std::string(PageKind), name(), offerId()};
+    return {.metagameData = _metagameData,
+            .inventory = inventory(),
+            .chestOpeningWindow = _chestOpeningWindow,
+            .noSpaceInStoragePopup = _noSpaceInStoragePopup,
+            .offersController = _offersController,
+            .owner = std::string(PageKind),
+            .pageName = name(),
+            .offerId = offerId()};
 }
 
 Promise<bool> ChestsByPurchase3::OpenChest(std::string chestId) {

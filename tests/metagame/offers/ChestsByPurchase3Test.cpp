@@ -64,8 +64,8 @@ protected:
         itemsConfig.data = {OfferItemsModel("Items_GemsSmall", "", 0, {{"Currency_Emerald", 80}}),
                             OfferItemsModel("Items_GoldPack", "", 0, {{"Currency_Gold", 500}})};
 
-        page->SetParts(placed.Find<TimerOfferView>("Expiry"), packs, &itemsConfig, views, segments,
-                       sample.tables.get(), progress.get(), reward);
+        page->SetParts(placed.Find<TimerOfferView>("Expiry"), packs, &itemsConfig, views, segments, sample.tables.get(),
+                       progress.get(), reward);
         page->SetUserOffers(records.get());
         page->Inject(&sample.inventory);
         page->Inject(static_cast<UI::Metagame::Windows::MainWindow::IChestOpeningWindow*>(opening));
@@ -80,8 +80,8 @@ protected:
     void Configure(const std::string& config =
                        "Currency:Currency_Emerald\nChest[0]:Chest_Common\nChest[1]:Chest_Rare\nChest[2]:Chest_Epic\n"
                        "Progress[0]:100\nProgress[1]:300\nProgress[2]:600") {
-        row = OffersTesting::Row({.id = OfferId, .prefab = "ChestsByPurchase3Page",
-                                  .items = {"Items_GemsSmall", "Items_GoldPack"}});
+        row = OffersTesting::Row(
+            {.id = OfferId, .prefab = "ChestsByPurchase3Page", .items = {"Items_GemsSmall", "Items_GoldPack"}});
         row.SetConfigString(config);
         offer->model = &row;
         page->Configure(offer);
@@ -125,8 +125,7 @@ protected:
     CurrencyViewConfig currencies;
     OffersItemsConfig itemsConfig;
     std::unique_ptr<UserOffersConfig> records = std::make_unique<UserOffersConfig>();
-    std::unique_ptr<ChestsByPurchase3UserOffersConfig> progress =
-        std::make_unique<ChestsByPurchase3UserOffersConfig>();
+    std::unique_ptr<ChestsByPurchase3UserOffersConfig> progress = std::make_unique<ChestsByPurchase3UserOffersConfig>();
     OfferModel row;
     std::shared_ptr<RuntimeOffer> offer = std::make_shared<RuntimeOffer>();
     FormatsTesting::PlacedTemplate placed{PageText()};
@@ -168,22 +167,30 @@ private:
             const int b = 100 * (i + 1);
             const auto id = [b](int k) { return std::to_string(b + k); };
             parts += R"(,{"name": "Chest)" + std::to_string(i) + R"(", "components": [
-              {"type": "Animator", "id": )" + id(1) + R"(, "fields": {"controller": {"asset": "UI/Offers/OffersChestAnimator"}}},
-              {"type": "IntAnimator", "id": )" + id(2) + R"(, "fields": {"_animator": {"ref": )" + id(1) +
+              {"type": "Animator", "id": )" +
+                     id(1) + R"(, "fields": {"controller": {"asset": "UI/Offers/OffersChestAnimator"}}},
+              {"type": "IntAnimator", "id": )" +
+                     id(2) + R"(, "fields": {"_animator": {"ref": )" + id(1) +
                      R"(}, "_stateFieldName": "Status"}},
-              {"type": "ChestsByPurchaseAnimator", "id": )" + id(3) + R"(, "fields": {"_intAnimator": {"ref": )" +
-                     id(2) + R"(}}},
-              {"type": "Button", "id": )" + id(4) + R"(},
-              {"type": "OffersChestsByPurchaseChestView", "id": )" + id(0) + R"(, "fields": {"_animator": {"ref": )" +
-                     id(3) + R"(}, "_button": {"ref": )" + id(4) + R"(}, "_currencyView": {"ref": )" + id(5) + R"(}}}],
-             "children": [{"name": "Threshold", "components": [{"type": "Text", "id": )" + id(6) + R"(},
-               {"type": "ChestsByPurchaseCurrencyView", "id": )" + id(5) + R"(, "fields": {"_text": {"ref": )" + id(6) +
+              {"type": "ChestsByPurchaseAnimator", "id": )" +
+                     id(3) + R"(, "fields": {"_intAnimator": {"ref": )" + id(2) + R"(}}},
+              {"type": "Button", "id": )" +
+                     id(4) + R"(},
+              {"type": "OffersChestsByPurchaseChestView", "id": )" +
+                     id(0) + R"(, "fields": {"_animator": {"ref": )" + id(3) + R"(}, "_button": {"ref": )" + id(4) +
+                     R"(}, "_currencyView": {"ref": )" + id(5) + R"(}}}],
+             "children": [{"name": "Threshold", "components": [{"type": "Text", "id": )" +
+                     id(6) + R"(},
+               {"type": "ChestsByPurchaseCurrencyView", "id": )" +
+                     id(5) + R"(, "fields": {"_text": {"ref": )" + id(6) +
                      R"(}}}]}]},
-            {"name": "Bar)" + std::to_string(i) + R"(", "components": [{"type": "Slider", "id": )" + id(7) + R"(},
-              {"type": "ChestsByPurchaseProgress", "id": )" + id(8) + R"(, "fields": {"_slider": {"ref": )" + id(7) +
+            {"name": "Bar)" +
+                     std::to_string(i) + R"(", "components": [{"type": "Slider", "id": )" + id(7) + R"(},
+              {"type": "ChestsByPurchaseProgress", "id": )" +
+                     id(8) + R"(, "fields": {"_slider": {"ref": )" + id(7) +
                      R"(}}}]},
-            {"name": "Pack)" + std::to_string(i) + R"(", "components": [{"type": "CurrencyPackView", "id": )" + id(9) +
-                     R"(}]})";
+            {"name": "Pack)" +
+                     std::to_string(i) + R"(", "components": [{"type": "CurrencyPackView", "id": )" + id(9) + R"(}]})";
         }
         return R"({"objects": [{"name": "Page", "components": [{"type": "ChestsByPurchase3", "id": 1}], "children": [
           {"name": "Reward", "components": [{"type": "Button", "id": 11}]},
@@ -369,10 +376,9 @@ TEST(ChestsByPurchase3UserOffersTest, TheFileKeepsProgressAndOpenedChestsPerOffe
     EXPECT_EQ(read.data().userOffers[0].id(), "A") << "in creation order";
     EXPECT_EQ(read.GetProgress("A"), 100);
     EXPECT_EQ(read.GetProgress("B"), 0);
-    EXPECT_EQ(read["B"]->chestsStatus(),
-              (std::vector<ChestsByPurchase3UserStatus>{ChestsByPurchase3UserStatus::None,
-                                                        ChestsByPurchase3UserStatus::None,
-                                                        ChestsByPurchase3UserStatus::Opened}));
+    EXPECT_EQ(read["B"]->chestsStatus(), (std::vector<ChestsByPurchase3UserStatus>{
+                                             ChestsByPurchase3UserStatus::None, ChestsByPurchase3UserStatus::None,
+                                             ChestsByPurchase3UserStatus::Opened}));
     EXPECT_FALSE(read.IsChestOpened("B", 1));
     EXPECT_TRUE(read.IsChestOpened("B", 2));
     EXPECT_FALSE(read.IsChestOpened("B", 3));
