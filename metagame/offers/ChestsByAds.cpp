@@ -7,6 +7,7 @@
 #include "metagame/offers/ChestsByAdsWatch.h"
 #include "metagame/offers/ChestsOffersAnalytics.h"
 #include "metagame/offers/DefaultPackageTables.h"
+#include "metagame/offers/OfferChestSteps.h"
 #include "metagame/offers/OfferModel.h"
 #include "metagame/offers/OffersChest.h"
 #include "metagame/offers/OffersController.h"
@@ -39,12 +40,8 @@ namespace Metagame::Offers {
 namespace {
 
 using Halvo::Core::Asyncs::Promise;
-using Inventory::StorageFillType;
-using UI::Metagame::Windows::MainWindow::DialogResult;
 
 const std::string NoOffer;
-
-constexpr float ChestInfoFade = 0.15f;
 
 } // namespace
 
@@ -272,76 +269,27 @@ Promise<> ChestsByAds::ChestFlow() {
     }
 }
 
+OfferChestSteps ChestsByAds::chestSteps() const {
+    return {.metagameData = _metagameData,
+            .inventory = inventory(),
+            .chestOpeningWindow = _chestOpeningWindow,
+            .noSpaceInStoragePopup = _noSpaceInStoragePopup,
+            .offersController = _offersController,
+            .owner = "ChestsByAds",
+            .pageName = name(),
+            .offerId = offerId()};
+}
+
 Promise<bool> ChestsByAds::OpenChest(std::string chestId) {
-    const MetagameTablesData::MetagameData* data = _metagameData.Get();
-    Inventory::Inventory* items = inventory();
-    if (!data || !items) {
-        Runtime::Log::Error("ChestsByAds '" + name() + "': no tables or inventory to open chest '" + chestId +
-                            "' with");
-        co_return false;
-    }
-    // A chest the tables do not know would grant nothing and still count as opened.
-    if (!Chests::ChestUtils::GetChestData(*data, chestId)) {
-        Runtime::Log::Error("ChestsByAds: offer '" + offerId() + "' names chest '" + chestId +
-                            "', which the chest table lacks; the chest stays closed");
-        co_return false;
-    }
-    // Drawn before the storage check, as every chest is.
-    auto set = std::make_shared<Inventory::InventoryItemSet>();
-    Chests::ChestUtils::GenerateChestItemSet(*data, *items, chestId, *set);
-    Promise<bool> space = CheckSpaceAsync(chestId);
-    const bool room = co_await space;
-    if (!room)
-        co_return false;
-    if (!items->OpenStoreChestItems(Price(), *set,
-                                    MetagameTablesData::InventoryItems::ChangeAmountReason::GetChestByAdsOffer))
-        co_return false;
-    if (auto* window = _chestOpeningWindow.Get())
-        window->Open(set);
-    else
-        Runtime::Log::Warning("ChestsByAds '" + name() + "': no chest-opening window to show chest '" + chestId +
-                              "'; its contents were granted");
-    co_return true;
+    return OfferChestSteps::OpenChest(chestSteps(), std::move(chestId));
 }
 
 Promise<bool> ChestsByAds::CheckSpaceAsync(std::string chestId) {
-    const MetagameTablesData::MetagameData* data = _metagameData.Get();
-    const Inventory::Inventory* items = inventory();
-    if (!data || !items)
-        co_return false;
-    const StorageFillType fill = Chests::ChestUtils::CheckSpace(*data, *items, chestId);
-    if (fill == StorageFillType::NotFull)
-        co_return true;
-    UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup* popup = _noSpaceInStoragePopup.Get();
-    if (!popup) {
-        Runtime::Log::Warning("ChestsByAds '" + name() +
-                              "': the storages are full and there is no storage-full "
-                              "pop-up to say so");
-        co_return false;
-    }
-    const EntityType building = fill == StorageFillType::MetalFull ? EntityType::Mine : EntityType::Ferma;
-    Promise<DialogResult> dialog = popup->ShowDialog(building);
-    const DialogResult answer = co_await dialog;
-    if (answer == DialogResult::Ok) {
-        if (auto* shown = _noSpaceInStoragePopup.Get())
-            shown->InvokeOpenUpgradeStorageWindowEvent();
-        if (OffersController* offers = _offersController.Get())
-            offers->CloseWindow();
-    }
-    co_return false;
+    return OfferChestSteps::CheckSpaceAsync(chestSteps(), std::move(chestId));
 }
 
 void ChestsByAds::ShowChestInfoPopup(const std::string& chestId) {
-    UI::Metagame::IChestInfoPopup* popup = _chestInfoPopup.Get();
-    if (!popup) {
-        Runtime::Log::Warning("ChestsByAds '" + name() + "': no chest preview pop-up to show chest '" + chestId + "'");
-        return;
-    }
-    const MetagameTablesData::MetagameData* data = _metagameData.Get();
-    const auto* row = data ? Chests::ChestUtils::GetChestData(*data, chestId) : nullptr;
-    auto info = row ? std::make_shared<ChestFillingInfo>(*row, nullptr) : std::make_shared<ChestFillingInfo>();
-    popup->SetInfo(info);
-    popup->OpenWithFade(ChestInfoFade);
+    OfferChestSteps::ShowChestInfoPopup(_chestInfoPopup.Get(), _metagameData.Get(), chestId, "ChestsByAds", name());
 }
 
 void ChestsByAds::SetParts(TimerOfferView* timerOfferView, ChestsByAdsUserOffersConfig* adsUserOffersConfig,

@@ -41,6 +41,7 @@ class ChestsByAdsUserOffersConfig;
 class ChestsByAdsWatch;
 class OffersChest;
 class OffersChestButton;
+struct OfferChestSteps;
 class OffersController;
 class TimerOfferView;
 
@@ -118,6 +119,7 @@ private:
     const std::string& offerId() const;
     OffersChestStatus StatusOf(int chestIndex, int watchedAds) const;
     Inventory::Inventory* inventory() const;
+    OfferChestSteps chestSteps() const;
 
     Engine::ObjectRef<TimerOfferView> _timerOfferView;
     Engine::ObjectRef<ChestsByAdsUserOffersConfig> _adsUserOffersConfig;

@@ -21,6 +21,7 @@ void RegisterTypes() {
     RegisterRewardTypes();
     RegisterPurchaseTypes();
     RegisterAdsChestTypes();
+    RegisterChestsByPurchaseTypes();
     RegisterPageTypes();
     RegisterPrizeTypes();
     RegisterGlimwickTypes();

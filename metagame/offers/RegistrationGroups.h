@@ -21,6 +21,8 @@ void RegisterRewardTypes();
 void RegisterPurchaseTypes();
 // The chests-for-adverts page, its parts and user file, and the advert runner.
 void RegisterAdsChestTypes();
+// The chests-for-purchases page, its parts and user file.
+void RegisterChestsByPurchaseTypes();
 // The display pages, the currency packs and previews, the fast-start gift, the player-helper and rate-us pages.
 void RegisterPageTypes();
 // The prize chain page.
