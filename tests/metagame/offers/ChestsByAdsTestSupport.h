@@ -2,6 +2,7 @@
 
 #include "tests/metagame/offers/FormatsTestSupport.h"
 #include "tests/metagame/offers/OffersTestSupport.h"
+#include "tests/metagame/offers/StoragePopupTestSupport.h"
 #include "tests/metagame/offers/ScriptedAdsController.h"
 
 #include "metagame/offers/AdsWatchTimerView.h"
@@ -179,19 +180,10 @@ protected:
 
 private:
     void StoragePopup() {
-        auto* root = Engine::SceneObject::Create("StoragePopup");
-        root->SetActive(false);
-        storage = root->AddComponent<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>();
-        auto* metal = Engine::SceneObject::Create("Metal", root);
-        auto* herbage = Engine::SceneObject::Create("Herbage", root);
-        auto* cancelGroup = Engine::SceneObject::Create("CancelGroup", root);
-        storageOk = Engine::SceneObject::Create("Ok", root)->AddComponent<Engine::UI::Button>();
-        storageCancel = Engine::SceneObject::Create("Cancel", cancelGroup)->AddComponent<Engine::UI::Button>();
-        storage->SetGroups(&metal->transform(), &herbage->transform(), &cancelGroup->transform());
-        storage->SetButtons(storageOk, storageCancel);
-        storage->openUpgradeStorageWindowEvent().AddListener(
-            [this](Data::MapScreenState state) { upgrades.push_back(state); });
-        root->SetActive(true);
+        const OffersTesting::StoragePopupParts parts = OffersTesting::MakeStoragePopup(upgrades);
+        storage = parts.popup;
+        storageOk = parts.ok;
+        storageCancel = parts.cancel;
     }
 
     // Three chests, each with its animator, press area, icon and a bar 300 wide; the watch button; the cool-down

@@ -1,4 +1,5 @@
 #include "tests/metagame/offers/ChestsByAdsTestSupport.h"
+#include "tests/metagame/offers/StoragePopupTestSupport.h"
 
 #include "metagame/offers/ChestSkinMappingConfig.h"
 #include "metagame/offers/ChestsByPurchase3.h"
@@ -145,19 +146,9 @@ protected:
 
 private:
     void StoragePopup() {
-        auto* root = Engine::SceneObject::Create("StoragePopup");
-        root->SetActive(false);
-        storage = root->AddComponent<UI::Metagame::Windows::MainWindow::NoSpaceInStoragePopup>();
-        auto* metal = Engine::SceneObject::Create("Metal", root);
-        auto* herbage = Engine::SceneObject::Create("Herbage", root);
-        auto* cancelGroup = Engine::SceneObject::Create("CancelGroup", root);
-        storageOk = Engine::SceneObject::Create("Ok", root)->AddComponent<Engine::UI::Button>();
-        auto* cancel = Engine::SceneObject::Create("Cancel", cancelGroup)->AddComponent<Engine::UI::Button>();
-        storage->SetGroups(&metal->transform(), &herbage->transform(), &cancelGroup->transform());
-        storage->SetButtons(storageOk, cancel);
-        storage->openUpgradeStorageWindowEvent().AddListener(
-            [this](Data::MapScreenState state) { upgrades.push_back(state); });
-        root->SetActive(true);
+        const OffersTesting::StoragePopupParts parts = OffersTesting::MakeStoragePopup(upgrades);
+        storage = parts.popup;
+        storageOk = parts.ok;
     }
 
     // Each chest with its animator, press area and threshold text; a slider per bar segment; three pack views.
