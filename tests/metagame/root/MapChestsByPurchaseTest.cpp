@@ -57,7 +57,7 @@ TEST_F(MapChestsByPurchaseTest, TheSampleOfferOpensOnItsPageWithChestsThresholds
     })) << "the offer opens on its page";
 
     EXPECT_EQ(page->currencyId(), "Currency_Emerald");
-    const int thresholds[] = {80, 500, 1500};
+    const int thresholds[] = {100, 300, 600};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         Engine::Transform* chest = page->transform().Find("Chest" + std::to_string(i));
