@@ -2,7 +2,7 @@
 
 #include "metagame/promocode/IPromoSource.h"
 
-#include <nettle/hmac.h>
+#include "platform/runtime/HmacSha256.h"
 
 #include <cstdint>
 
@@ -34,11 +34,7 @@ std::string PromoCodeGenerator::CheckWord(std::span<const std::string> words) co
     std::string message;
     for (std::size_t i = 0; i < words.size(); ++i)
         message += (i ? "," : "") + words[i];
-    hmac_sha256_ctx context;
-    hmac_sha256_set_key(&context, _key.size(), reinterpret_cast<const std::uint8_t*>(_key.data()));
-    hmac_sha256_update(&context, message.size(), reinterpret_cast<const std::uint8_t*>(message.data()));
-    std::uint8_t digest[SHA256_DIGEST_SIZE];
-    hmac_sha256_digest(&context, SHA256_DIGEST_SIZE, digest);
+    const Runtime::Bytes digest = Runtime::HmacSha256(_key, message);
     std::uint64_t value = 0;
     for (int i = 0; i < 8; ++i)
         value = (value << 8) | digest[i];

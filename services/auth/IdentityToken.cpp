@@ -2,9 +2,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/HmacSha256.h"
 #include "platform/runtime/Log.h"
 
-#include <nettle/hmac.h>
 #include <nettle/memops.h>
 #include <nettle/sha2.h>
 
@@ -39,11 +39,7 @@ std::optional<std::string> ReadOrMakeSecret() {
 }
 
 std::string Mac(const std::string& secret, std::string_view identity) {
-    hmac_sha256_ctx context;
-    hmac_sha256_set_key(&context, secret.size(), reinterpret_cast<const std::uint8_t*>(secret.data()));
-    hmac_sha256_update(&context, identity.size(), reinterpret_cast<const std::uint8_t*>(identity.data()));
-    std::uint8_t digest[SHA256_DIGEST_SIZE];
-    hmac_sha256_digest(&context, SHA256_DIGEST_SIZE, digest);
+    const Runtime::Bytes digest = Runtime::HmacSha256(secret, identity);
     static constexpr char Digits[] = "0123456789abcdef";
     std::string hex;
     for (const std::uint8_t byte : digest) {
