@@ -191,7 +191,8 @@ void BM_MapStart(benchmark::State& state) {
         state.SetIterationTime(game.startWorst);
         state.counters["frames_ms"] = game.startTotal * 1000.0;
         state.counters["worst_frame"] = game.startWorstFrame;
-        // The worst frame but the first, where the scene's own objects start beside the root.
+        // The first frame, in which the scene's own objects start beside the root.
+        state.counters["first_frame_ms"] = game.startFrames.empty() ? 0.0 : game.startFrames.front() * 1000.0;
         state.counters["worst_after_first_ms"] =
             game.startFrames.size() > 1
                 ? *std::max_element(game.startFrames.begin() + 1, game.startFrames.end()) * 1000.0

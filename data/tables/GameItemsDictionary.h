@@ -4,10 +4,11 @@
 #include "data/models/ItemType.h"
 
 #include <cstddef>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Metagame::MetagameTablesData {
@@ -33,8 +34,14 @@ public:
     void Clear();
 
 private:
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const noexcept { return std::hash<std::string_view>{}(id); }
+    };
+
     std::vector<GameItem*> _values;
-    std::map<std::string, std::size_t, std::less<>> _indexes;
+    // Hashed: every inventory entry's catalogue lookup goes through here, many per frame.
+    std::unordered_map<std::string, std::size_t, IdHash, std::equal_to<>> _indexes;
     std::vector<std::unique_ptr<GameItem>> _owned;
 };
 

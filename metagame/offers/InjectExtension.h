@@ -6,6 +6,8 @@
 #include "core/patterns/InjectExtension.h"
 #include "platform/engine/SceneObject.h"
 
+#include <vector>
+
 // Injection into copied templates: one reference to a whole hierarchy, or all of an injector's references.
 namespace Metagame::Offers::InjectExtension {
 
@@ -21,6 +23,19 @@ template <class TComponent, class T> TComponent* InjectChildren(TComponent* comp
     for (Accepting* target : component->template GetComponentsInChildren<Accepting>(true))
         target->Inject(reference);
     return component;
+}
+
+// The components under `component` (its own object and all descendants, inactive ones included) that accept any
+// reference, in the order InjectChildren visits them: one walk of the hierarchy for several references.
+std::vector<Halvo::Game::Patterns::Injectors::IInject<>*> InjectableChildren(const Engine::Component* component);
+
+// Each of `targets` that accepts references of type T receives `reference`, in order.
+template <class T>
+void InjectInto(const std::vector<Halvo::Game::Patterns::Injectors::IInject<>*>& targets, T reference) {
+    using Accepting = Halvo::Game::Patterns::Injectors::IInject<T>;
+    for (auto* target : targets)
+        if (auto* accepting = dynamic_cast<Accepting*>(target))
+            accepting->Inject(reference);
 }
 
 // Lets `injector`, when given, inject its references into `component`. Returns `component`.

@@ -15,23 +15,27 @@ void OffersChildrenInjector::Inject(Inventory::Inventory* inventory, StoreStatis
     Inject(this);
 }
 
-// A component taking several services receives them in this order.
+// A component taking several services receives them in this order. The hierarchy is walked once: most of its
+// components take none, and a page has hundreds.
 void OffersChildrenInjector::Inject(Engine::Component* component) {
-    using InjectExtension::InjectChildren;
-    InjectChildren(component, _fader.Get());
-    InjectChildren(component, _service.Get());
-    InjectChildren(component, _simpleDialog.Get());
-    InjectChildren(component, _inventory);
-    InjectChildren(component, _storeStatisticsModel);
-    InjectChildren(component, _gameProgressModel);
-    InjectChildren(component, _rewardController.Get());
-    InjectChildren(component, _chestInfoPopup.Get());
-    InjectChildren(component, _chestOpeningWindow.Get());
-    InjectChildren(component, _noSpaceInStoragePopup.Get());
-    InjectChildren(component, _offersController.Get());
-    InjectChildren(component, _storyDialog.Get());
-    InjectChildren(component, _startStepsController);
-    InjectChildren(component, static_cast<IChildrenInjector*>(this));
+    using InjectExtension::InjectInto;
+    const auto targets = InjectExtension::InjectableChildren(component);
+    if (targets.empty())
+        return;
+    InjectInto(targets, _fader.Get());
+    InjectInto(targets, _service.Get());
+    InjectInto(targets, _simpleDialog.Get());
+    InjectInto(targets, _inventory);
+    InjectInto(targets, _storeStatisticsModel);
+    InjectInto(targets, _gameProgressModel);
+    InjectInto(targets, _rewardController.Get());
+    InjectInto(targets, _chestInfoPopup.Get());
+    InjectInto(targets, _chestOpeningWindow.Get());
+    InjectInto(targets, _noSpaceInStoragePopup.Get());
+    InjectInto(targets, _offersController.Get());
+    InjectInto(targets, _storyDialog.Get());
+    InjectInto(targets, _startStepsController);
+    InjectInto(targets, static_cast<IChildrenInjector*>(this));
 }
 
 } // namespace Metagame::Offers

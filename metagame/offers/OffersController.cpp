@@ -76,17 +76,54 @@ void OffersController::ReInit() {
     InitInternal();
 }
 
+void OffersController::SaveRecordsNextFrame() {
+    if (!isActiveAndEnabled()) {
+        if (UserOffersConfig* records = _userConfig.Get())
+            records->Save();
+        return;
+    }
+    if (_recordsSavePending)
+        return;
+    _recordsSavePending = true;
+    StartCoroutine(SaveRecordsAsync());
+}
+
+Engine::Routine OffersController::SaveRecordsAsync() {
+    co_await Engine::NextFrame{};
+    SavePendingRecords();
+}
+
+void OffersController::SavePendingRecords() {
+    if (!_recordsSavePending)
+        return;
+    _recordsSavePending = false;
+    if (UserOffersConfig* records = _userConfig.Get())
+        records->Save();
+}
+
+void OffersController::OnDisable() {
+    SavePendingRecords();
+}
+
 bool OffersController::showAllOffers() const {
     const UserOffersConfig* records = _userConfig.Get();
     return records && records->showAllOffers();
 }
 
-void OffersController::InitInternal() {
+void OffersController::Awake() {
+    LoadTables();
+}
+
+void OffersController::LoadTables() {
     // The tables are packed into the content package, which a scene loaded before it cannot reference.
     if (!_config)
         _config = FromDefaultPackage<OffersConfig>(OffersConfig::AssetName);
     if (!_itemsConfig)
         _itemsConfig = FromDefaultPackage<OffersItemsConfig>(OffersItemsConfig::AssetName);
+}
+
+void OffersController::InitInternal() {
+    LoadTables();
     UserOffersConfig* records = _userConfig.Get();
     if (!records || !_config || !_itemsConfig) {
         Runtime::Log::Warning("OffersController: no offer tables or no user offer records; the map shows no offers");
@@ -122,7 +159,7 @@ void OffersController::InitInternal() {
         std::sort(_actualOffers.begin(), _actualOffers.end(),
                   [](const auto& x, const auto& y) { return OffersSort(*x, *y) < 0; });
     if (recordsChanged)
-        records->Save();
+        SaveRecordsNextFrame();
 
     RuntimeOfferList leftOffers;
     if (_forcedOffer) {

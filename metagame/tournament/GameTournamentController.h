@@ -149,6 +149,7 @@ public:
                                                 MetagameTablesData::GameTournament::RequirementType requirementType);
     std::int32_t GetUpgradeCount(MetagameTablesData::ItemType itemType) const;
     std::int32_t GetUnlockedCount(MetagameTablesData::ItemType itemType) const;
+    std::int32_t GetEquipmentUpgradeCount() const;
 
     // The records kept and re-sent.
     const GameTournamentMissionInfo& missionInfo() const { return *_missionInfo; }

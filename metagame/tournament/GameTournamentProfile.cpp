@@ -144,8 +144,7 @@ void GameTournamentController::CheckAndAddRequirementViewCounterModel(const std:
         count = GetUpgradeCount(ItemType::HerbageBuilding);
         break;
     case RequirementType::UpgradeEquip:
-        for (std::int32_t type = FirstEquipmentType; type <= LastEquipmentType; ++type)
-            count += GetUpgradeCount(static_cast<ItemType>(type));
+        count = GetEquipmentUpgradeCount();
         break;
     case RequirementType::Research:
         count = GetUpgradeCount(ItemType::ResearchItem);
@@ -163,6 +162,23 @@ std::int32_t GameTournamentController::GetUpgradeCount(MetagameTablesData::ItemT
     std::int32_t total = 0;
     for (const InventoryItem* item : _inventory->GetItemsByType(itemType))
         total += item->Count();
+    return total;
+}
+
+// Every hero's equipment in one pass over the inventory rather than one per item type.
+std::int32_t GameTournamentController::GetEquipmentUpgradeCount() const {
+    std::int32_t total = 0;
+    if (!_metagameData) {
+        for (std::int32_t type = FirstEquipmentType; type <= LastEquipmentType; ++type)
+            total += GetUpgradeCount(static_cast<ItemType>(type));
+        return total;
+    }
+    for (const auto& item : _inventory->Items()) {
+        const auto* row = _metagameData->GetGameItem(item->ID());
+        const auto type = row ? static_cast<std::int32_t>(row->GetItemType()) : -1;
+        if (type >= FirstEquipmentType && type <= LastEquipmentType)
+            total += item->Count();
+    }
     return total;
 }
 

@@ -91,7 +91,8 @@ template <class T> void ComponentRegistry::Register(std::string name) {
                   "ComponentRegistry::Register: give the component a default constructor");
     Add({std::move(name), std::type_index(typeid(T)),
          [](SceneObject& owner) -> Component* { return owner.AddComponent<T>(); }, &Detail::ReadFields<T>,
-         &Detail::CopyFields<T>, &Detail::WriteFields<T>});
+         &Detail::CopyFields<T>, &Detail::WriteFields<T>},
+        typeid(T));
 }
 
 } // namespace Engine

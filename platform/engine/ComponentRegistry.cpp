@@ -1,15 +1,27 @@
 #include "platform/engine/ComponentRegistry.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
 
+// Hashed: every component a scene or template builds looks its type up here, and an ordered map of type_index
+// compares mangled names at each step.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
 struct Registry {
-    std::map<std::type_index, std::unique_ptr<ComponentRegistry::Type>> byType;
-    std::map<std::string, const ComponentRegistry::Type*, std::less<>> byName;
+    std::unordered_map<std::type_index, std::unique_ptr<ComponentRegistry::Type>> byType;
+    std::unordered_map<std::string, const ComponentRegistry::Type*, NameHash, std::equal_to<>> byName;
+    // Each type's record as registered. Another record of the same type (one per shared library) misses here and
+    // is found by byType.
+    std::unordered_map<const std::type_info*, const ComponentRegistry::Type*> byInfo;
 };
 
 Registry& TheRegistry() {
@@ -19,7 +31,7 @@ Registry& TheRegistry() {
 
 } // namespace
 
-void ComponentRegistry::Add(Type type) {
+void ComponentRegistry::Add(Type type, const std::type_info& info) {
     auto& registry = TheRegistry();
     auto sameType = registry.byType.find(type.type);
     auto sameName = registry.byName.find(type.name);
@@ -34,6 +46,7 @@ void ComponentRegistry::Add(Type type) {
                                "' is taken by another component type; pick another name");
     auto owned = std::make_unique<Type>(std::move(type));
     registry.byName.emplace(owned->name, owned.get());
+    registry.byInfo.emplace(&info, owned.get());
     registry.byType.emplace(owned->type, std::move(owned));
 }
 
@@ -47,7 +60,15 @@ std::vector<const ComponentRegistry::Type*> ComponentRegistry::All() {
     std::vector<const Type*> all;
     for (const auto& [name, type] : TheRegistry().byName)
         all.push_back(type);
+    std::sort(all.begin(), all.end(), [](const Type* x, const Type* y) { return x->name < y->name; });
     return all;
+}
+
+const ComponentRegistry::Type* ComponentRegistry::Find(const std::type_info& type) {
+    auto& registry = TheRegistry();
+    if (auto found = registry.byInfo.find(&type); found != registry.byInfo.end())
+        return found->second;
+    return Find(std::type_index(type));
 }
 
 const ComponentRegistry::Type* ComponentRegistry::Find(std::type_index type) {

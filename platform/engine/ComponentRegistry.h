@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -46,11 +47,13 @@ public:
     template <class T> static void Register(std::string name);
     static const Type* Find(std::string_view name);
     static const Type* Find(std::type_index type);
+    // The same for `typeid(x)`, the usual argument: first by the type's own record, without hashing its name.
+    static const Type* Find(const std::type_info& type);
     // Every registered type, by name.
     static std::vector<const Type*> All();
 
 private:
-    static void Add(Type type);
+    static void Add(Type type, const std::type_info& info);
 };
 
 } // namespace Engine

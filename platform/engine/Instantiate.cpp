@@ -40,7 +40,8 @@ void KeepWorld(Transform& clone, const Pose& world) {
 class Cloner {
 public:
     SceneObject* Clone(const SceneObject& original) {
-        CheckRegistered(original);
+        Plan(original);
+        _clones.reserve(2 * _counts.size() + _components.size());
         SceneObject* root = CopyTree(original, nullptr);
         for (auto& [from, to, type] : _components)
             type->copy(*from, *to, _clones);
@@ -48,18 +49,28 @@ public:
     }
 
 private:
-    static void CheckRegistered(const SceneObject& object) {
+    // Every component to copy with its type, depth first, before anything is made: an unregistered one throws
+    // with no half-made tree left behind.
+    void Plan(const SceneObject& object) {
+        std::size_t count = 0;
         for (const Component* component : object.GetComponents<Component>()) {
-            if (dynamic_cast<const Transform*>(component) || ComponentRegistry::Find(typeid(*component)))
+            if (dynamic_cast<const Transform*>(component))
                 continue;
-            throw std::logic_error("Instantiate: the component " + Detail::TypeName(typeid(*component)) + " on '" +
-                                   object.name() +
-                                   "' is not registered; register it with ComponentRegistry::Register to clone it");
+            const auto* type = ComponentRegistry::Find(typeid(*component));
+            if (!type)
+                throw std::logic_error("Instantiate: the component " + Detail::TypeName(typeid(*component)) +
+                                       " on '" + object.name() +
+                                       "' is not registered; register it with ComponentRegistry::Register to "
+                                       "clone it");
+            _components.emplace_back(component, nullptr, type);
+            ++count;
         }
+        _counts.push_back(count);
         for (int i = 0; i < object.transform().childCount(); ++i)
-            CheckRegistered(object.transform().GetChild(i)->sceneObject());
+            Plan(object.transform().GetChild(i)->sceneObject());
     }
 
+    // Walks the tree in the order Plan did, taking each object's planned components.
     SceneObject* CopyTree(const SceneObject& from, SceneObject* parent) {
         SceneObject* to = SceneObject::Create(parent ? from.name() : from.name() + CloneSuffix, parent);
         to->SetActive(parent ? from.activeSelf() : false);
@@ -72,14 +83,12 @@ private:
         target.SetLocalScale(source.localScale());
         _clones[&from] = to;
         _clones[&source] = &target;
-        for (const Component* component : from.GetComponents<Component>()) {
-            if (dynamic_cast<const Transform*>(component))
-                continue;
-            const auto* type = ComponentRegistry::Find(typeid(*component));
-            Component* copy = type->add(*to);
+        const std::size_t count = _counts[_nextObject++];
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& [component, copy, type] = _components[_nextComponent++];
+            copy = type->add(*to);
             copy->SetEnabled(component->enabled());
             _clones[component] = copy;
-            _components.emplace_back(component, copy, type);
         }
         for (int i = 0; i < source.childCount(); ++i)
             CopyTree(source.GetChild(i)->sceneObject(), to);
@@ -88,6 +97,9 @@ private:
 
     CloneMap _clones;
     std::vector<std::tuple<const Component*, Component*, const ComponentRegistry::Type*>> _components;
+    std::vector<std::size_t> _counts; // components planned per object, depth first
+    std::size_t _nextObject = 0;
+    std::size_t _nextComponent = 0;
 };
 
 const SceneObject& Checked(const SceneObject* original) {

@@ -6,10 +6,25 @@
 
 #include "services/bundles/AssetBundleUtils.h"
 
+#include "platform/bundles/AssetBundle.h"
+#include "platform/engine/Template.h"
+
 namespace UI::Map {
 
 void GlobalMapController::SetMissionButtonProto(MissionButton* proto) {
     _missionButtonProto = proto;
+}
+
+void GlobalMapController::Awake() {
+    Engine::AssetBundle* bundle = AssetBundles::AssetBundleUtils::GetAssetBundle(_assetBundle);
+    if (!bundle)
+        return;
+    // A template that fails here is reported by Init, which tries it again.
+    std::string ignored;
+    for (const GlobalMapPartInfo& info : _globalMapPartInfos)
+        for (const std::string* name : {&info.MapPartUIPrefabName, &info.MapPartPrefabName})
+            if (!name->empty() && bundle->Contains(*name))
+                bundle->TryLoadAsset(*name, Engine::AssetTypeOf<Engine::Template>(), ignored);
 }
 
 void GlobalMapController::Init() {

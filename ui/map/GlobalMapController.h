@@ -33,6 +33,10 @@ public:
                  HALVO_FIELD(_missionButtonProto, "_missionButtonProto"),
                  HALVO_FIELD(_globalMapPartInfos, "_globalMapPartInfos"))
 
+protected:
+    // Opens the bundle and reads the part templates while the scene loads, so Init only copies them.
+    void Awake() override;
+
 private:
     std::string _assetBundle = "global_map";
     Engine::ObjectRef<Engine::UI::RectTransform> _content;
