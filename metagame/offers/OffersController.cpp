@@ -76,35 +76,6 @@ void OffersController::ReInit() {
     InitInternal();
 }
 
-void OffersController::SaveRecordsNextFrame() {
-    if (!isActiveAndEnabled()) {
-        if (UserOffersConfig* records = _userConfig.Get())
-            records->Save();
-        return;
-    }
-    if (_recordsSavePending)
-        return;
-    _recordsSavePending = true;
-    StartCoroutine(SaveRecordsAsync());
-}
-
-Engine::Routine OffersController::SaveRecordsAsync() {
-    co_await Engine::NextFrame{};
-    SavePendingRecords();
-}
-
-void OffersController::SavePendingRecords() {
-    if (!_recordsSavePending)
-        return;
-    _recordsSavePending = false;
-    if (UserOffersConfig* records = _userConfig.Get())
-        records->Save();
-}
-
-void OffersController::OnDisable() {
-    SavePendingRecords();
-}
-
 bool OffersController::showAllOffers() const {
     const UserOffersConfig* records = _userConfig.Get();
     return records && records->showAllOffers();
@@ -158,8 +129,9 @@ void OffersController::InitInternal() {
     if (!showAll)
         std::sort(_actualOffers.begin(), _actualOffers.end(),
                   [](const auto& x, const auto& y) { return OffersSort(*x, *y) < 0; });
+    // The map's first frame starts every part of the map: it does not wait on the disk.
     if (recordsChanged)
-        SaveRecordsNextFrame();
+        Engine::Forget(records->SaveAsync());
 
     RuntimeOfferList leftOffers;
     if (_forcedOffer) {

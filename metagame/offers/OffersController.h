@@ -108,18 +108,12 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     // The default package's tables, unless the scene or a test set them; read while the scene loads when the
     // package is there already.
     void LoadTables();
     void InitInternal();
-    // The map's first frame starts every part of the map: the records' write waits for the next one. A disable
-    // before then writes at once.
-    void SaveRecordsNextFrame();
-    Engine::Routine SaveRecordsAsync();
-    void SavePendingRecords();
     std::shared_ptr<RuntimeOffer> CreateRuntimeOffer(OfferModel& model, std::shared_ptr<UserOffer> user) const;
     bool showAllOffers() const;
 
@@ -147,7 +141,6 @@ private:
     OffersAnalytics* _offersAnalytics = nullptr;
     Game::Tutorial::ISceneLoadingStateRespondent* _sceneLoadingRequest = nullptr;
     bool _shownAutoOffer = false;
-    bool _recordsSavePending = false;
 };
 
 } // namespace Metagame::Offers

@@ -1,5 +1,7 @@
 #include "platform/engine/Application.h"
 
+#include "platform/engine/FileWriteQueue.h"
+
 #include "platform/runtime/Log.h"
 
 #include <cerrno>
@@ -195,6 +197,8 @@ TestDataRoot::TestDataRoot()
 }
 
 TestDataRoot::~TestDataRoot() {
+    // A write still queued would land in the removed folder, or recreate it.
+    FileWriteQueue::Shared().WaitIdle();
     Application::Current() = std::move(*_saved);
     std::error_code ec;
     std::filesystem::remove_all(_path, ec);

@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/ResetHooks.h"
 
@@ -55,6 +56,9 @@ void PlayerLoop::Tick(double unscaledDelta) {
     using Detail::RoutineScheduler;
     auto& mainThread = MainThreadContext::Main();
     auto& hooks = *state.hooks;
+    // Made with the game's first frame, so that no later frame pays for the threads.
+    static const bool workersStarted = (Detail::StartWorkers(), true);
+    (void)workersStarted;
 
     Time::BeginFrame(unscaledDelta);
     FrameScope frame;

@@ -195,6 +195,8 @@ Task<void> Delay(std::chrono::duration<double> duration, CancellationToken token
 
 void RunOnWorker(std::function<void()> job) { WorkerPool::Instance().Enqueue(std::move(job)); }
 
+void StartWorkers() { (void)WorkerPool::Instance(); }
+
 void PostToFrameThread(std::function<void()> callback) { MainThreadContext::Main().Post(std::move(callback)); }
 
 void Forget(std::shared_ptr<StateBase> state) {

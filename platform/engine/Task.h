@@ -42,6 +42,8 @@ struct TaskAccess;
 
 Task<void> Delay(std::chrono::duration<double> duration, CancellationToken token);
 void RunOnWorker(std::function<void()> job);
+// Starts the worker threads now rather than inside the frame that first needs one.
+void StartWorkers();
 // Posts to the main-thread context (which wakes DrainUntilCompleted). Safe from any thread.
 void PostToFrameThread(std::function<void()> callback);
 void Forget(std::shared_ptr<StateBase> state);

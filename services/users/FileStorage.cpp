@@ -1,5 +1,7 @@
 #include "services/users/FileStorage.h"
 
+#include "platform/engine/FileWriteQueue.h"
+
 #include <stdexcept>
 #include <system_error>
 
@@ -8,6 +10,19 @@ namespace {
 
 std::string Describe(std::string_view what, std::string_view file, const std::string& reason) {
     return "FileStorage: cannot " + std::string(what) + " " + std::string(file) + ": " + reason;
+}
+
+// Every synchronous operation on a file comes after the writes of it queued before.
+void AfterQueuedWrites(const std::filesystem::path& path) {
+    Engine::FileWriteQueue::Shared().WaitFor(path);
+}
+
+Engine::Task<Runtime::Status<UserFileStatus>> Described(std::string file, Engine::Task<Runtime::Status<>> write) {
+    const Runtime::Status<> written = co_await write;
+    if (!written.Ok())
+        co_return Runtime::Status<UserFileStatus>(UserFileStatus::StorageFailed,
+                                                  Describe("write", file, written.message()));
+    co_return Runtime::Status<UserFileStatus>();
 }
 
 } // namespace
@@ -56,6 +71,7 @@ Runtime::Result<bool, UserFileStatus> FileStorage::Exists(std::string_view file)
     if (!path.Ok()) {
         return Runtime::Result<bool, UserFileStatus>::FailureOf(path);
     }
+    AfterQueuedWrites(path.value());
     return IsFile(path.value(), file);
 }
 
@@ -64,6 +80,7 @@ Runtime::Status<UserFileStatus> FileStorage::Delete(std::string_view file) {
     if (!path.Ok()) {
         return Runtime::Status<UserFileStatus>::FailureOf(path);
     }
+    AfterQueuedWrites(path.value());
     std::error_code error;
     std::filesystem::remove(path.value(), error);
     if (error && error != std::errc::no_such_file_or_directory) {
@@ -77,6 +94,7 @@ Runtime::Status<UserFileStatus> FileStorage::Write(std::string_view file, std::s
     if (!path.Ok()) {
         return Runtime::Status<UserFileStatus>::FailureOf(path);
     }
+    AfterQueuedWrites(path.value());
     Runtime::Status<> written = _writer(path.value(), value);
     if (!written.Ok()) {
         return {UserFileStatus::StorageFailed, Describe("write", file, written.message())};
@@ -84,11 +102,23 @@ Runtime::Status<UserFileStatus> FileStorage::Write(std::string_view file, std::s
     return {};
 }
 
+Engine::Task<Runtime::Status<UserFileStatus>> FileStorage::WriteAsync(std::string_view file, std::string_view value) {
+    // The folder is looked up here: its source may only be asked on the frame thread.
+    Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
+    using Written = Runtime::Status<UserFileStatus>;
+    if (!path.Ok())
+        return Engine::Task<Written>::FromResult(Written::FailureOf(path));
+    Engine::Task<Runtime::Status<>> queued =
+        Engine::FileWriteQueue::Shared().Enqueue(std::move(path).value(), std::string(value), _writer);
+    return Described(std::string(file), std::move(queued));
+}
+
 Runtime::Result<std::string, UserFileStatus> FileStorage::Read(std::string_view file) {
     Runtime::Result<std::filesystem::path, UserFileStatus> path = PathOf(file);
     if (!path.Ok()) {
         return Runtime::Result<std::string, UserFileStatus>::FailureOf(path);
     }
+    AfterQueuedWrites(path.value());
     Runtime::Result<bool, UserFileStatus> exists = IsFile(path.value(), file);
     if (!exists.Ok()) {
         return Runtime::Result<std::string, UserFileStatus>::FailureOf(exists);

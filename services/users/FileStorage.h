@@ -13,7 +13,8 @@ namespace Halvo::Users::Storage {
 
 // One file per entry in the folder its source names, looked up anew on every operation. Writes go through a
 // temporary file beside the target that is synced and renamed over it, so a crash mid-write leaves the old file
-// whole. Entry names must be plain file names: a name with a path separator, "." or ".." is refused.
+// whole. WriteAsync leaves that to the process's file-write queue, and every other operation waits for the queue
+// first. Entry names must be plain file names: a name with a path separator, "." or ".." is refused.
 class FileStorage final : public IStorage {
 public:
     // Writes a whole file; AtomicFile::WriteAll unless a test puts a failing writer in its place.
@@ -24,6 +25,7 @@ public:
     Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override;
     Runtime::Status<UserFileStatus> Delete(std::string_view file) override;
     Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) override;
+    Engine::Task<Runtime::Status<UserFileStatus>> WriteAsync(std::string_view file, std::string_view value) override;
     // The file's bytes as stored (UTF-8, a leading byte-order mark skipped).
     Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override;
 

@@ -15,6 +15,11 @@ Runtime::Status<UserFileStatus> HalvoUserIOHelper::WriteJson(std::string_view fi
     return HalvoStorage::defaultStorage()->Write(fileName, CryptHelper::Encrypt(json));
 }
 
+Engine::Task<Runtime::Status<UserFileStatus>> HalvoUserIOHelper::WriteJsonAsync(std::string_view fileName,
+                                                                               std::string_view json) {
+    return HalvoStorage::defaultStorage()->WriteAsync(fileName, CryptHelper::Encrypt(json));
+}
+
 Runtime::Result<UserFileRead, UserFileStatus> HalvoUserIOHelper::ReadJson(std::string_view fileName) {
     using Read = Runtime::Result<UserFileRead, UserFileStatus>;
     std::shared_ptr<Storage::IStorage> storage = HalvoStorage::defaultStorage();

@@ -2,6 +2,7 @@
 
 #include "services/users/UserFileStatus.h"
 
+#include "platform/engine/Task.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/JsonForms.h"
 #include "platform/runtime/Result.h"
@@ -43,6 +44,11 @@ public:
     static Runtime::Status<UserFileStatus> Save(std::string_view fileName, const T& file) {
         return WriteJson(fileName, Runtime::ToJson(file));
     }
+    // As Save, with the storing left to the storage's WriteAsync; the record is read before this returns.
+    template <Runtime::IsRecord T>
+    static Engine::Task<Runtime::Status<UserFileStatus>> SaveAsync(std::string_view fileName, const T& file) {
+        return WriteJsonAsync(fileName, Runtime::ToJson(file));
+    }
 
     // Overwrites the fields of `file` named in the stored file; no entry or an empty stored text changes nothing,
     // and on any failure `file` is left exactly as it was.
@@ -73,6 +79,8 @@ public:
     }
 
     static Runtime::Status<UserFileStatus> WriteJson(std::string_view fileName, std::string_view json);
+    static Engine::Task<Runtime::Status<UserFileStatus>> WriteJsonAsync(std::string_view fileName,
+                                                                       std::string_view json);
     // The stored text deciphered with the key fallback; empty json for an empty stored text.
     static Runtime::Result<UserFileRead, UserFileStatus> ReadJson(std::string_view fileName);
 

@@ -20,4 +20,13 @@ void ReportModelFailure(std::string_view methodName, const std::string& fileName
         std::string(methodName), fileName, std::make_exception_ptr(std::runtime_error(failure.message()))));
 }
 
+Engine::Task<bool> ReportSaveFailure(std::string fileName, Engine::Task<Runtime::Status<UserFileStatus>> write) {
+    const Runtime::Status<UserFileStatus> written = co_await write;
+    if (written.Ok())
+        co_return true;
+    ReportModelFailure("Save", fileName,
+                       Runtime::Status<UserFileStatus>(written.code(), "user file " + fileName + ": " + written.message()));
+    co_return false;
+}
+
 } // namespace Halvo::Users::detail

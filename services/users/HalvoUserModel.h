@@ -42,6 +42,8 @@ namespace detail {
 void ReportModelFailure(std::string_view methodName, const std::string& fileName, std::exception_ptr error);
 void ReportModelFailure(std::string_view methodName, const std::string& fileName,
                         const Runtime::Status<UserFileStatus>& failure);
+// True once the write succeeds; a failure is reported as Save's.
+Engine::Task<bool> ReportSaveFailure(std::string fileName, Engine::Task<Runtime::Status<UserFileStatus>> write);
 
 } // namespace detail
 
@@ -127,6 +129,25 @@ public:
         } catch (...) {
             detail::ReportModelFailure("Save", fileName(), std::current_exception());
             return false;
+        }
+    }
+
+    // As Save, for the frame thread, without waiting for the storage: the record is taken as it is now, and the
+    // task completes there once it is stored. A failure is reported as Save's, then.
+    Engine::Task<bool> SaveAsync() {
+        if (_unreadable)
+            return Engine::Task<bool>::FromResult(false);
+        try {
+            BeforeSave();
+            if (Runtime::Result<std::string, UserFileStatus> kept = KeepPendingCorruptCopy(); !kept.Ok()) {
+                Fail("Save", kept.code(),
+                     "not replaced: its unreadable text could not be kept aside: " + kept.message());
+                return Engine::Task<bool>::FromResult(false);
+            }
+            return detail::ReportSaveFailure(fileName(), HalvoUserIOHelper::SaveAsync(fileName(), _userModel));
+        } catch (...) {
+            detail::ReportModelFailure("Save", fileName(), std::current_exception());
+            return Engine::Task<bool>::FromResult(false);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "services/users/UserFileStatus.h"
 
+#include "platform/engine/Task.h"
 #include "platform/runtime/Result.h"
 
 #include <memory>
@@ -21,6 +22,12 @@ public:
     virtual Runtime::Status<UserFileStatus> Delete(std::string_view file) = 0;
     // Stores the whole text, replacing any earlier one.
     virtual Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) = 0;
+    // As Write, for the frame thread: the task completes there with Write's status. A store that can leave the
+    // frame before its write is done does so, and its other operations come after that write; this one writes
+    // before returning.
+    virtual Engine::Task<Runtime::Status<UserFileStatus>> WriteAsync(std::string_view file, std::string_view value) {
+        return Engine::Task<Runtime::Status<UserFileStatus>>::FromResult(Write(file, value));
+    }
     // The stored text; the empty text when the entry is absent.
     virtual Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) = 0;
 };

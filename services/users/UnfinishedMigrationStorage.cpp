@@ -52,6 +52,11 @@ Runtime::Status<UserFileStatus> UnfinishedMigrationStorage::Write(std::string_vi
     return _target->Write(file, value);
 }
 
+Engine::Task<Runtime::Status<UserFileStatus>> UnfinishedMigrationStorage::WriteAsync(std::string_view file,
+                                                                                     std::string_view value) {
+    return _target->WriteAsync(file, value);
+}
+
 Runtime::Result<std::string, UserFileStatus> UnfinishedMigrationStorage::Read(std::string_view file) {
     Runtime::Result<IStorage*, UserFileStatus> holder = Holder(file);
     if (!holder.Ok())

@@ -18,6 +18,7 @@ public:
     Runtime::Result<bool, UserFileStatus> Exists(std::string_view file) override;
     Runtime::Status<UserFileStatus> Delete(std::string_view file) override;
     Runtime::Status<UserFileStatus> Write(std::string_view file, std::string_view value) override;
+    Engine::Task<Runtime::Status<UserFileStatus>> WriteAsync(std::string_view file, std::string_view value) override;
     Runtime::Result<std::string, UserFileStatus> Read(std::string_view file) override;
 
 private:

@@ -75,7 +75,7 @@ protected:
     }
     OffersController& Visit() {
         Arrive();
-        // The analytics back end receives a frame later, and the new records are written then.
+        // The analytics back end receives a frame later.
         scenario.Tick();
         events->clear();
         return *controller;
@@ -160,26 +160,6 @@ TEST_F(OffersControllerTest, OneOfferPerCategoryIsPickedRecordedAndKeptWhileItsC
     scenario.Advance(TimeSpan::FromHours(24) + TimeSpan(1));
     Visit();
     EXPECT_EQ(Current(), (std::vector<std::string>{"B"}));
-    EXPECT_EQ(Saved().userOffers.size(), 2u);
-}
-
-TEST_F(OffersControllerTest, NewRecordsAreWrittenTheFrameAfterTheVisitOrAtOnceWhenTheMapGoesFirst) {
-    Offers({{.id = "A", .category = "A"}});
-    Arrive();
-    EXPECT_TRUE(Saved().userOffers.empty()) << "the write waits for the frame after the map's first";
-    scenario.Tick();
-    EXPECT_EQ(Saved().userOffers.size(), 1u);
-
-    // A map left before its second frame still writes what its visit added. The rows change only once the old
-    // map has gone, as its offers point into them.
-    Engine::Object::Destroy(&controller->sceneObject());
-    controller = nullptr;
-    scenario.Tick();
-    Offers({{.id = "A", .category = "A"}, {.id = "B", .category = "B"}});
-    Arrive();
-    controller->sceneObject().SetActive(false);
-    EXPECT_EQ(Saved().userOffers.size(), 2u);
-    scenario.Tick();
     EXPECT_EQ(Saved().userOffers.size(), 2u);
 }
 

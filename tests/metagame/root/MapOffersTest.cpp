@@ -139,7 +139,6 @@ TEST_F(MapOffersTest, TheFirstVisitPicksRecordsAndOpensTheAutomaticOfferInItsSte
     for (const char* blocked : {"Offer_GemsMedium", "Offer_GemsLarge", "Offer_Helper", "Offer_Retired", "Offer_RateUs"})
         EXPECT_EQ(std::find(first.begin(), first.end(), blocked), first.end()) << blocked;
 
-    scenario.Tick(); // the new records are written the frame after the map's first
     const auto saved = Saved();
     ASSERT_EQ(saved.userOffers.size(), first.size()) << "a record for each picked offer, in the file";
     for (const auto& record : saved.userOffers)

@@ -3,9 +3,11 @@
 
 #include "UsersTestSupport.h"
 
+#include "platform/engine/MainThreadContext.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/SystemClock.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +295,42 @@ TEST_F(HalvoUserModelTest, KilledSaveOnFileStorageLeavesTheOldFileLoadable) {
     HeroModel reread;
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.data(), kHero);
+}
+
+TEST_F(HalvoUserModelTest, SaveAsyncStoresTheRecordAsItWasAndReportsAFailureOnceTheWriteEnds) {
+    Engine::MainThreadContext::Main().BindToCurrentThread();
+    // A store that writes before returning: the task is done at once.
+    HeroModel model(kHero);
+    const Engine::Task<bool> saved = model.SaveAsync();
+    model.data().level = 4;
+    ASSERT_TRUE(saved.IsCompleted());
+    EXPECT_TRUE(saved.GetResult());
+    EXPECT_EQ(model.beforeSave, 1);
+    EXPECT_EQ(storage->entries.at("HeroSave"), kStoredHero) << "the record as it was at the call";
+
+    // On files the write ends on a worker; its failure is reported then, as a Save's.
+    Storage::HalvoStorage::ExchangeDefaultStorage(std::make_shared<Storage::FileStorage>(
+        std::make_shared<FolderAt>(root.path() / "files"), [](const std::filesystem::path& target, std::string_view) {
+            return Runtime::Status<>(Runtime::Failure::Failed, "cannot replace " + target.string() + ": disk full");
+        }));
+    const Engine::Task<bool> failed = model.SaveAsync();
+    ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return failed.IsCompleted(); }, Halvo::Testing::ForWorker(100)));
+    EXPECT_FALSE(failed.GetResult());
+    ASSERT_EQ(_reports.reports.size(), 1u);
+    EXPECT_EQ(_reports.reports[0].methodName, "Save");
+    EXPECT_EQ(_reports.reports[0].fileName, "HeroSave");
+    EXPECT_NE(_reports.reports[0].message.find("disk full"), std::string::npos);
+
+    // An unreadable file is left alone, as by Save.
+    storage->entries["HeroSave"] = kStoredHero.data();
+    storage->failRead.insert("HeroSave");
+    Storage::HalvoStorage::ExchangeDefaultStorage(storage);
+    HeroModel unread;
+    EXPECT_FALSE(unread.Load());
+    const Engine::Task<bool> refused = unread.SaveAsync();
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_FALSE(refused.GetResult());
+    EXPECT_EQ(unread.beforeSave, 0);
 }
 
 TEST_F(HalvoUserModelTest, ResetDataCopiesAndResetRemovesTheFile) {

@@ -9,12 +9,16 @@
 #include "UsersTestSupport.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/MainThreadContext.h"
 #include "platform/engine/Preferences.h"
 #include "platform/runtime/AtomicFile.h"
+#include "tests/common/DrainUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 namespace Halvo::Users::Storage {
 namespace {
@@ -115,6 +119,62 @@ TEST_F(FileStorageCrashTest, FailedRenameLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_FALSE(written);
     EXPECT_NE(written.message().find("SaveLoadData"), std::string::npos);
     EXPECT_EQ(good.Read("SaveLoadData").value(), "old whole text");
+}
+
+// Holds back the real writer until opened.
+class WriteGate {
+public:
+    FileStorage::FileWriter Writer() {
+        return [this](const fs::path& target, std::string_view bytes) {
+            std::unique_lock lock(_mutex);
+            _opened.wait(lock, [this] { return _open; });
+            return Runtime::AtomicFile::WriteAll(target, bytes);
+        };
+    }
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _opened.notify_all();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _opened;
+    bool _open = false;
+};
+
+TEST_F(FileStorageCrashTest, AnAsyncWriteLeavesTheFrameAndTheOperationsAfterItWaitForIt) {
+    Engine::MainThreadContext::Main().BindToCurrentThread();
+    FileStorage plain(_folder);
+    ASSERT_TRUE(plain.Write("SaveLoadData", "old"));
+    WriteGate gate;
+    FileStorage gated(_folder, gate.Writer());
+
+    Engine::Task<Runtime::Status<UserFileStatus>> first = gated.WriteAsync("SaveLoadData", "first");
+    Engine::Task<Runtime::Status<UserFileStatus>> second = gated.WriteAsync("SaveLoadData", "second");
+    EXPECT_FALSE(first.IsCompleted()) << "the caller does not wait for the disk";
+    EXPECT_EQ(Runtime::AtomicFile::ReadAll(Folder() / "SaveLoadData"), "old");
+
+    gate.Open();
+    EXPECT_EQ(plain.Read("SaveLoadData").value(), "second") << "a read comes after the writes queued before it";
+    ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return second.IsCompleted(); }, Halvo::Testing::ForWorker(100)));
+    EXPECT_TRUE(first.GetResult().Ok());
+    EXPECT_TRUE(second.GetResult().Ok());
+
+    // A failure names the entry; a refused name fails before anything is queued.
+    FileStorage failing(_folder, [](const fs::path& target, std::string_view) {
+        return Runtime::Status<>(Runtime::Failure::Failed, "cannot replace " + target.string() + ": simulated");
+    });
+    Engine::Task<Runtime::Status<UserFileStatus>> failed = failing.WriteAsync("SaveLoadData", "lost");
+    ASSERT_TRUE(Halvo::Testing::DrainUntil([&] { return failed.IsCompleted(); }, Halvo::Testing::ForWorker(100)));
+    EXPECT_EQ(failed.GetResult().code(), UserFileStatus::StorageFailed);
+    EXPECT_NE(failed.GetResult().message().find("cannot write SaveLoadData"), std::string::npos);
+    EXPECT_EQ(plain.Read("SaveLoadData").value(), "second");
+    Engine::Task<Runtime::Status<UserFileStatus>> refused = plain.WriteAsync("../SaveLoadData", "text");
+    ASSERT_TRUE(refused.IsCompleted());
+    EXPECT_EQ(refused.GetResult().code(), UserFileStatus::Refused);
 }
 
 TEST_F(StorageBackEndTest, FileStorageReadSkipsAByteOrderMark) {
