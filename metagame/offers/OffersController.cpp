@@ -25,6 +25,7 @@
 #include "data/tables/MetagameDataUtils.h"
 #include "data/tables/PlayerHelperData.h"
 #include "metagame/core/StartStepsController.h"
+#include "platform/engine/Time.h"
 #include "platform/runtime/Log.h"
 #include "services/analytics/HalvoAnalytics.h"
 
@@ -163,6 +164,7 @@ void OffersController::InitInternal() {
     if (IOffersSwitcher* switcher = _offersSwitcher.Get()) {
         switcher->DisposePages();
         switcher->Init(leftOffers);
+        _pagesInitFrame = Engine::Time::frameCount();
     }
 
     if (!_actualOffers.empty() && _startStepsController) {
@@ -319,6 +321,10 @@ void OffersController::UpdateRemoveOffers(bool checkOwned) {
 }
 
 void OffersController::Update() {
+    // A page a frame, from the frame after the one that set up the carousel.
+    IOffersSwitcher* switcher = _offersSwitcher.Get();
+    if (switcher && Engine::Time::frameCount() != _pagesInitFrame)
+        switcher->MakeNextPage();
     UpdateRemoveOffers(false);
 }
 

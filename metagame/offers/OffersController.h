@@ -141,6 +141,7 @@ private:
     OffersAnalytics* _offersAnalytics = nullptr;
     Game::Tutorial::ISceneLoadingStateRespondent* _sceneLoadingRequest = nullptr;
     bool _shownAutoOffer = false;
+    int _pagesInitFrame = -1;
 };
 
 } // namespace Metagame::Offers

@@ -83,14 +83,34 @@ std::unique_ptr<OffersSwitcherPage> OffersSwitcher::MakePage(const std::shared_p
 
 void OffersSwitcher::Init(const RuntimeOfferList& offers) {
     _actualIndex = 0;
-    for (const auto& offer : offers)
-        if (auto page = MakePage(offer, true))
-            _pages.push_back(std::move(page));
+    _unmadePages.insert(_unmadePages.end(), offers.begin(), offers.end());
+    // The page at the index, so that the index and the current offer are right from the start.
+    while (_pages.empty() && MakeNextPage()) {
+    }
     RefreshIndicators();
     RefreshSwitchButtons();
 }
 
+bool OffersSwitcher::MakeNextPage() {
+    if (_unmadePages.empty())
+        return false;
+    const std::shared_ptr<RuntimeOffer> offer = std::move(_unmadePages.front());
+    _unmadePages.pop_front();
+    if (auto page = MakePage(offer, true)) {
+        _pages.push_back(std::move(page));
+        RefreshIndicators();
+        RefreshSwitchButtons();
+    }
+    return true;
+}
+
+void OffersSwitcher::MakeRemainingPages() {
+    while (MakeNextPage()) {
+    }
+}
+
 void OffersSwitcher::DisposePages() {
+    _unmadePages.clear();
     for (auto& page : _pages)
         page->Destroy();
     _pages.clear();
@@ -139,6 +159,7 @@ OffersSwitcherPage* OffersSwitcher::GetSwitchPage(int index) const {
 }
 
 bool OffersSwitcher::Open(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    MakeRemainingPages();
     const auto found = std::find_if(_pages.begin(), _pages.end(),
                                     [&](const auto& page) { return runtimeOffer && page->Shows(*runtimeOffer); });
     _actualIndex = found == _pages.end() ? 0 : static_cast<int>(found - _pages.begin());
@@ -159,6 +180,7 @@ void OffersSwitcher::SwitchCurrent() {
 }
 
 void OffersSwitcher::Close() {
+    MakeRemainingPages();
     if (_pages.empty())
         return;
     if (OffersSwitcherPage* current = CurrentPage())
@@ -186,6 +208,7 @@ void OffersSwitcher::PrevOnClick() {
 }
 
 void OffersSwitcher::SwitchNext() {
+    MakeRemainingPages();
     if (_pages.empty())
         return;
     OffersSwitcherPage* old = GetSwitchPage(_actualIndex);
@@ -199,6 +222,7 @@ void OffersSwitcher::SwitchNext() {
 }
 
 void OffersSwitcher::SwitchPrev() {
+    MakeRemainingPages();
     if (_pages.empty())
         return;
     OffersSwitcherPage* old = GetSwitchPage(_actualIndex);
@@ -212,6 +236,7 @@ void OffersSwitcher::SwitchPrev() {
 }
 
 void OffersSwitcher::SwitchIndex(int index) {
+    MakeRemainingPages();
     if (_pages.empty())
         return;
     if (OffersSwitcherPage* current = GetSwitchPage(_actualIndex))
@@ -249,6 +274,7 @@ void OffersSwitcher::RefreshSwitchButtons() {
 }
 
 void OffersSwitcher::Remove(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    MakeRemainingPages();
     if (!runtimeOffer)
         return;
     _removing = true;
@@ -329,6 +355,7 @@ void OffersSwitcher::CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& runt
 }
 
 void OffersSwitcher::ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
+    MakeRemainingPages();
     if (!_forcedPage || !runtimeOffer || !_forcedPage->Shows(*runtimeOffer))
         ReplaceForcedPage(MakePage(runtimeOffer, true));
     _forcedOffer = true;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 
 #include <functional>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     ~OffersSwitcher() override;
 
     void Init(const RuntimeOfferList& offers) override;
+    bool MakeNextPage() override;
+    // Every page Init left; the operations below that change what is on show make them first.
+    void MakeRemainingPages();
     void DisposePages() override;
     // False when there is nothing to show.
     bool Open(const std::shared_ptr<RuntimeOffer>& runtimeOffer);
@@ -105,6 +109,8 @@ private:
     Engine::ObjectRef<NewOfferIndicator> _prevIndicator;
 
     std::vector<std::unique_ptr<OffersSwitcherPage>> _pages;
+    // The offers whose pages Init left for later, in order.
+    std::deque<std::shared_ptr<RuntimeOffer>> _unmadePages;
     bool _forcedOffer = false;
     int _actualIndex = 0;
     std::unique_ptr<OffersSwitcherPage> _forcedPage;

@@ -34,6 +34,8 @@ public:
 
     // The carousel.
     void Init(const RuntimeOfferList& offers) override;
+    // Init keeps every page at once.
+    bool MakeNextPage() override { return false; }
     void DisposePages() override { _pages.clear(); }
     void Remove(const std::shared_ptr<RuntimeOffer>& offer) override;
     bool InTransition(const std::shared_ptr<RuntimeOffer>& offer) const override;

@@ -83,6 +83,7 @@ protected:
         for (int i = 0; i < count; ++i)
             set.Add("Offer" + std::to_string(i));
         switcher->Init(set.offers);
+        switcher->MakeRemainingPages();
     }
     // Lets the slide play out.
     void Play() { scenario.Tick(0.1, 5); }
@@ -131,11 +132,41 @@ TEST_F(OffersSwitcherTest, ARowWithoutAFactoryGetsNoPage) {
     set.Add("Known");
     set.Add("Unknown", "NoSuchPage");
     switcher->Init(set.offers);
+    switcher->MakeRemainingPages();
     EXPECT_EQ(PageIds(*switcher), (std::vector<std::string>{"Known"}));
     EXPECT_FALSE(Active("NextButton")) << "one page: nothing to switch to";
     EXPECT_FALSE(Active("Dots"));
     EXPECT_TRUE(IndicatorOn("NextIndicator")) << "the indicators still show that page's new mark";
     EXPECT_TRUE(IndicatorOn("PrevIndicator"));
+}
+
+TEST_F(OffersSwitcherTest, InitMakesThePageAtTheIndexAndLeavesTheRestOneACallOrForWhatNeedsThem) {
+    set.Add("Unknown", "NoSuchPage");
+    for (int i = 0; i < 3; ++i)
+        set.Add("Offer" + std::to_string(i));
+    switcher->Init(set.offers);
+    EXPECT_EQ(PageIds(*switcher), (std::vector<std::string>{"Offer0"})) << "past the row without a factory";
+    EXPECT_EQ(switcher->currentOfferId(), "Offer0");
+    EXPECT_FALSE(Active("NextButton"));
+
+    EXPECT_TRUE(switcher->MakeNextPage());
+    EXPECT_EQ(PageIds(*switcher), (std::vector<std::string>{"Offer0", "Offer1"}));
+    EXPECT_TRUE(Active("NextButton"));
+    EXPECT_EQ(Find("Dots")->childCount(), 2);
+
+    // Opening makes the rest first, so the offer is found on its page.
+    ASSERT_TRUE(switcher->Open(set.offers.back()));
+    EXPECT_EQ(PageIds(*switcher), (std::vector<std::string>{"Offer0", "Offer1", "Offer2"}));
+    EXPECT_EQ(switcher->currentOfferId(), "Offer2");
+    EXPECT_FALSE(switcher->MakeNextPage());
+
+    // Disposing drops the pages still to make.
+    switcher->Close();
+    switcher->DisposePages();
+    switcher->Init(set.offers);
+    switcher->DisposePages();
+    EXPECT_FALSE(switcher->MakeNextPage());
+    EXPECT_TRUE(switcher->pages().empty());
 }
 
 // What one step does to the carousel, from a first opening on `open`.
