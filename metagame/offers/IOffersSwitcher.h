@@ -20,7 +20,7 @@ public:
     virtual void Remove(const std::shared_ptr<RuntimeOffer>& offer) = 0;
     // The offer's page is the outgoing or the incoming one of a running slide.
     virtual bool InTransition(const std::shared_ptr<RuntimeOffer>& offer) const = 0;
-    // The forced offer's page, made at initialisation outside the carousel.
+    // The forced offer's page, outside the carousel: made after the carousel's, by MakeNextPage or when needed.
     virtual void CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& offer) = 0;
     // Shows the offer's page as the forced page.
     virtual void ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& offer) = 0;

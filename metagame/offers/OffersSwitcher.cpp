@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Metagame::Offers {
 
@@ -92,8 +93,13 @@ void OffersSwitcher::Init(const RuntimeOfferList& offers) {
 }
 
 bool OffersSwitcher::MakeNextPage() {
-    if (_unmadePages.empty())
-        return false;
+    if (_unmadePages.empty()) {
+        if (!_forcedPageUnmade)
+            return false;
+        _forcedPageUnmade = false;
+        ReplaceForcedPage(MakePage(std::exchange(_unmadeForcedPage, nullptr), false));
+        return true;
+    }
     const std::shared_ptr<RuntimeOffer> offer = std::move(_unmadePages.front());
     _unmadePages.pop_front();
     if (auto page = MakePage(offer, true)) {
@@ -351,7 +357,9 @@ void OffersSwitcher::ReplaceForcedPage(std::unique_ptr<OffersSwitcherPage> page)
 }
 
 void OffersSwitcher::CreateForcedOffer(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {
-    ReplaceForcedPage(MakePage(runtimeOffer, false));
+    // Made after the carousel's pages, as nothing shows it before the right-hand button is pressed.
+    _unmadeForcedPage = runtimeOffer;
+    _forcedPageUnmade = true;
 }
 
 void OffersSwitcher::ForceOpenOffer(const std::shared_ptr<RuntimeOffer>& runtimeOffer) {

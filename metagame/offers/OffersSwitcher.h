@@ -34,7 +34,8 @@ public:
 
     void Init(const RuntimeOfferList& offers) override;
     bool MakeNextPage() override;
-    // Every page Init left; the operations below that change what is on show make them first.
+    // Every page Init and CreateForcedOffer left; the operations below that change what is on show make them
+    // first.
     void MakeRemainingPages();
     void DisposePages() override;
     // False when there is nothing to show.
@@ -109,8 +110,10 @@ private:
     Engine::ObjectRef<NewOfferIndicator> _prevIndicator;
 
     std::vector<std::unique_ptr<OffersSwitcherPage>> _pages;
-    // The offers whose pages Init left for later, in order.
+    // The offers whose pages Init left for later, in order, then the forced page's.
     std::deque<std::shared_ptr<RuntimeOffer>> _unmadePages;
+    std::shared_ptr<RuntimeOffer> _unmadeForcedPage;
+    bool _forcedPageUnmade = false;
     bool _forcedOffer = false;
     int _actualIndex = 0;
     std::unique_ptr<OffersSwitcherPage> _forcedPage;

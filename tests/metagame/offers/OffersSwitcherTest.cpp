@@ -160,6 +160,16 @@ TEST_F(OffersSwitcherTest, InitMakesThePageAtTheIndexAndLeavesTheRestOneACallOrF
     EXPECT_EQ(switcher->currentOfferId(), "Offer2");
     EXPECT_FALSE(switcher->MakeNextPage());
 
+    // The forced page comes after the carousel's, without a dot.
+    const auto forced = set.Add("Forced");
+    switcher->CreateForcedOffer(forced);
+    EXPECT_EQ(switcher->forcedPage(), nullptr);
+    EXPECT_TRUE(switcher->MakeNextPage());
+    ASSERT_NE(switcher->forcedPage(), nullptr);
+    EXPECT_EQ(switcher->forcedPage()->runtimeOffer(), forced);
+    EXPECT_EQ(Find("Dots")->childCount(), 3);
+    EXPECT_FALSE(switcher->MakeNextPage());
+
     // Disposing drops the pages still to make.
     switcher->Close();
     switcher->DisposePages();
@@ -346,6 +356,7 @@ TEST_F(OffersSwitcherTest, TheForcedPageShowsAloneWithoutSwitchButtonsUntilTheCa
     Init(2);
     const auto forced = set.Add("Forced");
     switcher->CreateForcedOffer(forced);
+    switcher->MakeRemainingPages();
     EXPECT_EQ(Find("Dots")->childCount(), 2) << "no dot for the page made at initialisation";
     ASSERT_TRUE(switcher->Open(set.offers[0]));
     Play();
@@ -376,6 +387,7 @@ TEST_F(OffersSwitcherTest, OpeningWithoutPagesOrAForcedPageAnswersFalse) {
 TEST_F(OffersSwitcherTest, DisposePagesDestroysPagesAndDotsButNotTheForcedPage) {
     Init(2);
     switcher->CreateForcedOffer(set.Add("Forced"));
+    switcher->MakeRemainingPages();
     switcher->DisposePages();
     scenario.Tick();
     EXPECT_TRUE(switcher->pages().empty());
