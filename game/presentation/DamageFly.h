@@ -58,6 +58,8 @@ public:
     void SetRandom(Runtime::Random& random) { _random = &random; }
 
 protected:
+    // The engine's Start stays reachable beside the label's own.
+    using Engine::Component::Start;
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -29,6 +29,10 @@ public:
                          HALVO_FIELD(_metagameData, "_metagameData"), HALVO_FIELD(_missionProgress, "_missionProgress"),
                          HALVO_FIELD(_gameController, "_gameController"))
 
+public:
+    // The window's timed close stays reachable beside this one.
+    using UI::Metagame::Windows::MainWindow::BaseWindow::CloseWithFade;
+
 protected:
     void Init() override;
     void OnDestroy() override;

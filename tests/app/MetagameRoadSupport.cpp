@@ -103,7 +103,7 @@ void MetagameRoad::Restart() {
 }
 
 void MetagameRoad::FindMap() {
-    ASSERT_TRUE(PlayUntil([this] {
+    ASSERT_TRUE(PlayUntil([] {
         auto* storyline = Engine::Object::FindObjectOfType<UI::Map::StorylineUIController>();
         return storyline && storyline->currentMission();
     })) << Errors();

@@ -82,7 +82,7 @@ TEST_F(SubscriptionsBootTest, ABoughtSubscriptionGivesItsPerksAndOneGiftADay) {
     const std::string slot = "MapCanvas/SubscriptionWindow/Slot1";
     auto* slotView = root->transform().Find(slot)->GetComponent<Metagame::Store::SubscriptionSlot>();
     ASSERT_NE(slotView, nullptr);
-    ASSERT_TRUE(PlayUntil([this] { return !Engine::Sdk::Billing::BillingService::Instance().Products().empty(); }));
+    ASSERT_TRUE(PlayUntil([] { return !Engine::Sdk::Billing::BillingService::Instance().Products().empty(); }));
 
     const std::int32_t before = Emeralds();
     Button(slot + "/Action")->onClick().Invoke();

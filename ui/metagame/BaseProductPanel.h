@@ -35,6 +35,8 @@ public:
                          HALVO_FIELD(_levelFormat, "_levelFormat"), HALVO_FIELD(_image, "_image"))
 
 protected:
+    // The window's own Init stays reachable beside the panel's.
+    using UnlockContentWindow::Init;
     void Start() override;
     void OnDestroy() override;
     // Subclasses fill their views and call this first.

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Metagame::Inventory {
-class InventoryItemSet;
+struct InventoryItemSet;
 }
 
 namespace UI::Metagame::Windows::MainWindow {

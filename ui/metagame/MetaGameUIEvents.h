@@ -29,7 +29,7 @@ class InitHeroInfo;
 class PremiumAccessInfo;
 } // namespace Metagame
 namespace Metagame::Inventory {
-class InventoryItemSet;
+struct InventoryItemSet;
 } // namespace Metagame::Inventory
 
 namespace UI::Metagame {

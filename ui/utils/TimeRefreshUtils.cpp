@@ -28,7 +28,6 @@ struct Countdown {
 };
 
 Countdown Compute(Runtime::TimeSpan time) {
-    Countdown countdown;
     if (time.TotalDays() >= 1.0) {
         const std::int32_t leftover = time.Minutes() * 60 + time.Seconds();
         int days = time.Days();

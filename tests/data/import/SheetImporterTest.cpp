@@ -425,9 +425,9 @@ TEST(SheetImporterPathTest, PathsThatDontFitTheAssetAreProgrammingErrors) {
     const std::array<TableSheet, 1> malformed{{{TableType::GameItems, "Groups[x]"}}};
     Asset asset;
     const fs::path folder = fs::temp_directory_path();
-    EXPECT_THROW(SheetImporter(folder, notATable).Fill(asset), std::logic_error);
-    EXPECT_THROW(SheetImporter(folder, noSuchStep).Fill(asset), std::logic_error);
-    EXPECT_THROW(SheetImporter(folder, beyondArray).Fill(asset), std::logic_error);
+    EXPECT_THROW((void)SheetImporter(folder, notATable).Fill(asset), std::logic_error);
+    EXPECT_THROW((void)SheetImporter(folder, noSuchStep).Fill(asset), std::logic_error);
+    EXPECT_THROW((void)SheetImporter(folder, beyondArray).Fill(asset), std::logic_error);
     EXPECT_THROW(SheetImporter(folder, malformed), std::invalid_argument);
 }
 

@@ -133,7 +133,7 @@ Counts Without(Counts counts, std::initializer_list<RequirementType> types) {
 }
 
 std::vector<CountingCase> CountingCases() {
-    using enum RequirementType;
+    using enum MetagameTablesData::GameTournament::RequirementType;
     return {
         {"a story win with Ilya", Won(MissionType::Story, HeroType::Ilya, "Level_01", 12), {{WinIlya, 12}}},
         {"a story win with Dobrynya", Won(MissionType::Story, HeroType::Dobrynya, "Level_01", 3), {{WinDobrynya, 3}}},

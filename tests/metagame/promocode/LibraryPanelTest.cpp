@@ -106,8 +106,8 @@ TEST_F(LibraryPanelTest, TheTabsSwitchOnTheirButtonsColourTheTextsHideTheDotAndA
     EXPECT_EQ(tabs->currentState(), LibraryPanelState::Building) << "the panel opens on the building tab";
     auto* first = Find("Tabs/First")->GetComponent<Engine::UI::Text>();
     auto* second = Find("Tabs/Second")->GetComponent<Engine::UI::Text>();
-    EXPECT_EQ(first->color(), Engine::Color(1, 1, 0, 1));
-    EXPECT_EQ(second->color(), Engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(first->color(), (Engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(second->color(), (Engine::Color{0.5f, 0.5f, 0.5f, 1}));
 
     std::vector<LibraryPanelState> raised;
     auto subscription = tabs->StateChanged.SubscribeScoped([&](LibraryPanelState state) { raised.push_back(state); });
@@ -115,8 +115,8 @@ TEST_F(LibraryPanelTest, TheTabsSwitchOnTheirButtonsColourTheTextsHideTheDotAndA
     EXPECT_TRUE(Find("Tabs/Dot")->activeSelf());
     Find("Tabs/ShareTab")->GetComponent<Engine::UI::Button>()->onClick().Invoke();
     EXPECT_EQ(tabs->currentState(), LibraryPanelState::Share);
-    EXPECT_EQ(first->color(), Engine::Color(0.5f, 0.5f, 0.5f, 1));
-    EXPECT_EQ(second->color(), Engine::Color(1, 1, 0, 1));
+    EXPECT_EQ(first->color(), (Engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(second->color(), (Engine::Color{1, 1, 0, 1}));
     EXPECT_FALSE(Find("Tabs/Dot")->activeSelf()) << "the share tab shows the new code";
     Find("Tabs/ShareTab")->GetComponent<Engine::UI::Button>()->onClick().Invoke();
     Find("Tabs/BuildingTab")->GetComponent<Engine::UI::Button>()->onClick().Invoke();

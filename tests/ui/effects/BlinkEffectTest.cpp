@@ -22,7 +22,7 @@ struct Blink {
     double end;
 };
 
-class BlinkEffectTest : public EffectsTest::EffectsTest {
+class BlinkEffectTest : public ::EffectsTest::EffectsTest {
 protected:
     BlinkEffectTest() {
         Runtime::Random::Shared().InitState(7);

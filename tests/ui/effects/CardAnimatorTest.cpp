@@ -14,7 +14,7 @@ namespace {
 constexpr double Dt = 0.02;
 
 // A card whose first half moves its front object to x 10 and whose second half moves its back object to x 20.
-class CardAnimatorTest : public EffectsTest::EffectsTest {
+class CardAnimatorTest : public ::EffectsTest::EffectsTest {
 protected:
     CardAnimatorTest() {
         auto* object = Asleep("card");

@@ -10,7 +10,7 @@ namespace {
 
 class Listed final : public Engine::Component {};
 
-class DisablerBehaviourTest : public EffectsTest::EffectsTest {
+class DisablerBehaviourTest : public ::EffectsTest::EffectsTest {
 protected:
     DisablerBehaviourTest() {
         auto* object = Engine::SceneObject::Create("disabler");

@@ -16,7 +16,7 @@ public:
     void Stop() override { ++stops; }
 };
 
-class InWindowEffectTest : public EffectsTest::EffectsTest {};
+class InWindowEffectTest : public ::EffectsTest::EffectsTest {};
 
 } // namespace
 

@@ -16,7 +16,7 @@ using UI::Effects::MoveParticlesToTarget;
 namespace {
 
 // A flight whose system emits nothing by itself: the tests place the particles. The target is 100 units right.
-class MoveParticlesToTargetTest : public EffectsTest::EffectsTest {
+class MoveParticlesToTargetTest : public ::EffectsTest::EffectsTest {
 protected:
     MoveParticlesToTargetTest() {
         auto* object = Asleep("flight");

@@ -286,14 +286,15 @@ TEST_F(RaidSitesTest, AStartingSetShowsItsBaseAfterTheAppearUnlessTheSiteIsDisab
 }
 
 TEST(SwitcherEntityViewTest, EveryEventStartsOffAndFollowsItsRecord) {
-    Halvo::Testing::Scenario scenario;
     using Metagame::MetagameTablesData::Events::GameEventType;
+    // Before the scenario: the view's listeners still write here as the scenario's end destroys it.
+    UI::Metagame::EntityRefresher registered;
+    std::vector<std::pair<bool, GameEventType>> switched;
+    Halvo::Testing::Scenario scenario;
     auto* view = Engine::SceneObject::Create("events")->AddComponent<UI::Map::SwitcherEntityView>();
     view->SetEntityType(Metagame::EntityType::Mine);
-    UI::Metagame::EntityRefresher registered;
     view->registrRefreshEvent().AddListener([&](UI::Metagame::OperationType, Metagame::EntityType,
                                                 UI::Metagame::EntityRefresher refresher) { registered = refresher; });
-    std::vector<std::pair<bool, GameEventType>> switched;
     view->enableEvent().AddListener([&](GameEventType type) { switched.emplace_back(true, type); });
     view->disableEvent().AddListener([&](GameEventType type) { switched.emplace_back(false, type); });
     scenario.Tick();
