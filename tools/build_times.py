@@ -39,7 +39,9 @@ def wrap(log, command):
     cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     kind = "compile" if "-c" in command else "link"
     output = output_of(command)
-    if code == 0 and kind == "compile" and os.environ.get("HALVO_BUILD_TIMES_DISCARD") == "1":
+    # A precompiled header is read by the target's other units: kept.
+    if (code == 0 and kind == "compile" and "-emit-pch" not in command
+            and os.environ.get("HALVO_BUILD_TIMES_DISCARD") == "1"):
         # Ninja only needs the file to exist; nothing links it in this mode.
         open(output, "wb").close()
     line = f"{cpu:.2f}\t{kind}\t{output}\n"

@@ -31,7 +31,7 @@ struct LifecycleState {
     std::vector<std::vector<ObjectRef<SceneObject>>> spareObjectBuffers;
 };
 
-LifecycleState& State() {
+LifecycleState& TheLifecycle() {
     // Never destroyed: components freed during exit, after every static, still empty their slots here.
     static auto* state = new LifecycleState;
     return *state;
@@ -101,12 +101,12 @@ void Lifecycle::Register(Component& component) {
     if (PlayerLoop::phase() == FramePhase::Idle)
         List(component);
     else
-        State().added.emplace_back(&component);
+        TheLifecycle().added.emplace_back(&component);
     Reconcile(component);
 }
 
 void Lifecycle::List(Component& component) {
-    auto& components = State().components;
+    auto& components = TheLifecycle().components;
     component._slot = components.size();
     components.push_back(&component);
 }
@@ -114,7 +114,7 @@ void Lifecycle::List(Component& component) {
 void Lifecycle::Unlist(Component& component) {
     if (component._slot == unlisted)
         return;
-    auto& state = State();
+    auto& state = TheLifecycle();
     state.components[component._slot] = nullptr;
     state.emptiedSlots = true;
     component._slot = unlisted;
@@ -141,7 +141,7 @@ void Lifecycle::Reconcile(Component& component) {
         if (!alive)
             return;
         if (!component._started)
-            State().starts.push_back(alive);
+            TheLifecycle().starts.push_back(alive);
     } else if (!wanted && component._activeAndEnabled) {
         component._activeAndEnabled = false;
         Invoke(component, &Component::OnDisable);
@@ -156,7 +156,7 @@ void Lifecycle::Reconcile(Component& component) {
 // Every SetActive comes here, often each frame (a recycling list shows and hides its slots), so the collected
 // handles go to a reused buffer; a toggle from inside a callback takes another one.
 void Lifecycle::RefreshSubtree(SceneObject& root) {
-    SpareBuffer components(State().spareBuffers);
+    SpareBuffer components(TheLifecycle().spareBuffers);
     CollectComponents(root, *components);
     for (auto& ref : *components)
         if (auto* component = ref.Get())
@@ -167,7 +167,7 @@ void Lifecycle::ScheduleDestroy(Object& object, double delay) {
     if (auto* component = dynamic_cast<Component*>(&object); component && !component->_callbacks)
         throw std::logic_error("Destroy: a Transform can't be destroyed; destroy its SceneObject instead");
     double due = delay > 0.0 ? Time::time() + delay : -std::numeric_limits<double>::infinity();
-    State().destroys.push_back({ObjectRef<Object>(&object), due});
+    TheLifecycle().destroys.push_back({ObjectRef<Object>(&object), due});
 }
 
 void Lifecycle::DestroyNow(Object& object) {
@@ -212,9 +212,9 @@ void Lifecycle::DestroyObject(SceneObject& root) {
         root.Detach();
         return;
     }
-    SpareBuffer objects(State().spareObjectBuffers);
+    SpareBuffer objects(TheLifecycle().spareObjectBuffers);
     CollectObjects(root, *objects);
-    SpareBuffer components(State().spareBuffers);
+    SpareBuffer components(TheLifecycle().spareBuffers);
     for (auto& ref : *objects) {
         ref->_destroying = true;
         for (auto& component : ref->_components)
@@ -243,7 +243,7 @@ void Lifecycle::DestroyObject(SceneObject& root) {
 }
 
 void Lifecycle::RunStarts() {
-    auto starts = std::exchange(State().starts, {});
+    auto starts = std::exchange(TheLifecycle().starts, {});
     for (auto& ref : starts) {
         Component* component = ref.Get();
         if (!component || !component->_activeAndEnabled || component->_started)
@@ -256,7 +256,7 @@ void Lifecycle::RunStarts() {
 // Components added during the pass join at the end of the frame, so the list does not grow meanwhile; one freed
 // meanwhile has emptied its slot.
 template <class Callback> void Lifecycle::DispatchTo(Callback callback) {
-    auto& components = State().components;
+    auto& components = TheLifecycle().components;
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
@@ -309,7 +309,7 @@ void Lifecycle::Send(Broadcast message, bool value) {
 
 // Requests made while this runs (from OnDestroy, say) wait for the next frame's end.
 void Lifecycle::ProcessDestroys() {
-    auto& state = State();
+    auto& state = TheLifecycle();
     auto requests = std::exchange(state.destroys, {});
     std::vector<DestroyRequest> later;
     double now = Time::time();
@@ -328,7 +328,7 @@ void Lifecycle::ProcessDestroys() {
 }
 
 void Lifecycle::MergeAdded() {
-    auto& state = State();
+    auto& state = TheLifecycle();
     if (state.emptiedSlots) {
         std::erase(state.components, nullptr);
         for (std::size_t i = 0; i < state.components.size(); ++i)
@@ -344,7 +344,7 @@ void Lifecycle::MergeAdded() {
 }
 
 void Lifecycle::Reset() {
-    auto& state = State();
+    auto& state = TheLifecycle();
     // A component that outlives the reset must not empty a slot of the next world.
     for (auto* component : state.components)
         if (component)

@@ -35,7 +35,7 @@ struct SchedulerState {
     long long fixedSteps = 0;
 };
 
-SchedulerState& State() {
+SchedulerState& TheScheduler() {
     static SchedulerState state;
     return state;
 }
@@ -75,7 +75,7 @@ bool Due(RoutineRunner& runner, ResumePoint point) {
     const auto& wait = runner.wait;
     switch (point) {
     case ResumePoint::FixedStep:
-        return wait.kind == WaitKind::FixedUpdate && State().fixedSteps > runner.mark;
+        return wait.kind == WaitKind::FixedUpdate && TheScheduler().fixedSteps > runner.mark;
     case ResumePoint::EndOfFrame:
         return wait.kind == WaitKind::EndOfFrame && Time::frameCount() >= runner.mark;
     case ResumePoint::Update:
@@ -102,7 +102,7 @@ bool Due(RoutineRunner& runner, ResumePoint point) {
 }
 
 void Compact() {
-    auto& runners = State().runners;
+    auto& runners = TheScheduler().runners;
     std::erase_if(runners, [](const auto& r) { return r->state == RunnerState::Done; });
 }
 
@@ -122,7 +122,7 @@ void SuspendRoutine(RoutineRunner* runner, std::coroutine_handle<> handle, Routi
         runner->until = RealClock::Now() + wait.seconds;
         break;
     case WaitKind::FixedUpdate:
-        runner->mark = State().fixedSteps;
+        runner->mark = TheScheduler().fixedSteps;
         break;
     case WaitKind::EndOfFrame: {
         auto phase = PlayerLoop::phase();
@@ -161,7 +161,7 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     runner->top._handle.promise().runner = runner.get();
     runner->current = runner->top._handle;
     ++owner._routineCount;
-    State().runners.push_back(runner);
+    TheScheduler().runners.push_back(runner);
     Step(*runner);
     return Coroutine(runner);
 }
@@ -181,7 +181,7 @@ void RoutineScheduler::Stop(Component& owner, const Coroutine& routine) {
 void RoutineScheduler::StopAll(Component& owner) {
     if (owner._routineCount == 0)
         return;
-    auto& runners = State().runners;
+    auto& runners = TheScheduler().runners;
     for (std::size_t i = 0; i < runners.size(); ++i) {
         auto runner = runners[i];
         if (runner->ownerAddress != &owner || runner->state == RunnerState::Done)
@@ -194,7 +194,7 @@ void RoutineScheduler::StopAll(Component& owner) {
 }
 
 void RoutineScheduler::Resume(ResumePoint point) {
-    auto& state = State();
+    auto& state = TheScheduler();
     if (point == ResumePoint::FixedStep)
         ++state.fixedSteps;
     std::size_t count = state.runners.size();
@@ -213,7 +213,7 @@ void RoutineScheduler::Resume(ResumePoint point) {
 }
 
 void RoutineScheduler::Reset() {
-    auto& state = State();
+    auto& state = TheScheduler();
     auto runners = std::move(state.runners);
     state.runners.clear();
     for (auto& runner : runners)

@@ -36,12 +36,15 @@ def syntax_only(entry):
     if os.path.basename(words[0]) == "ccache":
         words = words[1:]
     source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-    command, skip = [words[0]], False
-    for word in words[1:]:
+    command, skip = [words[0]], 0
+    for i, word in enumerate(words[1:], 1):
         if skip:
-            skip = False
+            skip -= 1
+        elif word == "-Xclang" and words[i + 1:i + 2] in (["-include-pch"], ["-include"]):
+            # The target's precompiled header: the header is compiled without what it brings in.
+            skip = 3
         elif word in DROPPED_WITH_VALUE:
-            skip = True
+            skip = 1
         elif word not in DROPPED and os.path.normpath(os.path.join(entry["directory"], word)) != source:
             command.append(word)
     return command + ["-fsyntax-only"]

@@ -121,7 +121,7 @@ std::string PriceUtils::GetPriceText(std::string_view format, std::string_view c
     return text;
 }
 
-Metagame::Price PriceUtils::GetShortPrice(const ::Metagame::Price& price,
+::Metagame::Price PriceUtils::GetShortPrice(const ::Metagame::Price& price,
                                           const ::Metagame::IPriceInventory& inventory) {
     ::Metagame::Price shortPrice;
     for (const ::Metagame::PriceCurrency& entry : price.Currencies()) {
@@ -154,7 +154,7 @@ std::optional<::Metagame::Price> PriceUtils::GetShortCurrencyPrice(const ::Metag
     return ::Metagame::Price(*candidate);
 }
 
-Metagame::Price PriceUtils::GetExchangePrice(const ::Metagame::Price& price,
+::Metagame::Price PriceUtils::GetExchangePrice(const ::Metagame::Price& price,
                                              const ::Metagame::IPriceInventory& inventory) {
     ::Metagame::Price exchange;
     for (const ::Metagame::PriceCurrency& entry : price.Currencies()) {
