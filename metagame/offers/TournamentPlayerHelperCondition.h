@@ -30,7 +30,8 @@ public:
 
 private:
     const MetagameTablesData::MetagameData* _metagameData;
-    const Inventory::Inventory* _inventory;
+    // Kept with the other sources; the check reads only the tournament week and the helper table.
+    [[maybe_unused]] const Inventory::Inventory* _inventory;
     const GameTournamentModel* _gameTournamentModel;
 };
 

@@ -44,7 +44,7 @@ private:
     std::unique_ptr<CalendarQuestController> _calendarQuestController;
     std::unique_ptr<StoryQuestController> _storyQuestController;
     // Not used.
-    const StoreStatisticsModel* _storeStatisticsModel = nullptr;
+    [[maybe_unused]] const StoreStatisticsModel* _storeStatisticsModel = nullptr;
 };
 
 } // namespace Metagame::Quests
