@@ -34,6 +34,8 @@ fi
 # An earlier digest must never describe a header this run changed or failed to make.
 rm -f "$output.sum"
 "$@" || exit
+# Without a dependency list there is nothing to vouch for the files it read: ccache then hashes the header itself.
+[ -n "$depfile" ] || exit 0
 # The command line, then every file the header read (from its dependency list) with its digest.
 {
     printf '%s\n' "$@"
